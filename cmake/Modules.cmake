@@ -1,0 +1,28 @@
+# zuzu_module(NAME DIR DEPS ...): a static library zuzu_NAME from DIR/*.cpp.
+# A folder with headers only becomes an interface library, so callers can link it either way.
+function(zuzu_module name dir)
+  cmake_parse_arguments(M "WHOLE" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(_src)
+    add_library(zuzu_${name} STATIC ${_src})
+    target_include_directories(zuzu_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(zuzu_${name} PUBLIC ${M_DEPS} Threads::Threads)
+    target_compile_definitions(zuzu_${name} PUBLIC ZUZU_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  else()
+    add_library(zuzu_${name} INTERFACE)
+    target_include_directories(zuzu_${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(zuzu_${name} INTERFACE ${M_DEPS} Threads::Threads)
+    target_compile_definitions(zuzu_${name} INTERFACE ZUZU_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()
+
+# zuzu_test(NAME DIR LIBS ...): one GoogleTest binary from tests/DIR/*.cpp, registered with CTest.
+function(zuzu_test name dir)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(test_${name} ${_src})
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ZUZU_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+endfunction()
