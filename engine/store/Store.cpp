@@ -1,0 +1,157 @@
+#include "engine/store/Store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreFile.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether a file can be made in `dir`, found by making one: permission bits alone do not say
+// (root ignores them; a read-only mount ignores them the other way).
+bool canCreateFilesIn(const fs::path& dir, std::string& why) {
+    std::string name = (dir / ".prefs-probe-XXXXXX").string();
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    unlink(name.c_str());  // our own empty probe, never player data
+    return true;
+}
+
+bool sameValue(const StoreValue& a, const StoreValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+}  // namespace
+
+Store::Store() = default;
+Store::~Store() = default;
+
+std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Store()); }
+
+std::unique_ptr<Store> Store::open(const fs::path& dataDir) {
+    std::unique_ptr<Store> store(new Store());
+    auto notWritable = [&](const std::string& why) {
+        log::warn("store: data folder ", dataDir.string(), " is not writable (", why,
+                  "); progress will not be saved this session");
+        return std::move(store);
+    };
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) return notWritable(ec.message());
+    if (!fs::is_directory(dataDir, ec)) return notWritable("not a folder");
+    std::string why;
+    if (!canCreateFilesIn(dataDir, why)) return notWritable(why);
+
+    const fs::path path = dataDir / kFileName;
+    store->file_ = StoreFile::open(path, store->values_);
+    if (store->file_) {
+        store->filePath_ = path;
+        log::info("store: using ", path.string(), " (", store->values_.size(), " keys)");
+    }
+    return store;
+}
+
+int Store::getInt(std::string_view key, int def) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const auto* v = std::get_if<int32_t>(&it->second);
+    return v ? *v : def;
+}
+
+float Store::getFloat(std::string_view key, float def) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const auto* v = std::get_if<float>(&it->second);
+    return v ? *v : def;
+}
+
+std::string Store::getString(std::string_view key, std::string_view def) const {
+    const auto it = values_.find(key);
+    if (it != values_.end())
+        if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::string(def);
+}
+
+void Store::put(std::string_view key, StoreValue value) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (sameValue(it->second, value)) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+void Store::setInt(std::string_view key, int v) { put(key, static_cast<int32_t>(v)); }
+void Store::setFloat(std::string_view key, float v) { put(key, v); }
+void Store::setString(std::string_view key, std::string_view v) { put(key, std::string(v)); }
+
+bool Store::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Store::deleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;  // absent in the map, so absent in the file or already dirty
+    values_.erase(it);
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+void Store::deleteAll() {
+    values_.clear();
+    dirty_.clear();  // the clear covers every row; keys set after it become dirty again
+    clearAll_ = true;
+}
+
+void Store::flush() {
+    ++stats_.flushes;
+    if (!hasPendingChanges()) return;
+    if (!file_) {
+        dirty_.clear();
+        clearAll_ = false;
+        return;
+    }
+    std::vector<StoreFile::Change> changes;
+    changes.reserve(dirty_.size());
+    for (const std::string& key : dirty_) {
+        const auto it = values_.find(key);
+        changes.push_back({key, it == values_.end() ? nullptr : &it->second});
+    }
+    uint64_t rows = 0;
+    if (!file_->write(clearAll_, changes, rows)) return;  // logged; keys stay dirty
+    ++stats_.transactions;
+    stats_.rowsWritten += rows;
+    dirty_.clear();
+    clearAll_ = false;
+}
+
+std::optional<Store::ValueType> Store::typeOf(std::string_view key) const {
+    static constexpr ValueType kByIndex[] = {ValueType::Int, ValueType::Float, ValueType::String};
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return kByIndex[it->second.index()];
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) out.push_back(key);
+    return out;
+}
+
+bool Store::isPersistent() const { return file_ != nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// The game's persistent key-value store: every bit of progress lives here, as typed values
+// under string keys (32-bit signed int, 32-bit IEEE float, text).
+//
+// How it behaves:
+// - Reads come from an in-memory map filled when the store opens; they never touch the disk.
+// - A write changes the map at once (every later read sees it) and marks the key dirty.
+//   Writing a key the value it already holds (same type, same bits) marks nothing.
+// - flush() writes the dirty keys (sets and deletes) in one SQLite transaction. A flush with
+//   nothing dirty does no file I/O at all, so flushing every frame costs nothing while nothing
+//   changes. A failed flush is logged, never thrown, and its keys stay dirty for the next one.
+// - The destructor does NOT flush. Unflushed writes are lost exactly as when the process dies
+//   before a flush; tests and the automation runner's "kill" rely on the two being the same.
+// - A crash at any instant leaves each flush either fully written or not at all (SQLite
+//   transactions over a WAL journal); once flush() returns, its values survive even a power
+//   loss (synchronous=FULL; see StoreFile.h for why not NORMAL).
+// - Reading a key with another type than it holds returns the read's default; nothing is
+//   converted, nothing crashes.
+// - Bad files never crash and are never deleted: a file that is not a healthy store is moved
+//   aside under a timestamped name and the game starts fresh; a data folder that cannot be
+//   written gives a store that works in memory and saves nothing this session.
+//
+// Not thread-safe: the frame loop owns it and calls it from the main thread.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/StoreValue.h"
+
+namespace engine {
+
+class StoreFile;
+
+class Store {
+public:
+    enum class ValueType { Int, Float, String };
+
+    struct Stats {
+        uint64_t flushes = 0;       // flush() calls, whether or not they had work
+        uint64_t transactions = 0;  // transactions committed to the file
+        uint64_t rowsWritten = 0;   // rows inserted, updated or deleted by committed flushes
+    };
+
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    // The store in `dataDir`/prefs.sqlite3; creates the folder when missing. Never throws and
+    // never returns null: when the folder or file cannot be used it logs one line saying so and
+    // returns a store that works in memory (isPersistent() false).
+    static std::unique_ptr<Store> open(const std::filesystem::path& dataDir);
+    // A store that saves nowhere, for tests and tools.
+    static std::unique_ptr<Store> inMemory();
+
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    int getInt(std::string_view key, int def = 0) const;
+    float getFloat(std::string_view key, float def = 0.f) const;
+    std::string getString(std::string_view key, std::string_view def = "") const;
+
+    void setInt(std::string_view key, int v);
+    void setFloat(std::string_view key, float v);
+    void setString(std::string_view key, std::string_view v);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    void flush();
+
+    std::optional<ValueType> typeOf(std::string_view key) const;
+    // Every key, sorted by byte value.
+    std::vector<std::string> keys() const;
+
+    bool isPersistent() const;
+    // The file flushes go to; empty for a store that saves nowhere.
+    const std::filesystem::path& filePath() const { return filePath_; }
+    const Stats& stats() const { return stats_; }
+
+private:
+    Store();
+    void put(std::string_view key, StoreValue value);
+    bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+
+    StoreValueMap values_;                     // the truth for reads
+    std::set<std::string, std::less<>> dirty_;  // keys whose value (or absence) the file lacks
+    bool clearAll_ = false;                     // deleteAll() since the last successful flush
+    std::unique_ptr<StoreFile> file_;           // null: in memory only
+    std::filesystem::path filePath_;            // empty when file_ is null
+    Stats stats_;
+};
+
+}  // namespace engine

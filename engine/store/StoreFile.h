@@ -1,0 +1,71 @@
+#pragma once
+// The SQLite file behind a persistent Store: opening and checking it, moving a bad one aside,
+// loading every value, and writing a batch of changes as one transaction.
+//
+// File layout (format "zuzu-prefs", version 1):
+//   meta(name TEXT PRIMARY KEY, value)          -- ('format', 'zuzu-prefs'), ('version', 1)
+//   prefs(key TEXT PRIMARY KEY, type TEXT, value) WITHOUT ROWID
+//     type 'int'    value INTEGER, -2^31 .. 2^31-1
+//     type 'float'  value INTEGER, the float's 32 IEEE bits read as unsigned (0 .. 2^32-1), so
+//                   every float, -0 and NaN payloads included, comes back bit for bit (SQLite
+//                   would turn a NaN REAL into NULL)
+//     type 'string' value TEXT, byte for byte
+// A file without the meta marker is not ours, whatever else it holds.
+//
+// Durability: WAL journal with synchronous=FULL. With FULL, SQLite syncs the WAL at every
+// commit, so once a flush returns its values survive a crash of the process and of the machine
+// (power loss). NORMAL would survive a process crash but could drop the last flushes on power
+// loss, which breaks "no write that was flushed is lost". The cost is one fsync per flush that
+// has something to write; flushes with nothing dirty never reach this class.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/SqlStatement.h"
+#include "engine/store/StoreValue.h"
+
+namespace engine {
+
+class StoreFile {
+public:
+    // One change of a flush: a value to write, or null to delete the key.
+    struct Change {
+        std::string_view key;
+        const StoreValue* value;  // may be null (delete)
+    };
+
+    // Opens `path`, creating it if missing, and loads its values into `values`. A file that
+    // exists but is not a healthy store of ours is moved aside (never deleted) and a fresh one
+    // is made. Returns null, after logging why, when the file cannot be used this session; then
+    // `values` holds whatever could still be read (a read-only file) or nothing.
+    static std::unique_ptr<StoreFile> open(const std::filesystem::path& path, StoreValueMap& values);
+
+    ~StoreFile();
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    // One transaction: when clearAll, every row is deleted first, then each change applied.
+    // On failure everything is rolled back, the reason logged, and false returned.
+    // rowsChanged receives the rows inserted, updated or deleted (only on success).
+    bool write(bool clearAll, const std::vector<Change>& changes, uint64_t& rowsChanged);
+
+    // Moves `path` and its -wal/-shm companions to "<path>.corrupt-YYYYMMDD-HHMMSS" (with a
+    // counter if that name is taken), never replacing a file. Returns the new name, or empty if
+    // anything could not be moved.
+    static std::filesystem::path moveAside(const std::filesystem::path& path);
+
+private:
+    explicit StoreFile(sqlite3* db) : db_(db) {}
+    bool prepareStatements();
+    bool exec(SqlStatement& stmt);
+
+    sqlite3* db_ = nullptr;
+    std::string lastError_;  // why the last failed statement failed, for the log
+    SqlStatement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+};
+
+}  // namespace engine
