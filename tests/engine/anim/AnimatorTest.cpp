@@ -528,3 +528,29 @@ TEST(AnimatorController, SpeedEnabledAndNoControllerAreSafe) {
     a.update(-1);
     EXPECT_NEAR(a.normalizedTime(), 0.5f, 1e-5f);
 }
+
+TEST(AnimatorTransitions, AnyStateDoesNotRestartItsOwnDestinationUnlessAllowed) {
+    const char* text = R"({
+      "parameters": [{"name": "Hurt", "type": "bool"}, {"name": "Again", "type": "bool"}],
+      "clips": [{"name": "loop", "length": 1, "loop": true}],
+      "layers": [{"name": "Base", "defaultState": "Idle",
+        "anyState": [
+          {"to": "Hurt", "conditions": [{"parameter": "Hurt", "mode": "if"}]},
+          {"to": "Spin", "canTransitionToSelf": true, "conditions": [{"parameter": "Again", "mode": "if"}]}],
+        "states": [{"name": "Idle", "clip": "loop"}, {"name": "Hurt", "clip": "loop"}, {"name": "Spin", "clip": "loop"}]}]
+    })";
+    Animator a(load(text));
+    a.setBool("Hurt", true);
+    a.update(0.1f);
+    ASSERT_EQ(a.currentStateName(), "Hurt");
+    a.update(0.3f);
+    a.update(0.3f);
+    EXPECT_NEAR(a.normalizedTime(), 0.6f, 1e-5f);  // the held bool does not restart it every frame
+
+    a.setBool("Hurt", false);
+    a.setBool("Again", true);
+    a.update(0.1f);
+    ASSERT_EQ(a.currentStateName(), "Spin");
+    a.update(0.3f);
+    EXPECT_NEAR(a.normalizedTime(), 0.0f, 1e-5f);  // allowed to restart itself, so it does
+}
