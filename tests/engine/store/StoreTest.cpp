@@ -223,9 +223,9 @@ TEST(Store, AFlushWithNothingDirtyTouchesNoFile) {
     const Store::Stats before = store->stats();
     const FileStamp db = stampOf(file), wal = stampOf(fs::path(file) += "-wal"), shm = stampOf(fs::path(file) += "-shm");
     ASSERT_GE(wal.size, 0) << "expected a WAL journal";
-    const long long written = processWriteChars();
+    const long long written = threadWriteChars();
     for (int i = 0; i < 1000; ++i) store->flush();
-    const long long writtenAfter = processWriteChars();
+    const long long writtenAfter = threadWriteChars();
 
     EXPECT_EQ(store->stats().flushes, before.flushes + 1000);
     EXPECT_EQ(store->stats().transactions, before.transactions);
@@ -234,7 +234,13 @@ TEST(Store, AFlushWithNothingDirtyTouchesNoFile) {
     EXPECT_EQ(stampOf(fs::path(file) += "-wal"), wal);
     EXPECT_EQ(stampOf(fs::path(file) += "-shm"), shm);
     if (written >= 0) {
+#if defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer probes memory by writing 16-byte records to a pipe of its own,
+        // now and then; fewer bytes than flushes still rules out any write per flush.
+        EXPECT_LT(writtenAfter - written, 1000) << "bytes written by 1000 idle flushes";
+#else
         EXPECT_EQ(writtenAfter - written, 0) << "bytes written by 1000 idle flushes";
+#endif
     }
 
     // And the first real change after that does reach the file.

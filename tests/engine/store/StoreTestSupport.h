@@ -107,9 +107,10 @@ inline FileStamp stampOf(const fs::path& p) {
     return {static_cast<long long>(st.st_size), st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
 }
 
-// Bytes this process has handed to write() and friends so far (Linux), or -1.
-inline long long processWriteChars() {
-    std::ifstream in("/proc/self/io");
+// Bytes the calling thread has handed to write() and friends so far (Linux), or -1. Per
+// thread, because other threads (a sanitizer's, say) may write things of their own.
+inline long long threadWriteChars() {
+    std::ifstream in("/proc/thread-self/io");
     std::string name;
     long long value = 0;
     while (in >> name >> value)
