@@ -1,0 +1,48 @@
+#include "app/AppSetup.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/platform/GameHost.h"
+#include "engine/scene/Engine.h"
+#include "game/core/BeautyValueManager.h"
+#include "game/core/BedroomSleepManager.h"
+#include "game/core/HappinesManager.h"
+#include "game/core/KitchenHangryManager.h"
+#include "game/core/WcValueManager.h"
+#include "engine/ui/UiModule.h"
+
+namespace zuzu {
+
+void setUpHost(engine::GameHost& host) {
+    host.addInstaller([](engine::GameHost&, engine::Engine&) { engine::registerUiComponents(); });
+}
+
+}  // namespace zuzu
+
+namespace zuzu {
+
+int runHeadless(engine::GameHost& host) {
+    host.boot();
+    if (!host.launch()) return 1;
+    auto next = std::chrono::steady_clock::now();
+    double printedAt = -60;
+    while (host.engine()) {
+        host.frame();
+        if (!host.engine()) break;
+        double t = host.engine()->time().time;
+        if (t - printedAt >= 60) {
+            printedAt = t;
+            std::printf("[%6.0f s] happiness %5.1f  hunger %5.1f  toilet %5.1f  sleep %5.1f  beauty %5.1f\n", t,
+                        HappinesManager::value, KitchenHangryManager::value, WcValueManager::value,
+                        BedroomSleepManager::value, BeautyValueManager::value);
+            std::fflush(stdout);
+        }
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+}  // namespace zuzu

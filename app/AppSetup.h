@@ -1,0 +1,14 @@
+#pragma once
+// What the game adds to the engine's host: its first scene, its services and their settings.
+namespace engine {
+class GameHost;
+}
+
+namespace zuzu {
+// The scene the game opens with.
+inline constexpr const char* kFirstScene = "Main";
+void setUpHost(engine::GameHost& host);
+// Without a window and without a script: runs the game in real time and prints the five
+// meters once per game minute, until interrupted.
+int runHeadless(engine::GameHost& host);
+}

@@ -1,0 +1,142 @@
+// zuzu: the game's executable. Parses flags, builds the host, and either opens the game (a
+// window, or headless) or runs an automation script against it.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/AppSetup.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/platform/GameHost.h"
+
+namespace {
+
+const char* kUsage = R"(zuzu - a virtual pet to look after
+
+usage: zuzu [options]
+
+  --headless            run without a window (frames of 1/60 s)
+  --script FILE         run an automation script and exit with its status (implies a settable clock)
+  --data-dir DIR        where the save (prefs.sqlite3) and every written file go
+                        (default: $XDG_DATA_HOME/zuzu, else ~/.local/share/zuzu)
+  --content-dir DIR     the game's content (default: the content folder of this build)
+  --seed N              seed of the random service (default: 1)
+  --window WxH          window size in pixels (default 540x960)
+  --fullscreen          open full screen
+  --audio-out WAV       write everything the mixer plays, in frame time
+  --mic-file WAV        the microphone hears this file in frame time, then silence
+  --video-ready yes|no|N  desktop stand-in: is a rewarded video ready (N: every Nth ask)
+  --video-seconds S     desktop stand-in: length of the stand-in video overlay
+  --help                this text
+
+Automation scripts: one command a line, '#' starts a comment. Commands:
+  clock 2026-03-05T14:15:02 +01:00     set the wall clock (then it advances with frames)
+  store int|float|string KEY V          write and flush the store; store delete KEY
+  start [SCENE]                         launch as the app does, or load SCENE directly
+  frames N | wait SECONDS               run N frames / enough frames for that many seconds
+  background SECONDS                    focus lost, the clock moves on, focus regained
+  quit | kill | relaunch                quit as the app does / die without callbacks / a new
+                                        process state from the store on disk (then launches)
+  call Class.Op [ARGS]                  call a registered operation on the first live instance
+  native Class.Op "ARG"                 deliver a message from the native part
+  tap PATH | press PATH | release       input on an object ("Main:Canvas/HUD/Shop")
+  drag PATH PATH FRAMES | tap-at X Y | key back | type "TEXT"
+  expect EXPR OP VALUE [~TOL]           OP: == != < <= > >=
+  print EXPR | screenshot FILE | where Class
+Expressions: store.int KEY, store.float KEY, store.string KEY, store.has KEY,
+  field Class.name, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
+  text PATH, rect PATH, native.count METHOD, native.last METHOD
+Output: one JSON object per line. Exit status: 0 all expectations held, 1 some failed,
+2 the script is wrong (the line is named on standard error).
+See docs/automation.md.
+)";
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zuzu";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/zuzu";
+    return std::filesystem::current_path() / "zuzu-data";
+}
+
+bool parseSize(const std::string& s, engine::Vec2& out) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        int w = std::stoi(s.substr(0, x)), h = std::stoi(s.substr(x + 1));
+        if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+        out = {static_cast<float>(w), static_cast<float>(h)};
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::HostConfig config;
+    config.contentDir = ZUZU_CONTENT_DIR;
+    config.dataDir = defaultDataDir();
+    config.headless = false;
+    std::string script;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "zuzu: " << a << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--headless") config.headless = true;
+        else if (a == "--script") script = value();
+        else if (a == "--data-dir") config.dataDir = value();
+        else if (a == "--content-dir") config.contentDir = value();
+        else if (a == "--seed") {
+            try {
+                config.seed = std::stoull(value());
+            } catch (const std::exception&) {
+                std::cerr << "zuzu: --seed takes a whole number\n";
+                return 2;
+            }
+        } else if (a == "--window") {
+            if (!parseSize(value(), config.windowSize)) {
+                std::cerr << "zuzu: --window takes WIDTHxHEIGHT, e.g. 540x960\n";
+                return 2;
+            }
+        } else if (a == "--fullscreen") config.fullscreen = true;
+        else if (a == "--audio-out" || a == "--mic-file" || a == "--video-ready" || a == "--video-seconds")
+            config.settings.emplace_back(a.substr(2), value());
+        else {
+            std::cerr << "zuzu: unknown option " << a << " (see --help)\n";
+            return 2;
+        }
+    }
+
+    config.settableClock = !script.empty();
+    config.firstScene = zuzu::kFirstScene;
+    engine::GameHost host(config);
+    zuzu::setUpHost(host);
+
+    if (!script.empty()) {
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "zuzu: cannot read the script " << script << "\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        engine::ScriptRunner runner(host, std::cout);
+        int status = runner.run(text.str(), script);
+        if (host.booted()) host.quit();
+        return status;
+    }
+    if (config.headless) return zuzu::runHeadless(host);
+    return host.runInteractive();
+}

@@ -1,0 +1,468 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "engine/clock/SettableClock.h"
+#include "engine/clock/Ticks.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/GameHost.h"
+#include "engine/scene/AnimationStateReader.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/NativeTransport.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/TouchRouter.h"
+#include "engine/store/Store.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+[[noreturn]] void fail(const std::string& msg) { throw ScriptRunner::ScriptError{msg}; }
+
+std::string joinFrom(const std::vector<std::string>& w, size_t from) {
+    std::string s;
+    for (size_t i = from; i < w.size(); ++i) s += (i > from ? " " : "") + w[i];
+    return s;
+}
+
+int toInt(const std::string& s) {
+    try {
+        size_t used = 0;
+        long long v = std::stoll(s, &used);
+        if (used != s.size() || v < INT32_MIN || v > INT32_MAX) fail("\"" + s + "\" is not a 32-bit integer");
+        return static_cast<int>(v);
+    } catch (const std::logic_error&) {
+        fail("\"" + s + "\" is not an integer");
+    }
+}
+
+double toNumber(const std::string& s) {
+    try {
+        size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used != s.size()) fail("\"" + s + "\" is not a number");
+        return v;
+    } catch (const std::logic_error&) {
+        fail("\"" + s + "\" is not a number");
+    }
+}
+
+bool isNumber(const Value& v) { return v.type() == ValueType::Int || v.type() == ValueType::Float; }
+double numberOf(const Value& v) { return v.type() == ValueType::Int ? v.asInt() : v.asFloat(); }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out) : host_(host), out_(out) {}
+
+bool ScriptRunner::tokenize(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    words.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) word += line[i++];
+                else if (c == '"') { closed = true; break; }
+                else word += c;
+            }
+            if (!closed) {
+                error = "unterminated string";
+                return false;
+            }
+            // Mark quoted words so literals know they are strings: a leading NUL never occurs in text.
+            word.insert(word.begin(), '\0');
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+static std::string unquote(const std::string& w) { return (!w.empty() && w[0] == '\0') ? w.substr(1) : w; }
+static bool quoted(const std::string& w) { return !w.empty() && w[0] == '\0'; }
+
+int ScriptRunner::run(const std::string& text, const std::string& name) {
+    std::istringstream in(text);
+    std::string lineText;
+    line_ = 0;
+    while (std::getline(in, lineText)) {
+        ++line_;
+        auto hash = lineText.find_first_not_of(" \t\r");
+        if (hash == std::string::npos || lineText[hash] == '#') continue;
+        if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
+        std::vector<std::string> words;
+        std::string error;
+        try {
+            if (!tokenize(lineText, words, error)) fail(error);
+            if (words.empty()) continue;
+            rawWords_ = words;
+            execute(words);
+        } catch (const ScriptError& e) {
+            std::cerr << name << ":" << line_ << ": " << e.message << "\n";
+            std::cerr << "  " << lineText << "\n";
+            return 2;
+        }
+    }
+    return failed_ ? 1 : 0;
+}
+
+void ScriptRunner::needEngine(const char* what) {
+    if (!host_.engine()) fail(std::string("`") + what + "` needs a running game: use `start` or `relaunch` first");
+}
+
+void ScriptRunner::frames(int n) {
+    for (int i = 0; i < n && host_.engine(); ++i) host_.frame();
+}
+
+GameObject* ScriptRunner::object(const std::string& path) {
+    needEngine("an object path");
+    GameObject* o = host_.engine()->FindObject(path);
+    if (!o) fail("no object at \"" + path + "\"");
+    return o;
+}
+
+Vec2 ScriptRunner::centreOf(const std::string& path) {
+    GameObject* o = object(path);
+    for (auto& c : o->components()) {
+        Rect r;
+        if (c->canvasBounds(r)) return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    fail("object \"" + path + "\" has no area to touch");
+}
+
+void ScriptRunner::pointerAt(int kind, Vec2 canvas) {
+    host_.engine()->input().queuePointer({static_cast<PointerEvent::Kind>(kind), 0, canvas});
+}
+
+Value ScriptRunner::parseLiteral(const std::string& w) const {
+    if (quoted(w)) return Value(unquote(w));
+    if (w == "true") return Value(true);
+    if (w == "false") return Value(false);
+    if (w == "null") return Value();
+    if (!w.empty() && (w[0] == '[' || w[0] == '{')) {
+        try {
+            return Value::fromJson(nlohmann::json::parse(w));
+        } catch (const std::exception&) {
+            fail("\"" + w + "\" is not a JSON value");
+        }
+    }
+    bool integer = !w.empty() && w.find_first_not_of("-0123456789") == std::string::npos;
+    if (integer) {
+        try {
+            long long v = std::stoll(w);
+            if (v >= INT32_MIN && v <= INT32_MAX) return Value(static_cast<int>(v));
+        } catch (const std::logic_error&) {
+        }
+    }
+    try {
+        size_t used = 0;
+        double d = std::stod(w, &used);
+        if (used == w.size()) return Value(static_cast<float>(d));
+    } catch (const std::logic_error&) {
+    }
+    return Value(w);  // a bare word is a string
+}
+
+Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
+    auto word = [&]() -> std::string {
+        if (at >= w.size()) fail("expression is incomplete");
+        return unquote(w[at++]);
+    };
+    std::string head = word();
+    if (head == "store.int" || head == "store.float" || head == "store.string" || head == "store.has") {
+        std::string key = word();
+        Store& s = host_.store();
+        if (head == "store.int") return Value(s.getInt(key, 0));
+        if (head == "store.float") return Value(s.getFloat(key, 0.f));
+        if (head == "store.string") return Value(s.getString(key, ""));
+        return Value(s.hasKey(key));
+    }
+    if (head == "field") {
+        needEngine("field");
+        std::string spec = word();
+        auto dot = spec.find('.');
+        if (dot == std::string::npos) fail("field takes Class.name");
+        std::string cls = spec.substr(0, dot), name = spec.substr(dot + 1);
+        const ClassInfo* ci = Registry::global().find(cls);
+        if (!ci) fail("unknown class \"" + cls + "\"");
+        if (auto* st = ci->staticField(name)) return st->get();
+        const FieldInfo* fi = ci->field(name);
+        if (!fi) fail("class " + cls + " has no static or field \"" + name + "\"");
+        Component* c = host_.engine()->FirstInstance(cls);
+        if (!c) return Value();  // no live instance: nothing to read
+        return fi->get(*c);
+    }
+    if (head == "anim") {
+        needEngine("anim");
+        std::string cls = word();
+        int layer = toInt(word());
+        if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
+        Component* c = host_.engine()->FirstInstance(cls);
+        if (!c) return Value();
+        if (!AnimationStateReader::read) fail("this build has no animator");
+        auto state = AnimationStateReader::read(*c, layer);
+        return state ? Value(*state) : Value();
+    }
+    if (head == "scene.loaded") {
+        std::string name = word();
+        return Value(host_.engine() && host_.engine()->scenes().IsLoaded(name));
+    }
+    if (head == "scene.active") {
+        if (!host_.engine()) return Value();
+        Scene* s = host_.engine()->scenes().activeScene();
+        return s ? Value(s->name()) : Value();
+    }
+    if (head == "active") {
+        needEngine("active");
+        std::string path = word();
+        GameObject* o = host_.engine()->FindObject(path);
+        return Value(o != nullptr && o->activeInHierarchy());
+    }
+    if (head == "text") {
+        GameObject* o = object(word());
+        for (auto& c : o->components())
+            if (auto* t = c->textValue()) return Value(*t);
+        fail("object \"" + o->path() + "\" holds no text");
+    }
+    if (head == "rect") {
+        std::string path = word();
+        GameObject* o = object(path);
+        for (auto& c : o->components()) {
+            Rect r;
+            if (c->canvasBounds(r)) {
+                Rect win = host_.display()->canvasToWindow(r);
+                return Value(ValueList{win.x, win.y, win.w, win.h});
+            }
+        }
+        fail("object \"" + path + "\" has no area");
+    }
+    if (head == "native.count" || head == "native.last") {
+        std::string method = word();
+        NativeTransport* t = host_.engine() ? host_.engine()->services().get<NativeTransport>() : nullptr;
+        if (head == "native.count") return Value(t ? t->count(method) : 0);
+        const NativeCall* call = t ? t->last(method) : nullptr;
+        if (!call) return Value();
+        if (call->args.size() == 1) return Value(call->args[0]);
+        ValueList args;
+        for (auto& a : call->args) args.push_back(Value(a));
+        return Value(std::move(args));
+    }
+    fail("unknown expression \"" + head + "\"");
+}
+
+void ScriptRunner::execute(const std::vector<std::string>& w) {
+    const std::string cmd = unquote(w[0]);
+    auto arg = [&](size_t i) -> std::string {
+        if (i >= w.size()) fail("`" + cmd + "` is missing an argument");
+        return unquote(w[i]);
+    };
+    auto noMore = [&](size_t n) {
+        if (w.size() > n) fail("`" + cmd + "` takes " + std::to_string(n - 1) + " argument(s)");
+    };
+
+    if (cmd == "clock") {
+        noMore(3);
+        auto local = Ticks::parseIsoLocal(arg(1));
+        auto offset = Ticks::parseUtcOffset(w.size() > 2 ? arg(2) : "+00:00");
+        if (!local) fail("\"" + arg(1) + "\" is not a local time like 2026-03-05T14:15:02");
+        if (!offset) fail("\"" + arg(2) + "\" is not a UTC offset like +01:00");
+        if (!host_.settableClock()) fail("the clock is not settable in this run");
+        host_.settableClock()->set(*local, *offset);
+    } else if (cmd == "store") {
+        std::string type = arg(1);
+        Store& s = host_.store();
+        if (type == "delete") {
+            noMore(3);
+            s.deleteKey(arg(2));
+        } else if (type == "int") {
+            noMore(4);
+            s.setInt(arg(2), toInt(arg(3)));
+        } else if (type == "float") {
+            noMore(4);
+            s.setFloat(arg(2), static_cast<float>(toNumber(arg(3))));
+        } else if (type == "string") {
+            noMore(4);
+            s.setString(arg(2), arg(3));
+        } else {
+            fail("store takes int, float, string or delete");
+        }
+        s.flush();
+    } else if (cmd == "start") {
+        noMore(2);
+        if (!host_.booted()) host_.boot();
+        std::optional<std::string> scene;
+        if (w.size() > 1) scene = arg(1);
+        if (!host_.launch(scene)) fail("scene \"" + scene.value_or(host_.config().firstScene) + "\" could not be loaded");
+        started_ = true;
+    } else if (cmd == "frames") {
+        noMore(2);
+        needEngine("frames");
+        int n = toInt(arg(1));
+        if (n < 0) fail("frames takes a count of 0 or more");
+        frames(n);
+    } else if (cmd == "wait") {
+        noMore(2);
+        needEngine("wait");
+        double s = toNumber(arg(1));
+        if (s < 0) fail("wait takes seconds of 0 or more");
+        frames(static_cast<int>(std::ceil(s * kFramesPerSecond - 1e-9)));
+    } else if (cmd == "background") {
+        noMore(2);
+        needEngine("background");
+        host_.background(toNumber(arg(1)));
+    } else if (cmd == "quit") {
+        noMore(1);
+        host_.quit();
+    } else if (cmd == "kill") {
+        noMore(1);
+        host_.kill();
+    } else if (cmd == "relaunch") {
+        noMore(1);
+        host_.kill();
+        host_.boot();
+        if (!host_.launch()) fail("the first scene could not be loaded");
+    } else if (cmd == "call" || cmd == "native") {
+        needEngine(cmd.c_str());
+        std::string spec = arg(1);
+        auto dot = spec.find('.');
+        if (dot == std::string::npos) fail("`" + cmd + "` takes Class.Operation");
+        std::string cls = spec.substr(0, dot), op = spec.substr(dot + 1);
+        std::string error;
+        if (!Registry::global().findOp(cls, op, &error)) fail(error);
+        std::vector<Value> args;
+        for (size_t i = 2; i < w.size(); ++i) args.push_back(cmd == "native" ? Value(unquote(w[i])) : parseLiteral(w[i]));
+        Component* target = host_.engine()->FirstInstance(cls);
+        if (!target) fail("no live instance of " + cls);
+        if (!callOperation(*target, op, args, &error)) fail(error);
+    } else if (cmd == "tap" || cmd == "press") {
+        noMore(2);
+        needEngine(cmd.c_str());
+        Vec2 c = centreOf(arg(1));
+        pointerAt(0, c);
+        frames(1);
+        if (cmd == "tap") {
+            pointerAt(2, c);
+            frames(1);
+        }
+    } else if (cmd == "tap-at") {
+        noMore(3);
+        needEngine("tap-at");
+        Vec2 c = host_.display()->windowToCanvas({static_cast<float>(toNumber(arg(1))), static_cast<float>(toNumber(arg(2)))});
+        pointerAt(0, c);
+        frames(1);
+        pointerAt(2, c);
+        frames(1);
+    } else if (cmd == "release") {
+        noMore(1);
+        needEngine("release");
+        pointerAt(2, host_.engine()->input().pointerPosition());
+        frames(1);
+    } else if (cmd == "drag") {
+        noMore(4);
+        needEngine("drag");
+        Vec2 a = centreOf(arg(1)), b = centreOf(arg(2));
+        int n = toInt(arg(3));
+        if (n < 1) fail("drag takes 1 frame or more");
+        pointerAt(0, a);
+        frames(1);
+        for (int i = 1; i <= n; ++i) {
+            pointerAt(1, a + (b - a) * (static_cast<float>(i) / n));
+            frames(1);
+        }
+        pointerAt(2, b);
+        frames(1);
+    } else if (cmd == "key") {
+        noMore(2);
+        needEngine("key");
+        if (arg(1) != "back") fail("key takes back");
+        host_.engine()->input().queueBack();
+        frames(1);
+    } else if (cmd == "type") {
+        noMore(2);
+        needEngine("type");
+        host_.engine()->input().queueText(arg(1));
+        frames(1);
+    } else if (cmd == "expect") {
+        size_t at = 1;
+        Value v = evaluate(w, at);
+        if (at >= w.size()) fail("expect needs an operator and a value");
+        std::string op = unquote(w[at++]);
+        if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=")
+            fail("\"" + op + "\" is not one of == != < <= > >=");
+        if (at >= w.size()) fail("expect needs a value after " + op);
+        Value want = parseLiteral(w[at++]);
+        double tol = 0;
+        if (at < w.size()) {
+            std::string t = unquote(w[at++]);
+            if (t.empty() || t[0] != '~') fail("the tolerance is written ~N");
+            tol = toNumber(t.substr(1));
+        }
+        if (at < w.size()) fail("expect has extra words");
+        bool ok;
+        if (isNumber(v) && isNumber(want)) {
+            double a = numberOf(v), b = numberOf(want);
+            bool eq = std::fabs(a - b) <= tol + 1e-6 * std::max(1.0, std::fabs(b));
+            if (op == "==") ok = eq;
+            else if (op == "!=") ok = !eq;
+            else if (op == "<") ok = a < b - tol;
+            else if (op == "<=") ok = a <= b + tol;
+            else if (op == ">") ok = a > b + tol;
+            else ok = a >= b - tol;
+        } else {
+            // Non-numbers compare as equal or not; strings also order.
+            bool eq = v == want || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());
+            if (op == "==") ok = eq;
+            else if (op == "!=") ok = !eq;
+            else if (v.type() == ValueType::String && want.type() == ValueType::String) {
+                auto a = v.asString(), b = want.asString();
+                ok = op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : a >= b;
+            } else ok = false;
+        }
+        if (!ok) failed_ = true;
+        std::string text;
+        for (size_t i = 1; i < w.size(); ++i)
+            text += (i > 1 ? " " : "") + (quoted(w[i]) ? nlohmann::json(unquote(w[i])).dump() : w[i]);
+        nlohmann::ordered_json j = {{"line", line_}, {"expect", text}, {"ok", ok}, {"value", v.toJson()}};
+        out_ << j.dump() << std::endl;
+    } else if (cmd == "print") {
+        size_t at = 1;
+        Value v = evaluate(w, at);
+        if (at < w.size()) fail("print has extra words");
+        std::string text;
+        for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + unquote(w[i]);
+        nlohmann::ordered_json j = {{"line", line_}, {"expr", text}, {"value", v.toJson()}};
+        out_ << j.dump() << std::endl;
+    } else if (cmd == "screenshot") {
+        noMore(2);
+        needEngine("screenshot");
+        if (!host_.display()->screenshot(*host_.engine(), arg(1))) fail("the screenshot could not be written");
+    } else if (cmd == "where") {
+        noMore(2);
+        needEngine("where");
+        std::string cls = arg(1);
+        if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
+        ValueList paths;
+        for (Component* c : host_.engine()->AllInstances(cls))
+            if (c->gameObject()->activeInHierarchy()) paths.push_back(Value(c->gameObject()->path()));
+        nlohmann::ordered_json j = {{"line", line_}, {"where", cls}, {"value", Value(paths).toJson()}};
+        out_ << j.dump() << std::endl;
+    } else {
+        fail("unknown command \"" + cmd + "\"");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/platform/GameHost.h"
+
+#include "engine/clock/SettableClock.h"
+#include "engine/clock/SystemClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/HeadlessDisplay.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/Store.h"
+
+namespace engine {
+
+std::optional<std::string> HostConfig::setting(std::string_view key) const {
+    for (auto& [k, v] : settings)
+        if (k == key) return v;
+    return std::nullopt;
+}
+
+GameHost::GameHost(HostConfig config) : config_(std::move(config)) {
+    if (config_.settableClock) {
+        SystemClock system;
+        auto settable = std::make_unique<SettableClock>();
+        settable->set(system.localNowTicks(), system.utcOffsetTicksAt(system.utcNowTicks()));
+        settable_ = settable.get();
+        clock_ = std::move(settable);
+    } else {
+        clock_ = std::make_unique<SystemClock>();
+    }
+}
+
+GameHost::~GameHost() {
+    if (engine_) teardown(true);
+}
+
+Store& GameHost::store() {
+    if (!store_) store_ = Store::open(config_.dataDir);
+    return *store_;
+}
+
+void GameHost::boot() {
+    if (engine_) teardown(false);
+    statics::resetAll();
+    store_ = Store::open(config_.dataDir);
+    EngineConfig ec{config_.contentDir, config_.dataDir, config_.seed};
+    engine_ = std::make_unique<Engine>(ec, *store_, *clock_);
+    if (!display_) display_ = makeDisplay ? makeDisplay(*this) : std::make_unique<HeadlessDisplay>(config_.windowSize);
+    for (auto& install : installers_) install(*this, *engine_);
+}
+
+bool GameHost::launch(const std::optional<std::string>& scene) {
+    if (!engine_) boot();
+    std::string name = scene.value_or(config_.firstScene);
+    return engine_->scenes().loadNow(name, LoadMode::Single) != nullptr;
+}
+
+void GameHost::frame() {
+    if (!engine_) return;
+    double dt = display_->frameSeconds();
+    if (!display_->pumpEvents(*engine_)) {
+        quit();
+        return;
+    }
+    if (settable_) settable_->advance(dt);
+    engine_->Frame(dt);
+    display_->present(*engine_);
+    if (engine_->quitRequested()) quit();
+}
+
+void GameHost::background(double seconds) {
+    if (!engine_) return;
+    engine_->SetFocus(false);
+    if (settable_) settable_->advance(seconds);
+    engine_->SetFocus(true);
+}
+
+void GameHost::quit() {
+    if (!engine_) return;
+    if (!engine_->quitRequested()) engine_->Quit();
+    teardown(true);
+}
+
+void GameHost::kill() { teardown(false); }
+
+void GameHost::teardown(bool runCallbacks) {
+    if (!engine_) return;
+    if (runCallbacks) {
+        engine_.reset();  // OnDisable/OnDestroy run as scenes unload
+    } else {
+        // A dying process runs nothing: drop the engine with the statics still pointing into
+        // it cleared first, so no destructor or callback can reach a half-gone world.
+        engine_->suppressCallbacks();
+        engine_.reset();
+    }
+    // The store object goes too: what was not flushed is gone, exactly as on a real exit.
+    store_.reset();
+    statics::resetAll();
+}
+
+int GameHost::runInteractive() {
+    if (!engine_) boot();
+    if (!launch()) {
+        log::error("the first scene \"", config_.firstScene, "\" could not be loaded");
+        return 1;
+    }
+    while (engine_) frame();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// Owns one run of the game: the store, the wall clock, the engine with its services and the
+// display, and knows how to start, background, quit, die and start again from what is on disk.
+// The app and the automation runner both drive the game through it; it knows nothing of the
+// game beyond the name of the first scene and the installers the app hands it.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+
+class Store;
+class WallClock;
+class SettableClock;
+class Display;
+
+struct HostConfig {
+    std::filesystem::path contentDir;
+    std::filesystem::path dataDir;
+    uint64_t seed = 1;
+    std::string firstScene;        // what `start` and a normal launch load
+    bool headless = true;
+    bool settableClock = false;    // scripts set the clock; the player gets the system clock
+    Vec2 windowSize{540, 960};
+    bool fullscreen = false;
+    // Extra settings for services (e.g. "audio-out" -> a WAV path), read by installers.
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::optional<std::string> setting(std::string_view key) const;
+};
+
+class GameHost {
+public:
+    using Installer = std::function<void(GameHost&, Engine&)>;
+
+    explicit GameHost(HostConfig config);
+    ~GameHost();
+
+    // Services the engine needs from modules above it (audio, native bridge, renderers...).
+    // Each runs at every boot, in order.
+    void addInstaller(Installer installer) { installers_.push_back(std::move(installer)); }
+    // How to build the display; default: headless.
+    std::function<std::unique_ptr<Display>(GameHost&)> makeDisplay;
+
+    // A new process state: resets every static, opens the store from disk, builds the engine.
+    void boot();
+    bool booted() const { return engine_ != nullptr; }
+    // Loads the first scene (or `scene`) and runs no frame.
+    bool launch(const std::optional<std::string>& scene = std::nullopt);
+    // One frame; the display's clock decides its length (headless: 1/60 s). Advances the wall
+    // clock when it is settable.
+    void frame();
+    // Focus lost, the wall clock moves on, focus regained; no frames run in between.
+    void background(double seconds);
+    // The player quits: quit callbacks, then a normal teardown.
+    void quit();
+    // The process dies: no callbacks, unflushed writes are lost.
+    void kill();
+    // The interactive loop (a window): runs until the window closes or the game quits.
+    int runInteractive();
+
+    const HostConfig& config() const { return config_; }
+    Engine* engine() { return engine_.get(); }
+    Store& store();  // the live store, or the one on disk when no engine runs
+    WallClock& clock() { return *clock_; }
+    SettableClock* settableClock() { return settable_; }
+    Display* display() { return display_.get(); }
+
+private:
+    void teardown(bool runCallbacks);
+    HostConfig config_;
+    std::vector<Installer> installers_;
+    std::unique_ptr<WallClock> clock_;
+    SettableClock* settable_ = nullptr;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n) : name(std::move(n)) {}
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return scene_ == nullptr || scene_->isLoaded();
+}
+
+void GameObject::SetActive(bool active) {
+    if (active_ == active) return;
+    bool wasLive = activeInHierarchy();
+    active_ = active;
+    bool isLive = activeInHierarchy();
+    if (!scene_ || !Engine::hasCurrent()) return;
+    if (!wasLive && isLive) Engine::current().activateSubtree(this);
+    else if (wasLive && !isLive) Engine::current().deactivateSubtree(this);
+}
+
+GameObject* GameObject::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[index].get();
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* cur = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            cur = cur->parent_;
+            if (!cur) return nullptr;
+            continue;
+        }
+        const GameObject* next = nullptr;
+        for (auto& c : cur->children_)
+            if (c->name == part && !c->pendingDestroy_) { next = c.get(); break; }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+std::string GameObject::localPath() const {
+    std::string p = name;
+    for (const GameObject* o = parent_; o; o = o->parent_) p = o->name + "/" + p;
+    return p;
+}
+
+std::string GameObject::path() const { return (scene_ ? scene_->name() + ":" : std::string()) + localPath(); }
+
+void GameObject::setSceneRecursive(Scene* s) {
+    scene_ = s;
+    for (auto& c : children_) c->setSceneRecursive(s);
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+    if (newParent == parent_) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) {
+            log::error("SetParent: ", path(), " cannot become a child of its own descendant");
+            return;
+        }
+    bool wasLive = activeInHierarchy();
+    std::unique_ptr<GameObject> self;
+    auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (it->get() == this) {
+                self = std::move(*it);
+                v.erase(it);
+                return;
+            }
+    };
+    if (parent_) take(parent_->children_);
+    else if (scene_) take(scene_->roots_);
+    if (!self) return;
+    parent_ = newParent;
+    if (newParent) {
+        setSceneRecursive(newParent->scene_);
+        newParent->children_.push_back(std::move(self));
+    } else if (scene_) {
+        scene_->roots_.push_back(std::move(self));
+    }
+    bool isLive = activeInHierarchy();
+    if (Engine::hasCurrent()) {
+        if (!wasLive && isLive) Engine::current().activateSubtree(this);
+        else if (wasLive && !isLive) Engine::current().deactivateSubtree(this);
+    }
+}
+
+Matrix2D GameObject::localToWorld() const {
+    Matrix2D m = Matrix2D::fromTransform(transform);
+    for (const GameObject* p = parent_; p; p = p->parent_) m = Matrix2D::fromTransform(p->transform) * m;
+    return m;
+}
+
+void GameObject::setWorldPosition(Vec2 p) {
+    Vec2 local = p;
+    if (parent_) local = parent_->localToWorld().inverse().apply(p);
+    transform.position.x = local.x;
+    transform.position.y = local.y;
+}
+
+Component* GameObject::GetComponentByClass(std::string_view className) const {
+    for (auto& c : components_)
+        if (!c->pendingDestroy() && c->className() == className) return c.get();
+    return nullptr;
+}
+
+Component* GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* info) {
+    c->gameObject_ = this;
+    c->classInfo_ = info;
+    components_.push_back(std::move(c));
+    return components_.back().get();
+}
+
+Component* GameObject::AddComponent(std::string_view className) {
+    const ClassInfo* info = Registry::global().find(className);
+    if (!info) {
+        log::error("AddComponent: unknown component class \"", className, "\" on ", path());
+        return nullptr;
+    }
+    Component* c = attach(info->create(), info);
+    if (activeInHierarchy() && Engine::hasCurrent()) Engine::current().enableComponent(c);
+    return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "game/core/BeautyValueManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MeterBar.h"
+#include "game/home/ArrangManager.h"
+
+using namespace engine;
+
+void BeautyValueManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void BeautyValueManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BeautyValueManager::Start() {
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("beautyvalue", 0);
+}
+
+void BeautyValueManager::RefreshCalculate(float seconds) {
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("beautyvalue", 0);
+    value -= RemovePerSec * seconds;
+    if (value <= 0) value = 0;
+    MeterBar::showLabel(ValueText, value);
+}
+
+void BeautyValueManager::AddCalculate(float amount) {
+    if (value + amount > 100) {
+        value = 100;
+    } else if (value + amount < 0) {
+        value = 0;
+    } else {
+        value += amount;
+        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+    }
+    MeterBar::showLabel(ValueText, value);
+    save();
+}
+
+void BeautyValueManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
+
+void BeautyValueManager::save() {
+    PlayerPrefs::SetFloat("beautyvalue", value);
+    PlayerPrefs::Save();
+}
+
+void BeautyValueManager::Update() { MeterBar::step(ImageFill, value, engine().time().deltaTime); }
+
+void BeautyValueManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) save();
+}
+
+void BeautyValueManager::OnApplicationQuit() { save(); }
+
+void BeautyValueManager::Register(ClassBuilder<BeautyValueManager>& b) {
+    b.field("ImageFill", &BeautyValueManager::ImageFill);
+    b.field("ValueText", &BeautyValueManager::ValueText);
+    b.field("RemovePerSec", &BeautyValueManager::RemovePerSec);
+    b.field("LevelPerSec", &BeautyValueManager::LevelPerSec);
+    b.staticField("value", &BeautyValueManager::value);
+    b.op("RefreshCalculate", &BeautyValueManager::RefreshCalculate);
+    b.op("AddCalculate", &BeautyValueManager::AddCalculate);
+    b.op("ShowTime", &BeautyValueManager::ShowTime);
+    b.reset([] {
+        instance = nullptr;
+        value = 0;
+    });
+}
+
+ZUZU_REGISTER_COMPONENT(BeautyValueManager)

@@ -1,0 +1,88 @@
+#include "game/core/BedroomSleepManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MeterBar.h"
+#include "game/home/ArrangManager.h"
+
+using namespace engine;
+
+void BedroomSleepManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void BedroomSleepManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BedroomSleepManager::Start() {
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("sleepvalue", 50);
+}
+
+void BedroomSleepManager::RefreshCalculate(float seconds) {
+    value -= RemovePerSec * seconds;
+    if (value <= 0) value = 0;
+    MeterBar::showLabel(ValueText, value);
+}
+
+void BedroomSleepManager::AddCalculate(float amount) {
+    if (value + amount > 100) {
+        value = 100;
+    } else {
+        value += amount;
+        // Unlike the other meters, sleep grants experience in the tutorial too.
+        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+    }
+    MeterBar::showLabel(ValueText, value);
+    PlayerPrefs::SetFloat("sleepvalue", value);
+    RefreshCalculate(0);
+}
+
+void BedroomSleepManager::AddPerSecs(float seconds) {
+    float gain = AddPerSec * seconds;
+    if (value + gain >= 100) {
+        value = 100;
+    } else {
+        value += gain;
+        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * gain);
+    }
+    MeterBar::showLabel(ValueText, value);
+}
+
+void BedroomSleepManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
+
+void BedroomSleepManager::SavePrefs() {
+    PlayerPrefs::SetFloat("sleepvalue", value);
+    PlayerPrefs::Save();
+}
+
+void BedroomSleepManager::Update() { MeterBar::step(ImageFill, value, engine().time().deltaTime); }
+
+void BedroomSleepManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) SavePrefs();
+}
+
+void BedroomSleepManager::OnApplicationQuit() { SavePrefs(); }
+
+void BedroomSleepManager::Register(ClassBuilder<BedroomSleepManager>& b) {
+    b.field("ImageFill", &BedroomSleepManager::ImageFill);
+    b.field("ValueText", &BedroomSleepManager::ValueText);
+    b.field("RemovePerSec", &BedroomSleepManager::RemovePerSec);
+    b.field("LevelPerSec", &BedroomSleepManager::LevelPerSec);
+    b.field("AddPerSec", &BedroomSleepManager::AddPerSec);
+    b.staticField("value", &BedroomSleepManager::value);
+    b.op("RefreshCalculate", &BedroomSleepManager::RefreshCalculate);
+    b.op("AddCalculate", &BedroomSleepManager::AddCalculate);
+    b.op("ShowTime", &BedroomSleepManager::ShowTime);
+    b.op("SavePrefs", &BedroomSleepManager::SavePrefs);
+    b.op("AddPerSecs", &BedroomSleepManager::AddPerSecs);
+    b.reset([] {
+        instance = nullptr;
+        value = 0;
+    });
+}
+
+ZUZU_REGISTER_COMPONENT(BedroomSleepManager)

@@ -1,0 +1,76 @@
+#include "game/core/HappinesManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MeterBar.h"
+#include "game/home/ArrangManager.h"
+
+using namespace engine;
+
+void HappinesManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void HappinesManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void HappinesManager::Start() {
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("happyvalue", 0);
+}
+
+void HappinesManager::RefreshCalculate(float seconds) {
+    value -= RemovePerSec * seconds;
+    if (value <= 0) value = 0;
+    MeterBar::showLabel(ValueText, value);
+}
+
+void HappinesManager::AddCalculate(float amount) {
+    if (value + amount > 100) {
+        value = 100;
+        if (ArrangManager::ISTUTORIAL && !click) click = true;
+    } else {
+        value += amount;
+        if (!ArrangManager::ISTUTORIAL && LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+    }
+    MeterBar::showLabel(ValueText, value);
+    PlayerPrefs::SetFloat("happyvalue", value);
+    RefreshCalculate(0);
+}
+
+void HappinesManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
+
+void HappinesManager::SavePrefs() {
+    PlayerPrefs::SetFloat("happyvalue", value);
+    PlayerPrefs::Save();
+}
+
+void HappinesManager::Update() { MeterBar::step(ImageFill, value, engine().time().deltaTime); }
+
+void HappinesManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) SavePrefs();
+}
+
+void HappinesManager::OnApplicationQuit() { SavePrefs(); }
+
+void HappinesManager::Register(ClassBuilder<HappinesManager>& b) {
+    b.field("ImageFill", &HappinesManager::ImageFill);
+    b.field("ValueText", &HappinesManager::ValueText);
+    b.field("RemovePerSec", &HappinesManager::RemovePerSec);
+    b.field("LevelPerSec", &HappinesManager::LevelPerSec);
+    b.field("click", &HappinesManager::click);
+    b.staticField("value", &HappinesManager::value);
+    b.op("RefreshCalculate", &HappinesManager::RefreshCalculate);
+    b.op("AddCalculate", &HappinesManager::AddCalculate);
+    b.op("ShowTime", &HappinesManager::ShowTime);
+    b.op("SavePrefs", &HappinesManager::SavePrefs);
+    b.reset([] {
+        instance = nullptr;
+        value = 0;
+    });
+}
+
+ZUZU_REGISTER_COMPONENT(HappinesManager)

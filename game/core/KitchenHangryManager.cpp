@@ -1,0 +1,74 @@
+#include "game/core/KitchenHangryManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MeterBar.h"
+#include "game/home/ArrangManager.h"
+
+using namespace engine;
+
+void KitchenHangryManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void KitchenHangryManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void KitchenHangryManager::Start() {
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("kitchenvalue", 0);
+}
+
+void KitchenHangryManager::RefreshCalculate(float seconds) {
+    value -= RemovePerSec * seconds;
+    if (value <= 0) value = 0;
+    MeterBar::showLabel(ValueText, value);
+}
+
+void KitchenHangryManager::AddCalculate(float amount) {
+    if (value + amount > 100) {
+        value = 100;
+    } else {
+        value += amount;
+        if (!ArrangManager::ISTUTORIAL && LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+    }
+    MeterBar::showLabel(ValueText, value);
+    PlayerPrefs::SetFloat("kitchenvalue", value);
+    RefreshCalculate(0);
+}
+
+void KitchenHangryManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
+
+void KitchenHangryManager::SavePrefs() {
+    PlayerPrefs::SetFloat("kitchenvalue", value);
+    PlayerPrefs::Save();
+}
+
+void KitchenHangryManager::Update() { MeterBar::step(ImageFill, value, engine().time().deltaTime); }
+
+void KitchenHangryManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) SavePrefs();
+}
+
+void KitchenHangryManager::OnApplicationQuit() { SavePrefs(); }
+
+void KitchenHangryManager::Register(ClassBuilder<KitchenHangryManager>& b) {
+    b.field("ImageFill", &KitchenHangryManager::ImageFill);
+    b.field("ValueText", &KitchenHangryManager::ValueText);
+    b.field("RemovePerSec", &KitchenHangryManager::RemovePerSec);
+    b.field("LevelPerSec", &KitchenHangryManager::LevelPerSec);
+    b.staticField("value", &KitchenHangryManager::value);
+    b.op("RefreshCalculate", &KitchenHangryManager::RefreshCalculate);
+    b.op("AddCalculate", &KitchenHangryManager::AddCalculate);
+    b.op("ShowTime", &KitchenHangryManager::ShowTime);
+    b.op("SavePrefs", &KitchenHangryManager::SavePrefs);
+    b.reset([] {
+        instance = nullptr;
+        value = 0;
+    });
+}
+
+ZUZU_REGISTER_COMPONENT(KitchenHangryManager)

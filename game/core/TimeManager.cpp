@@ -1,0 +1,232 @@
+#include "game/core/TimeManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/clock/SysString.h"
+#include "engine/clock/WallClock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Text.h"
+#include "game/core/BeautyValueManager.h"
+#include "game/core/BedroomSleepManager.h"
+#include "game/core/CharacterManager.h"
+#include "game/core/HappinesManager.h"
+#include "game/core/KitchenHangryManager.h"
+#include "game/core/WcValueManager.h"
+#include "game/home/ArrangManager.h"
+#include "game/home/RoomManager.h"
+
+using namespace engine;
+
+namespace {
+// Thrown inside Check's guarded block when the last-seen time cannot be read.
+struct UndecodableTimestamp : std::runtime_error {
+    UndecodableTimestamp() : std::runtime_error("\"sysString\" cannot be decoded") {}
+};
+}  // namespace
+
+void TimeManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void TimeManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TimeManager::storeNow() { PlayerPrefs::SetString("sysString", SysString::encode(engine().clock())); }
+
+void TimeManager::showCounter() {
+    if (!CounterText) return;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", min, sec);
+    CounterText->text = buf;
+}
+
+void TimeManager::Update() {
+    if (!onfocusenter) {
+        Check();
+        return;
+    }
+    float dt = engine().time().deltaTime;
+    if (happyman) happyman->RefreshCalculate(dt);
+    if (hangryman) hangryman->RefreshCalculate(dt);
+    if (wcman) {
+        if (RoomManager::isintoilet || RoomManager::isinbathorsink) wcman->AddPerSecValue(dt);
+        else wcman->RefreshCalculate(dt);
+    }
+    if (sleepman) {
+        if (CharacterManager::Issleeping) sleepman->AddPerSecs(dt);
+        else sleepman->RefreshCalculate(dt);
+    }
+    if (beautyman) beautyman->RefreshCalculate(dt);
+
+    if (PlayerPrefs::GetInt("petfirstbuy", 0) == 0 && PlayerPrefs::GetInt("AlreadyTempChar", 0) == 1) {
+        if (temptimepet > 0) {
+            temptimepet -= dt;
+            min = static_cast<int>(std::floor(temptimepet / 60));
+            sec = static_cast<int>(std::floor(std::fmod(temptimepet, 60.f)));
+            showCounter();
+        } else {
+            temptimepet = 0;
+            PlayerPrefs::SetFloat("temptimetopet", 0);
+            PlayerPrefs::SetInt("AlreadyTempChar", 1);
+            PlayerPrefs::Save();
+        }
+    }
+}
+
+void TimeManager::Check() {
+    currentDate = engine().clock().localNowTicks();
+
+    if (PlayerPrefs::GetInt("AlreadyTempChar", 0) != 1 || PlayerPrefs::GetInt("petfirstbuy", 0) != 0) {
+        temptimepet = PlayerPrefs::GetInt("petfirstbuy", 0) != 0 ? 0.f : 3600.f;
+        PlayerPrefs::SetFloat("temptimetopet", temptimepet);
+        PlayerPrefs::Save();
+    } else {
+        CheckTempPet();
+    }
+
+    try {
+        if (PlayerPrefs::GetInt("firsttimeenter", 0) == 1) {
+            // Returning: the clock runs from now on even when the catch-up below fails.
+            onfocusenter = true;
+            auto decoded = SysString::decode(PlayerPrefs::GetString("sysString", ""), engine().clock());
+            if (!decoded) throw UndecodableTimestamp();
+            oldDate = *decoded;
+            DifferenceMinutes = SysString::elapsedSecondsFloat(oldDate, currentDate);
+            if (happyman) happyman->RefreshCalculate(DifferenceMinutes);
+            if (hangryman) hangryman->RefreshCalculate(DifferenceMinutes);
+            if (wcman) wcman->RefreshCalculate(DifferenceMinutes);
+            if (beautyman) beautyman->RefreshCalculate(DifferenceMinutes);
+            if (sleepman) {
+                if (!CharacterManager::Issleeping || PlayerPrefs::GetInt("gototoiletsleep", 0) != 0)
+                    sleepman->RefreshCalculate(DifferenceMinutes);
+                else
+                    sleepman->AddPerSecs(DifferenceMinutes);
+            }
+        } else if (ArrangManager::ISTUTORIAL) {
+            // The tutorial keeps the clock waiting: no meter moves with time until it ends.
+            // (The make-up studio's default colours are set here once it exists.)
+        } else {
+            // The first real entry of a new game.
+            PlayerPrefs::SetInt("firsttimeenter", 1);
+            PlayerPrefs::SetInt("firstlaunchh", 1);
+            HappinesManager::value = 50;
+            KitchenHangryManager::value = 50;
+            WcValueManager::value = 50;
+            BedroomSleepManager::value = 50;
+            BeautyValueManager::value = 50;
+            PlayerPrefs::SetFloat("happyvalue", 50);
+            PlayerPrefs::SetFloat("kitchenvalue", 50);
+            PlayerPrefs::SetFloat("wcvalue", 50);
+            PlayerPrefs::SetFloat("sleepvalue", 50);
+            PlayerPrefs::SetFloat("beautyvalue", 50);
+            PlayerPrefs::SetInt("isBrushTeeth", 1);
+            PlayerPrefs::SetInt("IsDirty", 0);
+            PlayerPrefs::SetFloat("Xplvl", 100);
+            storeNow();
+            PlayerPrefs::Save();
+            RefreshManualValues();
+        }
+    } catch (const std::exception& e) {
+        log::debug("TimeManager.Check: ", e.what(), "; no catch-up this time");
+        RefreshManualValues();
+    }
+    TurnOnOffValueText(true, true, true, true, true);
+}
+
+void TimeManager::CheckTempPet() {
+    float stored = PlayerPrefs::GetFloat("temptimetopet", 3600);
+    if (stored == 0) {
+        temptimepet = 0;
+        PlayerPrefs::SetFloat("temptimetopet", 0);
+        PlayerPrefs::Save();
+        return;
+    }
+    // Without a readable last-seen time no time is taken off: the count-down goes on from what
+    // was stored.
+    float away = 0;
+    if (auto decoded = SysString::decode(PlayerPrefs::GetString("sysString", ""), engine().clock()))
+        away = SysString::elapsedSecondsFloat(*decoded, engine().clock().localNowTicks());
+    temptimepet = stored - away;
+    PlayerPrefs::SetFloat("temptimetopet", temptimepet);
+    PlayerPrefs::Save();
+    if (temptimepet <= 0) temptimepet = 0;
+    min = static_cast<int>(std::floor(temptimepet / 60));
+    sec = static_cast<int>(std::floor(std::fmod(temptimepet, 60.f)));
+    showCounter();
+}
+
+void TimeManager::RefreshManualValues() {
+    if (happyman) happyman->RefreshCalculate(0);
+    if (hangryman) hangryman->RefreshCalculate(0);
+    if (wcman) wcman->RefreshCalculate(0);
+    if (sleepman) sleepman->RefreshCalculate(0);
+    if (beautyman) beautyman->RefreshCalculate(0);
+}
+
+void TimeManager::TurnOnOffValueText(bool happiness, bool hunger, bool toilet, bool sleep, bool beauty) {
+    if (happyman) happyman->ShowTime(happiness);
+    if (hangryman) hangryman->ShowTime(hunger);
+    if (wcman) wcman->ShowTime(toilet);
+    if (sleepman) sleepman->ShowTime(sleep);
+    if (beautyman) beautyman->ShowTime(beauty);
+}
+
+void TimeManager::SavePrefs() {
+    PlayerPrefs::SetFloat("happyvalue", HappinesManager::value);
+    PlayerPrefs::SetFloat("kitchenvalue", KitchenHangryManager::value);
+    PlayerPrefs::SetFloat("wcvalue", WcValueManager::value);
+    PlayerPrefs::SetFloat("sleepvalue", BedroomSleepManager::value);
+    PlayerPrefs::SetFloat("beautyvalue", BeautyValueManager::value);
+    PlayerPrefs::Save();
+}
+
+void TimeManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) return;  // the next frame's Check catches up
+    onfocusenter = false;
+    storeNow();
+    PlayerPrefs::SetFloat("happyvalue", HappinesManager::value);
+    PlayerPrefs::SetFloat("kitchenvalue", KitchenHangryManager::value);
+    PlayerPrefs::SetFloat("wcvalue", WcValueManager::value);
+    PlayerPrefs::SetFloat("sleepvalue", BedroomSleepManager::value);
+    PlayerPrefs::SetFloat("beautyvalue", BeautyValueManager::value);
+    PlayerPrefs::SetFloat("temptimetopet", temptimepet);
+    SavePrefs();
+    PlayerPrefs::Save();
+}
+
+void TimeManager::OnApplicationQuit() {
+    storeNow();
+    SavePrefs();
+    PlayerPrefs::Save();
+}
+
+void TimeManager::Register(ClassBuilder<TimeManager>& b) {
+    b.field("happyman", &TimeManager::happyman);
+    b.field("hangryman", &TimeManager::hangryman);
+    b.field("wcman", &TimeManager::wcman);
+    b.field("sleepman", &TimeManager::sleepman);
+    b.field("beautyman", &TimeManager::beautyman);
+    b.field("CounterText", &TimeManager::CounterText);
+    b.field("onfocusenter", &TimeManager::onfocusenter);
+    b.field("DifferenceMinutes", &TimeManager::DifferenceMinutes);
+    b.field("min", &TimeManager::min);
+    b.field("sec", &TimeManager::sec);
+    b.staticField("temptimepet", &TimeManager::temptimepet);
+    b.op("Check", &TimeManager::Check);
+    b.op("CheckTempPet", &TimeManager::CheckTempPet);
+    b.op("RefreshManualValues", &TimeManager::RefreshManualValues);
+    b.op("TurnOnOffValueText", &TimeManager::TurnOnOffValueText);
+    b.op("SavePrefs", &TimeManager::SavePrefs);
+    b.reset([] {
+        instance = nullptr;
+        temptimepet = 0;
+    });
+}
+
+ZUZU_REGISTER_COMPONENT(TimeManager)
