@@ -180,6 +180,13 @@ AudioClipPtr SoundSynth::render(const SoundRecipe& recipe, std::vector<std::stri
         for (auto& s : out) s = static_cast<float>(lp.lowpass(s));
     }
 
+    // Fade first, then normalise: the level a recipe asks for is the level that is heard.
+    const auto fade = std::min(out.size() / 2, static_cast<std::size_t>(std::ceil(kFadeSeconds * rate)));
+    for (std::size_t i = 0; i < fade; ++i) {
+        const auto g = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * (static_cast<double>(i) + 0.5) / fade));
+        out[i] *= g;
+        out[out.size() - 1 - i] *= g;
+    }
     float peak = 0.0f;
     for (float s : out) peak = std::max(peak, std::fabs(s));
     float scale = static_cast<float>(recipe.volume);
@@ -192,12 +199,6 @@ AudioClipPtr SoundSynth::render(const SoundRecipe& recipe, std::vector<std::stri
     }
     for (auto& s : out) s *= scale;
 
-    const auto fade = std::min(out.size() / 2, static_cast<std::size_t>(std::ceil(kFadeSeconds * rate)));
-    for (std::size_t i = 0; i < fade; ++i) {
-        const auto g = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * (static_cast<double>(i) + 0.5) / fade));
-        out[i] *= g;
-        out[out.size() - 1 - i] *= g;
-    }
     return makeClip(recipe.name, sampleRate_, 1, std::move(out));
 }
 

@@ -116,6 +116,9 @@ TEST(SoundRecipes, RenderingIsDeterministicAndFollowsTheRecipe) {
         // 1 kHz for 0.2 s with no envelope shaping beyond the fades
         "tone": { "layers": [ {"wave": "sine", "freq": 1000, "attack": 0, "decay": 0, "sustain": 1,
                                "duration": 0.2, "release": 0} ] },
+        // starts at -1 and stops mid-cycle: only the fades keep its ends quiet
+        "edge": { "layers": [ {"wave": "saw", "freq": 110, "attack": 0, "decay": 0, "sustain": 1,
+                               "duration": 0.05, "release": 0} ] },
         "noise": { "peak": 0.5, "layers": [ {"wave": "noise", "duration": 0.1} ] },
         "tune": { "tempo": 120, "tracks": [ {"instrument": [ {"wave": "sine", "release": 0} ],
                                              "gate": 1.0, "notes": "A4:1 R:1 A5:1"} ] } } })";
@@ -126,6 +129,13 @@ TEST(SoundRecipes, RenderingIsDeterministicAndFollowsTheRecipe) {
     float peak = 0;
     for (float v : a.get("noise")->samples) peak = std::max(peak, std::fabs(v));
     EXPECT_FLOAT_EQ(peak, 0.5f);
+
+    const auto edge = a.get("edge");
+    EXPECT_LT(std::fabs(edge->samples.front()), 0.01f);
+    EXPECT_LT(std::fabs(edge->samples.back()), 0.01f);
+    float edgePeak = 0;
+    for (float v : edge->samples) edgePeak = std::max(edgePeak, std::fabs(v));
+    EXPECT_GT(edgePeak, 0.9f);  // full level in between
 
     const auto tone = a.get("tone");
     EXPECT_EQ(tone->frames(), 9600u);
