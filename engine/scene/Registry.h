@@ -138,6 +138,19 @@ public:
         return *this;
     }
 
+    // A static operation of the class (game code calls it as Class::Op(...)); registering it
+    // lets scripts, bindings and native messages reach it by name like an instance operation.
+    template <typename R, typename... A> ClassBuilder& op(std::string name, R (*fn)(A...)) {
+        OpInfo oi;
+        oi.name = name;
+        oi.args = {detail::valueTypeOf<A>()...};
+        oi.call = [fn](Component&, std::span<const Value> args) -> Value {
+            return invokeStatic(fn, args, std::index_sequence_for<A...>{});
+        };
+        info_.ops[name] = std::move(oi);
+        return *this;
+    }
+
     // Registers the reset of the class's statics (see engine/core/Statics.h).
     ClassBuilder& reset(std::function<void()> fn) {
         statics::registerReset(info_.name, std::move(fn));
@@ -152,6 +165,15 @@ private:
             return Value();
         } else {
             return detail::toValue((self.*fn)(detail::fromValue<A>(args[I])...));
+        }
+    }
+    template <typename R, typename... A, size_t... I>
+    static Value invokeStatic(R (*fn)(A...), std::span<const Value> args, std::index_sequence<I...>) {
+        if constexpr (std::is_void_v<R>) {
+            fn(detail::fromValue<A>(args[I])...);
+            return Value();
+        } else {
+            return detail::toValue(fn(detail::fromValue<A>(args[I])...));
         }
     }
     ClassInfo& info_;

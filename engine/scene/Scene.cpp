@@ -8,7 +8,7 @@ GameObject* Scene::Find(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (auto& r : roots_)
-        if (r->name == first && !r->pendingDestroy()) {
+        if (r->name == first) {
             if (slash == std::string_view::npos) return r.get();
             if (auto* found = r->Find(path.substr(slash + 1))) return found;
         }

@@ -48,7 +48,7 @@ bool SceneManager::IsLoaded(std::string_view name) const { return GetScene(name)
 
 Scene* SceneManager::GetScene(std::string_view name) const {
     for (auto& s : scenes_)
-        if (s->name() == name && s->isLoaded() && s.get() != persistent_) return s.get();
+        if (s->name() == name && s->isLoaded()) return s.get();
     return nullptr;
 }
 

@@ -1,0 +1,48 @@
+#include "engine/native/UrlOpener.h"
+
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = s[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool isOpenableUrl(std::string_view url) {
+    static constexpr std::string_view kSchemes[] = {"https://", "http://", "market://"};
+    bool scheme = false;
+    for (auto s : kSchemes)
+        if (startsWithNoCase(url, s) && url.size() > s.size()) scheme = true;
+    if (!scheme) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+bool openUrl(std::string_view url) {
+    if (!isOpenableUrl(url)) {
+        log::warn("link not opened (only http, https and market links are): \"", url, "\"");
+        return false;
+    }
+    std::string text(url);
+    if (SDL_OpenURL(text.c_str()) != 0) {
+        log::warn("the system could not open \"", text, "\": ", SDL_GetError());
+        return false;
+    }
+    log::info("opened ", text);
+    return true;
+}
+
+}  // namespace engine

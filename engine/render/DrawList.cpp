@@ -1,0 +1,133 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Mesh::append(const Mesh& other) {
+    uint32_t base = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    indices.reserve(indices.size() + other.indices.size());
+    for (uint32_t i : other.indices) indices.push_back(base + i);
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect transformBounds(const Affine2& t, const Rect& r) {
+    Vec2 p[4] = {t.apply({r.x, r.y}), t.apply({r.x + r.w, r.y}), t.apply({r.x + r.w, r.y + r.h}),
+                 t.apply({r.x, r.y + r.h})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawList::clear() {
+    batches_.clear();
+    transforms_.assign(1, Affine2::identity());
+    clips_.clear();
+}
+
+void DrawList::pushTransform(const Affine2& t) { transforms_.push_back(transforms_.back() * t); }
+
+void DrawList::popTransform() {
+    if (transforms_.size() > 1) transforms_.pop_back();
+    else log::warn("DrawList: popTransform without a matching push");
+}
+
+void DrawList::pushClip(const Rect& r) {
+    Rect c = transformBounds(transform(), r);
+    if (!clips_.empty()) c = intersect(clips_.back(), c);
+    clips_.push_back(c);
+}
+
+void DrawList::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    else log::warn("DrawList: popClip without a matching push");
+}
+
+DrawBatch& DrawList::batchFor(TextureId texture) {
+    auto current = clip();
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != current) {
+        batches_.push_back(DrawBatch{texture, current, {}, {}});
+    }
+    return batches_.back();
+}
+
+void DrawList::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c, TextureId texture) {
+    DrawBatch& batch = batchFor(texture);
+    const Affine2& t = transform();
+    uint32_t base = static_cast<uint32_t>(batch.vertices.size());
+    for (const Vertex* v : {&a, &b, &c}) batch.vertices.push_back({t.apply(v->pos), v->color, v->uv});
+    batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2});
+}
+
+void DrawList::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
+    addTriangle(Vertex{a, color, {}}, Vertex{b, color, {}}, Vertex{c, color, {}});
+}
+
+void DrawList::addQuad(const Rect& r, Color color) {
+    Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    Color colors[4] = {color, color, color, color};
+    addQuad(corners, colors);
+}
+
+void DrawList::addQuad(const Vec2 corners[4], const Color colors[4]) {
+    DrawBatch& batch = batchFor(0);
+    const Affine2& t = transform();
+    uint32_t base = static_cast<uint32_t>(batch.vertices.size());
+    for (int i = 0; i < 4; ++i) batch.vertices.push_back({t.apply(corners[i]), colors[i], {}});
+    batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void DrawList::addTexturedQuad(const Rect& r, TextureId texture, Color tint, Vec2 uv0, Vec2 uv1) {
+    DrawBatch& batch = batchFor(texture);
+    const Affine2& t = transform();
+    uint32_t base = static_cast<uint32_t>(batch.vertices.size());
+    batch.vertices.push_back({t.apply({r.x, r.y}), tint, uv0});
+    batch.vertices.push_back({t.apply({r.x + r.w, r.y}), tint, {uv1.x, uv0.y}});
+    batch.vertices.push_back({t.apply({r.x + r.w, r.y + r.h}), tint, uv1});
+    batch.vertices.push_back({t.apply({r.x, r.y + r.h}), tint, {uv0.x, uv1.y}});
+    batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void DrawList::addMesh(const Mesh& mesh, const Affine2& local, TextureId texture) {
+    if (mesh.empty()) return;
+    DrawBatch& batch = batchFor(texture);
+    Affine2 t = transform() * local;
+    uint32_t base = static_cast<uint32_t>(batch.vertices.size());
+    batch.vertices.reserve(batch.vertices.size() + mesh.vertices.size());
+    for (const Vertex& v : mesh.vertices) batch.vertices.push_back({t.apply(v.pos), v.color, v.uv});
+    batch.indices.reserve(batch.indices.size() + mesh.indices.size());
+    for (uint32_t i : mesh.indices) batch.indices.push_back(base + i);
+}
+
+void DrawList::addMesh(const Mesh& mesh, const Affine2& local, Color tint, TextureId texture) {
+    if (mesh.empty()) return;
+    DrawBatch& batch = batchFor(texture);
+    Affine2 t = transform() * local;
+    uint32_t base = static_cast<uint32_t>(batch.vertices.size());
+    for (const Vertex& v : mesh.vertices)
+        batch.vertices.push_back({t.apply(v.pos),
+                                  {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a},
+                                  v.uv});
+    for (uint32_t i : mesh.indices) batch.indices.push_back(base + i);
+}
+
+size_t DrawList::vertexCount() const {
+    size_t n = 0;
+    for (auto& b : batches_) n += b.vertices.size();
+    return n;
+}
+
+size_t DrawList::triangleCount() const {
+    size_t n = 0;
+    for (auto& b : batches_) n += b.indices.size() / 3;
+    return n;
+}
+
+}  // namespace engine

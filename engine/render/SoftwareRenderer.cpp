@@ -1,0 +1,205 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSubBits = 8;
+constexpr int64_t kSub = 1 << kSubBits;  // subpixel steps per pixel
+constexpr int64_t kHalf = kSub / 2;
+
+struct FixedVertex {
+    int64_t x, y;
+};
+
+int64_t edge(const FixedVertex& a, const FixedVertex& b, int64_t px, int64_t py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// floor(a / b) and ceil(a / b) for b > 0.
+int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+inline uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+inline void blend(uint8_t* d, float r, float g, float b, float a) {
+    a = std::clamp(a, 0.f, 1.f);
+    if (a <= 0) return;
+    float inv = 1 - a;
+    d[0] = toByte(r * a + d[0] / 255.f * inv);
+    d[1] = toByte(g * a + d[1] / 255.f * inv);
+    d[2] = toByte(b * a + d[2] / 255.f * inv);
+    d[3] = toByte(a + d[3] / 255.f * inv);
+}
+
+// Bilinear sample in premultiplied space, returned straight. Out: r, g, b, a in 0–1.
+void sample(const Image& img, float u, float v, float out[4]) {
+    float fx = u * img.width - 0.5f, fy = v * img.height - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    float acc[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        int x = std::clamp(x0 + (k & 1), 0, img.width - 1), y = std::clamp(y0 + (k >> 1), 0, img.height - 1);
+        float w = ((k & 1) ? tx : 1 - tx) * ((k >> 1) ? ty : 1 - ty);
+        const uint8_t* p = img.at(x, y);
+        float a = p[3] / 255.f * w;
+        acc[0] += p[0] / 255.f * a, acc[1] += p[1] / 255.f * a, acc[2] += p[2] / 255.f * a, acc[3] += a;
+    }
+    if (acc[3] > 1e-6f) {
+        out[0] = acc[0] / acc[3], out[1] = acc[1] / acc[3], out[2] = acc[2] / acc[3];
+    } else {
+        out[0] = out[1] = out[2] = 0;
+    }
+    out[3] = acc[3];
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(int width, int height, const TextureStore* textures)
+    : image_(width, height), textures_(textures) {}
+
+void SoftwareRenderer::setOutputSize(int width, int height) { image_ = Image(width, height); }
+
+SoftwareRenderer::ClipBox SoftwareRenderer::canvasBox() const {
+    Rect r = letterbox().canvasRect();
+    // Pixels whose centres lie inside the rectangle.
+    auto lo = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    return {std::max(0, lo(r.x)), std::max(0, lo(r.y)), std::min(image_.width, lo(r.x + r.w)),
+            std::min(image_.height, lo(r.y + r.h))};
+}
+
+void SoftwareRenderer::beginFrame(Color clear) {
+    image_.fill(barColor().toRGBA8());
+    ClipBox box = canvasBox();
+    uint32_t c = clear.toRGBA8();
+    uint8_t px[4] = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) std::memcpy(image_.at(x, y), px, 4);
+}
+
+void SoftwareRenderer::draw(const DrawList& list) {
+    if (image_.empty()) return;
+    Letterbox lb = letterbox();
+    Affine2 toOutput = lb.canvasToOutput();
+    ClipBox canvas = canvasBox();
+    for (const DrawBatch& batch : list.batches()) {
+        const Image* texture = nullptr;
+        if (batch.texture != 0) {
+            texture = textures_ ? textures_->get(batch.texture) : nullptr;
+            if (!texture || texture->empty()) continue;  // a texture that is gone draws nothing
+        }
+        ClipBox clip = canvas;
+        if (batch.clip) {
+            Rect r = transformBounds(toOutput, *batch.clip);
+            auto lo = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+            clip.x0 = std::max(clip.x0, lo(r.x)), clip.y0 = std::max(clip.y0, lo(r.y));
+            clip.x1 = std::min(clip.x1, lo(r.x + r.w)), clip.y1 = std::min(clip.y1, lo(r.y + r.h));
+        }
+        if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
+        const auto& v = batch.vertices;
+        const auto& idx = batch.indices;
+        for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+            if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) continue;
+            Vertex a = v[idx[i]], b = v[idx[i + 1]], c = v[idx[i + 2]];
+            a.pos = toOutput.apply(a.pos), b.pos = toOutput.apply(b.pos), c.pos = toOutput.apply(c.pos);
+            drawTriangle(a, b, c, texture, clip);
+        }
+    }
+}
+
+void SoftwareRenderer::drawTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc, const Image* texture,
+                                    const ClipBox& clip) {
+    const Vertex* vs[3] = {&va, &vb, &vc};
+    FixedVertex f[3];
+    for (int k = 0; k < 3; ++k) {
+        float x = vs[k]->pos.x, y = vs[k]->pos.y;
+        // Far outside any output (or not a number): skip rather than overflow the fixed point.
+        if (!(std::fabs(x) < 1e7f && std::fabs(y) < 1e7f)) return;
+        f[k] = {std::llround(double(x) * kSub), std::llround(double(y) * kSub)};
+    }
+    int64_t area = edge(f[0], f[1], f[2].x, f[2].y);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(f[1], f[2]), std::swap(vs[1], vs[2]);
+        area = -area;
+    }
+    int64_t minX = std::min({f[0].x, f[1].x, f[2].x}), maxX = std::max({f[0].x, f[1].x, f[2].x});
+    int64_t minY = std::min({f[0].y, f[1].y, f[2].y}), maxY = std::max({f[0].y, f[1].y, f[2].y});
+    int64_t px0 = std::max<int64_t>(clip.x0, ceilDiv(minX - kHalf, kSub));
+    int64_t px1 = std::min<int64_t>(clip.x1 - 1, floorDiv(maxX - kHalf, kSub));
+    int64_t py0 = std::max<int64_t>(clip.y0, ceilDiv(minY - kHalf, kSub));
+    int64_t py1 = std::min<int64_t>(clip.y1 - 1, floorDiv(maxY - kHalf, kSub));
+    if (px0 > px1 || py0 > py1) return;
+
+    // Edge k is opposite vertex k; its value is vertex k's barycentric weight times the area.
+    const FixedVertex* ea[3] = {&f[1], &f[2], &f[0]};
+    const FixedVertex* eb[3] = {&f[2], &f[0], &f[1]};
+    int64_t stepX[3], stepY[3], bias[3];
+    for (int k = 0; k < 3; ++k) {
+        int64_t dx = eb[k]->x - ea[k]->x, dy = eb[k]->y - ea[k]->y;
+        stepX[k] = -dy * kSub;
+        stepY[k] = dx * kSub;
+        bool topLeft = (dy == 0 && dx > 0) || dy < 0;  // for this winding on a y-down raster
+        bias[k] = topLeft ? 0 : -1;
+    }
+    float invArea = 1.f / static_cast<float>(area);
+    Color c0 = vs[0]->color, c1 = vs[1]->color, c2 = vs[2]->color;
+    bool flat = !texture && c0 == c1 && c1 == c2;
+    uint8_t flatPx[4] = {toByte(c0.r), toByte(c0.g), toByte(c0.b), 255};
+    bool opaqueFlat = flat && c0.a >= 1.f;
+    // Per-pixel increments of the interpolated attributes along x.
+    float l0dx = stepX[0] * invArea, l1dx = stepX[1] * invArea, l2dx = stepX[2] * invArea;
+
+    int64_t sx = px0 * kSub + kHalf, sy = py0 * kSub + kHalf;
+    int64_t rowW[3];
+    for (int k = 0; k < 3; ++k) rowW[k] = edge(*ea[k], *eb[k], sx, sy) + bias[k];
+
+    for (int64_t y = py0; y <= py1; ++y) {
+        // The span of x where all three edge values are >= 0, solved exactly per edge.
+        int64_t lo = px0, hi = px1;
+        for (int k = 0; k < 3 && lo <= hi; ++k) {
+            int64_t w = rowW[k], s = stepX[k];
+            if (s == 0) {
+                if (w < 0) hi = lo - 1;
+            } else if (s > 0) {
+                lo = std::max(lo, px0 + ceilDiv(-w, s));
+            } else {
+                hi = std::min(hi, px0 + floorDiv(w, -s));
+            }
+        }
+        if (lo <= hi) {
+            uint8_t* d = image_.at(static_cast<int>(lo), static_cast<int>(y));
+            if (opaqueFlat) {
+                for (int64_t x = lo; x <= hi; ++x, d += 4) std::memcpy(d, flatPx, 4);
+            } else if (flat) {
+                for (int64_t x = lo; x <= hi; ++x, d += 4) blend(d, c0.r, c0.g, c0.b, c0.a);
+            } else {
+                int64_t off = lo - px0;
+                // Barycentrics at the span start (bias removed: it only decides coverage).
+                float l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
+                float l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
+                float l2 = (rowW[2] - bias[2] + stepX[2] * off) * invArea;
+                for (int64_t x = lo; x <= hi; ++x, d += 4, l0 += l0dx, l1 += l1dx, l2 += l2dx) {
+                    float r = c0.r * l0 + c1.r * l1 + c2.r * l2;
+                    float g = c0.g * l0 + c1.g * l1 + c2.g * l2;
+                    float b = c0.b * l0 + c1.b * l1 + c2.b * l2;
+                    float a = c0.a * l0 + c1.a * l1 + c2.a * l2;
+                    if (texture) {
+                        float u = vs[0]->uv.x * l0 + vs[1]->uv.x * l1 + vs[2]->uv.x * l2;
+                        float v = vs[0]->uv.y * l0 + vs[1]->uv.y * l1 + vs[2]->uv.y * l2;
+                        float t[4];
+                        sample(*texture, u, v, t);
+                        r *= t[0], g *= t[1], b *= t[2], a *= t[3];
+                    }
+                    blend(d, r, g, b, a);
+                }
+            }
+        }
+        for (int k = 0; k < 3; ++k) rowW[k] += stepY[k];
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Rasterises draw lists into an RGBA8 image in memory: headless runs, tests and screenshots.
+// Coverage: a pixel is drawn when its centre is inside the triangle; vertices snap to 1/256 of
+// an output pixel and edges are evaluated in exact integer arithmetic with the top-left rule,
+// so triangles sharing an edge neither leave a crack nor blend twice.
+// Colours and uvs are interpolated linearly (no perspective); textures are sampled bilinearly
+// (in premultiplied space, so transparent texels do not darken edges) with clamped edges.
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureStore.h"
+
+namespace engine {
+
+class SoftwareRenderer : public Renderer {
+public:
+    // `textures` may be null (textured batches are then skipped); it must outlive the renderer.
+    SoftwareRenderer(int width, int height, const TextureStore* textures = nullptr);
+
+    void beginFrame(Color clear) override;
+    void draw(const DrawList& list) override;
+    void endFrame() override {}
+    Image readPixels() override { return image_; }
+
+    int outputWidth() const override { return image_.width; }
+    int outputHeight() const override { return image_.height; }
+    void setOutputSize(int width, int height) override;
+
+    const Image& image() const { return image_; }
+
+private:
+    struct ClipBox { int x0, y0, x1, y1; };  // output pixels, end exclusive
+    void drawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, const ClipBox& clip);
+    ClipBox canvasBox() const;
+
+    Image image_;
+    const TextureStore* textures_;
+};
+
+}  // namespace engine

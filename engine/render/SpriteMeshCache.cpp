@@ -1,0 +1,53 @@
+#include "engine/render/SpriteMeshCache.h"
+
+#include <cmath>
+
+namespace engine {
+
+int SpriteMeshCache::bucketOf(float pixelScale) {
+    float s = std::clamp(pixelScale, 1e-3f, 1e3f);
+    return static_cast<int>(std::ceil(std::log2(s) * 4 - 1e-4f));
+}
+
+float SpriteMeshCache::bucketScale(int bucket) { return std::exp2(bucket / 4.f); }
+
+const Mesh& SpriteMeshCache::get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
+                                 const TessellationOptions& base) {
+    Key key{sprite.id(), materialHash(materials), bucketOf(pixelScale)};
+    auto [it, inserted] = entries_.try_emplace(key);
+    if (inserted) {
+        TessellationOptions o = base;
+        o.pixelScale = bucketScale(key.bucket);
+        sprite.tessellate(materials, o, it->second.mesh);
+        ++tessellations_;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.mesh;
+}
+
+void SpriteMeshCache::endFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > static_cast<uint64_t>(evictAfter_)) it = entries_.erase(it);
+        else ++it;
+    }
+}
+
+void drawSprite(DrawList& list, const VectorSprite& sprite, const Affine2& t, const MaterialMap& materials,
+                float outputScale, SpriteMeshCache* cache, Color tint) {
+    float pixelScale = outputScale * (list.transform() * t).scaleFactor();
+    if (!(pixelScale > 0)) return;
+    bool tinted = !(tint == Color{1, 1, 1, 1});
+    if (cache) {
+        const Mesh& mesh = cache->get(sprite, materials, pixelScale);
+        tinted ? list.addMesh(mesh, t, tint) : list.addMesh(mesh, t);
+        return;
+    }
+    Mesh mesh;
+    TessellationOptions o;
+    o.pixelScale = pixelScale;
+    sprite.tessellate(materials, o, mesh);
+    tinted ? list.addMesh(mesh, t, tint) : list.addMesh(mesh, t);
+}
+
+}  // namespace engine

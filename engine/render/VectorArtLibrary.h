@@ -1,0 +1,35 @@
+#pragma once
+// All vector sprites of a content folder (every *.json below it, subfolders included), looked up
+// by sprite name. A bad file or shape is logged with its file and JSON path and skipped; the
+// rest of the library still loads.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/VectorSprite.h"
+
+namespace engine {
+
+class VectorArtLibrary {
+public:
+    // Loads (adds to) the library; returns the number of sprites loaded. Logs every error.
+    size_t loadFolder(const std::string& folder);
+    // Adds one file; false when nothing could be loaded from it.
+    bool loadFile(const std::string& path);
+
+    // Null (and a warning, once per name) for an unknown name.
+    const VectorSprite* find(const std::string& name) const;
+    bool contains(const std::string& name) const { return sprites_.count(name) != 0; }
+    std::vector<std::string> names() const;
+    size_t size() const { return sprites_.size(); }
+    // Every error message logged so far ("file: path: message").
+    const std::vector<std::string>& errors() const { return errors_; }
+
+private:
+    std::unordered_map<std::string, VectorSprite> sprites_;
+    std::unordered_map<std::string, std::string> sourceOf_;
+    std::vector<std::string> errors_;
+    mutable std::unordered_map<std::string, bool> warnedMissing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The automation runner's grammar and exit statuses, on an empty content folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/automation/ScriptRunner.h"
+#include "engine/platform/GameHost.h"
+
+namespace {
+
+struct RunnerWorld {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-runner-" + std::to_string(std::random_device{}()));
+    RunnerWorld() {
+        std::filesystem::create_directories(dir / "content/scenes");
+        std::ofstream(dir / "content/scenes/Empty.scene.json") << R"({ "objects": [ { "name": "Thing" } ] })";
+    }
+    ~RunnerWorld() { std::filesystem::remove_all(dir); }
+    int run(const std::string& script, std::string* out = nullptr) {
+        engine::HostConfig c;
+        c.contentDir = dir / "content";
+        c.dataDir = dir / "data";
+        c.firstScene = "Empty";
+        c.settableClock = true;
+        engine::GameHost host(c);
+        std::ostringstream o;
+        engine::ScriptRunner r(host, o);
+        int status = r.run(script, "test.zz");
+        if (out) *out = o.str();
+        return status;
+    }
+};
+
+TEST(ScriptRunner, TokenizerKeepsQuotedSpacesAndEscapes) {
+    std::vector<std::string> w;
+    std::string err;
+    ASSERT_TRUE(engine::ScriptRunner::tokenize(R"(store string Name "Mr \"Z\" \\ x")", w, err));
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_EQ(w[3].substr(1), "Mr \"Z\" \\ x");
+    EXPECT_FALSE(engine::ScriptRunner::tokenize("print \"open", w, err));
+}
+
+TEST(ScriptRunner, ExitStatuses) {
+    RunnerWorld w;
+    EXPECT_EQ(w.run("store int A 5\nexpect store.int A == 5\n"), 0);
+    EXPECT_EQ(w.run("store int A 5\nexpect store.int A == 6\nexpect store.int A == 5\n"), 1);
+    // Wrong scripts: unknown command, unknown class, operator, missing scene, bad number.
+    for (const char* bad : {"dance\n", "start\nwhere NoSuchClass\n", "store int A 1\nexpect store.int A ~= 1\n",
+                            "start Nowhere\n", "store int A five\n", "frames 2\n", "start\ncall Nope.Op\n",
+                            "start\ntap Empty:Missing\n"})
+        EXPECT_EQ(w.run(bad), 2) << bad;
+}
+
+TEST(ScriptRunner, OutputIsOneJsonObjectPerLine) {
+    RunnerWorld w;
+    std::string out;
+    EXPECT_EQ(w.run("store string S \"a b\"\nprint store.string S\nexpect store.has S == true\nstart\nprint scene.active\n", &out), 0);
+    EXPECT_EQ(out, "{\"line\":2,\"expr\":\"store.string S\",\"value\":\"a b\"}\n"
+                   "{\"line\":3,\"expect\":\"store.has S == true\",\"ok\":true,\"value\":true}\n"
+                   "{\"line\":5,\"expr\":\"scene.active\",\"value\":\"Empty\"}\n");
+}
+
+TEST(ScriptRunner, ToleranceAndComparisons) {
+    RunnerWorld w;
+    EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.1\nexpect store.float F > 1\nexpect store.float F <= 1.05\n"), 0);
+    EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.01\n"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Component callbacks in the order scenes and game code rely on.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "SceneTestSupport.h"
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Recorder : public engine::Component {
+public:
+    std::string label;
+    int updates = 0;
+    void Awake() override { g_events.push_back(label + ".Awake"); }
+    void OnEnable() override { g_events.push_back(label + ".OnEnable"); }
+    void Start() override { g_events.push_back(label + ".Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { g_events.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_events.push_back(label + ".OnDestroy"); }
+    void OnApplicationFocus(bool f) override { g_events.push_back(label + (f ? ".Focus" : ".Unfocus")); }
+    void Ping() { g_events.push_back(label + ".Ping"); }
+    void Add(int a, float b) { g_events.push_back(label + ".Add" + std::to_string(a + static_cast<int>(b))); }
+    static void Register(engine::ClassBuilder<Recorder>& b) {
+        b.field("label", &Recorder::label);
+        b.op("Ping", &Recorder::Ping);
+        b.op("Add", &Recorder::Add);
+    }
+};
+ZUZU_REGISTER_COMPONENT(Recorder)
+
+const char* kScene = R"({
+  // comments are allowed
+  "objects": [
+    { "name": "A", "components": [ { "type": "Recorder", "fields": { "label": "a" } } ],
+      "children": [ { "name": "Hidden", "active": false,
+                      "components": [ { "type": "Recorder", "fields": { "label": "h" } } ] } ] },
+    { "name": "B", "components": [ { "type": "Recorder", "fields": { "label": "b" } } ] }
+  ] })";
+
+TEST(Lifecycle, AwakeAndEnableAtLoadStartBeforeFirstUpdateInactiveWaits) {
+    SceneWorld w;
+    g_events.clear();
+    w.writeScene("S", kScene);
+    ASSERT_NE(w.engine->scenes().loadNow("S", engine::LoadMode::Single), nullptr);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    g_events.clear();
+    w.frames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Start", "b.Start"}));
+
+    // The inactive child wakes when it is first shown.
+    g_events.clear();
+    engine::GameObject* hidden = w.engine->FindObject("S:A/Hidden");
+    ASSERT_NE(hidden, nullptr);
+    hidden->SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"h.Awake", "h.OnEnable"}));
+    g_events.clear();
+    // Deactivating the parent disables the whole subtree.
+    w.engine->FindObject("S:A")->SetActive(false);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.OnDisable", "h.OnDisable"}));
+}
+
+TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndNullSafe) {
+    SceneWorld w;
+    w.writeScene("S", kScene);
+    w.engine->scenes().loadNow("S", engine::LoadMode::Single);
+    w.frames(1);
+    g_events.clear();
+    engine::GameObject* b = w.engine->FindObject("S:B");
+    engine::Destroy(b);
+    engine::Destroy(b);  // twice is harmless
+    engine::Destroy(static_cast<engine::GameObject*>(nullptr));
+    EXPECT_NE(w.engine->FindObject("S:B"), nullptr) << "still there until the frame ends";
+    w.frames(1);
+    EXPECT_EQ(w.engine->FindObject("S:B"), nullptr);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST(Lifecycle, FocusAndOperationsByName) {
+    SceneWorld w;
+    w.writeScene("S", kScene);
+    w.engine->scenes().loadNow("S", engine::LoadMode::Single);
+    g_events.clear();
+    w.engine->SetFocus(false);
+    w.engine->SetFocus(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Unfocus", "b.Unfocus", "a.Focus", "b.Focus"}));
+
+    auto* a = w.engine->FirstInstance("Recorder");
+    ASSERT_NE(a, nullptr);
+    g_events.clear();
+    std::string error;
+    std::vector<engine::Value> args{engine::Value(2), engine::Value(3.f)};
+    EXPECT_TRUE(engine::callOperation(*a, "Add", args, &error)) << error;
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Add5"}));
+    // Unknown names, wrong counts and wrong types are errors, not crashes.
+    EXPECT_FALSE(engine::callOperation(*a, "Nope", {}, &error));
+    EXPECT_NE(error.find("Nope"), std::string::npos);
+    EXPECT_FALSE(engine::callOperation(*a, "Add", {}, &error));
+    std::vector<engine::Value> bad{engine::Value("x"), engine::Value(1)};
+    EXPECT_FALSE(engine::callOperation(*a, "Add", bad, &error));
+}
+
+TEST(Lifecycle, DelayedCallsRunOnceWhenDueAndUnknownNamesAreLogged) {
+    SceneWorld w;
+    w.writeScene("S", kScene);
+    w.engine->scenes().loadNow("S", engine::LoadMode::Single);
+    w.frames(1);
+    auto* a = w.engine->FirstInstance("Recorder");
+    g_events.clear();
+    a->Invoke("Ping", 0.5f);
+    EXPECT_TRUE(a->IsInvoking("Ping"));
+    w.frames(29);
+    EXPECT_TRUE(g_events.empty());
+    w.frames(2);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Ping"}));
+    w.frames(60);
+    EXPECT_EQ(g_events.size(), 1u);
+    a->Invoke("NoSuchOp", 0.1f);
+    EXPECT_TRUE(w.loggedContains("NoSuchOp"));
+    // Game time stops with the time scale; delayed calls wait.
+    g_events.clear();
+    a->Invoke("Ping", 0.1f);
+    w.engine->time().timeScale = 0;
+    w.frames(60);
+    EXPECT_TRUE(g_events.empty());
+    w.engine->time().timeScale = 1;
+    w.frames(7);
+    EXPECT_EQ(g_events.size(), 1u);
+}
+
+TEST(Loader, ErrorsNameTheFileAndThePath) {
+    SceneWorld w;
+    w.writeScene("Bad", R"({ "objects": [
+        { "name": "X", "components": [ { "type": "NoSuchComponent" } ] },
+        { "name": "Y", "components": [ { "type": "Recorder", "fields": { "nope": 1, "label": 5 } } ] },
+        { "name": "Z", "components": [ { "type": "Camera", "fields": { "depth": "deep" } } ] } ] })");
+    auto errors = engine::SceneLoader::validate(w.dir / "scenes" / "Bad.scene.json");
+    auto has = [&](const std::string& s) {
+        for (auto& e : errors)
+            if (e.find("Bad.scene.json") != std::string::npos && e.find(s) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("objects[0].components[0].type: unknown component \"NoSuchComponent\""));
+    EXPECT_TRUE(has("objects[1].components[0].fields.nope"));
+    EXPECT_TRUE(has("objects[1].components[0].fields.label"));
+    EXPECT_TRUE(has("objects[2].components[0].fields.depth"));
+    // A scene with errors does not load; the engine carries on.
+    EXPECT_EQ(w.engine->scenes().loadNow("Bad", engine::LoadMode::Single), nullptr);
+    EXPECT_EQ(w.engine->scenes().loadNow("Missing", engine::LoadMode::Single), nullptr);
+    w.writeScene("Broken", "{ not json");
+    EXPECT_EQ(w.engine->scenes().loadNow("Broken", engine::LoadMode::Single), nullptr);
+}
+
+}  // namespace

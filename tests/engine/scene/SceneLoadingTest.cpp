@@ -1,0 +1,59 @@
+// Loading scenes in place and additively, asynchronously with activation held, unloading, and
+// objects that survive loads.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "SceneTestSupport.h"
+
+namespace {
+
+TEST(SceneLoading, SingleReplacesAdditiveStacksPersistentSurvives) {
+    SceneWorld w;
+    w.writeScene("Home", R"({ "objects": [ { "name": "Keeper" }, { "name": "Cam", "components": [ { "type": "Camera" } ] } ] })");
+    w.writeScene("Over", R"({ "objects": [ { "name": "Panel" } ] })");
+    w.writeScene("Other", R"({ "objects": [ { "name": "Thing" } ] })");
+    auto& sm = w.engine->scenes();
+    sm.loadNow("Home", engine::LoadMode::Single);
+    sm.DontDestroyOnLoad(w.engine->FindObject("Home:Keeper"));
+    sm.LoadScene("Over", engine::LoadMode::Additive);
+    EXPECT_FALSE(sm.IsLoaded("Over")) << "loads take effect at the end of the frame";
+    w.frames(1);
+    EXPECT_TRUE(sm.IsLoaded("Over"));
+    EXPECT_EQ(sm.sceneCount(), 2);
+    EXPECT_EQ(sm.activeScene()->name(), "Home");
+    sm.UnloadScene("Over");
+    w.frames(1);
+    EXPECT_FALSE(sm.IsLoaded("Over"));
+    sm.LoadScene("Other");
+    w.frames(1);
+    EXPECT_FALSE(sm.IsLoaded("Home"));
+    EXPECT_EQ(sm.activeScene()->name(), "Other");
+    EXPECT_NE(w.engine->FindObject("DontDestroyOnLoad:Keeper"), nullptr);
+    EXPECT_EQ(engine::Camera::main(), nullptr) << "the camera went with its scene";
+}
+
+TEST(SceneLoading, AsyncActivationWaitsUntilAllowed) {
+    SceneWorld w;
+    w.writeScene("Splash", R"({ "objects": [ { "name": "Logo" } ] })");
+    w.writeScene("Intro", R"({ "objects": [ { "name": "Pet" } ] })");
+    auto& sm = w.engine->scenes();
+    sm.loadNow("Splash", engine::LoadMode::Single);
+    auto op = sm.LoadSceneAsync("Intro", engine::LoadMode::Additive);
+    op->allowSceneActivation = false;
+    w.frames(30);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(sm.IsLoaded("Intro"));
+    op->allowSceneActivation = true;
+    w.frames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(sm.IsLoaded("Intro"));
+    EXPECT_TRUE(sm.IsLoaded("Splash"));
+
+    auto missing = sm.LoadSceneAsync("Nowhere");
+    EXPECT_TRUE(missing->isDone);
+    EXPECT_TRUE(missing->failed);
+}
+
+}  // namespace
