@@ -29,15 +29,23 @@ int arcSegments(float r, float sweep, float tol) {
     return std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / step)), 1, 256);
 }
 
+// Chords cut inside a circle; pushing the vertices out by this factor gives the polygon the
+// circle's area (half the error outside, half inside, each under the tolerance).
+float areaPreservingRadius(float r, float segmentAngle) {
+    float s = std::sin(segmentAngle);
+    return s > 1e-6f ? r * std::sqrt(segmentAngle / s) : r;
+}
+
 void appendArc(Contour& out, Vec2 c, float r, float a0, float a1, float tol) {
     if (r <= 0) {
         out.push_back(c);
         return;
     }
     int n = arcSegments(r, a1 - a0, tol);
+    float rr = areaPreservingRadius(r, std::fabs(a1 - a0) / n);
     for (int i = 0; i <= n; ++i) {
         float a = a0 + (a1 - a0) * i / n;
-        out.push_back(c + fromAngle(a) * r);
+        out.push_back(c + fromAngle(a) * rr);
     }
 }
 
@@ -326,10 +334,11 @@ std::vector<Contour> flattenShape(const VectorShape& s, float tol, std::vector<b
             float rx = std::fabs(s.radii.x), ry = std::fabs(s.radii.y);
             if (!(rx > 0 && ry > 0) || !finite(s.center)) break;
             int n = std::max(arcSegments(std::max(rx, ry), 2 * kPi, tol), 8);
+            float k = areaPreservingRadius(1, 2 * kPi / n);
             Contour c;
             for (int i = 0; i < n; ++i) {
                 float a = 2 * kPi * i / n;
-                c.push_back({s.center.x + std::cos(a) * rx, s.center.y + std::sin(a) * ry});
+                c.push_back({s.center.x + std::cos(a) * rx * k, s.center.y + std::sin(a) * ry * k});
             }
             contours.push_back(std::move(c)), closed.push_back(true);
             break;

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Tessellator.h"
+
+using namespace engine;
+
+namespace {
+
+// A renderer whose output is the canvas itself (scale 1), cleared to opaque black.
+struct Canvas {
+    TextureStore textures;
+    SoftwareRenderer r{1080, 1920, &textures};
+    Canvas() { r.beginFrame({0, 0, 0, 1}); }
+};
+
+int countNot(const Image& img, uint32_t value) {
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) n += img.pixel(x, y) != value;
+    return n;
+}
+
+}  // namespace
+
+TEST(SoftwareRenderer, FilledRectCoversExactlyItsPixels) {
+    struct Case { Rect rect; int x0, y0, x1, y1; };  // expected pixel range, end exclusive
+    Case cases[] = {
+        {{10, 20, 30, 40}, 10, 20, 40, 60},
+        {{10.4f, 20.6f, 5, 5}, 10, 21, 15, 26},  // centres at .5 decide
+        {{-5, -5, 10, 10}, 0, 0, 5, 5},          // clipped at the canvas edge
+    };
+    for (const Case& c : cases) {
+        Canvas cv;
+        DrawList list;
+        list.addQuad(c.rect, {1, 1, 1, 1});
+        cv.r.draw(list);
+        const Image& img = cv.r.image();
+        int inside = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x) {
+                bool expect = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+                uint32_t v = img.pixel(x, y);
+                ASSERT_EQ(v, expect ? 0xFFFFFFFFu : 0x000000FFu) << x << "," << y;
+                inside += expect;
+            }
+        EXPECT_EQ(countNot(img, 0x000000FF), inside);
+    }
+}
+
+TEST(SoftwareRenderer, SharedEdgesNeitherCrackNorBlendTwice) {
+    // A fan of triangles around an off-grid centre, at 50 % alpha: every covered pixel must be
+    // blended exactly once (uniform value), and the fan must leave no holes inside its hull.
+    Canvas cv;
+    DrawList list;
+    Vec2 c{200.3f, 300.7f};
+    const int n = 37;
+    Color half{1, 1, 1, 0.5f};
+    std::vector<Vec2> rim;
+    for (int k = 0; k < n; ++k) {
+        float a = 2 * std::numbers::pi_v<float> * k / n;
+        rim.push_back(c + Vec2{std::cos(a), std::sin(a)} * 150.f);
+    }
+    for (int k = 0; k < n; ++k) list.addTriangle(c, rim[k], rim[(k + 1) % n], half);
+    cv.r.draw(list);
+    const Image& img = cv.r.image();
+    int covered = 0;
+    for (int y = 140; y < 460; ++y)
+        for (int x = 40; x < 360; ++x) {
+            uint32_t v = img.pixel(x, y);
+            Vec2 p{x + 0.5f, y + 0.5f};
+            float d = (p - c).length();
+            if (d < 145) {
+                ASSERT_EQ(v, 0x808080FFu) << "hole or double blend at " << x << "," << y;
+            }
+            ASSERT_TRUE(v == 0x808080FFu || v == 0x000000FFu) << "double blend at " << x << "," << y;
+            covered += v != 0x000000FFu;
+        }
+    // The polygon's area (37-gon of radius 150), within a ring of edge pixels.
+    float area = 0.5f * n * 150 * 150 * std::sin(2 * std::numbers::pi_v<float> / n);
+    EXPECT_NEAR(covered, area, 2 * std::numbers::pi_v<float> * 150);
+
+    // Two quads meeting on a shared vertical and a shared diagonal edge, also at 50 %.
+    Canvas cv2;
+    DrawList l2;
+    l2.addTriangle({500.2f, 100.1f}, {600.7f, 100.1f}, {550.5f, 250.9f}, half);
+    l2.addTriangle({600.7f, 100.1f}, {650.3f, 250.9f}, {550.5f, 250.9f}, half);
+    cv2.r.draw(l2);
+    for (int y = 100; y < 252; ++y)
+        for (int x = 490; x < 660; ++x) {
+            uint32_t v = cv2.r.image().pixel(x, y);
+            ASSERT_TRUE(v == 0x808080FFu || v == 0x000000FFu) << x << "," << y;
+        }
+}
+
+TEST(SoftwareRenderer, AlphaBlendingUsesStraightAlphaOver) {
+    struct Case { Color below, above; uint32_t expected; };
+    Case cases[] = {
+        {{0, 0, 1, 1}, {1, 0, 0, 0.5f}, 0x800080FF},   // red 50 % over blue
+        {{1, 1, 1, 1}, {0, 0, 0, 0.25f}, 0xBFBFBFFF},  // black 25 % over white
+        {{0, 1, 0, 1}, {1, 0, 1, 0}, 0x00FF00FF},      // fully transparent: no change
+        {{0, 1, 0, 1}, {1, 0, 1, 1}, 0xFF00FFFF},      // opaque: replaces
+    };
+    for (const Case& c : cases) {
+        Canvas cv;
+        DrawList list;
+        list.addQuad({0, 0, 10, 10}, c.below);
+        list.addQuad({0, 0, 10, 10}, c.above);
+        cv.r.draw(list);
+        uint32_t v = cv.r.image().pixel(5, 5);
+        for (int shift : {24, 16, 8, 0})
+            EXPECT_NEAR(int((v >> shift) & 255), int((c.expected >> shift) & 255), 1) << std::hex << v;
+    }
+    // Onto a transparent target, alpha accumulates: a = a_src + a_dst * (1 - a_src).
+    SoftwareRenderer r(1080, 1920);
+    r.beginFrame({0, 0, 0, 0});
+    DrawList list;
+    list.addQuad({0, 0, 10, 10}, {1, 1, 1, 0.5f});
+    list.addQuad({0, 0, 10, 10}, {1, 1, 1, 0.5f});
+    r.draw(list);
+    EXPECT_NEAR(int(r.image().pixel(5, 5) & 255), 191, 1);
+}
+
+TEST(SoftwareRenderer, GradientEndpointsAndInterpolation) {
+    Canvas cv;
+    DrawList list;
+    Vec2 corners[4] = {{0, 0}, {256, 0}, {256, 16}, {0, 16}};
+    Color colors[4] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}};
+    list.addQuad(corners, colors);
+    cv.r.draw(list);
+    const Image& img = cv.r.image();
+    Color left = img.color(0, 8), mid = img.color(128, 8), right = img.color(255, 8);
+    EXPECT_GT(left.r, 0.99f); EXPECT_LT(left.b, 0.01f);
+    EXPECT_GT(right.b, 0.99f); EXPECT_LT(right.r, 0.01f);
+    EXPECT_NEAR(mid.r, 127.5f / 256, 0.01f);
+    EXPECT_NEAR(mid.b, 128.5f / 256, 0.01f);
+}
+
+TEST(SoftwareRenderer, TexturesAndClipRects) {
+    Canvas cv;
+    Image checker(2, 2);
+    uint8_t red[4] = {255, 0, 0, 255}, green[4] = {0, 255, 0, 255};
+    std::copy(red, red + 4, checker.at(0, 0)), std::copy(green, green + 4, checker.at(1, 0));
+    std::copy(green, green + 4, checker.at(0, 1)), std::copy(red, red + 4, checker.at(1, 1));
+    TextureId id = cv.textures.add(checker);
+    DrawList list;
+    list.addTexturedQuad({0, 0, 100, 100}, id, {1, 1, 1, 1});
+    list.pushClip({200, 0, 10, 10});
+    list.addQuad({150, 0, 100, 100}, {1, 1, 1, 1});
+    list.popClip();
+    cv.r.draw(list);
+    const Image& img = cv.r.image();
+    EXPECT_EQ(img.pixel(10, 10), 0xFF0000FFu);  // texel centres are pure
+    EXPECT_EQ(img.pixel(90, 10), 0x00FF00FFu);
+    EXPECT_EQ(img.pixel(90, 90), 0xFF0000FFu);
+    Color blended = img.color(50, 25);  // between texels along x: a mix
+    EXPECT_GT(blended.r, 0.3f); EXPECT_GT(blended.g, 0.3f);
+    EXPECT_EQ(img.pixel(205, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(img.pixel(195, 5), 0x000000FFu);
+    EXPECT_EQ(img.pixel(205, 15), 0x000000FFu);
+    // A texture removed from the store draws nothing rather than crashing.
+    cv.textures.remove(id);
+    cv.r.beginFrame({0, 0, 0, 1});
+    cv.r.draw(list);
+    EXPECT_EQ(cv.r.image().pixel(10, 10), 0x000000FFu);
+}
+
+TEST(Letterbox, CentresTheCanvasAndMapsBack) {
+    struct Case { int w, h; float scale, ox, oy; };
+    Case cases[] = {
+        {1080, 1920, 1, 0, 0},
+        {540, 960, 0.5f, 0, 0},
+        {1920, 1080, 1080.f / 1920, (1920 - 1080 * 1080.f / 1920) / 2, 0},  // landscape: bars left and right
+        {1080, 2400, 1, 0, 240},                                             // tall phone: bars top and bottom
+        {2160, 3840, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Letterbox lb = Letterbox::fit(c.w, c.h);
+        EXPECT_NEAR(lb.scale, c.scale, 1e-5f);
+        EXPECT_NEAR(lb.offset.x, c.ox, 1e-3f);
+        EXPECT_NEAR(lb.offset.y, c.oy, 1e-3f);
+        Vec2 centre = lb.toOutput({540, 960});
+        EXPECT_NEAR(centre.x, c.w / 2.f, 1e-3f);
+        EXPECT_NEAR(centre.y, c.h / 2.f, 1e-3f);
+        for (Vec2 p : {Vec2{0, 0}, Vec2{1080, 1920}, Vec2{123.5f, 1700.25f}}) {
+            Vec2 back = lb.toCanvas(lb.toOutput(p));
+            EXPECT_NEAR(back.x, p.x, 1e-2f);
+            EXPECT_NEAR(back.y, p.y, 1e-2f);
+            Vec2 viaAffine = lb.canvasToOutput().apply(p);
+            EXPECT_NEAR(viaAffine.x, lb.toOutput(p).x, 1e-3f);
+        }
+    }
+    // A window point in a bar maps outside the canvas, so a tap there hits nothing.
+    Letterbox land = Letterbox::fit(1920, 1080);
+    EXPECT_LT(land.toCanvas({10, 500}).x, 0);
+    // A degenerate window does not divide by zero.
+    EXPECT_GT(Letterbox::fit(0, 0).scale, 0);
+}
+
+TEST(Letterbox, SoftwareRendererPaintsBarsAndScalesTheCanvas) {
+    SoftwareRenderer r(960, 540);  // landscape: canvas 303.75 wide, centred
+    r.setBarColor({0, 0, 1, 1});
+    r.beginFrame({1, 1, 1, 1});
+    DrawList list;
+    list.addQuad({0, 0, 540, 960}, {1, 0, 0, 1});  // the canvas's top-left quarter
+    r.draw(list);
+    const Image& img = r.image();
+    EXPECT_EQ(img.pixel(5, 270), 0x0000FFFFu);    // left bar
+    EXPECT_EQ(img.pixel(955, 270), 0x0000FFFFu);  // right bar
+    EXPECT_EQ(img.pixel(480 - 50, 100), 0xFF0000FFu);
+    EXPECT_EQ(img.pixel(480 + 50, 400), 0xFFFFFFFFu);
+    // Drawing outside the canvas stays out of the bars.
+    DrawList outside;
+    outside.addQuad({-500, 0, 400, 100}, {0, 1, 0, 1});
+    r.draw(outside);
+    EXPECT_EQ(img.pixel(100, 20), 0x0000FFFFu);
+}
