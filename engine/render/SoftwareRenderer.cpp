@@ -25,14 +25,27 @@ int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
 inline uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
+constexpr float kInv255 = 1.f / 255.f;
+
 inline void blend(uint8_t* d, float r, float g, float b, float a) {
-    a = std::clamp(a, 0.f, 1.f);
     if (a <= 0) return;
-    float inv = 1 - a;
-    d[0] = toByte(r * a + d[0] / 255.f * inv);
-    d[1] = toByte(g * a + d[1] / 255.f * inv);
-    d[2] = toByte(b * a + d[2] / 255.f * inv);
-    d[3] = toByte(a + d[3] / 255.f * inv);
+    if (a >= 1) {
+        d[0] = toByte(r), d[1] = toByte(g), d[2] = toByte(b), d[3] = 255;
+        return;
+    }
+    float inv = (1 - a) * kInv255;
+    d[0] = toByte(r * a + d[0] * inv);
+    d[1] = toByte(g * a + d[1] * inv);
+    d[2] = toByte(b * a + d[2] * inv);
+    d[3] = toByte(a + d[3] * inv);
+}
+
+void fillRow(uint8_t* d, int count, uint32_t rgba) {
+    uint8_t px[4] = {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
+    uint32_t word;
+    std::memcpy(&word, px, 4);
+    auto* w = reinterpret_cast<uint32_t*>(d);  // rows are 4-byte aligned: vector<uint8_t> storage
+    std::fill(w, w + count, word);
 }
 
 // Bilinear sample in premultiplied space, returned straight. Out: r, g, b, a in 0–1.
@@ -72,12 +85,18 @@ SoftwareRenderer::ClipBox SoftwareRenderer::canvasBox() const {
 }
 
 void SoftwareRenderer::beginFrame(Color clear) {
-    image_.fill(barColor().toRGBA8());
+    if (image_.empty()) return;
     ClipBox box = canvasBox();
-    uint32_t c = clear.toRGBA8();
-    uint8_t px[4] = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
-    for (int y = box.y0; y < box.y1; ++y)
-        for (int x = box.x0; x < box.x1; ++x) std::memcpy(image_.at(x, y), px, 4);
+    uint32_t bars = barColor().toRGBA8(), c = clear.toRGBA8();
+    for (int y = 0; y < image_.height; ++y) {
+        if (y < box.y0 || y >= box.y1 || box.x0 >= box.x1) {
+            fillRow(image_.at(0, y), image_.width, bars);
+            continue;
+        }
+        fillRow(image_.at(0, y), box.x0, bars);
+        fillRow(image_.at(box.x0, y), box.x1 - box.x0, c);
+        if (box.x1 < image_.width) fillRow(image_.at(box.x1, y), image_.width - box.x1, bars);
+    }
 }
 
 void SoftwareRenderer::draw(const DrawList& list) {
@@ -173,7 +192,9 @@ void SoftwareRenderer::drawTriangle(const Vertex& va, const Vertex& vb, const Ve
         if (lo <= hi) {
             uint8_t* d = image_.at(static_cast<int>(lo), static_cast<int>(y));
             if (opaqueFlat) {
-                for (int64_t x = lo; x <= hi; ++x, d += 4) std::memcpy(d, flatPx, 4);
+                uint32_t word;
+                std::memcpy(&word, flatPx, 4);
+                std::fill(reinterpret_cast<uint32_t*>(d), reinterpret_cast<uint32_t*>(d) + (hi - lo + 1), word);
             } else if (flat) {
                 for (int64_t x = lo; x <= hi; ++x, d += 4) blend(d, c0.r, c0.g, c0.b, c0.a);
             } else {
@@ -182,17 +203,21 @@ void SoftwareRenderer::drawTriangle(const Vertex& va, const Vertex& vb, const Ve
                 float l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
                 float l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
                 float l2 = (rowW[2] - bias[2] + stepX[2] * off) * invArea;
-                for (int64_t x = lo; x <= hi; ++x, d += 4, l0 += l0dx, l1 += l1dx, l2 += l2dx) {
-                    float r = c0.r * l0 + c1.r * l1 + c2.r * l2;
-                    float g = c0.g * l0 + c1.g * l1 + c2.g * l2;
-                    float b = c0.b * l0 + c1.b * l1 + c2.b * l2;
-                    float a = c0.a * l0 + c1.a * l1 + c2.a * l2;
+                // Attributes are planes: evaluate once at the span start, then step along x.
+                float r = c0.r * l0 + c1.r * l1 + c2.r * l2, dr = c0.r * l0dx + c1.r * l1dx + c2.r * l2dx;
+                float g = c0.g * l0 + c1.g * l1 + c2.g * l2, dg = c0.g * l0dx + c1.g * l1dx + c2.g * l2dx;
+                float b = c0.b * l0 + c1.b * l1 + c2.b * l2, db = c0.b * l0dx + c1.b * l1dx + c2.b * l2dx;
+                float a = c0.a * l0 + c1.a * l1 + c2.a * l2, da = c0.a * l0dx + c1.a * l1dx + c2.a * l2dx;
+                float u = vs[0]->uv.x * l0 + vs[1]->uv.x * l1 + vs[2]->uv.x * l2;
+                float v = vs[0]->uv.y * l0 + vs[1]->uv.y * l1 + vs[2]->uv.y * l2;
+                float du = vs[0]->uv.x * l0dx + vs[1]->uv.x * l1dx + vs[2]->uv.x * l2dx;
+                float dv = vs[0]->uv.y * l0dx + vs[1]->uv.y * l1dx + vs[2]->uv.y * l2dx;
+                for (int64_t x = lo; x <= hi; ++x, d += 4, r += dr, g += dg, b += db, a += da, u += du, v += dv) {
                     if (texture) {
-                        float u = vs[0]->uv.x * l0 + vs[1]->uv.x * l1 + vs[2]->uv.x * l2;
-                        float v = vs[0]->uv.y * l0 + vs[1]->uv.y * l1 + vs[2]->uv.y * l2;
                         float t[4];
                         sample(*texture, u, v, t);
-                        r *= t[0], g *= t[1], b *= t[2], a *= t[3];
+                        blend(d, r * t[0], g * t[1], b * t[2], a * t[3]);
+                        continue;
                     }
                     blend(d, r, g, b, a);
                 }
