@@ -1,0 +1,65 @@
+// One frame of the home scene "Main" with the clock and the five meters, headless; and one
+// simulated hour of it, reported as game time over wall time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "app/AppSetup.h"
+#include "engine/platform/GameHost.h"
+#include "engine/store/Store.h"
+
+namespace {
+
+struct Game {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-bench-" + std::to_string(std::random_device{}()));
+    std::unique_ptr<engine::GameHost> host;
+    Game() {
+        engine::HostConfig c;
+        c.contentDir = ZUZU_SOURCE_DIR "/content";
+        c.dataDir = dir;
+        c.firstScene = "Main";
+        c.settableClock = true;
+        host = std::make_unique<engine::GameHost>(c);
+        zuzu::setUpHost(*host);
+        host->boot();
+        // A returning player, so the meters run every frame.
+        host->store().setInt("firstlaunchh", 1);
+        host->store().setInt("firsttimeenter", 1);
+        host->store().flush();
+        host->launch();
+        for (int i = 0; i < 10; ++i) host->frame();
+    }
+    ~Game() {
+        host.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void BM_MainFrame(benchmark::State& state) {
+    Game g;
+    auto before = g.host->store().stats();
+    for (auto _ : state) g.host->frame();
+    auto after = g.host->store().stats();
+    state.counters["store transactions/frame"] =
+        benchmark::Counter(static_cast<double>(after.transactions - before.transactions) / state.iterations());
+}
+BENCHMARK(BM_MainFrame);
+
+void BM_MainSimulatedHour(benchmark::State& state) {
+    Game g;
+    double ratio = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 3600 * 60; ++i) g.host->frame();
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ratio = 3600.0 / wall;
+    }
+    state.counters["game s per wall s"] = ratio;
+}
+BENCHMARK(BM_MainSimulatedHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
