@@ -5,7 +5,7 @@
 // Blending is straight (non-premultiplied) alpha "over": rgb = src*a + dst*(1-a),
 // a = a_src + a_dst*(1-a_src); vertex colours multiply texels.
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ public:
     virtual void draw(const DrawList& list) = 0;
     virtual void endFrame() = 0;
     // The output as RGBA8 at output size (the whole window, bars included).
-    virtual Image readPixels() = 0;
+    virtual Bitmap readPixels() = 0;
 
     virtual int outputWidth() const = 0;
     virtual int outputHeight() const = 0;

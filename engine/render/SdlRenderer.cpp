@@ -55,7 +55,7 @@ void SdlRenderer::beginFrame(Color clear) {
 
 SDL_Texture* SdlRenderer::textureFor(TextureId id) {
     if (!textures_) return nullptr;
-    const Image* image = textures_->get(id);
+    const Bitmap* image = textures_->get(id);
     if (!image || image->empty()) return nullptr;
     uint64_t version = textures_->version(id);
     Uploaded& u = uploaded_[id];
@@ -117,9 +117,9 @@ void SdlRenderer::endFrame() {
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-Image SdlRenderer::readPixels() {
+Bitmap SdlRenderer::readPixels() {
     if (!renderer_ || width_ <= 0 || height_ <= 0) return {};
-    Image image(width_, height_);
+    Bitmap image(width_, height_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width_ * 4) != 0) {
         log::error("SdlRenderer: SDL_RenderReadPixels failed: ", SDL_GetError());
         return {};

@@ -27,7 +27,7 @@ public:
     void draw(const DrawList& list) override;
     // Does not present: the window layer calls SDL_RenderPresent (after any readPixels).
     void endFrame() override;
-    Image readPixels() override;
+    Bitmap readPixels() override;
 
     int outputWidth() const override { return width_; }
     int outputHeight() const override { return height_; }

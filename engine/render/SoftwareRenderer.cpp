@@ -49,7 +49,7 @@ void fillRow(uint8_t* d, int count, uint32_t rgba) {
 }
 
 // Bilinear sample in premultiplied space, returned straight. Out: r, g, b, a in 0–1.
-void sample(const Image& img, float u, float v, float out[4]) {
+void sample(const Bitmap& img, float u, float v, float out[4]) {
     float fx = u * img.width - 0.5f, fy = v * img.height - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
@@ -74,7 +74,7 @@ void sample(const Image& img, float u, float v, float out[4]) {
 SoftwareRenderer::SoftwareRenderer(int width, int height, const TextureStore* textures)
     : image_(width, height), textures_(textures) {}
 
-void SoftwareRenderer::setOutputSize(int width, int height) { image_ = Image(width, height); }
+void SoftwareRenderer::setOutputSize(int width, int height) { image_ = Bitmap(width, height); }
 
 SoftwareRenderer::ClipBox SoftwareRenderer::canvasBox() const {
     Rect r = letterbox().canvasRect();
@@ -105,7 +105,7 @@ void SoftwareRenderer::draw(const DrawList& list) {
     Affine2 toOutput = lb.canvasToOutput();
     ClipBox canvas = canvasBox();
     for (const DrawBatch& batch : list.batches()) {
-        const Image* texture = nullptr;
+        const Bitmap* texture = nullptr;
         if (batch.texture != 0) {
             texture = textures_ ? textures_->get(batch.texture) : nullptr;
             if (!texture || texture->empty()) continue;  // a texture that is gone draws nothing
@@ -129,7 +129,7 @@ void SoftwareRenderer::draw(const DrawList& list) {
     }
 }
 
-void SoftwareRenderer::drawTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc, const Image* texture,
+void SoftwareRenderer::drawTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc, const Bitmap* texture,
                                     const ClipBox& clip) {
     const Vertex* vs[3] = {&va, &vb, &vc};
     FixedVertex f[3];

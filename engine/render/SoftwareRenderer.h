@@ -18,20 +18,20 @@ public:
     void beginFrame(Color clear) override;
     void draw(const DrawList& list) override;
     void endFrame() override {}
-    Image readPixels() override { return image_; }
+    Bitmap readPixels() override { return image_; }
 
     int outputWidth() const override { return image_.width; }
     int outputHeight() const override { return image_.height; }
     void setOutputSize(int width, int height) override;
 
-    const Image& image() const { return image_; }
+    const Bitmap& image() const { return image_; }
 
 private:
     struct ClipBox { int x0, y0, x1, y1; };  // output pixels, end exclusive
-    void drawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, const ClipBox& clip);
+    void drawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Bitmap* texture, const ClipBox& clip);
     ClipBox canvasBox() const;
 
-    Image image_;
+    Bitmap image_;
     const TextureStore* textures_;
 };
 

@@ -237,7 +237,7 @@ TextRenderer::Rasterized TextRenderer::rasterize(std::string_view text, const Te
     TextLayout l = layoutPixels(text, s, px, skip);
     int w = static_cast<int>(std::ceil(l.size.x)), h = static_cast<int>(std::ceil(l.size.y));
     if (available_ && w > 0 && h > 0 && w <= 16384 && h <= 16384) {
-        Image image(w, h, 0);
+        Bitmap image(w, h, 0);
         for (size_t li = 0; li < l.lines.size(); ++li) {
             const TextLine& line = l.lines[li];
             float x0 = style.hAlign == HAlign::Left ? 0 : style.hAlign == HAlign::Center ? (l.size.x - line.width) / 2

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -13,19 +13,19 @@ using TextureId = uint32_t;
 
 class TextureStore {
 public:
-    TextureId add(Image image);
+    TextureId add(Bitmap image);
     // Replaces the image of a live id (bumps its version); false for an unknown id.
-    bool update(TextureId id, Image image);
+    bool update(TextureId id, Bitmap image);
     void remove(TextureId id);
     // Null for id 0 or an unknown id.
-    const Image* get(TextureId id) const;
+    const Bitmap* get(TextureId id) const;
     // 0 for an unknown id; otherwise starts at 1 and grows with every update.
     uint64_t version(TextureId id) const;
     size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
-        Image image;
+        Bitmap image;
         uint64_t version = 1;
     };
     std::unordered_map<TextureId, Entry> entries_;

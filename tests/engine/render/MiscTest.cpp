@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/render/Camera2D.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderQueue.h"
 
 using namespace engine;
@@ -54,8 +54,8 @@ TEST(RenderQueue, SortsByLayerThenOrderThenSubmission) {
     EXPECT_EQ(q.size(), 0u);
 }
 
-TEST(Image, PngRoundTrip) {
-    Image img(7, 5);
+TEST(Bitmap, PngRoundTrip) {
+    Bitmap img(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) {
             uint8_t* p = img.at(x, y);
@@ -63,11 +63,11 @@ TEST(Image, PngRoundTrip) {
         }
     std::string path = (std::filesystem::temp_directory_path() / ("zuzu-png-" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(savePng(img, path));
-    Image back = loadPng(path);
+    Bitmap back = loadPng(path);
     std::filesystem::remove(path);
     ASSERT_EQ(back.width, 7);
     ASSERT_EQ(back.height, 5);
     EXPECT_EQ(back.pixels, img.pixels);
     EXPECT_TRUE(loadPng("/nonexistent/x.png").empty());
-    EXPECT_FALSE(savePng(Image{}, path));
+    EXPECT_FALSE(savePng(Bitmap{}, path));
 }

@@ -23,7 +23,7 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
     ASSERT_NE(sdl, nullptr) << SDL_GetError();
 
     TextureStore textures;
-    Image tex(4, 4, 0xFFCC00FF);
+    Bitmap tex(4, 4, 0xFFCC00FF);
     TextureId id = textures.add(tex);
     DrawList list;
     list.addQuad({0, 0, 1080, 400}, {0.2f, 0.6f, 0.9f, 1});
@@ -44,7 +44,7 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
         r->draw(list);
         r->endFrame();
     }
-    Image a = gpu.readPixels(), b = cpu.readPixels();
+    Bitmap a = gpu.readPixels(), b = cpu.readPixels();
     ASSERT_EQ(a.width, b.width);
     ASSERT_EQ(a.height, b.height);
     EXPECT_EQ(gpu.uploads(), 1u);
@@ -62,7 +62,7 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(a.at(x, y)[c], b.at(x, y)[c], 6) << x << "," << y;
     }
     // Changing the image re-uploads it once.
-    textures.update(id, Image(4, 4, 0x00FF00FF));
+    textures.update(id, Bitmap(4, 4, 0x00FF00FF));
     gpu.beginFrame({1, 1, 1, 1});
     gpu.draw(list);
     gpu.draw(list);

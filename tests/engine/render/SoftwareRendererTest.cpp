@@ -17,7 +17,7 @@ struct Canvas {
     Canvas() { r.beginFrame({0, 0, 0, 1}); }
 };
 
-int countNot(const Image& img, uint32_t value) {
+int countNot(const Bitmap& img, uint32_t value) {
     int n = 0;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) n += img.pixel(x, y) != value;
@@ -38,7 +38,7 @@ TEST(SoftwareRenderer, FilledRectCoversExactlyItsPixels) {
         DrawList list;
         list.addQuad(c.rect, {1, 1, 1, 1});
         cv.r.draw(list);
-        const Image& img = cv.r.image();
+        const Bitmap& img = cv.r.image();
         int inside = 0;
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 80; ++x) {
@@ -66,7 +66,7 @@ TEST(SoftwareRenderer, SharedEdgesNeitherCrackNorBlendTwice) {
     }
     for (int k = 0; k < n; ++k) list.addTriangle(c, rim[k], rim[(k + 1) % n], half);
     cv.r.draw(list);
-    const Image& img = cv.r.image();
+    const Bitmap& img = cv.r.image();
     int covered = 0;
     for (int y = 140; y < 460; ++y)
         for (int x = 40; x < 360; ++x) {
@@ -131,7 +131,7 @@ TEST(SoftwareRenderer, GradientEndpointsAndInterpolation) {
     Color colors[4] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}};
     list.addQuad(corners, colors);
     cv.r.draw(list);
-    const Image& img = cv.r.image();
+    const Bitmap& img = cv.r.image();
     Color left = img.color(0, 8), mid = img.color(128, 8), right = img.color(255, 8);
     EXPECT_GT(left.r, 0.99f); EXPECT_LT(left.b, 0.01f);
     EXPECT_GT(right.b, 0.99f); EXPECT_LT(right.r, 0.01f);
@@ -141,7 +141,7 @@ TEST(SoftwareRenderer, GradientEndpointsAndInterpolation) {
 
 TEST(SoftwareRenderer, TexturesAndClipRects) {
     Canvas cv;
-    Image checker(2, 2);
+    Bitmap checker(2, 2);
     uint8_t red[4] = {255, 0, 0, 255}, green[4] = {0, 255, 0, 255};
     std::copy(red, red + 4, checker.at(0, 0)), std::copy(green, green + 4, checker.at(1, 0));
     std::copy(green, green + 4, checker.at(0, 1)), std::copy(red, red + 4, checker.at(1, 1));
@@ -152,7 +152,7 @@ TEST(SoftwareRenderer, TexturesAndClipRects) {
     list.addQuad({150, 0, 100, 100}, {1, 1, 1, 1});
     list.popClip();
     cv.r.draw(list);
-    const Image& img = cv.r.image();
+    const Bitmap& img = cv.r.image();
     EXPECT_EQ(img.pixel(10, 10), 0xFF0000FFu);  // texel centres are pure
     EXPECT_EQ(img.pixel(90, 10), 0x00FF00FFu);
     EXPECT_EQ(img.pixel(90, 90), 0xFF0000FFu);
@@ -208,7 +208,7 @@ TEST(Letterbox, SoftwareRendererPaintsBarsAndScalesTheCanvas) {
     DrawList list;
     list.addQuad({0, 0, 540, 960}, {1, 0, 0, 1});  // the canvas's top-left quarter
     r.draw(list);
-    const Image& img = r.image();
+    const Bitmap& img = r.image();
     EXPECT_EQ(img.pixel(5, 270), 0x0000FFFFu);    // left bar
     EXPECT_EQ(img.pixel(955, 270), 0x0000FFFFu);  // right bar
     EXPECT_EQ(img.pixel(480 - 50, 100), 0xFF0000FFu);

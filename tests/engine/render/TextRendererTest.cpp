@@ -15,7 +15,7 @@ struct TextFixture : testing::Test {
         if (!text.available()) GTEST_SKIP() << "DejaVu fonts not installed";
     }
     // Bounding box of pixels differing from the clear colour.
-    static Rect inkBounds(const Image& img, uint32_t clear) {
+    static Rect inkBounds(const Bitmap& img, uint32_t clear) {
         int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x)
@@ -89,7 +89,7 @@ TEST_F(TextFixture, RichColourTagsColourTheirWords) {
     Rect covered = text.draw(list, "<color=#FF0000>RED</color> <b>and</b> <color=#0000FF80>BLUE</color>", style,
                              {0, 0, 1080, 200}, r.letterbox());
     r.draw(list);
-    const Image& img = r.image();
+    const Bitmap& img = r.image();
     int redLeft = 0, blueRight = 0, wrong = 0;
     float mid = covered.x + covered.w / 2;
     for (int y = 0; y < 200; ++y)

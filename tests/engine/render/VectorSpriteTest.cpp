@@ -22,7 +22,7 @@ VectorSprite loadProbe() {
     return s ? *s : VectorSprite{};
 }
 
-Image render(const VectorSprite& sprite, const MaterialMap& materials, Affine2 t = Affine2::translate({100, 100})) {
+Bitmap render(const VectorSprite& sprite, const MaterialMap& materials, Affine2 t = Affine2::translate({100, 100})) {
     SoftwareRenderer r(1080, 1920);
     r.beginFrame({0, 0, 0, 1});
     DrawList list;
@@ -31,7 +31,7 @@ Image render(const VectorSprite& sprite, const MaterialMap& materials, Affine2 t
     return r.readPixels();
 }
 
-void expectColor(const Image& img, int x, int y, uint32_t rgba, int tol = 2) {
+void expectColor(const Bitmap& img, int x, int y, uint32_t rgba, int tol = 2) {
     uint32_t v = img.pixel(x, y);
     for (int s : {24, 16, 8, 0})
         EXPECT_NEAR(int((v >> s) & 255), int((rgba >> s) & 255), tol)
@@ -51,7 +51,7 @@ TEST(VectorSprite, RendersTheExpectedColoursAtProbePixels) {
     ASSERT_EQ(sprite.name(), "probe");
     ASSERT_EQ(sprite.shapes().size(), 4u);
     EXPECT_EQ(sprite.shapes().back().part, "eye");  // order 5 sorts it last, over the body
-    Image img = render(sprite, {});
+    Bitmap img = render(sprite, {});
     expectColor(img, 100 + 50, 100 + 50, 0xFF0000FF);   // body, slot default
     expectColor(img, 100 + 100, 100 + 100, 0x0000FFFF); // eye over body
     Color outline = img.color(100 + 20, 100 + 100);     // on the body's left edge
@@ -73,18 +73,18 @@ TEST(VectorSprite, MaterialsTintSlotsAndLeaveLiteralsAlone) {
     VectorSprite sprite = loadProbe();
     MaterialMap materials;
     materials["body"].color = {0.5f, 1, 1, 1};
-    Image half = render(sprite, materials);
+    Bitmap half = render(sprite, materials);
     expectColor(half, 150, 150, 0x800000FF);
     expectColor(half, 200, 200, 0x0000FFFF);
     materials["body"] = Material{};
     materials["body"].hueShift = 120;  // red -> green
-    Image shifted = render(sprite, materials);
+    Bitmap shifted = render(sprite, materials);
     expectColor(shifted, 150, 150, 0x00FF00FF);
     materials["body"] = Material{{1, 1, 1, 0.5f}, 0, "", {}};
     expectColor(render(sprite, materials), 150, 150, 0x800000FF);  // half alpha over black
     // A pattern draws motifs inside the shape only.
     materials["body"] = Material{{1, 1, 1, 1}, 0, "stripes", {}};
-    Image striped = render(sprite, materials);
+    Bitmap striped = render(sprite, materials);
     int plain = 0, motif = 0;
     for (int y = 130; y < 270; ++y)
         for (int x = 130; x < 270; ++x) {
@@ -163,7 +163,7 @@ TEST(VectorArtLibrary, ShippedArtLoadsCleanly) {
     lib.loadFolder(std::string(ZUZU_SOURCE_DIR) + "/content/art");
     EXPECT_TRUE(lib.errors().empty()) << lib.errors().front();
     ASSERT_TRUE(lib.contains("sample_button"));
-    Image img = render(*lib.find("sample_button"), {}, Affine2::translate({540, 960}));
+    Bitmap img = render(*lib.find("sample_button"), {}, Affine2::translate({540, 960}));
     expectColor(img, 540, 960 - 150, 0x000000FF);  // above the button: nothing
     Color face = img.color(540 + 80, 960 - 40);
     EXPECT_GT(face.g, face.r + 0.2f);  // the green face

@@ -9,13 +9,13 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
     int width = 0;   // pixels, >= 0
     int height = 0;  // pixels, >= 0
     std::vector<uint8_t> pixels;
 
-    Image() = default;
-    Image(int w, int h, uint32_t rgba = 0);
+    Bitmap() = default;
+    Bitmap(int w, int h, uint32_t rgba = 0);
 
     bool empty() const { return width <= 0 || height <= 0; }
     uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
@@ -27,8 +27,8 @@ struct Image {
 };
 
 // Writes a PNG through SDL2_image; logs and returns false on failure.
-bool savePng(const Image& image, const std::string& path);
+bool savePng(const Bitmap& image, const std::string& path);
 // Reads any image SDL2_image knows into RGBA8; logs and returns an empty image on failure.
-Image loadPng(const std::string& path);
+Bitmap loadPng(const std::string& path);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,28 +9,28 @@
 
 namespace engine {
 
-Image::Image(int w, int h, uint32_t rgba) : width(std::max(w, 0)), height(std::max(h, 0)) {
+Bitmap::Bitmap(int w, int h, uint32_t rgba) : width(std::max(w, 0)), height(std::max(h, 0)) {
     pixels.resize(static_cast<size_t>(width) * height * 4);
     fill(rgba);
 }
 
-uint32_t Image::pixel(int x, int y) const {
+uint32_t Bitmap::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     const uint8_t* p = at(x, y);
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-Color Image::color(int x, int y) const {
+Color Bitmap::color(int x, int y) const {
     uint32_t v = pixel(x, y);
     return Color::rgb8(int(v >> 24), int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255));
 }
 
-void Image::fill(uint32_t rgba) {
+void Bitmap::fill(uint32_t rgba) {
     uint8_t px[4] = {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
     for (size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], px, 4);
 }
 
-bool savePng(const Image& image, const std::string& path) {
+bool savePng(const Bitmap& image, const std::string& path) {
     if (image.empty()) {
         log::error("savePng: ", path, ": the image is empty");
         return false;
@@ -51,7 +51,7 @@ bool savePng(const Image& image, const std::string& path) {
     return true;
 }
 
-Image loadPng(const std::string& path) {
+Bitmap loadPng(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         log::error("loadPng: ", path, ": ", IMG_GetError());
@@ -63,7 +63,7 @@ Image loadPng(const std::string& path) {
         log::error("loadPng: ", path, ": ", SDL_GetError());
         return {};
     }
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(image.at(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
