@@ -6,6 +6,10 @@
 #include "engine/core/Statics.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/HeadlessDisplay.h"
+#include "engine/platform/SdlDisplay.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/FrameRenderer.h"
+#include "engine/ui/UiModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 
@@ -44,7 +48,14 @@ void GameHost::boot() {
     store_ = Store::open(config_.dataDir);
     EngineConfig ec{config_.contentDir, config_.dataDir, config_.seed};
     engine_ = std::make_unique<Engine>(ec, *store_, *clock_);
-    if (!display_) display_ = makeDisplay ? makeDisplay(*this) : std::make_unique<HeadlessDisplay>(config_.windowSize);
+    registerUiComponents();
+    if (!display_) {
+        if (!config_.headless) display_ = SdlDisplay::open("Zuzu", config_.windowSize, config_.fullscreen);
+        if (!display_) display_ = std::make_unique<HeadlessDisplay>(config_.windowSize);
+    }
+    // One art library and text cache for the whole run: they hold no game state.
+    if (!frames_) frames_ = std::make_shared<FrameRenderer>((config_.contentDir / "art").string());
+    engine_->services().set<FrameRenderer>(frames_);
     for (auto& install : installers_) install(*this, *engine_);
 }
 

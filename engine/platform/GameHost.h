@@ -44,8 +44,6 @@ public:
     // Services the engine needs from modules above it (audio, native bridge, renderers...).
     // Each runs at every boot, in order.
     void addInstaller(Installer installer) { installers_.push_back(std::move(installer)); }
-    // How to build the display; default: headless.
-    std::function<std::unique_ptr<Display>(GameHost&)> makeDisplay;
 
     // A new process state: resets every static, opens the store from disk, builds the engine.
     void boot();
@@ -80,6 +78,7 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Display> display_;
+    std::shared_ptr<class FrameRenderer> frames_;
 };
 
 }  // namespace engine

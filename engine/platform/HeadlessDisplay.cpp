@@ -1,29 +1,34 @@
 #include "engine/platform/HeadlessDisplay.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Letterbox.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/FrameRenderer.h"
 
 namespace engine {
 
-Letterbox Letterbox::fit(Vec2 window, Vec2 canvas) {
-    Letterbox l;
-    l.scale = std::min(window.x / canvas.x, window.y / canvas.y);
-    if (l.scale <= 0) l.scale = 1;
-    l.offsetX = (window.x - canvas.x * l.scale) / 2;
-    l.offsetY = (window.y - canvas.y * l.scale) / 2;
-    return l;
+namespace {
+Letterbox fitOf(Vec2 size) { return Letterbox::fit(static_cast<int>(size.x), static_cast<int>(size.y)); }
+}  // namespace
+
+Vec2 HeadlessDisplay::windowToCanvas(Vec2 p) const { return fitOf(size_).toCanvas(p); }
+
+Rect HeadlessDisplay::canvasToWindow(Rect r) const {
+    Letterbox l = fitOf(size_);
+    Vec2 o = l.toOutput({r.x, r.y});
+    return {o.x, o.y, r.w * l.scale, r.h * l.scale};
 }
 
-Vec2 HeadlessDisplay::windowToCanvas(Vec2 p) const { return Letterbox::fit(size_).toCanvas(p); }
-Rect HeadlessDisplay::canvasToWindow(Rect r) const { return Letterbox::fit(size_).toWindow(r); }
-
 bool HeadlessDisplay::screenshot(Engine& engine, const std::filesystem::path& file) {
-    if (!renderToPng) {
-        log::error("screenshot: no renderer is available in this build");
+    auto* frames = engine.services().get<FrameRenderer>();
+    if (!frames) {
+        log::error("screenshot: no renderer is installed");
         return false;
     }
-    return renderToPng(engine, size_, file);
+    Bitmap image = frames->snapshot(engine, static_cast<int>(size_.x), static_cast<int>(size_.y));
+    return savePng(image, file.string());
 }
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #pragma once
 // No window: frames advance by a fixed 1/60 s and input comes from the automation runner.
-// Screenshots use the draw hook installed by the rendering layer, if any.
-#include <functional>
-
+// Screenshots are drawn by the software renderer at the configured window size.
 #include "engine/platform/Display.h"
 
 namespace engine {
@@ -19,19 +17,8 @@ public:
     double frameSeconds() override { return 1.0 / 60.0; }
     bool isHeadless() const override { return true; }
 
-    // Set by the rendering layer: renders the engine at a window size into a PNG file.
-    static inline std::function<bool(Engine&, Vec2 windowSize, const std::filesystem::path&)> renderToPng;
-
 private:
     Vec2 size_;
-};
-
-// The letterbox that shows the portrait canvas centred and whole in a window of any shape.
-struct Letterbox {
-    float scale = 1, offsetX = 0, offsetY = 0;
-    static Letterbox fit(Vec2 window, Vec2 canvas = {1080, 1920});
-    Vec2 toCanvas(Vec2 w) const { return {(w.x - offsetX) / scale, (w.y - offsetY) / scale}; }
-    Rect toWindow(Rect r) const { return {r.x * scale + offsetX, r.y * scale + offsetY, r.w * scale, r.h * scale}; }
 };
 
 }  // namespace engine

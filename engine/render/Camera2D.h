@@ -2,7 +2,7 @@
 // An orthographic 2D camera mapping the world (units, y up) to the canvas (pixels, y down).
 // The camera's position shows at the canvas centre; `orthographicSize` is half the visible
 // world height, so one world unit is canvas.h / (2 * orthographicSize) pixels.
-#include "engine/render/Affine2.h"
+#include "engine/core/Affine2.h"
 
 namespace engine {
 

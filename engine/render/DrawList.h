@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Affine2.h"
+#include "engine/core/Affine2.h"
 #include "engine/render/TextureStore.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // How the fixed 1080 x 1920 canvas sits in an output of any size: scaled uniformly by
 // min(w / 1080, h / 1920), centred; the rest is bars. Output pixels have y down, like the canvas.
-#include "engine/render/Affine2.h"
+#include "engine/core/Affine2.h"
 #include "engine/render/Camera2D.h"
 
 namespace engine {

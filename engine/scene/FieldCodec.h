@@ -12,6 +12,7 @@
 //   ObjectTemplate  the name of a template in the scene file's "templates"
 //   std::vector<X>  a JSON array of X
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -212,6 +213,27 @@ template <typename T> struct FieldCodec<std::vector<T>> {
     static Value toValue(const std::vector<T>& v) {
         ValueList list;
         for (const auto& e : v) list.push_back(FieldCodec<T>::toValue(e));
+        return Value(std::move(list));
+    }
+};
+
+template <typename T> struct FieldCodec<std::map<std::string, T>> {
+    static const char* typeName() { return "map"; }
+    static bool read(const nlohmann::json& j, std::map<std::string, T>& out, FieldContext& ctx) {
+        if (!j.is_object()) { ctx.error = "expected an object of named values"; return false; }
+        std::map<std::string, T> result;
+        std::string base = ctx.jsonPath;
+        for (auto& [k, v] : j.items()) {
+            ctx.jsonPath = base + "." + k;
+            if (!FieldCodec<T>::read(v, result[k], ctx)) return false;
+        }
+        ctx.jsonPath = base;
+        out = std::move(result);
+        return true;
+    }
+    static Value toValue(const std::map<std::string, T>& m) {
+        ValueList list;
+        for (const auto& [k, v] : m) list.push_back(Value(k));
         return Value(std::move(list));
     }
 };

@@ -101,8 +101,8 @@ void GameObject::SetParent(GameObject* newParent) {
 }
 
 Matrix2D GameObject::localToWorld() const {
-    Matrix2D m = Matrix2D::fromTransform(transform);
-    for (const GameObject* p = parent_; p; p = p->parent_) m = Matrix2D::fromTransform(p->transform) * m;
+    Matrix2D m = toAffine(transform);
+    for (const GameObject* p = parent_; p; p = p->parent_) m = toAffine(p->transform) * m;
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // An interface picture: a vector sprite (or a plain rounded box) filling its UIRect, tinted by
 // `color`, optionally filled only partly (bars, radial timers).
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -26,6 +27,11 @@ public:
     bool drawsSomething() const override { return true; }
     void Draw(RenderContext& ctx) override;
     static void Register(ClassBuilder<Image>& b);
+
+private:
+    // The plain box's mesh, kept while its size, colour and output scale stay the same.
+    struct BoxCache;
+    std::shared_ptr<BoxCache> box_;
 };
 
 }  // namespace engine

@@ -1,8 +1,102 @@
-// Drawing of the interface graphics; filled in with the renderer.
+// Drawing of the interface's pictures and labels.
+#include <cmath>
+
+#include "engine/components/RenderContext.h"
+#include "engine/render/SpriteMeshCache.h"
+#include "engine/render/Tessellator.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/VectorArtLibrary.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 
 namespace engine {
-void Image::Draw(RenderContext&) {}
-void Text::Draw(RenderContext&) {}
+
+struct Image::BoxCache {
+    Rect rect;
+    float radius = 0, scale = 0;
+    Color color;
+    Mesh mesh;
+};
+
+namespace {
+
+// The part of `r` a horizontal or vertical fill leaves visible.
+Rect filledPart(const Rect& r, int method, int origin, float amount) {
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (method == Image::Horizontal) {
+        float w = r.w * amount;
+        return origin == 1 ? Rect{r.x + r.w - w, r.y, w, r.h} : Rect{r.x, r.y, w, r.h};
+    }
+    float h = r.h * amount;
+    return origin == 1 ? Rect{r.x, r.y, r.w, h} : Rect{r.x, r.y + r.h - h, r.w, h};
+}
+
+// A pie of `amount` turns from the top, clockwise (a radial timer).
+VectorShape pie(const Rect& r, int origin, float amount, Color color) {
+    Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+    std::vector<Vec2> pts{c};
+    int steps = std::max(2, static_cast<int>(64 * amount));
+    float start = -3.14159265f / 2 + origin * 3.14159265f / 2;
+    for (int i = 0; i <= steps; ++i) {
+        float a = start + 2 * 3.14159265f * amount * i / steps;
+        pts.push_back({c.x + std::cos(a) * r.w / 2, c.y + std::sin(a) * r.h / 2});
+    }
+    return VectorShape::polygon(std::move(pts), Fill::solid(color));
+}
+
+}  // namespace
+
+void Image::Draw(RenderContext& ctx) {
+    if (color.a <= 0) return;
+    Rect r = canvasRectOf(gameObject());
+    if (r.w <= 0 || r.h <= 0) return;
+    if (filled && fillAmount <= 0) return;
+    if (filled && fillMethod == Radial) {
+        Mesh m;
+        tessellate(pie(r, fillOrigin, std::min(1.f, fillAmount), color), {ctx.outputScale()}, m);
+        ctx.list.addMesh(m);
+        return;
+    }
+    bool clipped = filled && fillAmount < 1;
+    if (clipped) ctx.list.pushClip(filledPart(r, fillMethod, fillOrigin, fillAmount));
+    const VectorSprite* s = sprite.empty() ? nullptr : ctx.art.find(sprite);
+    if (s) {
+        Rect b = s->bounds();
+        if (b.w > 0 && b.h > 0) {
+            Affine2 t = Affine2::translate({r.x, r.y}) * Affine2::scale(Vec2{r.w / b.w, r.h / b.h}) *
+                        Affine2::translate({-b.x, -b.y});
+            drawSprite(ctx.list, *s, t, {}, ctx.outputScale() * std::max(r.w / b.w, r.h / b.h), &ctx.meshes, color);
+        }
+    } else {
+        if (!box_) box_ = std::make_shared<BoxCache>();
+        BoxCache& bc = *box_;
+        if (!(bc.rect == r) || bc.radius != cornerRadius || !(bc.color == color) || bc.scale != ctx.outputScale()) {
+            bc = {r, cornerRadius, ctx.outputScale(), color, {}};
+            float radius = std::min(cornerRadius, std::min(r.w, r.h) / 2);
+            tessellate(VectorShape::roundedRect(r, radius, Fill::solid(color)), {ctx.outputScale()}, bc.mesh);
+        }
+        ctx.list.addMesh(bc.mesh);
+    }
+    if (clipped) ctx.list.popClip();
+}
+
+void Text::Draw(RenderContext& ctx) {
+    if (text.empty() || color.a <= 0) return;
+    Rect r = canvasRectOf(gameObject());
+    TextStyle style;
+    style.face = bold ? FontFace::Bold : FontFace::Regular;
+    style.size = fontSize;
+    style.color = color;
+    static constexpr HAlign h[3] = {HAlign::Left, HAlign::Center, HAlign::Right};
+    static constexpr VAlign v[3] = {VAlign::Top, VAlign::Middle, VAlign::Bottom};
+    int a = std::clamp(alignment, 0, 8);
+    style.hAlign = h[a % 3];
+    style.vAlign = v[a / 3];
+    style.wrapWidth = wrap ? r.w : 0;
+    style.richText = richText;
+    ctx.text.draw(ctx.list, text, style, r, ctx.output);
+}
+
 }  // namespace engine

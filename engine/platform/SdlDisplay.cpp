@@ -1,0 +1,155 @@
+#include "engine/platform/SdlDisplay.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/FrameRenderer.h"
+
+namespace engine {
+
+std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size, bool fullscreen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::error("window: SDL video could not start (", SDL_GetError(), "); use --headless without a display");
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    std::unique_ptr<SdlDisplay> d(new SdlDisplay());
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                  static_cast<int>(size.y), flags);
+    if (!d->window_) {
+        log::error("window: could not be created (", SDL_GetError(), ")");
+        return nullptr;
+    }
+    d->sdl_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!d->sdl_) d->sdl_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->sdl_) {
+        log::error("window: no renderer (", SDL_GetError(), ")");
+        return nullptr;
+    }
+    SDL_StopTextInput();
+    d->lastCounter_ = SDL_GetPerformanceCounter();
+    return d;
+}
+
+SdlDisplay::~SdlDisplay() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 SdlDisplay::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlDisplay::resize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    syncOutputSize();
+}
+
+void SdlDisplay::minimize() { SDL_MinimizeWindow(window_); }
+
+void SdlDisplay::syncOutputSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (renderer_ && (renderer_->outputWidth() != w || renderer_->outputHeight() != h)) renderer_->setOutputSize(w, h);
+}
+
+// Window points are in window coordinates; the renderer's output may be larger (high DPI).
+Vec2 SdlDisplay::windowToCanvas(Vec2 p) const {
+    Vec2 size = windowSize();
+    return Letterbox::fit(static_cast<int>(size.x), static_cast<int>(size.y)).toCanvas(p);
+}
+
+Rect SdlDisplay::canvasToWindow(Rect r) const {
+    Vec2 size = windowSize();
+    Letterbox l = Letterbox::fit(static_cast<int>(size.x), static_cast<int>(size.y));
+    Vec2 o = l.toOutput({r.x, r.y});
+    return {o.x, o.y, r.w * l.scale, r.h * l.scale};
+}
+
+double SdlDisplay::frameSeconds() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return dt;
+}
+
+bool SdlDisplay::pumpEvents(Engine& engine) {
+    Input& in = engine.input();
+    bool wantText = in.textFocus != nullptr;
+    if (wantText != textInput_) {
+        textInput_ = wantText;
+        if (wantText) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    engine.SetFocus(false);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    engine.SetFocus(true);
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    syncOutputSize();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    in.queuePointer({PointerEvent::Kind::Down, 0, windowToCanvas({float(e.button.x), float(e.button.y)})});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    in.queuePointer({PointerEvent::Kind::Up, 0, windowToCanvas({float(e.button.x), float(e.button.y)})});
+                break;
+            case SDL_MOUSEMOTION:
+                // Touches reach us as mouse events too (SDL synthesises them), so one path serves both.
+                in.queuePointer({PointerEvent::Kind::Move, 0, windowToCanvas({float(e.motion.x), float(e.motion.y)})});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.queueBack();
+                else in.queueKey(e.key.keysym.sym);
+                break;
+            case SDL_TEXTINPUT: in.queueText(e.text.text); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void SdlDisplay::present(Engine& engine) {
+    auto* frames = engine.services().get<FrameRenderer>();
+    if (!frames) return;
+    if (!renderer_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        renderer_ = std::make_unique<SdlRenderer>(sdl_, w, h, &frames->textures());
+        renderer_->setBarColor({0.16f, 0.12f, 0.16f, 1});
+    }
+    syncOutputSize();
+    frames->render(engine, *renderer_);
+    SDL_RenderPresent(sdl_);
+    presentedOnce_ = true;
+}
+
+bool SdlDisplay::screenshot(Engine& engine, const std::filesystem::path& file) {
+    if (!renderer_) present(engine);
+    auto* frames = engine.services().get<FrameRenderer>();
+    if (!frames || !renderer_) return false;
+    // Draw the current frame again and read it back before it is presented.
+    frames->render(engine, *renderer_);
+    Bitmap image = renderer_->readPixels();
+    return savePng(image, file.string());
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Turns the live scenes into one draw list each frame: the world through the main camera,
+// sorted by sorting layer and order, then the interface in hierarchy order, canvas by canvas.
+// Owns the vector art, the text renderer and the caches, so static sprites and labels cost
+// almost nothing per frame. Installed as a service; displays ask it to draw.
+#include <memory>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SpriteMeshCache.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/TextureStore.h"
+#include "engine/render/VectorArtLibrary.h"
+
+namespace engine {
+
+class Engine;
+class Renderer;
+class Component;
+struct Bitmap;
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(const std::string& artFolder);
+
+    // Builds the frame's draw list for an output of the given size.
+    const DrawList& build(Engine& engine, const Letterbox& output);
+    // Builds and draws into a renderer (clears with the camera's background).
+    void render(Engine& engine, Renderer& renderer);
+    // Renders the current frame with the software renderer at a window size.
+    Bitmap snapshot(Engine& engine, int width, int height);
+
+    TextureStore& textures() { return textures_; }
+    TextRenderer& text() { return text_; }
+    const VectorArtLibrary& art() const { return art_; }
+    Color clearColor(Engine& engine) const;
+
+private:
+    TextureStore textures_;
+    TextRenderer text_;
+    SpriteMeshCache meshes_;
+    VectorArtLibrary art_;
+    DrawList list_;
+    std::vector<Component*> drawables_;
+};
+
+}  // namespace engine
