@@ -8,7 +8,10 @@
 
 #include "app/AppSetup.h"
 #include "engine/platform/GameHost.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Services.h"
 #include "engine/store/Store.h"
+#include "engine/ui/FrameRenderer.h"
 
 namespace {
 
@@ -59,6 +62,23 @@ void BM_MainSimulatedHour(benchmark::State& state) {
     state.counters["game s per wall s"] = ratio;
 }
 BENCHMARK(BM_MainSimulatedHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Software rendering of one frame of "Main" at the default window (540 × 960), against an
+// empty frame of the same window; labels and sprites come from the caches after the first.
+void BM_RenderMainFrame(benchmark::State& state) {
+    Game g;
+    auto* frames = g.host->engine()->services().get<engine::FrameRenderer>();
+    for (auto _ : state) benchmark::DoNotOptimize(frames->snapshot(*g.host->engine(), 540, 960));
+}
+BENCHMARK(BM_RenderMainFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderEmptyFrame(benchmark::State& state) {
+    Game g;
+    g.host->launch(std::string("Empty"));
+    auto* frames = g.host->engine()->services().get<engine::FrameRenderer>();
+    for (auto _ : state) benchmark::DoNotOptimize(frames->snapshot(*g.host->engine(), 540, 960));
+}
+BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
