@@ -12,11 +12,13 @@
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
 #include "engine/ui/UiModule.h"
+#include "game/services/NativeBridgeSetup.h"
 
 namespace zuzu {
 
 void setUpHost(engine::GameHost& host) {
     host.addInstaller([](engine::GameHost&, engine::Engine&) { engine::registerUiComponents(); });
+    host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::installNativeBridge(h, e); });
 }
 
 }  // namespace zuzu

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/native/NativeInbox.h"
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
@@ -347,7 +348,15 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         for (size_t i = 2; i < w.size(); ++i) args.push_back(cmd == "native" ? Value(unquote(w[i])) : parseLiteral(w[i]));
         Component* target = host_.engine()->FirstInstance(cls);
         if (!target) fail("no live instance of " + cls);
-        if (!callOperation(*target, op, args, &error)) fail(error);
+        // A native message goes through the inbox when the game has one, so it reaches the
+        // game on the main loop at the start of the next frame, as the native part's do.
+        NativeInbox* inbox = cmd == "native" ? host_.engine()->services().get<NativeInbox>() : nullptr;
+        if (inbox) {
+            if (args.size() != 1) fail("`native` takes Class.Operation and one string argument");
+            inbox->post({cls, op, args[0].asString()});
+        } else if (!callOperation(*target, op, args, &error)) {
+            fail(error);
+        }
     } else if (cmd == "tap" || cmd == "press") {
         noMore(2);
         needEngine(cmd.c_str());

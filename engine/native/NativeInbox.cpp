@@ -1,6 +1,9 @@
 #include "engine/native/NativeInbox.h"
 
+#include <climits>
 #include <vector>
+
+#include "engine/scene/Engine.h"
 
 #include "engine/core/Value.h"
 #include "engine/native/CallByName.h"
@@ -14,9 +17,14 @@ std::string NativeMessage::describe() const {
     return out;
 }
 
+NativeInbox::NativeInbox(Engine* engine) : engine_(engine), mainThread_(std::this_thread::get_id()) {}
+
 void NativeInbox::post(NativeMessage message) {
+    // Off the main loop the frame counter cannot be read safely; such a message is simply due
+    // at the next delivery, which is still a frame later than its arrival.
+    long frame = engine_ && std::this_thread::get_id() == mainThread_ ? engine_->time().frameCount : LONG_MIN;
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(message));
+    queue_.push_back({std::move(message), frame});
 }
 
 size_t NativeInbox::pendingCount() const {
@@ -25,10 +33,14 @@ size_t NativeInbox::pendingCount() const {
 }
 
 int NativeInbox::deliverPending(Engine& engine) {
+    const long now = engine.time().frameCount;
     std::deque<NativeMessage> batch;
     {
         std::lock_guard lock(mutex_);
-        batch.swap(queue_);
+        while (!queue_.empty() && queue_.front().frame < now) {
+            batch.push_back(std::move(queue_.front().message));
+            queue_.pop_front();
+        }
     }
     int n = 0;
     for (auto& m : batch) {

@@ -7,13 +7,15 @@
 // Invariants:
 //  - post() may be called from any thread (a device transport's callbacks arrive on its own);
 //    deliverPending() runs only on the main loop.
-//  - deliverPending() delivers exactly the messages queued before it was called, oldest first;
-//    a message posted while delivering (an answer to an answer) waits for the next frame.
+//  - deliverPending() delivers the messages posted before the current frame began, oldest
+//    first. A message posted during frame N (by a Start, an Update, or while delivering: an
+//    answer to an answer) waits for frame N+1, wherever in the frame the pump runs.
 //  - An unknown class or operation, a wrong argument or no live instance is logged with the
 //    message text and the message is dropped; nothing is thrown.
 #include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -28,6 +30,9 @@ struct NativeMessage {
 
 class NativeInbox {
 public:
+    // `engine` stamps each message posted on the main loop with its frame (may be null: then
+    // every message is due at the next delivery).
+    explicit NativeInbox(Engine* engine = nullptr);
     void post(NativeMessage message);
     // Delivers what was queued before this call; returns how many were delivered to a live
     // instance (dropped ones are not counted).
@@ -38,8 +43,14 @@ public:
     int droppedCount() const { return dropped_; }
 
 private:
+    struct Queued {
+        NativeMessage message;
+        long frame;  // frame it was posted in; due once a later frame has begun
+    };
+    Engine* engine_;
+    std::thread::id mainThread_;
     mutable std::mutex mutex_;
-    std::deque<NativeMessage> queue_;
+    std::deque<Queued> queue_;
     int delivered_ = 0;
     int dropped_ = 0;
 };

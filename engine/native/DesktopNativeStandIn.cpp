@@ -1,0 +1,150 @@
+#include "engine/native/DesktopNativeStandIn.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/clock/Ticks.h"
+#include "engine/clock/WallClock.h"
+#include "engine/core/Log.h"
+#include "engine/native/NativeVideoOverlay.h"
+#include "engine/native/UrlOpener.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+
+namespace {
+
+struct Handler {
+    std::string_view method;
+    void (DesktopNativeStandIn::*answer)(const std::vector<std::string>&);
+};
+
+// Methods the analytics service receives.
+constexpr std::string_view kAnalyticsMethods[] = {"FlurryCall", "FlurryCall2"};
+
+}  // namespace
+
+DesktopStandInSettings DesktopStandInSettings::parse(const std::optional<std::string>& videoReady,
+                                                     const std::optional<std::string>& videoSeconds) {
+    DesktopStandInSettings s;
+    if (videoReady) {
+        const std::string& v = *videoReady;
+        if (v == "yes") s.videoReady = VideoReady::Always;
+        else if (v == "no") s.videoReady = VideoReady::Never;
+        else {
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!v.empty() && end && *end == '\0' && n >= 1 && n <= 1000000) {
+                s.videoReady = VideoReady::EveryNth;
+                s.everyNth = static_cast<int>(n);
+            } else {
+                log::warn("video-ready takes yes, no or a whole number N >= 1 (every Nth ask); \"", v,
+                          "\" ignored, videos are always ready");
+            }
+        }
+    }
+    if (videoSeconds) {
+        char* end = nullptr;
+        double secs = std::strtod(videoSeconds->c_str(), &end);
+        if (!videoSeconds->empty() && end && *end == '\0' && secs >= 0.1 && secs <= 600)
+            s.videoSeconds = static_cast<float>(secs);
+        else
+            log::warn("video-seconds takes seconds from 0.1 to 600; \"", *videoSeconds, "\" ignored, videos last ",
+                      s.videoSeconds, " s");
+    }
+    return s;
+}
+
+DesktopNativeStandIn::DesktopNativeStandIn(Engine& engine, NativeInbox& inbox, DesktopStandInSettings settings)
+    : urlOpener(openUrl), engine_(engine), inbox_(inbox), settings_(std::move(settings)) {}
+
+std::filesystem::path DesktopNativeStandIn::analyticsPath() const { return engine_.config().dataDir / "analytics.jsonl"; }
+
+void DesktopNativeStandIn::call(std::string_view method, const std::vector<std::string>& args) {
+    history_.push_back({std::string(method), args});
+    for (auto m : kAnalyticsMethods)
+        if (m == method) {
+            appendAnalytics(method, args);
+            return;
+        }
+    static const Handler kHandlers[] = {
+        {"HaveWW", &DesktopNativeStandIn::onHaveWW},
+        {"ShowVideo", &DesktopNativeStandIn::onShowVideo},
+        {"ShowExitPanel", &DesktopNativeStandIn::onShowExitPanel},
+        {"moveToBack", &DesktopNativeStandIn::onMoveToBack},
+        {"Rate", &DesktopNativeStandIn::onRate},
+        {"MoreGames", &DesktopNativeStandIn::onMoreGames},
+    };
+    for (auto& h : kHandlers)
+        if (h.method == method) {
+            (this->*h.answer)(args);
+            return;
+        }
+    // Ads, sharing and the rest have nothing to show on the desktop: recorded only.
+    log::debug("native stand-in: ", method, " recorded");
+}
+
+void DesktopNativeStandIn::appendAnalytics(std::string_view method, const std::vector<std::string>& args) {
+    nlohmann::ordered_json line = {{"time", Ticks::formatIso(engine_.clock().localNowTicks())},
+                           {"method", std::string(method)},
+                           {"args", args}};
+    std::ofstream out(analyticsPath(), std::ios::app);
+    if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    if (!out) {
+        if (!analyticsFailed_)
+            log::warn("native stand-in: cannot append to ", analyticsPath().string(),
+                      "; analytics events are recorded in memory only from now on");
+        analyticsFailed_ = true;
+    }
+}
+
+void DesktopNativeStandIn::onHaveWW(const std::vector<std::string>&) {
+    ++asks_;
+    bool ready = false;
+    switch (settings_.videoReady) {
+        case DesktopStandInSettings::VideoReady::Always: ready = true; break;
+        case DesktopStandInSettings::VideoReady::Never: ready = false; break;
+        case DesktopStandInSettings::VideoReady::EveryNth: ready = asks_ % settings_.everyNth == 0; break;
+    }
+    if (ready) inbox_.post({"Ads", "SetVideoTrue", ""});
+}
+
+void DesktopNativeStandIn::onShowVideo(const std::vector<std::string>& args) {
+    std::string id = args.empty() ? std::string() : args.front();
+    NativeVideoOverlay::show(engine_, std::move(id), settings_.videoSeconds);
+}
+
+void DesktopNativeStandIn::onShowExitPanel(const std::vector<std::string>&) {
+    inbox_.post({"Ads", "NoExitPanelAd", ""});
+}
+
+void DesktopNativeStandIn::onMoveToBack(const std::vector<std::string>&) {
+    if (minimiseWindow) minimiseWindow();
+}
+
+void DesktopNativeStandIn::open(std::string_view what, const std::string& url) {
+    if (url.empty()) {
+        log::info("native stand-in: ", what, " has no link on the desktop");
+        return;
+    }
+    if (!isOpenableUrl(url)) {
+        log::warn("native stand-in: ", what, " link refused (only http, https and market links): \"", url, "\"");
+        return;
+    }
+    if (!settings_.opensLinks) {
+        log::info("native stand-in: ", what, " would open ", url);
+        return;
+    }
+    if (urlOpener) urlOpener(url);
+}
+
+void DesktopNativeStandIn::onRate(const std::vector<std::string>&) { open("Rate", settings_.rateUrl); }
+void DesktopNativeStandIn::onMoreGames(const std::vector<std::string>&) { open("MoreGames", settings_.moreGamesUrl); }
+
+void DesktopNativeStandIn::requestMicrophonePermission() {
+    inbox_.post({"PremisijeZaTalkinga", "GivePremissionToRecordAudioFromAS", "true"});
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// The native part as the desktop plays it. The game calls it by method name exactly as it
+// would call the phone's; this answers the way the phone's would, so the same game code runs:
+//  - every call is recorded (history(), the automation runner's native.count / native.last);
+//  - the analytics calls ("FlurryCall", "FlurryCall2") are appended as JSON lines to
+//    analytics.jsonl in the data folder: {"time": local ISO time, "method": ..., "args": [...]};
+//    a write failure is logged once and the game goes on;
+//  - "HaveWW" is answered with Ads.SetVideoTrue when a video is "ready" (setting video-ready:
+//    yes, no, or N = every Nth ask);
+//  - "ShowVideo" shows the video overlay (NativeVideoOverlay, setting video-seconds); watched
+//    to the end it answers Ads.VideoEndedGood(id), closed early nothing;
+//  - "ShowExitPanel" answers Ads.NoExitPanelAd: the desktop has no exit ad, so the game opens
+//    its own exit menu;
+//  - "moveToBack" minimises the window through `minimiseWindow` (headless: records only);
+//  - "Rate" and "MoreGames" open the configured store links, if any, with the system's URL
+//    opener (never a shell);
+//  - requestMicrophonePermission() grants the microphone, answering
+//    PremisijeZaTalkinga.GivePremissionToRecordAudioFromAS("true").
+// Answers go through the inbox, so they reach the game on the next frame, never inside the
+// call that asked.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/native/NativeInbox.h"
+#include "engine/scene/NativeTransport.h"
+
+namespace engine {
+
+class Engine;
+
+struct DesktopStandInSettings {
+    enum class VideoReady { Always, Never, EveryNth };
+    VideoReady videoReady = VideoReady::Always;
+    int everyNth = 1;           // with EveryNth: the Nth, 2Nth... ask finds a video (>= 1)
+    float videoSeconds = 3;     // length of the overlay video, real seconds, 0.1–600
+    bool opensLinks = true;     // false headless: links are recorded, not opened
+    std::string rateUrl;        // the store page "Rate" opens (empty: none)
+    std::string moreGamesUrl;   // the page "MoreGames" opens (empty: none)
+
+    // From the host's settings "video-ready" and "video-seconds"; bad values are logged and
+    // the defaults kept.
+    static DesktopStandInSettings parse(const std::optional<std::string>& videoReady,
+                                        const std::optional<std::string>& videoSeconds);
+};
+
+class DesktopNativeStandIn : public NativeTransport {
+public:
+    DesktopNativeStandIn(Engine& engine, NativeInbox& inbox, DesktopStandInSettings settings);
+
+    void call(std::string_view method, const std::vector<std::string>& args) override;
+    const std::vector<NativeCall>& history() const override { return history_; }
+
+    // Grants the microphone, as the phone does once the player allows it.
+    void requestMicrophonePermission();
+
+    // Set by the platform to minimise its window; empty headless.
+    std::function<void()> minimiseWindow;
+    // How links are opened; openUrl by default (tests replace it).
+    std::function<bool(std::string_view)> urlOpener;
+
+    const DesktopStandInSettings& settings() const { return settings_; }
+    std::filesystem::path analyticsPath() const;
+    int haveVideoAsks() const { return asks_; }
+
+private:
+    void appendAnalytics(std::string_view method, const std::vector<std::string>& args);
+    void onHaveWW(const std::vector<std::string>& args);
+    void onShowVideo(const std::vector<std::string>& args);
+    void onShowExitPanel(const std::vector<std::string>& args);
+    void onMoveToBack(const std::vector<std::string>& args);
+    void onRate(const std::vector<std::string>& args);
+    void onMoreGames(const std::vector<std::string>& args);
+    void open(std::string_view what, const std::string& url);
+
+    Engine& engine_;
+    NativeInbox& inbox_;
+    DesktopStandInSettings settings_;
+    std::vector<NativeCall> history_;
+    int asks_ = 0;
+    bool analyticsFailed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "game/services/Ads.h"
+
+#include "engine/core/Log.h"
+#include "engine/native/CallByName.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/NativeTransport.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/Services.h"
+
+using namespace engine;
+
+namespace {
+
+// The rewarded videos and what finishing each grants. The owners are the screens that ask
+// for them; a screen that is not loaded when the answer comes is logged and skipped.
+constexpr Ads::VideoReward kRewards[] = {
+    {"Gift", Ads::RewardStep::LivingRoomWheel, "LevelManager", "", false},
+    {"CatchRabbit", Ads::RewardStep::CallOwner, "RabbitManager", "ContinueVideo", false},
+    {"JumpGame", Ads::RewardStep::CallOwner, "JumpManager", "ContinueVideo", false},
+    {"SnakeGame", Ads::RewardStep::CallOwner, "SnakeManager", "ContinueVideo", false},
+    {"DonutGame", Ads::RewardStep::CallOwner, "DonutManager", "ContinueVideo", false},
+    {"FoodGame", Ads::RewardStep::CallOwner, "FoodGameManager", "ContinueVideo", false},
+    {"MakeUp", Ads::RewardStep::CallOwner, "MakeUpManager", "ContinueVideo", false},
+    {"PotionWatchVideo", Ads::RewardStep::CallOwner, "ArrangManager", "ClickOnPotion", true},
+    {"CardDoubleCoins", Ads::RewardStep::CallOwner, "LevelManager", "DoubleITCoins", false},
+    {"promotion", Ads::RewardStep::CallOwner, "PromotionMenager", "GetRewardWatchVideo", false},
+    {"foodrandom", Ads::RewardStep::RandomFood, "FoodManager", "AddFoodDirect", false},
+    {"DupliCoinsBirds", Ads::RewardStep::CallOwner, "DajPare", "Odgledano", false},
+    {"zaGameOver", Ads::RewardStep::CallOwner, "dodaj", "Odgledano", false},
+    {"ChiliSki", Ads::RewardStep::FinishedFlag, "", "", false},
+    {"Stickman", Ads::RewardStep::FinishedFlag, "", "", false},
+    {"DupliCoinsCircle", Ads::RewardStep::CallOwner, "MainMenu", "Odgledano", false},
+};
+
+constexpr std::string_view kReward = "video reward";
+
+void callOwner(std::string_view owner, std::string_view op, std::span<const Value> args) {
+    callFirstInstance(Engine::current(), owner, op, args, kReward);
+}
+
+}  // namespace
+
+// --- calls to the native part ----------------------------------------------------------------
+
+void Ads::CallNative(std::string_view method, const std::vector<std::string>& args) {
+    if (!Engine::hasCurrent()) return;
+    NativeTransport* t = Engine::current().services().get<NativeTransport>();
+    if (!t) return;  // no native part in this run: the call is skipped, the steps around it are not
+    t->call(method, args);
+}
+
+void Ads::ShowInterstitial() { CallNative("ShowInterstitial", {}); }
+void Ads::ShowStartInterstital() { CallNative("ShowStartInterstital", {}); }
+
+void Ads::ShowBanner(std::string x) {
+    if (PlayerPrefs::GetInt("firstlaunchh", 0) == 1) CallNative("ShowBanner", {x});
+}
+
+void Ads::HideBanner() {}
+
+void Ads::ShowVideo(std::string Video) {
+    IHaveWW = false;
+    didFinishWatchingVideo = false;
+    CallNative("ShowVideo", {Video});
+    FlurryCall2("ShowVideo : ", Video);
+}
+
+void Ads::HaveWW() {
+    IHaveWW = false;
+    CallNative("HaveWW", {""});
+}
+
+void Ads::RateOnBack() {
+    if (!CanShowRateOnBack) return;
+    CanShowRateOnBack = false;
+    CallNative("RateOnBack", {});
+    FlurryCall("RateOnBack_Vexa");
+}
+
+void Ads::ShowExitPanel() { CallNative("ShowExitPanel", {}); }
+void Ads::MoveToBack() { CallNative("moveToBack", {""}); }
+void Ads::Share() { CallNative("Share", {}); }
+void Ads::MoreGames() { CallNative("MoreGames", {}); }
+void Ads::Rate() { CallNative("Rate", {}); }
+void Ads::FlurryCall(std::string what) { CallNative("FlurryCall", {what}); }
+void Ads::CallFlurry(std::string What) { FlurryCall(std::move(What)); }
+void Ads::FlurryCall2(std::string what1, std::string what2) { CallNative("FlurryCall2", {what1 + "***" + what2}); }
+
+// --- messages from the native part -----------------------------------------------------------
+
+void Ads::SetVideoTrue(std::string) { IHaveWW = true; }
+
+std::span<const Ads::VideoReward> Ads::rewardTable() { return kRewards; }
+
+const Ads::VideoReward* Ads::rewardFor(std::string_view id) {
+    for (const auto& r : kRewards)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+void Ads::grant(const VideoReward& r) {
+    switch (r.step) {
+        case RewardStep::CallOwner: {
+            if (r.passTrue) {
+                const Value arg[] = {Value(true)};
+                callOwner(r.owner, r.operation, arg);
+            } else {
+                callOwner(r.owner, r.operation, {});
+            }
+            break;
+        }
+        case RewardStep::LivingRoomWheel: {
+            // The living room's prize wheel is an object the level manager holds.
+            Engine& e = Engine::current();
+            Component* level = e.FirstInstance(r.owner);
+            const FieldInfo* f = level && level->classInfo() ? level->classInfo()->field("LivingRoullete") : nullptr;
+            GameObject* wheel = f ? e.FindObject(f->get(*level).asString()) : nullptr;
+            if (wheel)
+                wheel->SetActive(true);
+            else
+                log::info(kReward, " \"", r.id, "\": no LevelManager.LivingRoullete in any loaded scene; wheel not shown");
+            const Value sound[] = {Value(1), Value(0.f), Value(0)};
+            callOwner("UISounds", "ClickPlay", sound);
+            break;
+        }
+        case RewardStep::RandomFood: {
+            // Half the time from the group starting at 27, else from 45; eight foods each.
+            Random& rnd = Engine::current().random();
+            int first = rnd.range(0, 10) < 5 ? 27 : 45;
+            const Value food[] = {Value(rnd.range(first, first + 8))};
+            callOwner(r.owner, r.operation, food);
+            callOwner(r.owner, "CheckFood", {});
+            FlurryCall("Video_Food");
+            break;
+        }
+        case RewardStep::FinishedFlag: didFinishWatchingVideo = true; break;
+    }
+}
+
+void Ads::VideoEndedGood(std::string Video) {
+    IHaveWW = false;
+    if (const VideoReward* r = rewardFor(Video)) grant(*r);
+    FlurryCall("VideoEnded : " + Video);
+}
+
+void Ads::NoExitPanelAd(std::string) {
+    const Value arg[] = {Value(true)};
+    callFirstInstance(engine(), "ArrangManager", "ExitBool", arg, "native message Ads.NoExitPanelAd");
+}
+
+bool Ads::isLanguageName(std::string_view lang) {
+    constexpr std::string_view prefix = "local_";
+    if (lang.size() <= prefix.size() || lang.substr(0, prefix.size()) != prefix) return false;
+    for (char c : lang.substr(prefix.size())) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Ads::SetLanguage(std::string lang) {
+    if (PlayerPrefs::GetInt("IsSelectLang", 0) != 0) return;
+    // The value later names a language file, so only a plain file name is taken.
+    if (!isLanguageName(lang)) {
+        log::warn("native message Ads.SetLanguage(\"", lang, "\") refused: a language is \"local_\" + letters, digits, '_' or '-'");
+        return;
+    }
+    PlayerPrefs::SetString("Language", lang);
+    PlayerPrefs::Save();
+}
+
+// --- the bridge component --------------------------------------------------------------------
+
+void Ads::Start() {
+    StartSequence(VideoPoll());
+    PromoPanelShowed = false;
+    firstEntryEver = PlayerPrefs::GetInt("firstEntryEver", 0);
+    minTime = firstEntryEver <= 0 ? 80.f : 60.f;
+    CallTimerForBack();
+}
+
+Sequence Ads::VideoPoll() {
+    for (;;) {
+        HaveWW();
+        co_await WaitForSecondsRealtime(10);
+    }
+}
+
+void Ads::CallTimerForBack() {
+    if (PlayerPrefs::GetInt("firstlaunchh", 0) <= 0) return;
+    if (IsRateTimerStarted) return;
+    IsRateTimerStarted = true;
+    StartSequence(RateTimer());
+}
+
+Sequence Ads::RateTimer() {
+    co_await WaitForSeconds(3);
+    Timer = 0;
+    while (Timer <= minTime) {
+        co_await WaitForSeconds(1);
+        Timer += 1;
+    }
+    CanShowRateOnBack = true;
+    PlayerPrefs::SetInt("firstEntryEver", 1);
+    PlayerPrefs::Save();
+}
+
+void Ads::Register(ClassBuilder<Ads>& b) {
+    b.field("firstEntryEver", &Ads::firstEntryEver);
+    b.field("Timer", &Ads::Timer);
+    b.field("minTime", &Ads::minTime);
+    b.staticField("IHaveWW", &Ads::IHaveWW);
+    b.staticField("PromoPanelShowed", &Ads::PromoPanelShowed);
+    b.staticField("CanShowRateOnBack", &Ads::CanShowRateOnBack);
+    b.staticField("IsRateTimerStarted", &Ads::IsRateTimerStarted);
+    b.staticField("didFinishWatchingVideo", &Ads::didFinishWatchingVideo);
+    b.staticField("newpromotion", &Ads::newpromotion);
+    b.op("ShowInterstitial", &Ads::ShowInterstitial);
+    b.op("ShowStartInterstital", &Ads::ShowStartInterstital);
+    b.op("ShowBanner", &Ads::ShowBanner);
+    b.op("HideBanner", &Ads::HideBanner);
+    b.op("ShowVideo", &Ads::ShowVideo);
+    b.op("HaveWW", &Ads::HaveWW);
+    b.op("RateOnBack", &Ads::RateOnBack);
+    b.op("ShowExitPanel", &Ads::ShowExitPanel);
+    b.op("MoveToBack", &Ads::MoveToBack);
+    b.op("Share", &Ads::Share);
+    b.op("MoreGames", &Ads::MoreGames);
+    b.op("Rate", &Ads::Rate);
+    b.op("FlurryCall", &Ads::FlurryCall);
+    b.op("CallFlurry", &Ads::CallFlurry);
+    b.op("FlurryCall2", &Ads::FlurryCall2);
+    b.op("SetVideoTrue", &Ads::SetVideoTrue);
+    b.op("VideoEndedGood", &Ads::VideoEndedGood);
+    b.op("NoExitPanelAd", &Ads::NoExitPanelAd);
+    b.op("SetLanguage", &Ads::SetLanguage);
+    b.op("CallTimerForBack", &Ads::CallTimerForBack);
+    b.reset([] {
+        IHaveWW = false;
+        PromoPanelShowed = false;
+        CanShowRateOnBack = false;
+        IsRateTimerStarted = false;
+        didFinishWatchingVideo = true;
+        newpromotion = false;
+    });
+}
+
+ZUZU_REGISTER_COMPONENT(Ads)

@@ -1,0 +1,91 @@
+#pragma once
+// The game's end of the channel to the app's native part: ads, rewarded videos, analytics
+// events, rating, sharing and the exit dialog. Every screen calls the static operations
+// (Ads::ShowVideo("Gift"), Ads::FlurryCall2(...)); the native part answers by naming the
+// operations registered here (SetVideoTrue, VideoEndedGood, NoExitPanelAd, SetLanguage), which
+// the native inbox delivers on the main loop.
+//
+// The game never decides whether an ad shows; it only asks. Its state is:
+//  - IHaveWW: a rewarded video is ready. Cleared by HaveWW, ShowVideo and VideoEndedGood, set by
+//    SetVideoTrue (and by the bedroom's night mode). Every video button follows it.
+//  - the rate-on-back unlock: a timer that runs at most once per process (IsRateTimerStarted
+//    is never cleared) and unlocks one RateOnBack request.
+// Calls go to the engine's NativeTransport service; without one (a run with no native part)
+// the call is skipped and the steps around it still happen. A call that fails throws, which
+// ends the calling operation at that point, as on the device.
+//
+// One bridge component lives in a scene; its video poll (every 10 s of real time) and its
+// rate timer live and die with it. The statics live for the whole process.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Registry.h"
+
+class Ads : public engine::Component {
+public:
+    static inline bool IHaveWW = false;               // a rewarded video is available now
+    static inline bool PromoPanelShowed = false;      // the home cross-promotion panel was shown
+    static inline bool CanShowRateOnBack = false;     // the rate-on-back request is unlocked
+    static inline bool IsRateTimerStarted = false;    // the rate timer ran in this process
+    static inline bool didFinishWatchingVideo = true; // the last video was watched to the end
+    static inline bool newpromotion = false;          // a new promotion cycle is due
+
+    int firstEntryEver = 0;  // copy of the stored "firstEntryEver" at start (0 or 1)
+    float Timer = 0;         // seconds counted by the rate timer (game time)
+    float minTime = 60;      // seconds the rate timer must exceed: 80 on the first run ever, else 60
+
+    // Calls to the native part.
+    static void ShowInterstitial();
+    static void ShowStartInterstital();
+    static void ShowBanner(std::string x);  // sent only when "firstlaunchh" is 1
+    static void HideBanner();               // sends nothing: the native part keeps the banner
+    static void ShowVideo(std::string Video);
+    static void HaveWW();
+    static void RateOnBack();
+    static void ShowExitPanel();
+    static void MoveToBack();
+    static void Share();
+    static void MoreGames();
+    static void Rate();
+    static void FlurryCall(std::string what);
+    static void CallFlurry(std::string What);
+    static void FlurryCall2(std::string what1, std::string what2);
+    // Any other method of the native part by name, for the few screens that call one directly
+    // (the settings' "Share" with "", the rate panels' "Rate" with "", "ShareMore", the gallery).
+    static void CallNative(std::string_view method, const std::vector<std::string>& args);
+
+    // Messages from the native part (one string argument each).
+    void SetVideoTrue(std::string ignored);
+    void VideoEndedGood(std::string Video);
+    void NoExitPanelAd(std::string ignored);
+    void SetLanguage(std::string lang);
+
+    // Starts the rate timer once per process, when the tutorial is done.
+    void CallTimerForBack();
+
+    // What VideoEndedGood does for a video id: call an operation of the screen that asked,
+    // or one of the steps the bridge does itself.
+    enum class RewardStep { CallOwner, LivingRoomWheel, RandomFood, FinishedFlag };
+    struct VideoReward {
+        std::string_view id;         // compared exactly (case-sensitive)
+        RewardStep step;
+        std::string_view owner;      // component class, for CallOwner
+        std::string_view operation;  // its operation
+        bool passTrue = false;       // the operation takes one bool, given true
+    };
+    static std::span<const VideoReward> rewardTable();
+    static const VideoReward* rewardFor(std::string_view id);
+    // A language name that may be stored: "local_" followed by letters, digits, '_' or '-'.
+    static bool isLanguageName(std::string_view lang);
+
+    void Start() override;
+    static void Register(engine::ClassBuilder<Ads>& b);
+
+private:
+    engine::Sequence VideoPoll();
+    engine::Sequence RateTimer();
+    static void grant(const VideoReward& reward);
+};

@@ -1,0 +1,84 @@
+#include "game/services/CoinManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/native/CallByName.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+void CoinManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void CoinManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CoinManager::OnEnable() { RefreshCoinDisplay(); }
+
+void CoinManager::showCoins() {
+    const std::string text = std::to_string(coins);
+    if (CoinDisplay) CoinDisplay->text = text;
+    if (CoinDisplaySuperMarket) CoinDisplaySuperMarket->text = text;
+}
+
+void CoinManager::RefreshCoinDisplay() {
+    if (PlayerPrefs::GetInt("firstlaunchhcoin", 0) != 0) {
+        coins = PlayerPrefs::GetInt("Coins", 50);
+    } else {
+        // The one-time fold of the two older balances into "Coins".
+        if (PlayerPrefs::GetInt("coins", 0) < 1)
+            coins = PlayerPrefs::GetInt("Coins", 50);
+        else
+            coins = coins + PlayerPrefs::GetInt("coins", 0);
+        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins += PlayerPrefs::GetInt("Diamant", 0);
+        PlayerPrefs::SetInt("firstlaunchhcoin", 1);
+        PlayerPrefs::SetInt("Coins", coins);
+        PlayerPrefs::Save();
+    }
+    showCoins();
+}
+
+void CoinManager::AdCoins(int value) {
+    coins += value;
+    PlayerPrefs::SetInt("Coins", coins);
+    PlayerPrefs::Save();
+    showCoins();
+    // Screens on top that show the balance too; their managers are reached by name, and a
+    // screen that is not open is simply not refreshed.
+    Engine& e = engine();
+    if (e.scenes().IsLoaded("Shop")) callFirstInstance(e, "ShopManager", "RefreshText", {}, "CoinManager.AdCoins");
+    if (e.scenes().IsLoaded("Promotion"))
+        callFirstInstance(e, "PromotionMenager", "RefreshCoinDisplay", {}, "CoinManager.AdCoins");
+}
+
+void CoinManager::RemoveCoins(int value) {
+    if (coins - value < 0) {
+        // Too few coins: open the shop instead.
+        callFirstInstance(engine(), "ArrangManager", "GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
+        return;
+    }
+    coins -= value;
+    PlayerPrefs::SetInt("Coins", coins);
+    PlayerPrefs::Save();
+    showCoins();
+}
+
+void CoinManager::Register(ClassBuilder<CoinManager>& b) {
+    b.field("CoinDisplay", &CoinManager::CoinDisplay);
+    b.field("CoinDisplaySuperMarket", &CoinManager::CoinDisplaySuperMarket);
+    b.staticField("coins", &CoinManager::coins);
+    b.op("RefreshCoinDisplay", &CoinManager::RefreshCoinDisplay);
+    b.op("AdCoins", &CoinManager::AdCoins);
+    b.op("RemoveCoins", &CoinManager::RemoveCoins);
+    b.reset([] {
+        instance = nullptr;
+        coins = 0;
+    });
+}
+
+ZUZU_REGISTER_COMPONENT(CoinManager)

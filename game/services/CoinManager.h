@@ -1,0 +1,37 @@
+#pragma once
+// The coin balance of the home scene: the one place there that adds and removes coins, and the
+// HUD and supermarket labels that show it. Other scenes keep their own copy and write "Coins"
+// themselves; this picks their changes up whenever its object becomes active
+// (RefreshCoinDisplay reads "Coins" again).
+//
+// Invariants: every change of `coins` is stored under "Coins" and flushed at once; paying more
+// than the balance changes nothing (AdCoins, which promotions use with a negated price, may
+// take the balance below 0). The old balances "coins" and "Diamant" are folded into "Coins"
+// once per device ("firstlaunchhcoin" = 1 afterwards).
+#include "engine/scene/Component.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+class Text;
+}
+
+class CoinManager : public engine::Component {
+public:
+    static inline CoinManager* instance = nullptr;
+    static inline int coins = 0;  // the balance, in coins
+
+    engine::Text* CoinDisplay = nullptr;             // HUD label (may be null)
+    engine::Text* CoinDisplaySuperMarket = nullptr;  // supermarket panel label (may be null)
+
+    void RefreshCoinDisplay();
+    void AdCoins(int value);
+    void RemoveCoins(int value);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    static void Register(engine::ClassBuilder<CoinManager>& b);
+
+private:
+    void showCoins();
+};

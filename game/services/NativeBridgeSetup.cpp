@@ -1,0 +1,15 @@
+#include "game/services/NativeBridgeSetup.h"
+
+#include "engine/native/NativeSetup.h"
+#include "engine/platform/GameHost.h"
+
+namespace zuzu {
+
+void installNativeBridge(engine::GameHost& host, engine::Engine& engine) {
+    auto settings = engine::DesktopStandInSettings::parse(host.config().setting("video-ready"),
+                                                          host.config().setting("video-seconds"));
+    settings.opensLinks = !host.config().headless;
+    engine::installDesktopNative(engine, settings);
+}
+
+}  // namespace zuzu

@@ -1,0 +1,106 @@
+// The home scene's coin balance: the one-time fold, paying, earning and the labels.
+#include "tests/game/services/ServicesWorld.h"
+
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/services/CoinManager.h"
+
+using namespace engine;
+using services_test::calls;
+using services_test::probeAs;
+
+namespace {
+
+class CoinTest : public services_test::ServicesWorld {
+protected:
+    // A home scene with the coin manager and its HUD label, loaded as the game loads it.
+    CoinManager* loadHome() {
+        writeScene("Home", R"([
+            { "name": "Coins", "components": [ { "type": "CoinManager", "fields": { "CoinDisplay": "Canvas/Coins" } } ] },
+            { "name": "Canvas", "children": [ { "name": "Coins", "components": [ { "type": "UIRect" }, { "type": "Text" } ] } ] } ])");
+        EXPECT_NE(eng->scenes().loadNow("Home", LoadMode::Single), nullptr);
+        return CoinManager::instance;
+    }
+    std::string label() const {
+        auto* t = eng->FindObject("Home:Canvas/Coins")->GetComponent<Text>();
+        return t ? t->text : "(none)";
+    }
+};
+
+TEST_F(CoinTest, AFreshStoreStartsWithFiftyAndRemembersTheFold) {
+    CoinManager* cm = loadHome();
+    ASSERT_NE(cm, nullptr);
+    EXPECT_EQ(CoinManager::coins, 50);
+    EXPECT_EQ(label(), "50");
+    boot();  // what was stored survives the process
+    EXPECT_EQ(store->getInt("Coins", -1), 50);
+    EXPECT_EQ(store->getInt("firstlaunchhcoin", 0), 1);
+}
+
+TEST_F(CoinTest, TheOldBalancesFoldInOnce) {
+    store->setInt("coins", 30);
+    store->setInt("Diamant", 5);
+    store->setInt("Coins", 999);  // not read by the fold when "coins" holds something
+    CoinManager* cm = loadHome();
+    EXPECT_EQ(CoinManager::coins, 35);
+    EXPECT_EQ(label(), "35");
+    EXPECT_EQ(store->getInt("Coins", 0), 35);
+
+    cm->gameObject()->SetActive(false);
+    cm->gameObject()->SetActive(true);  // becoming active reloads the balance
+    EXPECT_EQ(CoinManager::coins, 35) << "the fold never runs again";
+    boot();
+    loadHome();
+    EXPECT_EQ(CoinManager::coins, 35);
+}
+
+TEST_F(CoinTest, DiamondsAloneAddToTheStoredCoins) {
+    store->setInt("Coins", 20);
+    store->setInt("Diamant", 7);
+    loadHome();
+    EXPECT_EQ(CoinManager::coins, 27);
+}
+
+TEST_F(CoinTest, PayingMoreThanTheBalanceChangesNothingAndAsksForTheShop) {
+    CoinManager* cm = loadHome();
+    native->clear();
+    cm->RemoveCoins(60);
+    EXPECT_EQ(CoinManager::coins, 50);
+    EXPECT_EQ(store->getInt("Coins", 0), 50);
+    EXPECT_EQ(label(), "50");
+    EXPECT_TRUE(loggedContaining("ArrangManager", "GoToShopFromArrangment")) << "the shop is asked for";
+}
+
+TEST_F(CoinTest, PayingTheWholeBalanceLeavesZeroOnDisk) {
+    CoinManager* cm = loadHome();
+    cm->RemoveCoins(50);
+    EXPECT_EQ(CoinManager::coins, 0);
+    EXPECT_EQ(label(), "0");
+    boot();
+    EXPECT_EQ(store->getInt("Coins", -1), 0) << "flushed at once";
+}
+
+TEST_F(CoinTest, EarningStoresShowsAndRefreshesTheOpenShopAndPromotions) {
+    bool shop = probeAs("ShopManager"), promo = probeAs("PromotionMenager");
+    if (!shop || !promo) GTEST_SKIP() << "the shop and promotions exist; their refreshes are tested with them";
+    writeScene("Shop", R"([ { "name": "Shop", "components": [ { "type": "ShopManager" } ] } ])");
+    writeScene("Promotion", R"([ { "name": "Promo", "components": [ { "type": "PromotionMenager" } ] } ])");
+    CoinManager* cm = loadHome();
+    cm->AdCoins(25);
+    EXPECT_EQ(CoinManager::coins, 75);
+    EXPECT_EQ(label(), "75");
+    EXPECT_EQ(store->getInt("Coins", 0), 75);
+    EXPECT_TRUE(calls().empty()) << "neither screen is open";
+
+    ASSERT_NE(eng->scenes().loadNow("Shop", LoadMode::Additive), nullptr);
+    cm->AdCoins(-100);  // promotions pay with a negated price; the balance may go below 0
+    EXPECT_EQ(CoinManager::coins, -25);
+    EXPECT_EQ(calls(), std::vector<std::string>{"ShopManager.RefreshText()"});
+
+    calls().clear();
+    ASSERT_NE(eng->scenes().loadNow("Promotion", LoadMode::Additive), nullptr);
+    cm->AdCoins(5);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ShopManager.RefreshText()", "PromotionMenager.RefreshCoinDisplay()"}));
+}
+
+}  // namespace
