@@ -2,7 +2,12 @@
 
 #include "engine/scene/Builtins.h"
 #include "engine/components/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -18,6 +23,11 @@ void registerUiComponents() {
     static AutoRegisterComponent<Text> text("Text");
     static AutoRegisterComponent<Canvas> canvas("Canvas");
     static AutoRegisterComponent<SpriteRenderer> spriteRenderer("SpriteRenderer");
+    static AutoRegisterComponent<Button> button("Button");
+    static AutoRegisterComponent<Toggle> toggle("Toggle");
+    static AutoRegisterComponent<Slider> slider("Slider");
+    static AutoRegisterComponent<Scrollbar> scrollbar("Scrollbar");
+    static AutoRegisterComponent<InputField> inputField("InputField");
 }
 
 }  // namespace engine
