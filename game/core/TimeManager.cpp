@@ -19,6 +19,7 @@
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/services/Ads.h"
 
 using namespace engine;
 
@@ -131,6 +132,9 @@ void TimeManager::Check() {
             storeNow();
             PlayerPrefs::Save();
             RefreshManualValues();
+            // (The make-up studio's default colours are set here once it exists.)
+            // The rate-on-back timer of the Ads component in the scene starts with the game.
+            if (auto* ads = dynamic_cast<Ads*>(engine().FirstInstance("Ads"))) ads->CallTimerForBack();
         }
     } catch (const std::exception& e) {
         log::debug("TimeManager.Check: ", e.what(), "; no catch-up this time");
