@@ -194,14 +194,8 @@ void TimeManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) return;  // the next frame's Check catches up
     onfocusenter = false;
     storeNow();
-    PlayerPrefs::SetFloat("happyvalue", HappinesManager::value);
-    PlayerPrefs::SetFloat("kitchenvalue", KitchenHangryManager::value);
-    PlayerPrefs::SetFloat("wcvalue", WcValueManager::value);
-    PlayerPrefs::SetFloat("sleepvalue", BedroomSleepManager::value);
-    PlayerPrefs::SetFloat("beautyvalue", BeautyValueManager::value);
     PlayerPrefs::SetFloat("temptimetopet", temptimepet);
-    SavePrefs();
-    PlayerPrefs::Save();
+    SavePrefs();  // the five meters, then the flush
 }
 
 void TimeManager::OnApplicationQuit() {
