@@ -41,7 +41,7 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   quit | kill | relaunch                quit as the app does / die without callbacks / a new
                                         process state from the store on disk (then launches)
   call Class.Op [ARGS]                  call a registered operation on the first live instance
-  native Class.Op "ARG"                 deliver a message from the native part
+  native Class.Op "ARG"                 deliver a message from the native part (next frame)
   tap PATH | press PATH | release       input on an object ("Main:Canvas/HUD/Shop")
   drag PATH PATH FRAMES | tap-at X Y | key back | type "TEXT"
   expect EXPR OP VALUE [~TOL]           OP: == != < <= > >=

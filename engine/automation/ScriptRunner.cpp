@@ -28,12 +28,6 @@ constexpr int kFramesPerSecond = 60;
 
 [[noreturn]] void fail(const std::string& msg) { throw ScriptRunner::ScriptError{msg}; }
 
-std::string joinFrom(const std::vector<std::string>& w, size_t from) {
-    std::string s;
-    for (size_t i = from; i < w.size(); ++i) s += (i > from ? " " : "") + w[i];
-    return s;
-}
-
 int toInt(const std::string& s) {
     try {
         size_t used = 0;
