@@ -308,15 +308,17 @@ void Engine::SetFocus(bool hasFocus) {
     focus_ = hasFocus;
     collectLive(frameList_);
     auto list = frameList_;
+    // Only started components hear it: one that has not started has not loaded its state yet,
+    // and saving on focus loss would write its defaults over the player's save.
     for (Component* c : list)
-        if (c->isActiveAndEnabled()) guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::Quit() {
     collectLive(frameList_);
     auto list = frameList_;
     for (Component* c : list)
-        if (c->isActiveAndEnabled()) guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     quitRequested_ = true;
 }
 

@@ -83,6 +83,12 @@ TEST(Lifecycle, FocusAndOperationsByName) {
     w.writeScene("S", kScene);
     w.engine->scenes().loadNow("S", engine::LoadMode::Single);
     g_events.clear();
+    // Before Start a component has loaded nothing, so it must not save on focus loss.
+    w.engine->SetFocus(false);
+    w.engine->SetFocus(true);
+    EXPECT_TRUE(g_events.empty());
+    w.frames(1);
+    g_events.clear();
     w.engine->SetFocus(false);
     w.engine->SetFocus(true);
     EXPECT_EQ(g_events, (std::vector<std::string>{"a.Unfocus", "b.Unfocus", "a.Focus", "b.Focus"}));
