@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -97,10 +98,15 @@ TEST(SdlAudioDevice, DiskDriverReceivesTheMix) {
     std::filesystem::remove(path);
     ASSERT_GE(bytes.size(), 8000u * 8);  // float stereo frames
     const auto* f = reinterpret_cast<const float*>(bytes.data());
-    const std::size_t frames = bytes.size() / 8;
+    std::size_t first = 0, last = bytes.size() / 8;
+    // The driver may write silence before the first and after the last mixed block (more of it
+    // on a loaded machine); the level is measured over the signal itself.
+    while (first < last && std::fabs(f[2 * first]) < 1e-6f && std::fabs(f[2 * first + 2]) < 1e-6f) ++first;
+    while (last > first && std::fabs(f[2 * (last - 1)]) < 1e-6f) --last;
+    ASSERT_GE(last - first, 8000u);
     double sum = 0;
-    for (std::size_t i = 0; i < frames; ++i) sum += static_cast<double>(f[2 * i]) * f[2 * i];
-    const double rms = std::sqrt(sum / static_cast<double>(frames));
+    for (std::size_t i = first; i < last; ++i) sum += static_cast<double>(f[2 * i]) * f[2 * i];
+    const double rms = std::sqrt(sum / static_cast<double>(last - first));
     EXPECT_NEAR(rms, 0.5 / std::sqrt(2.0), 0.01);  // a 0.5 sine at unity through the whole chain
 }
 
