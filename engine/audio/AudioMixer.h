@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/Spectrum.h"
+#include "engine/audio/FrequencyAnalyzer.h"
 
 namespace engine {
 
@@ -123,7 +123,7 @@ public:
     std::int64_t timeSamples(SourceId id) const;
     void setTimeSamples(SourceId id, std::int64_t frame);
 
-    // Spectrum of the last 2 x bins.size() samples this source produced (see Spectrum.h for bins
+    // Spectrum of the last 2 x bins.size() samples this source produced (see FrequencyAnalyzer.h for bins
     // and normalisation); silence while it is stopped. Bad sizes or ids give zeros + log.
     void getSpectrum(SourceId id, std::span<float> bins, SpectrumWindow window = SpectrumWindow::Blackman) const;
     // The last out.size() samples (at most kReadoutSamples) this source produced, oldest first.
@@ -155,7 +155,7 @@ private:
     float limiterGain_ = 1.0f;
     float limiterRelease_ = 0.0f;        // per-frame release coefficient
     mutable std::mutex spectrumMutex_;   // the analyser below; never taken by the audio thread
-    mutable SpectrumAnalyzer analyzer_;
+    mutable FrequencyAnalyzer analyzer_;
 };
 
 }  // namespace engine

@@ -188,10 +188,10 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
     }
     if (head == "field") {
         needEngine("field");
-        std::string spec = word();
-        auto dot = spec.find('.');
+        std::string qualified = word();
+        auto dot = qualified.find('.');
         if (dot == std::string::npos) fail("field takes Class.name");
-        std::string cls = spec.substr(0, dot), name = spec.substr(dot + 1);
+        std::string cls = qualified.substr(0, dot), name = qualified.substr(dot + 1);
         const ClassInfo* ci = Registry::global().find(cls);
         if (!ci) fail("unknown class \"" + cls + "\"");
         if (auto* st = ci->staticField(name)) return st->get();
@@ -332,10 +332,10 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         if (!host_.launch()) fail("the first scene could not be loaded");
     } else if (cmd == "call" || cmd == "native") {
         needEngine(cmd.c_str());
-        std::string spec = arg(1);
-        auto dot = spec.find('.');
+        std::string qualified = arg(1);
+        auto dot = qualified.find('.');
         if (dot == std::string::npos) fail("`" + cmd + "` takes Class.Operation");
-        std::string cls = spec.substr(0, dot), op = spec.substr(dot + 1);
+        std::string cls = qualified.substr(0, dot), op = qualified.substr(dot + 1);
         std::string error;
         if (!Registry::global().findOp(cls, op, &error)) fail(error);
         std::vector<Value> args;

@@ -26,12 +26,12 @@ bool isValidSpectrumSize(std::size_t bins);
 
 // Reusable analyser: keeps the FFT plan and window for the last size used, so a readout every
 // frame allocates nothing. Not thread-safe; give each thread its own.
-class SpectrumAnalyzer {
+class FrequencyAnalyzer {
 public:
-    SpectrumAnalyzer() = default;
-    ~SpectrumAnalyzer();
-    SpectrumAnalyzer(const SpectrumAnalyzer&) = delete;
-    SpectrumAnalyzer& operator=(const SpectrumAnalyzer&) = delete;
+    FrequencyAnalyzer() = default;
+    ~FrequencyAnalyzer();
+    FrequencyAnalyzer(const FrequencyAnalyzer&) = delete;
+    FrequencyAnalyzer& operator=(const FrequencyAnalyzer&) = delete;
 
     // `samples` must hold 2 x bins.size() values (oldest first); otherwise zeros + log.
     void analyse(std::span<const float> samples, std::span<float> bins, SpectrumWindow window);

@@ -1,4 +1,4 @@
-#include "engine/audio/Spectrum.h"
+#include "engine/audio/FrequencyAnalyzer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +14,11 @@ bool isValidSpectrumSize(std::size_t bins) {
     return bins >= kMinSpectrumBins && bins <= kMaxSpectrumBins && (bins & (bins - 1)) == 0;
 }
 
-SpectrumAnalyzer::~SpectrumAnalyzer() {
+FrequencyAnalyzer::~FrequencyAnalyzer() {
     if (plan_) kiss_fftr_free(plan_);
 }
 
-void SpectrumAnalyzer::prepare(int n, SpectrumWindow window) {
+void FrequencyAnalyzer::prepare(int n, SpectrumWindow window) {
     if (n != n_) {
         if (plan_) kiss_fftr_free(plan_);
         plan_ = kiss_fftr_alloc(n, 0, nullptr, nullptr);
@@ -49,7 +49,7 @@ void SpectrumAnalyzer::prepare(int n, SpectrumWindow window) {
     coefficientSum_ = static_cast<float>(sum);
 }
 
-void SpectrumAnalyzer::analyse(std::span<const float> samples, std::span<float> bins, SpectrumWindow window) {
+void FrequencyAnalyzer::analyse(std::span<const float> samples, std::span<float> bins, SpectrumWindow window) {
     if (!isValidSpectrumSize(bins.size()) || samples.size() != 2 * bins.size()) {
         log::warn("audio: spectrum needs a power-of-two bin count in ", kMinSpectrumBins, "..",
                   kMaxSpectrumBins, " and twice as many samples (got ", bins.size(), " bins, ",
