@@ -11,6 +11,7 @@
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
+#include "engine/components/AudioSetup.h"
 #include "engine/ui/UiModule.h"
 #include "game/services/NativeBridgeSetup.h"
 
@@ -19,6 +20,9 @@ namespace zuzu {
 void setUpHost(engine::GameHost& host) {
     host.addInstaller([](engine::GameHost&, engine::Engine&) { engine::registerUiComponents(); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::installNativeBridge(h, e); });
+    host.addInstaller([audio = std::make_shared<engine::AudioSetup>()](engine::GameHost& h, engine::Engine& e) {
+        audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
+    });
 }
 
 }  // namespace zuzu

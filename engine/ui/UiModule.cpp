@@ -1,6 +1,9 @@
 #include "engine/ui/UiModule.h"
 
 #include "engine/scene/Builtins.h"
+#include "engine/components/AudioSetup.h"
+#include "engine/components/AnimatorComponent.h"
+#include "engine/components/Rig.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +31,10 @@ void registerUiComponents() {
     static AutoRegisterComponent<Slider> slider("Slider");
     static AutoRegisterComponent<Scrollbar> scrollbar("Scrollbar");
     static AutoRegisterComponent<InputField> inputField("InputField");
+    static AutoRegisterComponent<AnimatorComponent> animator("Animator");
+    static AutoRegisterComponent<Rig> rig("Rig");
+    AnimatorComponent::installStateReader();
+    registerAudioComponents();
 }
 
 }  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/components/AudioSetup.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/FrameClockAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/components/AudioFramePump.h"
+#include "engine/components/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
+
+namespace engine {
+
+void registerAudioComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static AutoRegisterComponent<AudioSource> source("AudioSource");
+    static AutoRegisterComponent<AudioFramePump> pump("AudioFramePump");
+}
+
+AudioSetup::AudioSetup() = default;
+
+AudioSetup::~AudioSetup() {
+    // Devices first: the SDL callback or a last pull must not meet a half-gone mixer.
+    if (sdl_) sdl_->stop();
+    if (frameClock_) frameClock_->stop();
+}
+
+bool AudioSetup::audible() const {
+    if (sdl_) return sdl_->isAudible();
+    return frameClock_ && frameClock_->isAudible();
+}
+
+void AudioSetup::loadOnce(const AudioOutputSettings& settings) {
+    loaded_ = true;
+    const auto audioDir = settings.contentDir / "audio";
+    services_.mixer = std::make_shared<AudioMixer>();
+    services_.library = std::make_shared<AudioLibrary>(services_.mixer->sampleRate());
+
+    layoutName_ = (audioDir / "mixer.json").string();
+    std::ifstream in(layoutName_);
+    if (in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        layoutText_ = text.str();
+    } else {
+        log::error("audio: cannot read the mixer layout '", layoutName_, "'; every source plays on the root group");
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    const std::string soundsPath = (audioDir / "sounds.json").string();
+    if (!services_.library->loadFile(soundsPath))
+        log::error("audio: cannot read the sound recipes '", soundsPath, "'; the game runs without sounds");
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    log::info("audio: ", services_.library->size(), " sounds rendered in ", static_cast<int>(ms), " ms");
+
+    if (settings.headless) {
+        frameClock_ = std::make_shared<FrameClockAudioDevice>(settings.wavPath.value_or(std::string()));
+        frameClock_->start(*services_.mixer);
+    } else {
+        sdl_ = std::make_unique<SdlAudioDevice>();
+        sdl_->start(*services_.mixer);  // logs its one line when there is no card
+    }
+}
+
+void AudioSetup::install(Engine& engine, const AudioOutputSettings& settings) {
+    registerAudioComponents();
+    if (!loaded_) loadOnce(settings);
+    // A fresh run starts from the layout's volumes, whatever the last run left set.
+    if (!layoutText_.empty()) services_.mixer->loadLayout(layoutText_, layoutName_);
+
+    engine.services().set(std::make_shared<AudioServices>(services_));
+    engine.services().set<AudioMixer>(services_.mixer);
+    engine.services().set<AudioLibrary>(services_.library);
+    auto library = services_.library;
+    AssetResolver<AudioClip>::resolve = [library](const std::string& name) { return library->get(name); };
+    if (frameClock_) {
+        engine.services().set<FrameClockAudioDevice>(frameClock_);
+        engine.scenes().persistentScene().CreateObject("AudioOutput")->AddComponent("AudioFramePump");
+    }
+}
+
+}  // namespace engine
