@@ -56,6 +56,7 @@ void GameHost::boot() {
     // One art library and text cache for the whole run: they hold no game state.
     if (!frames_) frames_ = std::make_shared<FrameRenderer>((config_.contentDir / "art").string());
     engine_->services().set<FrameRenderer>(frames_);
+    engine_->setScreenSize(display_->windowSize());
     for (auto& install : installers_) install(*this, *engine_);
 }
 
@@ -73,6 +74,7 @@ void GameHost::frame() {
         return;
     }
     if (settable_) settable_->advance(dt);
+    engine_->setScreenSize(display_->windowSize());
     engine_->Frame(dt);
     display_->present(*engine_);
     if (engine_->quitRequested()) quit();

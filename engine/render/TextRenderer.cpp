@@ -177,9 +177,23 @@ TextLayout TextRenderer::layoutPixels(std::string_view text, const TextStyle& st
             continue;
         }
         float w = textWidth(font(p.bold, px), p.text, px);
-        float spaceW = 0;
-        for (const Piece& s : pendingSpaces) spaceW += textWidth(font(s.bold, px), s.text, px);
-        if (wrap > 0 && !line.runs.empty() && line.width + spaceW + w > wrap) {
+        // The line's width if this word joined it, measured as it would be drawn: the last run
+        // whole with the spaces and the word when they share its style.
+        auto widthWith = [&]() {
+            if (line.runs.empty()) return w;
+            const TextRun& last = line.runs.back();
+            std::string spaces;
+            bool sameStyle = last.bold == p.bold && last.color == p.color;
+            for (const Piece& s : pendingSpaces) {
+                sameStyle = sameStyle && s.bold == p.bold && s.color == p.color;
+                spaces += s.text;
+            }
+            if (sameStyle) return last.x + textWidth(font(p.bold, px), last.text + spaces + p.text, px);
+            float spaceW = 0;
+            for (const Piece& s : pendingSpaces) spaceW += textWidth(font(s.bold, px), s.text, px);
+            return line.width + spaceW + w;
+        };
+        if (wrap > 0 && !line.runs.empty() && widthWith() > wrap) {
             out.lines.emplace_back();
             pendingSpaces.clear();
             append(out.lines.back(), p, w);
@@ -191,6 +205,17 @@ TextLayout TextRenderer::layoutPixels(std::string_view text, const TextStyle& st
             for (const Piece& s : pendingSpaces) append(line, s, textWidth(font(s.bold, px), s.text, px));
         pendingSpaces.clear();
         append(line, p, w);
+    }
+    // A run drawn whole can be wider than its words measured one by one (kerning across the
+    // spaces), which clipped the last glyph of the widest line: measure each run as drawn.
+    for (TextLine& l : out.lines) {
+        float x = 0;
+        for (TextRun& run : l.runs) {
+            run.x = x;
+            run.width = textWidth(font(run.bold, px), run.text, px);
+            x += run.width;
+        }
+        l.width = x;
     }
     float widest = 0;
     for (const TextLine& l : out.lines) widest = std::max(widest, l.width);

@@ -56,6 +56,9 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return scenes_; }
     Services& services() { return *services_; }
+    // The screen (window) in pixels, as the display reports it; (0, 0) when unknown.
+    Vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(Vec2 size) { screenSize_ = size; }
 
     // Runs one frame of `realSeconds` of real time.
     void Frame(double realSeconds);
@@ -109,6 +112,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<Services> services_;
     bool focus_ = true;
+    Vec2 screenSize_{0, 0};
     bool quitRequested_ = false;
     bool silent_ = false;
     std::vector<GameObject*> destroyObjects_;
