@@ -11,6 +11,7 @@
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
+#include "engine/audio/MicrophoneInstaller.h"
 #include "engine/components/AudioSetup.h"
 #include "engine/ui/UiModule.h"
 #include "game/services/NativeBridgeSetup.h"
@@ -23,6 +24,7 @@ void setUpHost(engine::GameHost& host) {
     host.addInstaller([audio = std::make_shared<engine::AudioSetup>()](engine::GameHost& h, engine::Engine& e) {
         audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
     });
+    host.addInstaller([](engine::GameHost& h, engine::Engine& e) { engine::installMicrophone(h, e); });
 }
 
 }  // namespace zuzu
