@@ -22,6 +22,19 @@ void registerAudioComponents() {
     done = true;
     static AutoRegisterComponent<AudioSource> source("AudioSource");
     static AutoRegisterComponent<AudioFramePump> pump("AudioFramePump");
+    // Scenes can name sounds even where no installer ran (tools that only validate content):
+    // the running engine's sound library is then rendered on first use and kept.
+    if (!AssetResolver<AudioClip>::resolve) {
+        AssetResolver<AudioClip>::resolve = [](const std::string& name) -> AudioClipPtr {
+            static std::shared_ptr<AudioLibrary> library;
+            if (!library) {
+                if (!Engine::hasCurrent()) return nullptr;
+                library = std::make_shared<AudioLibrary>();
+                library->loadFile((Engine::current().config().contentDir / "audio" / "sounds.json").string());
+            }
+            return library->get(name);
+        };
+    }
 }
 
 AudioSetup::AudioSetup() = default;

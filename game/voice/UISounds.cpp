@@ -1,0 +1,91 @@
+#include "game/voice/UISounds.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/native/CallByName.h"
+#include "engine/scene/AnimationStateReader.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/core/CharacterManager.h"
+#include "game/voice/ScenexManager.h"
+#include "game/voice/SoundManager.h"
+
+using namespace engine;
+
+namespace {
+constexpr std::array<std::string_view, 4> kListenStates = {"Listen_Start", "Listen_Iddle", "Speak_Start",
+                                                            "Speak_Iddle"};
+
+// A number outside the table (negative ones too) plays nothing.
+AudioClipPtr clipAt(const std::vector<AssetRef<AudioClip>>& table, int number, bool& found) {
+    found = number >= 0 && static_cast<std::size_t>(number) < table.size();
+    return found ? table[static_cast<std::size_t>(number)].asset : nullptr;
+}
+}  // namespace
+
+void UISounds::Awake() {
+    if (instance && instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void UISounds::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool UISounds::onlyHomeScene() const {
+    auto& scenes = engine().scenes();
+    Scene* active = scenes.activeScene();
+    return scenes.sceneCount() == 1 && scenes.IsLoaded("Main") && active && active->name() == "Main";
+}
+
+bool UISounds::petListensOrSpeaks() const {
+    if (!CharacterManager::instance || !AnimationStateReader::read) return false;
+    std::optional<std::string> state = AnimationStateReader::read(*CharacterManager::instance, 0);
+    if (!state) return false;
+    for (auto s : kListenStates)
+        if (*state == s) return true;
+    return false;
+}
+
+void UISounds::stopListening(const char* petState, const char* caller) {
+    callFirstInstance(engine(), "CharacterControllSound", "StopRecording", {}, caller);
+    // The pet should leave its listening pose at once (petState, played directly); that waits
+    // for the pet's animator, which the character controller does not hold yet.
+    (void)petState;
+}
+
+void UISounds::ClickPlay(int number, float delay, int /*ignored*/) {
+    bool found = false;
+    AudioClipPtr clip = clipAt(soundUI, number, found);
+    if (!found) return;
+    // Before the mute test: a muted game still must not leave the microphone listening to it.
+    if (ScenexManager::isRecorderStarted) {
+        if (onlyHomeScene()) {
+            if (petListensOrSpeaks()) stopListening("CheckIddleState", "UISounds.ClickPlay");
+        } else {
+            stopListening("JustState", "UISounds.ClickPlay");
+        }
+    }
+    if (SoundManager::Instance) SoundManager::Instance->PlayUI(std::move(clip), delay);
+}
+
+void UISounds::PlaySceneSound(int number, bool play) {
+    bool found = false;
+    AudioClipPtr clip = clipAt(SceneUI, number, found);
+    if (!found) return;
+    if (onlyHomeScene() && petListensOrSpeaks()) stopListening("CheckIddleState", "UISounds.PlaySceneSound");
+    if (SoundManager::Instance) SoundManager::Instance->PLaySceneMusic(std::move(clip), play);
+}
+
+void UISounds::Register(ClassBuilder<UISounds>& b) {
+    b.field("soundUI", &UISounds::soundUI);
+    b.field("SceneUI", &UISounds::SceneUI);
+    b.op("ClickPlay", &UISounds::ClickPlay);
+    b.op("PlaySceneSound", &UISounds::PlaySceneSound);
+    b.reset([] { UISounds::instance = nullptr; });
+}
+ZUZU_REGISTER_COMPONENT(UISounds)
