@@ -6,7 +6,7 @@ class GameHost;
 
 namespace zuzu {
 // The scene the game opens with.
-inline constexpr const char* kFirstScene = "Main";
+inline constexpr const char* kFirstScene = "Splash";
 void setUpHost(engine::GameHost& host);
 // Without a window and without a script: runs the game in real time and prints the five
 // meters once per game minute, until interrupted.
