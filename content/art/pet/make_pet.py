@@ -161,6 +161,12 @@ def clip(name, length, loop, tracks, events=None):
 def pair(tr, part, prop, keysL, keysR=None):
     tr[f'{part}L.{prop}'] = keysL
     tr[f'{part}R.{prop}'] = keysR if keysR is not None else keysL
+LIDREST = 0.02  # the lids' scene scaleY (open); their channel is a factor on it
+def pair(tr, part, prop, keysL, keysR=None, _pair=pair):
+    if part in ('Lid', 'Blink') and prop == 'scaleY':
+        f = lambda ks: [[k[0], round(k[1] / LIDREST, 3)] + k[2:] for k in ks]
+        keysL = f(keysL); keysR = f(keysR) if keysR is not None else None
+    _pair(tr, part, prop, keysL, keysR)
 neg = lambda keys: [[k[0], -k[1]] + k[2:] for k in keys]
 
 # Life (layer 9, additive, always on): breathing ~0.3 Hz, blinks 3-6 s apart, glances, tail.
