@@ -7,8 +7,10 @@
 // tests: a WAV heard in frame time, then silence). installMicrophone (MicrophoneInstaller.h)
 // picks one at boot; without any device the service is absent or lists no device.
 //
-// The buffer: start() allocates the whole clip (lengthSec x frequency frames, mono, zeros) up
-// front, so it never moves while the mixer reads it. The capture writes frames at the recording
+// The buffer: start() sets up the whole clip (lengthSec x frequency frames, mono) up front, so
+// it never moves while the mixer reads it: a new one full of zeros, or the last recording's
+// when nobody holds that any more and it has the same size (then the frames at or above the
+// position may still hold the earlier sound). The capture writes frames at the recording
 // position and then publishes the new position (release); whoever reads the position (acquire)
 // may read every frame below it. With `loop` the position wraps to 0 at the end and overwrites
 // the oldest frames (a ring); without it the recording stops when the buffer is full.

@@ -27,6 +27,19 @@ std::unique_ptr<MicrophoneBuffer> MicrophoneBuffer::create(std::string name, int
     return b;
 }
 
+std::unique_ptr<MicrophoneBuffer> MicrophoneBuffer::recycle(std::unique_ptr<MicrophoneBuffer> spare, std::string name,
+                                                             int frequency, int lengthSec, bool loop) {
+    if (spare && spare->clip_.use_count() == 1 && spare->clip_->sampleRate == frequency &&
+        spare->frames_ == static_cast<long>(lengthSec) * frequency) {
+        spare->clip_->name = std::move(name);
+        spare->loop_ = loop;
+        spare->position_.store(0, std::memory_order_release);
+        return spare;
+    }
+    spare.reset();  // free the old one before the new allocation
+    return create(std::move(name), frequency, lengthSec, loop);
+}
+
 long MicrophoneBuffer::write(std::span<const float> mono) {
     long pos = position_.load(std::memory_order_relaxed);
     long taken = 0;

@@ -14,6 +14,13 @@ class MicrophoneBuffer {
 public:
     // nullptr when the size is out of range (see Microphone::kMaxBufferFrames).
     static std::unique_ptr<MicrophoneBuffer> create(std::string name, int frequency, int lengthSec, bool loop);
+    // The same, but takes over `spare` (a buffer of an ended recording) when it has the same
+    // rate and length and nobody else holds its clip any more: a 600 s buffer costs ~50 ms to
+    // allocate and zero, which the listen-and-repeat loop would pay at every new recording.
+    // A recycled buffer starts at position 0; frames at or above the position may still hold the
+    // earlier recording (readers only ever read below the position).
+    static std::unique_ptr<MicrophoneBuffer> recycle(std::unique_ptr<MicrophoneBuffer> spare, std::string name,
+                                                     int frequency, int lengthSec, bool loop);
 
     AudioClipPtr clip() const { return clip_; }
     long frames() const { return frames_; }

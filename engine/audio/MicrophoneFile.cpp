@@ -48,7 +48,7 @@ AudioClipPtr FileMicrophone::start(const std::string& device, bool loop, int len
         return nullptr;
     }
     end(device);
-    buffer_ = MicrophoneBuffer::create("Microphone", frequency, lengthSec, loop);
+    buffer_ = MicrophoneBuffer::recycle(std::move(spare_), "Microphone", frequency, lengthSec, loop);
     if (!buffer_) return nullptr;
     // Linear resampling is plenty for a test signal; the common case (the file's own rate)
     // copies it exactly.
@@ -103,7 +103,7 @@ bool FileMicrophone::isRecording(const std::string& device) {
 void FileMicrophone::end(const std::string& device) {
     if (device != kDeviceName) return;
     recording_ = false;
-    buffer_.reset();
+    if (buffer_) spare_ = std::move(buffer_);
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ private:
     std::vector<float> mono_;         // the file, mixed to mono, at fileRate_
     std::vector<float> resampled_;    // the file at the running recording's rate
     std::unique_ptr<MicrophoneBuffer> buffer_;
+    std::unique_ptr<MicrophoneBuffer> spare_;  // the last recording's, for reuse
     bool recording_ = false;
     double startedAt_ = 0;
     long fed_ = 0;                    // frames heard since start (file, then silence)

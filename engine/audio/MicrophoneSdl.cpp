@@ -45,7 +45,7 @@ void SdlMicrophone::callback(void* self, Uint8* stream, int len) {
 AudioClipPtr SdlMicrophone::start(const std::string& device, bool loop, int lengthSec, int frequency) {
     if (!ok_) return nullptr;
     end(deviceName_);
-    auto buffer = MicrophoneBuffer::create("Microphone", frequency, lengthSec, loop);
+    auto buffer = MicrophoneBuffer::recycle(std::move(spare_), "Microphone", frequency, lengthSec, loop);
     if (!buffer) return nullptr;
     SDL_AudioSpec want{}, have{};
     want.freq = frequency;
@@ -58,7 +58,7 @@ AudioClipPtr SdlMicrophone::start(const std::string& device, bool loop, int leng
     device_ = SDL_OpenAudioDevice(device.c_str(), 1, &want, &have, 0);
     if (!device_) {
         log::warn("Microphone: cannot open \"" + device + "\": " + SDL_GetError());
-        buffer_.reset();
+        spare_ = std::move(buffer_);
         return nullptr;
     }
     deviceName_ = device;
@@ -79,7 +79,7 @@ void SdlMicrophone::end(const std::string& device) {
     if (!device_ || device != deviceName_) return;
     SDL_CloseAudioDevice(device_);  // waits for a running callback, so the buffer is free after
     device_ = 0;
-    buffer_.reset();
+    if (buffer_) spare_ = std::move(buffer_);
     deviceName_.clear();
 }
 

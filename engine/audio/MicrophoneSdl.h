@@ -39,6 +39,7 @@ private:
     SDL_AudioDeviceID device_ = 0;
     std::string deviceName_;
     std::unique_ptr<MicrophoneBuffer> buffer_;
+    std::unique_ptr<MicrophoneBuffer> spare_;  // the last recording's, for reuse
 };
 
 }  // namespace engine

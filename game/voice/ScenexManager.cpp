@@ -17,7 +17,16 @@ void ScenexManager::Awake() {
     if (auto* audio = engine().services().get<AudioServices>()) mixerPlayer = audio->mixer;
 }
 
+bool ScenexManager::stillLive(const Component* c, std::string_view className) const {
+    if (!c) return false;
+    for (Component* live : engine().AllInstances(className))
+        if (live == c) return true;
+    return false;
+}
+
 void ScenexManager::OnDestroy() {
+    if (!stillLive(recorder, "AudioRecorder")) recorder = nullptr, recordingEndListener_ = 0;
+    if (!stillLive(player, "AudioPlayer")) player = nullptr, playingEndListener_ = 0;
     Unsubscribe();
     if (Instance == this) Instance = nullptr;
 }
@@ -51,10 +60,15 @@ void ScenexManager::StopRecording() {
 }
 
 void ScenexManager::Subscribe() {
+    std::weak_ptr<char> alive = alive_;
     if (recorder && !recordingEndListener_)
-        recordingEndListener_ = recorder->OnRecordingEnd.AddListener([this](AudioClipPtr c) { OnRecordingEnd(c); });
+        recordingEndListener_ = recorder->OnRecordingEnd.AddListener([this, alive](AudioClipPtr c) {
+            if (!alive.expired()) OnRecordingEnd(std::move(c));
+        });
     if (player && !playingEndListener_)
-        playingEndListener_ = player->OnPlaybackEnd.AddListener([this](bool done) { OnPlayingEnd(done); });
+        playingEndListener_ = player->OnPlaybackEnd.AddListener([this, alive](bool done) {
+            if (!alive.expired()) OnPlayingEnd(done);
+        });
 }
 
 void ScenexManager::Unsubscribe() {

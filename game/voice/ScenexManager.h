@@ -53,6 +53,13 @@ public:
     static void Register(engine::ClassBuilder<ScenexManager>& b);
 
 private:
+    // True when `c` is still a live component of `className` (at teardown the recorder or the
+    // player may already be gone, and a dangling pointer must not be touched).
+    bool stillLive(const engine::Component* c, std::string_view className) const;
+
     int recordingEndListener_ = 0;  // listener ids, 0 = not subscribed
     int playingEndListener_ = 0;
+    // Listeners hold a weak copy: once this manager is gone they do nothing, whatever the
+    // order in which a scene's objects are destroyed.
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };

@@ -124,6 +124,36 @@ TEST(FileMicrophone, ResamplesToTheAskedRateAndRefusesBadRequests) {
     EXPECT_TRUE(named);
 }
 
+// A new recording takes over the last one's buffer when nobody holds it (no 50 ms allocation
+// per listen), and never one that is still in use.
+TEST(FileMicrophone, ReusesAReleasedBufferButNeverOneStillHeld) {
+    double now = 0;
+    AudioClip file = ramp(1000, 300);
+    FileMicrophone mic(file, [&] { return now; });
+    AudioClipPtr first = mic.start("mic-file", false, 2, 1000);
+    const float* memory = first->samples.data();
+    now = 1;
+    ASSERT_EQ(mic.position("mic-file"), 1000);
+    mic.end("mic-file");
+    AudioClipPtr held = mic.start("mic-file", false, 2, 1000);  // `first` is still held here
+    EXPECT_NE(held->samples.data(), memory);
+    EXPECT_FLOAT_EQ(first->samples[100], file.samples[100]) << "a held clip is never overwritten";
+    first.reset();
+    mic.end("mic-file");
+    const float* heldMemory = held->samples.data();
+    held.reset();
+    AudioClipPtr again = mic.start("mic-file", false, 2, 1000);
+    EXPECT_EQ(again->samples.data(), heldMemory);
+    EXPECT_EQ(mic.position("mic-file"), 0);
+    now = 1.1;
+    EXPECT_EQ(mic.position("mic-file"), 100);
+    EXPECT_FLOAT_EQ(again->samples[50], file.samples[50]);
+    mic.end("mic-file");
+    again.reset();
+    AudioClipPtr other = mic.start("mic-file", false, 3, 1000);  // another size: a new buffer
+    EXPECT_EQ(other->frames(), 3000u);
+}
+
 TEST(FileMicrophone, ReadsAWavFile) {
     auto path = std::filesystem::temp_directory_path() / "zuzu-mic-test.wav";
     AudioClip file = ramp(8000, 800);

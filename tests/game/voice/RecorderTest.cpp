@@ -257,6 +257,8 @@ TEST_F(VoiceWorld, ManagerLoopsRecordPlayRecordAndReleasesEachClip) {
 
     m->ClickButtonStart();
     EXPECT_TRUE(ScenexManager::isRecorderStarted);
+    ASSERT_TRUE(runUntil([&] { return r->State() == 2; }, 1.0));
+    const float* bufferMemory = r->GetComponent<AudioSource>()->getClip()->samples.data();
     ASSERT_TRUE(runUntil([&] { return starts == 1; }, 5.0));
     // The manager owns the clip while it plays: the recorder dropped its copy long ago.
     EXPECT_EQ(m->clip, first.lock());
@@ -272,6 +274,8 @@ TEST_F(VoiceWorld, ManagerLoopsRecordPlayRecordAndReleasesEachClip) {
     // Listening again: the loop carries on with the second word.
     ASSERT_TRUE(runUntil([&] { return r->State() == 2; }, 1.0));
     EXPECT_TRUE(ScenexManager::isRecorderStarted);
+    EXPECT_EQ(r->GetComponent<AudioSource>()->getClip()->samples.data(), bufferMemory)
+        << "listening again reuses the microphone buffer";
     ASSERT_TRUE(runUntil([&] { return starts == 2; }, 8.0));
     ASSERT_NE(m->clip, nullptr);
     std::weak_ptr<const AudioClip> second = m->clip;
@@ -285,6 +289,40 @@ TEST_F(VoiceWorld, ManagerLoopsRecordPlayRecordAndReleasesEachClip) {
     frames(300);
     EXPECT_EQ(ends.size(), endsAfterStop) << "a stopped loop stays stopped";
     EXPECT_EQ(r->State(), 0);
+}
+
+// Scene teardown destroys objects in any order: neither order may leave a listener pointing
+// at a destroyed manager, nor make the manager touch a destroyed recorder or player.
+TEST_F(VoiceWorld, ObjectsDestroyedInAnyOrderLeaveNothingDangling) {
+    AudioClip file = clipOf({silence(0.3), tone(0.3), silence(4.0)});
+    for (bool managerFirst : {true, false}) {
+        SCOPED_TRACE(managerFirst ? "manager first" : "recorder and player first");
+        hear(file);
+        auto* r = makeRecorder();
+        auto* p = spawn<AudioPlayer>("Player");
+        auto* m = spawn<ScenexManager>("Manager");
+        m->recorder = r;
+        m->player = p;
+        m->ClickButtonStart();
+        frames(30);
+        if (managerFirst) {
+            engine::Destroy(m->gameObject());
+            frames(1);
+            int delivered = 0;
+            r->OnRecordingEnd.AddListener([&](AudioClipPtr) { ++delivered; });
+            ASSERT_TRUE(runUntil([&] { return delivered == 1; }, 4.0));  // reaches only the live listener
+            EXPECT_FALSE(p->isPlaying());
+            engine::Destroy(r->gameObject());
+            engine::Destroy(p->gameObject());
+        } else {
+            engine::Destroy(r->gameObject());
+            engine::Destroy(p->gameObject());
+            frames(1);
+            engine::Destroy(m->gameObject());
+        }
+        frames(2);
+        ScenexManager::isRecorderStarted = false;
+    }
 }
 
 TEST_F(VoiceWorld, WithoutAMicrophoneTheLoopNeverStarts) {
