@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
@@ -12,7 +13,9 @@ bool Image::canvasBounds(Rect& out) const {
 bool Image::hitTest(Vec2 p, HitDepth& depth) const {
     if (!raycastTarget || color.a <= 0) return false;
     if (!canvasRectOf(gameObject()).contains(p)) return false;
-    depth = {1, 0};
+    // Canvases stack by their sorting order; within one, later in the hierarchy is on top.
+    Canvas* canvas = canvasOf(gameObject());
+    depth = {1, canvas ? canvas->sortingOrder : 0};
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
@@ -11,7 +12,9 @@ bool Text::canvasBounds(Rect& out) const {
 
 bool Text::hitTest(Vec2 p, HitDepth& depth) const {
     if (!raycastTarget || !canvasRectOf(gameObject()).contains(p)) return false;
-    depth = {1, 0};
+    // Canvases stack by their sorting order; within one, later in the hierarchy is on top.
+    Canvas* canvas = canvasOf(gameObject());
+    depth = {1, canvas ? canvas->sortingOrder : 0};
     return true;
 }
 

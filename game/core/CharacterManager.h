@@ -1,28 +1,77 @@
 #pragma once
-// The pet's controller. This first cut holds the sleep flag the clock reads, the food
-// leftovers around the mouth and the dirt overlay's opacity; the animation states, placements
-// and touch zones are added with the pet itself.
+// The pet on screen. Every change of its animation goes through PlayAnim, which also switches
+// listening on and off by the kind of state entered; CheckIddleState picks the idle mood the
+// needs call for; other operations place the pet in each room, swap the small and grown-up
+// model, switch its touch zones and show the sleeping, dirt, frost, leftover and shine details.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/core/ValueSet.h"
+
+namespace engine {
+class AnimatorComponent;
+}
 
 class CharacterManager : public engine::Component {
 public:
     static inline CharacterManager* instance = nullptr;
     static inline bool Issleeping = false;  // loaded from "issleep" when created
-    static inline bool IsFalled = false;
-    static inline bool FREEZE = false;
+    static inline bool BigChar = false;     // loaded from "BigChar" when created
+    static inline bool FREEZE = false;      // the bath froze the pet: the frost shows
+    static inline bool IsFalled = false;    // lying after a fall; touch reactions wait
+    static inline bool canLookat = false;   // may turn its head toward the finger
+    static inline int alreadyselected = -1; // idle mood code, −1 none
 
-    bool BigChar = false;
-    std::vector<engine::GameObject*> foodleftovers;  // crumbs around the mouth
-    float dirtAlpha = 0;                             // 0–1, opacity of the dirt overlay
+    engine::GameObject* Character = nullptr;        // the pet's root, moved between rooms
+    engine::AnimatorComponent* CharAnim = nullptr;  // the pet's animator
+    std::string NormalAnimator = "pet_small";       // controller of the small pet
+    std::string BigAnimator = "pet_big";            // controller of the grown-up pet
+    std::vector<ValueSet> PrefsForChar;             // placements by index
+    std::vector<engine::GameObject*> colliderschar; // touch zones: 0 head, 3 belly
+    std::vector<engine::GameObject*> foodleftovers; // crumbs around the mouth
+    engine::GameObject* ShineTeeths = nullptr;
+    engine::GameObject* CuddleEffect = nullptr;
+    engine::GameObject* PotionEffect = nullptr;
+    engine::GameObject* BuyEffect = nullptr;
+    engine::GameObject* AfterGrowEffect = nullptr;
+    engine::GameObject* MakeupEffect = nullptr;
 
+    float valuealpha = 0;           // frost opacity 0–255 as the original materials count it
+    int randomx = 0;                // the last entry roll
+    engine::Vec3 startScale{1, 1, 1};
+
+    void PlayAnim(std::string state, float fade, int layer);
+    void CheckIddleState();
+    void CheckTutorialAnims();
+    void EnterAnims();
+    void GoToRoom(int placement);
+    void CheckIsSleeping();
+    void EnableDisableColliders(std::string mode);
+    void EnableDisableCharacter(bool visible);
+    void SetCharacterTo(int big);
+    void CheckSize();
     void FoodLeftED(bool show);
     bool FoodLeftCheck();
-    void SetDirtAlpha(float alpha) { dirtAlpha = alpha; }
+    void StartShineTeeths();
+    void ResetFrozen();
+    void ResizeChar() {}
+    // The dirt overlay's opacity (0–1), set each frame by the toilet meter.
+    void SetDirtAlpha(float alpha);
 
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<CharacterManager>& b);
+
+private:
+    void sleepingIdle();
+    void setMaterialAlpha(const char* slot, float alpha);
+    std::string baseState() const;
+    float layerWeight(int layer) const;
+    void setLayerWeight(int layer, float w);
+    engine::SequenceHandle shine_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
+#include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 
 using namespace engine;
@@ -31,7 +32,10 @@ void HappinesManager::RefreshCalculate(float seconds) {
 void HappinesManager::AddCalculate(float amount) {
     if (value + amount > 100) {
         value = 100;
-        if (ArrangManager::ISTUTORIAL && !click) click = true;
+        if (ArrangManager::ISTUTORIAL && !click) {
+            if (TutorialManager::instance) TutorialManager::instance->Step(2);
+            click = true;
+        }
     } else {
         value += amount;
         if (!ArrangManager::ISTUTORIAL && LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);

@@ -48,6 +48,11 @@ void LevelManager::Update() {
 void LevelManager::Register(ClassBuilder<LevelManager>& b) {
     b.field("LevelText", &LevelManager::LevelText);
     b.field("LevelDisplay", &LevelManager::LevelDisplay);
+    b.field("BirthDayRoom", &LevelManager::BirthDayRoom);
+    b.field("LevelPanel", &LevelManager::LevelPanel);
+    b.field("LevelUpPanel", &LevelManager::LevelUpPanel);
+    b.field("LivingRoullete", &LevelManager::LivingRoullete);
+    b.field("CardLiving", &LevelManager::CardLiving);
     b.field("addit", &LevelManager::addit);
     b.field("LevelToGrow", &LevelManager::LevelToGrow);
     b.field("giftCards", &LevelManager::giftCards);

@@ -19,6 +19,11 @@ public:
 
     engine::Text* LevelText = nullptr;
     engine::Image* LevelDisplay = nullptr;  // fill = xp / 100
+    engine::GameObject* BirthDayRoom = nullptr;    // the birthday set inside the house
+    engine::GameObject* LevelPanel = nullptr;      // the reward-card panel
+    engine::GameObject* LevelUpPanel = nullptr;    // the level-up banner
+    engine::GameObject* LivingRoullete = nullptr;  // the living-room prize wheel
+    engine::GameObject* CardLiving = nullptr;      // the living-room card
     bool addit = false;                     // xp changed; the bar animates
     int LevelToGrow = 5;                    // the level at which the pet grows up
     int giftCards = 0;

@@ -1,11 +1,62 @@
 #include "game/home/ArrangManager.h"
 
+#include "engine/clock/SysString.h"
+#include "engine/components/AnimatorComponent.h"
+#include "engine/core/Log.h"
+#include "engine/native/CallByName.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "game/core/BedroomSleepManager.h"
+#include "game/core/CharacterManager.h"
+#include "game/core/GameSounds.h"
+#include "game/core/LevelManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/WcValueManager.h"
+#include "game/home/LampScript.h"
+#include "game/home/RoomManager.h"
+#include "game/services/Ads.h"
 
 using namespace engine;
 
+namespace {
+const char* kMeterKeys[] = {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"};
+
+// Calls an operation of a part of the house that may not be in this scene (by name; a miss is
+// logged and skipped).
+void callByName(const char* cls, const char* op, std::initializer_list<Value> args = {}) {
+    std::vector<Value> a(args);
+    callFirstInstance(Engine::current(), cls, op, a, "ArrangManager");
+}
+}  // namespace
+
+bool ArrangManager::shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+
+bool ArrangManager::CheckPanels() {
+    ArrangManager* a = instance;
+    LevelManager* l = LevelManager::instance;
+    RoomManager* r = RoomManager::instance;
+    if (a) {
+        if (shown(a->SettingsPanel)) return true;
+        for (size_t i = 0; i < a->ArrangCanvas.size() && i < 4; ++i)
+            if (shown(a->ArrangCanvas[i])) return true;
+    }
+    if (l && shown(l->LevelPanel)) return true;
+    if (a && (shown(a->Supermarket) || shown(a->ExitMen) || shown(a->RatePanel))) return true;
+    if (Engine::hasCurrent() && Engine::current().scenes().sceneCount() > 1) return true;
+    if (a && shown(a->PreviewPicture)) return true;
+    if (RoomManager::isintoilet) return true;
+    if (l && (shown(l->LevelUpPanel) || shown(l->LivingRoullete) || shown(l->CardLiving))) return true;
+    if (a && (shown(a->GiftRoulletePanel) || shown(a->NoVideoPanel) || shown(a->DailyRewardPanel))) return true;
+    if (r && shown(r->PromoPanel)) return true;
+    return false;
+}
+
 void ArrangManager::Awake() {
     if (!instance) instance = this;
+    if (!hudcs && HudCaseHider) hudcs = HudCaseHider->GetComponent<AnimatorComponent>();
     if (PlayerPrefs::GetInt("firstlaunchh", 0) != 0) {
         ISTUTORIAL = false;
         if (SkipTutorialButton) SkipTutorialButton->SetActive(false);
@@ -21,12 +72,409 @@ void ArrangManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void ArrangManager::Start() {
+    NameOfChar = PlayerPrefs::GetString("Name", "Zuzu");
+    TurnOnOffCamera(false);
+    if (HUD) HUD->SetActive(true);
+    if (shown(RatePanel)) gamesounds::click(23);
+}
+
+void ArrangManager::Update() {
+    if (IsPlayInside) {
+        timetoreset += engine().time().deltaTime;
+        if (timetoreset > 10) {
+            if (TimeManager::instance) TimeManager::instance->TurnOnOffValueText(false, false, false, false, false);
+            timetoreset = 0;
+        }
+    }
+    if (!engine().input().backPressed() || ISTUTORIAL) return;
+    bool onlyMain = engine().scenes().sceneCount() == 1;
+    if (!CheckPanels() || !onlyMain || RoomManager::isintoilet) {
+        bool closeUp = BedRoomSwitch.size() > 1 && shown(BedRoomSwitch[1]);
+        if (closeUp && !CharacterManager::Issleeping && onlyMain) SwitchBedroom(false);
+        else if (onlyMain) Ads::ShowExitPanel();
+        return;
+    }
+    closeAllPanels();
+}
+
+void ArrangManager::closeAllPanels() {
+    if (shown(SettingsPanel)) ExitSettings();
+    // The arrangement overlay of the current room closes with the arrangement mode.
+    if (LevelManager::instance && shown(LevelManager::instance->LevelPanel)) callByName("LevelManager", "CloseLevelUp");
+    if (shown(Supermarket)) SuperMarketOC(false);
+    if (shown(RatePanel)) callByName("ArrangManager", "RatePanelOC", {Value(false)});
+    if (RoomManager::instance && shown(RoomManager::instance->PromoPanel)) RoomManager::instance->ClosePromoPanel();
+    if (shown(PreviewPicture)) ScreenshotPaneLOC(false);
+    if (shown(NoVideoPanel)) ExitNoVideoPanel();
+}
+
+void ArrangManager::HideUnhideHud(bool i) {
+    if (ISTUTORIAL || RoomManager::isintoilet) return;
+    gamesounds::click(1);
+    timetoreset = 0;
+    std::string state = hudcs ? hudcs->GetCurrentStateName(0) : std::string(IsPlayInside ? "Inside" : "Outside");
+    auto close = [&] {
+        if (hudcs) hudcs->CrossFadeInFixedTime("Outside", 0.1f, 0, 0);
+        IsPlayInside = false;
+        if (TimeManager::instance) TimeManager::instance->TurnOnOffValueText(false, false, false, false, false);
+        if (PotionEffect) PotionEffect->SetActive(false);
+    };
+    if (i) {
+        if (state == "Inside") close();
+        return;
+    }
+    if (state != "Inside") {
+        if (hudcs) hudcs->CrossFadeInFixedTime("Inside", 0.1f, 0, 0);
+        IsPlayInside = true;
+        if (TimeManager::instance) TimeManager::instance->TurnOnOffValueText(true, true, true, true, true);
+        if (PotionEffect) PotionEffect->SetActive(true);
+    } else {
+        close();
+    }
+}
+
+void ArrangManager::EnterSettings() {
+    SaveSetName(true);
+    gamesounds::click(3);
+    if (SettingsPanel) SettingsPanel->SetActive(true);
+    gamesounds::scene(6, true);
+}
+
+void ArrangManager::ExitSettings() {
+    gamesounds::click(0);
+    if (SettingsPanel) SettingsPanel->SetActive(false);
+    Ads::ShowBanner("UP");
+    gamesounds::scene(6, false);
+}
+
+void ArrangManager::SaveSetName(bool i) {
+    if (i) {
+        std::string name = PlayerPrefs::GetString("Name", "");
+        if (name.empty()) name = "Zuzu";
+        if (NameField) NameField->SetText(name);
+        return;
+    }
+    // The end of editing stores the text as typed; an empty name stays empty.
+    PlayerPrefs::SetString("Name", NameField ? NameField->text : std::string());
+    PlayerPrefs::Save();
+}
+
+void ArrangManager::ExitBool(bool i) {
+    if (i) {
+        if (CheckPanels()) return;
+        gamesounds::click(3);
+        if (RoomManager::instance) RoomManager::instance->ChoosePromoApp();
+        if (ExitMen) ExitMen->SetActive(true);
+        Ads::FlurryCall2("DisplayPromoAppExit ", RoomManager::App);
+        return;
+    }
+    gamesounds::click(3);
+    if (ExitMen) ExitMen->SetActive(false);
+}
+
+void ArrangManager::QuitGame() {
+    gamesounds::click(0);
+    if (ExitMen) ExitMen->SetActive(false);
+    if (TimeManager::instance) TimeManager::instance->SavePrefs();
+    PlayerPrefs::Save();
+    Ads::MoveToBack();
+}
+
+void ArrangManager::GoToPlayRoom() {
+    gamesounds::click(0);
+    PlayerPrefs::SetString("sysString", SysString::encode(engine().clock()));
+    if (TimeManager::instance) TimeManager::instance->SavePrefs();
+    engine().scenes().LoadScene("PlayRoom", LoadMode::Single);
+    PlayerPrefs::Save();
+}
+
+void ArrangManager::GoToShop() {
+    if (ISTUTORIAL || clickshop) return;
+    if (CheckPanels() && !shown(Supermarket)) return;
+    PlayerPrefs::SetString("scene", "main");
+    engine().scenes().LoadScene("Shop", LoadMode::Additive);
+    clickshop = true;
+    StartSequence([](ArrangManager* self) -> Sequence {
+        co_await WaitForSeconds(0.5);
+        self->clickshop = false;
+    }(this));
+    gamesounds::click(2);
+    Ads::HideBanner();
+    gamesounds::scene(6, true);
+}
+
+void ArrangManager::GoToPromo() {
+    if (ISTUTORIAL || clickpromo || CheckPanels()) return;
+    engine().scenes().LoadScene("Promotion", LoadMode::Additive);
+    clickpromo = true;
+    StartSequence([](ArrangManager* self) -> Sequence {
+        co_await WaitForSeconds(0.5);
+        self->clickpromo = false;
+    }(this));
+    gamesounds::click(2);
+    Ads::HideBanner();
+    gamesounds::scene(6, true);
+}
+
+void ArrangManager::SuperMarketOC(bool i) {
+    if (ISTUTORIAL) return;
+    if (i) {
+        gamesounds::click(1);
+        Ads::HideBanner();
+    } else {
+        gamesounds::click(0);
+        Ads::ShowBanner("UP");
+    }
+    if (Supermarket) Supermarket->SetActive(i);
+    if (HUD) HUD->SetActive(!i);
+}
+
+void ArrangManager::ExitNoVideoPanel() {
+    gamesounds::click(0);
+    if (NoVideoPanel) NoVideoPanel->SetActive(false);
+}
+
+void ArrangManager::WatchVideo() { gamesounds::click(0); }
+void ArrangManager::GiftWatchVideo(bool) { gamesounds::click(0); }
+
+void ArrangManager::ButtonsDE(bool i) {
+    if (ISTUTORIAL) {
+        if (SettingsButton) SettingsButton->SetActive(false);
+        if (ArrangEnterButton) ArrangEnterButton->SetActive(false);
+        i = false;
+    } else {
+        if (SettingsButton) SettingsButton->SetActive(i);
+        if (ArrangEnterButton) ArrangEnterButton->SetActive(i && RoomManager::RoomCount != 4);
+    }
+    if (PlayerPrefs::GetInt("issleep", 0) != 0) return;
+    if (ScreenshotButton) ScreenshotButton->SetActive(i);
+    if (PlayRoomButton) PlayRoomButton->SetActive(false);
+}
+
+void ArrangManager::TurnClothButton(bool i) {
+    if (ClothRoomButton) ClothRoomButton->SetActive(i && !ISTUTORIAL && !CharacterManager::Issleeping);
+}
+
+void ArrangManager::SelectRoomButton(int i) {
+    for (Button* b : RoomUI)
+        if (b) b->SetInteractable(!ISTUTORIAL);
+    for (GameObject* h : HighLights)
+        if (h) h->SetActive(false);
+    if (i >= 0 && i < static_cast<int>(HighLights.size()) && HighLights[i]) HighLights[i]->SetActive(true);
+    if (ISTUTORIAL) return;
+    if (i >= 0 && i < static_cast<int>(RoomUI.size()) && RoomUI[i]) RoomUI[i]->SetInteractable(false);
+    if (CharacterManager::Issleeping && RoomUI.size() > 4 && RoomUI[4]) RoomUI[4]->SetInteractable(false);
+}
+
+void ArrangManager::RoomButtonEnable(int i, bool g) {
+    for (Button* b : RoomUI)
+        if (b) b->opacity = g ? 1.f : 0.f;
+    if (!g && i >= 0 && i < static_cast<int>(RoomUI.size()) && RoomUI[i]) {
+        RoomUI[i]->opacity = 1;
+        RoomUI[i]->SetInteractable(true);
+    }
+}
+
+void ArrangManager::CaseCanvasTurn(bool i) {
+    if (CaseCanvas) CaseCanvas->SetActive(i);
+}
+
+void ArrangManager::SkipTutorial() {
+    PlayerPrefs::SetInt("firstlaunchh", 1);
+    for (const char* key : kMeterKeys) PlayerPrefs::SetFloat(key, 50);
+    PlayerPrefs::SetInt("isBrushTeeth", 1);
+    PlayerPrefs::SetInt("IsDirty", 0);
+    PlayerPrefs::SetFloat("Xplvl", 101);
+    PlayerPrefs::Save();
+    RoomManager::RoomCount = 0;
+    if (RoomManager::instance) RoomManager::instance->SaveRoom();
+    engine().scenes().LoadScene("Main", LoadMode::Single);
+    if (auto* ads = dynamic_cast<Ads*>(engine().FirstInstance("Ads"))) ads->CallTimerForBack();
+}
+
+void ArrangManager::ScreenshotPaneLOC(bool i) {
+    if (PreviewPicture) PreviewPicture->SetActive(i);
+    if (i) {
+        Ads::HideBanner();
+        callByName("SoundManager", "CheckCharSound");
+    } else {
+        Ads::ShowBanner("UP");
+        gamesounds::click(0);
+    }
+}
+
+void ArrangManager::TurnOnOffCamera(bool i) {
+    if (!CameraScreenshot) return;
+    if (i) {
+        gamesounds::click(7);
+        CameraScreenshot->setEnabled(true);
+        CameraScreenshot->depth = 0;
+    } else {
+        CameraScreenshot->depth = -2;
+        CameraScreenshot->setEnabled(false);
+    }
+}
+
+// --- bedroom views and night ------------------------------------------------------------------
+
+void ArrangManager::SwitchCameraZasix(int i) {
+    if (!CamMain || i < 0 || i >= static_cast<int>(CameraPosition.size())) return;
+    CamMain->transform.position = CameraPosition[i];
+}
+
+void ArrangManager::SwitchBedroom(bool i) {
+    int room = RoomManager::RoomCount;
+    CharacterManager* pet = CharacterManager::instance;
+    GameObject* lampTarget = OnOffLamp ? OnOffLamp->parent() : nullptr;
+    if (room == 1) {
+        SwitchCameraZasix(2);
+        return;
+    }
+    if (room != 3) {
+        if (ShadowCase && room != 4) ShadowCase->SetActive(true);
+        SwitchCameraZasix(0);
+        return;
+    }
+    GameObject* overview = BedRoomSwitch.size() > 0 ? BedRoomSwitch[0] : nullptr;
+    GameObject* closeUp = BedRoomSwitch.size() > 1 ? BedRoomSwitch[1] : nullptr;
+    if (!i) {
+        if (BackToFirstRoom) BackToFirstRoom->SetActive(false);
+        if (overview) overview->SetActive(true);
+        if (closeUp) closeUp->SetActive(false);
+        SwitchCameraZasix(2);
+        if (pet) pet->GoToRoom(3);
+        if (ShadowCase) ShadowCase->SetActive(true);
+        if (lampTarget) lampTarget->SetActive(false);
+        if (!ISTUTORIAL && pet) {
+            pet->EnableDisableColliders("all");
+            pet->ResizeChar();
+        }
+        Ads::ShowBanner("UP");
+        return;
+    }
+    if (overview) overview->SetActive(false);
+    if (closeUp) closeUp->SetActive(true);
+    SwitchCameraZasix(1);
+    if (pet) pet->GoToRoom(7);
+    if (lampTarget) lampTarget->SetActive(true);
+    if (BackToFirstRoom) BackToFirstRoom->SetActive(!CharacterManager::Issleeping && !ISTUTORIAL);
+    if (ShadowCase) ShadowCase->SetActive(false);
+    if (!ISTUTORIAL && pet) {
+        pet->EnableDisableColliders("head");
+        if (pet->CharAnim) pet->CharAnim->SetLayerWeight(11, 0);
+    }
+}
+
+void ArrangManager::TurnLight(bool i) {
+    gamesounds::click(8);
+    CharacterManager::Issleeping = i;
+    if (NightMode) NightMode->SetActive(i);
+    TurnClothButton(!i);
+    if (PlayRoomButton) PlayRoomButton->SetActive(false);
+    if (ScreenshotButton) ScreenshotButton->SetActive(!i);
+    // (The potion offer of the reward panels is re-checked here once they exist.)
+    bool closeUp = BedRoomSwitch.size() > 1 && shown(BedRoomSwitch[1]);
+    if (BackToFirstRoom) BackToFirstRoom->SetActive(!i && closeUp);
+    if (i) {
+        GameObject* gift = RoomManager::instance ? RoomManager::instance->GiftBedroom : nullptr;
+        if (!ISTUTORIAL) {
+            Ads::IHaveWW = true;
+            if (gift) gift->SetActive(true);
+        } else if (gift) {
+            gift->SetActive(false);
+        }
+        if (WcValueManager::value >= 20) {
+            CharacterManager* pet = CharacterManager::instance;
+            if (pet && pet->CharAnim && pet->CharAnim->GetCurrentStateName(0) != "Sleep_Start")
+                pet->CharAnim->Play("Sleep_Iddle", 0, 0);
+            PlayerPrefs::SetInt("issleep", 1);
+        }
+    } else {
+        PlayerPrefs::SetInt("issleep", 0);
+    }
+    PlayerPrefs::Save();
+}
+
+void ArrangManager::SleepAnimationZz(bool i) {
+    if (NightZAnimation) NightZAnimation->SetActive(i);
+}
+
+void ArrangManager::ClickLight() {
+    if (auto* lamp = dynamic_cast<LampScript*>(engine().FirstInstance("LampScript"))) lamp->Click();
+}
+
 void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
+    b.field("CanvasMain", &ArrangManager::CanvasMain);
     b.field("ColorForText", &ArrangManager::ColorForText);
+    b.field("HUD", &ArrangManager::HUD);
+    b.field("HudCaseHider", &ArrangManager::HudCaseHider);
+    b.field("hudcs", &ArrangManager::hudcs);
     b.field("SkipTutorialButton", &ArrangManager::SkipTutorialButton);
+    b.field("SettingsButton", &ArrangManager::SettingsButton);
+    b.field("ArrangEnterButton", &ArrangManager::ArrangEnterButton);
+    b.field("ScreenshotButton", &ArrangManager::ScreenshotButton);
+    b.field("PlayRoomButton", &ArrangManager::PlayRoomButton);
+    b.field("ClothRoomButton", &ArrangManager::ClothRoomButton);
+    b.field("PromotionButton", &ArrangManager::PromotionButton);
+    b.field("PotionEffect", &ArrangManager::PotionEffect);
+    b.field("WCSign", &ArrangManager::WCSign);
+    b.field("RoomUI", &ArrangManager::RoomUI);
+    b.field("HighLights", &ArrangManager::HighLights);
+    b.field("SettingsPanel", &ArrangManager::SettingsPanel);
+    b.field("ExitMen", &ArrangManager::ExitMen);
+    b.field("RatePanel", &ArrangManager::RatePanel);
+    b.field("DailyRewardPanel", &ArrangManager::DailyRewardPanel);
+    b.field("GiftRoulletePanel", &ArrangManager::GiftRoulletePanel);
+    b.field("NoVideoPanel", &ArrangManager::NoVideoPanel);
+    b.field("PreviewPicture", &ArrangManager::PreviewPicture);
+    b.field("Supermarket", &ArrangManager::Supermarket);
+    b.field("ArrangCanvas", &ArrangManager::ArrangCanvas);
+    b.field("CaseCanvas", &ArrangManager::CaseCanvas);
+    b.field("exittutorial", &ArrangManager::exittutorial);
+    b.field("NameField", &ArrangManager::NameField);
+    b.field("CameraScreenshot", &ArrangManager::CameraScreenshot);
+    b.field("NameOfChar", &ArrangManager::NameOfChar);
+    b.field("clickshop", &ArrangManager::clickshop);
+    b.field("clickpromo", &ArrangManager::clickpromo);
+    b.field("CamMain", &ArrangManager::CamMain);
+    b.field("CameraPosition", &ArrangManager::CameraPosition);
+    b.field("BedRoomSwitch", &ArrangManager::BedRoomSwitch);
+    b.field("BackToFirstRoom", &ArrangManager::BackToFirstRoom);
+    b.field("OnOffLamp", &ArrangManager::OnOffLamp);
+    b.field("ShadowCase", &ArrangManager::ShadowCase);
+    b.field("NightMode", &ArrangManager::NightMode);
+    b.field("NightZAnimation", &ArrangManager::NightZAnimation);
     b.staticField("ISTUTORIAL", &ArrangManager::ISTUTORIAL);
     b.staticField("timetoreset", &ArrangManager::timetoreset);
     b.staticField("IsPlayInside", &ArrangManager::IsPlayInside);
+    b.op("CheckPanels", &ArrangManager::CheckPanels);
+    b.op("HideUnhideHud", &ArrangManager::HideUnhideHud);
+    b.op("EnterSettings", &ArrangManager::EnterSettings);
+    b.op("ExitSettings", &ArrangManager::ExitSettings);
+    b.op("SaveSetName", &ArrangManager::SaveSetName);
+    b.op("ExitBool", &ArrangManager::ExitBool);
+    b.op("QuitGame", &ArrangManager::QuitGame);
+    b.op("GoToPlayRoom", &ArrangManager::GoToPlayRoom);
+    b.op("GoToShop", &ArrangManager::GoToShop);
+    b.op("GoToPromo", &ArrangManager::GoToPromo);
+    b.op("SuperMarketOC", &ArrangManager::SuperMarketOC);
+    b.op("ExitNoVideoPanel", &ArrangManager::ExitNoVideoPanel);
+    b.op("WatchVideo", &ArrangManager::WatchVideo);
+    b.op("GiftWatchVideo", &ArrangManager::GiftWatchVideo);
+    b.op("ButtonsDE", &ArrangManager::ButtonsDE);
+    b.op("TurnClothButton", &ArrangManager::TurnClothButton);
+    b.op("SelectRoomButton", &ArrangManager::SelectRoomButton);
+    b.op("RoomButtonEnable", &ArrangManager::RoomButtonEnable);
+    b.op("CaseCanvasTurn", &ArrangManager::CaseCanvasTurn);
+    b.op("SkipTutorial", &ArrangManager::SkipTutorial);
+    b.op("ScreenshotPaneLOC", &ArrangManager::ScreenshotPaneLOC);
+    b.op("TurnOnOffCamera", &ArrangManager::TurnOnOffCamera);
+    b.op("SwitchBedroom", &ArrangManager::SwitchBedroom);
+    b.op("SwitchCameraZasix", &ArrangManager::SwitchCameraZasix);
+    b.op("TurnLight", &ArrangManager::TurnLight);
+    b.op("SleepAnimationZz", &ArrangManager::SleepAnimationZz);
+    b.op("ClickLight", &ArrangManager::ClickLight);
     b.reset([] {
         instance = nullptr;
         ISTUTORIAL = false;

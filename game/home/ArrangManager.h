@@ -1,23 +1,113 @@
 #pragma once
-// The home screen's controller. This first cut holds what the meters and clock need: the
-// tutorial flag, decided from "firstlaunchh" when the component is created, and the two colours
-// of the meter labels. The HUD, panels and back key are added with the home screen.
+// The home screen's controller: the HUD with its folding case, the room buttons, the settings
+// panel with the pet's name, the exit menu, the back key, the tutorial flag, the jumps to the
+// play room, shop and promotions, and CheckPanels, the question whether a modal panel is open
+// that nearly every tap handler of the house asks first. It also switches the bedroom's two
+// views, the camera positions and the night mode.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+
+namespace engine {
+class AnimatorComponent;
+class Button;
+class Camera;
+class InputField;
+}  // namespace engine
 
 class ArrangManager : public engine::Component {
 public:
     static inline ArrangManager* instance = nullptr;
     static inline bool ISTUTORIAL = false;   // the first-launch tutorial runs
     static inline float timetoreset = 0;     // seconds since the value labels were shown
-    static inline bool IsPlayInside = false;
+    static inline bool IsPlayInside = false; // the HUD case is folded in ("Inside")
 
-    std::vector<engine::Color> ColorForText;  // [0] label shown, [1] label hidden
+    // True while a modal panel is open, another scene lies on top of "Main" or the pet is on
+    // the toilet. Nearly every tap handler of the house does nothing then.
+    static bool CheckPanels();
+
+    // The HUD and its buttons.
+    engine::GameObject* CanvasMain = nullptr;
+    std::vector<engine::Color> ColorForText;  // meter labels: [0] shown, [1] hidden
+    engine::GameObject* HUD = nullptr;
+    engine::GameObject* HudCaseHider = nullptr;
+    engine::AnimatorComponent* hudcs = nullptr;  // the case's animator, "Inside"/"Outside"
     engine::GameObject* SkipTutorialButton = nullptr;
+    engine::GameObject* SettingsButton = nullptr;
+    engine::GameObject* ArrangEnterButton = nullptr;
+    engine::GameObject* ScreenshotButton = nullptr;
+    engine::GameObject* PlayRoomButton = nullptr;
+    engine::GameObject* ClothRoomButton = nullptr;
+    engine::GameObject* PromotionButton = nullptr;
+    engine::GameObject* PotionEffect = nullptr;
+    engine::GameObject* WCSign = nullptr;
+    std::vector<engine::Button*> RoomUI;           // room buttons by room index 0–4
+    std::vector<engine::GameObject*> HighLights;   // their highlight marks
+    // Panels.
+    engine::GameObject* SettingsPanel = nullptr;
+    engine::GameObject* ExitMen = nullptr;
+    engine::GameObject* RatePanel = nullptr;
+    engine::GameObject* DailyRewardPanel = nullptr;
+    engine::GameObject* GiftRoulletePanel = nullptr;
+    engine::GameObject* NoVideoPanel = nullptr;
+    engine::GameObject* PreviewPicture = nullptr;
+    engine::GameObject* Supermarket = nullptr;
+    std::vector<engine::GameObject*> ArrangCanvas;  // arrangement overlays by room index
+    engine::GameObject* CaseCanvas = nullptr;       // the catalogue case
+    engine::GameObject* exittutorial = nullptr;
+    engine::InputField* NameField = nullptr;
+    engine::Camera* CameraScreenshot = nullptr;
+    std::string NameOfChar;
+    bool clickshop = false;
+    bool clickpromo = false;
+    // Bedroom views and night.
+    engine::GameObject* CamMain = nullptr;           // the main camera's object
+    std::vector<engine::Vec3> CameraPosition;        // 0 standard, 1 bed close-up, 2 kitchen and bedroom overview
+    std::vector<engine::GameObject*> BedRoomSwitch;  // 0 overview, 1 bed close-up
+    engine::GameObject* BackToFirstRoom = nullptr;
+    engine::GameObject* OnOffLamp = nullptr;         // the lamp's light; its parent holds the lamp's tap target
+    engine::GameObject* ShadowCase = nullptr;
+    engine::GameObject* NightMode = nullptr;
+    engine::GameObject* NightZAnimation = nullptr;
+
+    // The home screen.
+    void HideUnhideHud(bool i);
+    void EnterSettings();
+    void ExitSettings();
+    void SaveSetName(bool i);
+    void ExitBool(bool i);
+    void QuitGame();
+    void GoToPlayRoom();
+    void GoToShop();
+    void GoToPromo();
+    void SuperMarketOC(bool i);
+    void ExitNoVideoPanel();
+    void WatchVideo();
+    void GiftWatchVideo(bool i);
+    void ButtonsDE(bool i);
+    void TurnClothButton(bool i);
+    void SelectRoomButton(int i);
+    void RoomButtonEnable(int i, bool g);
+    void CaseCanvasTurn(bool i);
+    void SkipTutorial();
+    void ScreenshotPaneLOC(bool i);
+    void TurnOnOffCamera(bool i);
+    // Bedroom views and night mode.
+    void SwitchBedroom(bool i);
+    void SwitchCameraZasix(int i);
+    void TurnLight(bool i);
+    void SleepAnimationZz(bool i);
+    void ClickLight();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<ArrangManager>& b);
+
+private:
+    void closeAllPanels();
+    static bool shown(const engine::GameObject* o);
 };

@@ -1,22 +1,423 @@
 #include "game/home/RoomManager.h"
 
-void RoomManager::Awake() {
-    if (!instance) instance = this;
+#include <cstdio>
+
+#include "engine/clock/Ticks.h"
+#include "engine/clock/WallClock.h"
+#include "engine/components/AnimatorComponent.h"
+#include "engine/core/Log.h"
+#include "engine/native/CallByName.h"
+#include "engine/native/UrlOpener.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "game/core/BedroomSleepManager.h"
+#include "game/core/CharacterManager.h"
+#include "game/core/GameSounds.h"
+#include "game/core/HappinesManager.h"
+#include "game/core/KitchenHangryManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/WcValueManager.h"
+#include "game/home/ArrangManager.h"
+#include "game/services/Ads.h"
+
+using namespace engine;
+
+namespace {
+
+void callByName(const char* cls, const char* op, std::initializer_list<Value> args = {}) {
+    std::vector<Value> a(args);
+    callFirstInstance(Engine::current(), cls, op, a, "RoomManager");
 }
 
-void RoomManager::Start() { isintoilet = false; }
+// What each room entry does differently; rooms 0–4.
+struct RoomEntry {
+    bool placesPet;       // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
+    bool greetsFirst;     // EnterAnims right after step 1
+    const char* collidersOutsideTutorial;
+    bool rateOnBack;
+    bool checksDailyReward;  // step 11
+    int tutorialStep;        // the tutorial step its entry sends, -1 none
+    bool (*giftShown)();     // which gift box follows a ready video, null none
+};
+
+const RoomEntry kRooms[] = {
+    /* 0 living  */ {true, true, "all", true, true, -1, nullptr},
+    /* 1 kitchen */ {true, false, "head", true, true, 3, nullptr},
+    /* 2 toilet  */ {false, true, "all", false, false, 0, nullptr},
+    /* 3 bedroom */ {false, false, "all", true, true, 8, nullptr},
+    /* 4 make-up */ {true, false, "disable", false, true, 11, nullptr},
+};
+
+void tutorialStep(int step) {
+    if (step < 0) return;
+    callByName("TutorialManager", "Step", {Value(step)});
+}
+
+// Today's date as a phone would write it in a short date ("3/5/2026").
+std::string shortDate(const WallClock& clock) {
+    Ticks::Civil c = Ticks::toCivil(clock.localNowTicks());
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d/%d/%d", c.month, c.day, c.year);
+    return buf;
+}
+
+void show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void RoomManager::Awake() {
+    if (!instance) instance = this;
+    show(PromoPanel, false);
+}
+
+void RoomManager::OnEnable() { Ads::ShowBanner("UP"); }
 
 void RoomManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void RoomManager::Register(engine::ClassBuilder<RoomManager>& b) {
+void RoomManager::Start() {
+    isintoilet = false;
+    // "WaitForSecCheckRooms"
+    StartSequence([](RoomManager* self) -> Sequence {
+        co_await WaitForSeconds(0.02);
+        self->CheckLastRoom();
+    }(this));
+}
+
+void RoomManager::CheckLastRoom() {
+    int room = ArrangManager::ISTUTORIAL ? 0 : PlayerPrefs::GetInt("RoomCount", 0);
+    if (!ArrangManager::ISTUTORIAL) RoomCount = room;
+    switch (room) {
+        case 1: GoToKithen(); break;
+        case 2: GoToWc(); break;
+        case 3: GoToBedroom(); break;
+        case 4: GoToCustom(); break;
+        default: GoToLiving(); break;
+    }
+}
+
+void RoomManager::showRoom(int room) {
+    for (GameObject* r : Room) show(r, false);
+    for (GameObject* c : CanvasRoom) show(c, false);
+    if (room >= 0 && room < static_cast<int>(Room.size())) show(Room[room], true);
+    else log::error("RoomManager: the scene has no room ", room);
+}
+
+void RoomManager::enter(int room) {
+    const RoomEntry& e = kRooms[room];
+    const bool tutorial = ArrangManager::ISTUTORIAL;
+    CharacterManager* pet = CharacterManager::instance;
+    ArrangManager* arrang = ArrangManager::instance;
+    auto overlay = [&](int i) {
+        if (i < static_cast<int>(CanvasRoom.size())) show(CanvasRoom[i], true);
+    };
+    auto layer = [&](int l, float w) {
+        if (pet && pet->CharAnim) pet->CharAnim->SetLayerWeight(l, w);
+    };
+
+    if (room == 0 && !tutorial && !ArrangManager::CheckPanels()) Invoke("displayPromo", 1.3f);
+    // 1.
+    RoomCount = room;
+    CharacterManager::IsFalled = false;
+    if (e.greetsFirst && pet) pet->EnterAnims();
+    // 2. The kitchen has its own camera move; the other rooms reset the camera.
+    if (CamAnim) {
+        if (room == 1) CamAnim->Play("Iddle", 0, 0);
+        else CamAnim->Rebind();
+    }
+    // 3.
+    if (LevelManager::instance) LevelManager::instance->AdXp(0);
+    if (e.placesPet && pet) pet->GoToRoom(room);
+    if (room == 4) layer(11, 0);
+    // 4.
+    showRoom(room);
+    if (room == 4) overlay(4);
+    if (room == 3) Invoke("EffectGameBedroom", 0.1f);
+    // 5.
+    if (tutorial) {
+        if (room == 0) show(Gift, false);
+        if (room == 1) {
+            PlayerPrefs::SetFloat("wcvalue", 50);
+            WcValueManager::value = 50;
+            overlay(1);
+        }
+        if (room == 2) show(GiftWC, false);
+        tutorialStep(e.tutorialStep);
+    } else {
+        if (room != 4) overlay(room);
+        if (pet) pet->EnableDisableColliders(e.collidersOutsideTutorial);
+        if (room == 0) show(Gift, Ads::IHaveWW);
+        if (room == 2) show(GiftWC, Ads::IHaveWW);
+        if (e.rateOnBack) Ads::RateOnBack();
+    }
+    // 6.
+    if (arrang) arrang->SelectRoomButton(room);
+    if (room == 1) callByName("FoodManager", "CheckFood");
+    if (pet) pet->CheckIsSleeping();
+    if (arrang) arrang->ButtonsDE(room != 4);
+    if (room == 4) {
+        callByName("MakeUpManager", "OnEnableEvent");
+        callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
+    }
+    // 7. The first entry of a process shows no meter label.
+    if (!firstloading) {
+        ArrangManager::timetoreset = 0;
+        if (TimeManager::instance)
+            TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
+    }
+    firstloading = false;
+    // 8. (The saved outfit goes back on with the arrangement mode once it exists.)
+    if (room == 2) {
+        layer(2, 0);
+        layer(3, 0);
+    }
+    if (room != 4) callByName("MakeUpManager", "SetCollider", {Value(5)});
+    if (TimeManager::instance) TimeManager::instance->SavePrefs();
+    if (room == 2) toiletCheck();
+    // 9.
+    SaveRoom();
+    // 10.
+    layer(7, 0);
+    if (room == 4) {
+        layer(4, 1);
+        Ads::ShowBanner("UP");
+        Ads::ShowInterstitial();
+        Ads::FlurryCall2("ShowInterstitial", "CustomRoom");
+    }
+    if (!tutorial) callByName("ArrangManager", "CheckPotionHud");
+    // 11.
+    if (e.checksDailyReward) {
+        StartSequence(CheckDailyReward());
+        callByName("ArrangManager", "CheckPromo");
+    }
+    // 12.
+    if (room == 1 || room == 2) callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
+    callByName("CharacterControllSound", "DisableAllParticles");
+}
+
+void RoomManager::GoToLiving() { enter(0); }
+void RoomManager::GoToKithen() { enter(1); }
+void RoomManager::GoToWc() { enter(2); }
+void RoomManager::GoToBedroom() { enter(3); }
+void RoomManager::GoToCustom() { enter(4); }
+
+void RoomManager::toiletCheck() {
+    CharacterManager* pet = CharacterManager::instance;
+    ArrangManager* arrang = ArrangManager::instance;
+    bool needs = PlayerPrefs::GetFloat("wcvalue", 0) < 20 && !CharacterManager::Issleeping &&
+                 !ArrangManager::CheckPanels() && engine().scenes().sceneCount() == 1 && WcValueManager::value < 20;
+    if (needs) {
+        StartSequence(ToiletGo());
+        if (pet) pet->GoToRoom(2);
+        return;
+    }
+    if (pet) pet->GoToRoom(CharacterManager::Issleeping ? 8 : 2);
+    if (arrang) show(arrang->WCSign, false);
+    if (!ArrangManager::ISTUTORIAL) {
+        Ads::ShowInterstitial();
+        Ads::FlurryCall2("ShowInterstitial", "Toilet");
+    }
+    Ads::ShowBanner("UP");
+}
+
+Sequence RoomManager::ToiletGo() {
+    ArrangManager* arrang = ArrangManager::instance;
+    GameObject* hud = arrang ? arrang->HUD : nullptr;
+    GameObject* sign = arrang ? arrang->WCSign : nullptr;
+    show(hud, false);
+    isintoilet = true;
+    co_await WaitForSeconds(0.5);
+    if (CharacterManager::instance) CharacterManager::instance->PlayAnim("WcGo", 0.01f, 0);
+    show(sign, true);
+    show(GiftWC, false);
+    co_await WaitForSeconds(3);
+    if (WcValueManager::instance) WcValueManager::instance->IsDirtyBool(true);
+    if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
+    if (sign)
+        if (auto* a = sign->GetComponent<AnimatorComponent>()) a->Play("EXIT", 0, 0);
+    if (ArrangManager::ISTUTORIAL) tutorialStep(5);
+    co_await WaitForSeconds(1);
+    show(sign, false);
+    show(hud, true);
+    isintoilet = false;
+    callByName("ArrangManager", "EDPanelRoulleteWatchVideo", {Value(true)});
+    Ads::ShowBanner("UP");
+    ClickHudIcons();
+    show(GiftWC, Ads::IHaveWW && !ArrangManager::ISTUTORIAL);
+    callByName("CharacterControllSound", "DisableAllParticles");
+}
+
+Sequence RoomManager::CheckDailyReward() {
+    co_await WaitForSeconds(0.7);
+    if (shortDate(engine().clock()) != PlayerPrefs::GetString("RewardDate", "1/1/2020"))
+        callByName("ArrangManager", "DailyReward", {Value(true)});
+}
+
+void RoomManager::GoToBathRoom() {
+    GoToWc();
+    callByName("OpenBath", "Click");
+}
+
+void RoomManager::OpenSinkx() {
+    GoToWc();
+    callByName("OpenSink", "Click");
+}
+
+void RoomManager::GoToClothRoom() {
+    CharacterManager* pet = CharacterManager::instance;
+    ArrangManager* arrang = ArrangManager::instance;
+    RoomCount = 5;
+    if (CamAnim) CamAnim->Rebind();
+    CharacterManager::IsFalled = false;
+    if (LevelManager::instance) LevelManager::instance->AdXp(0);
+    gamesounds::click(0);
+    if (pet) pet->GoToRoom(5);
+    showRoom(5);
+    if (arrang) arrang->SwitchCameraZasix(0);
+    if (CanvasRoom.size() > 5) show(CanvasRoom[5], true);
+    if (pet) pet->EnableDisableColliders("disable");
+    callByName("ArrangManager", "EnterClothRoom");
+    CustomisationMode(true);
+    if (pet) pet->PlayAnim("NormalState", 0.1f, 1);
+    callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
+    if (TimeManager::instance) TimeManager::instance->SavePrefs();
+    Ads::ShowBanner("UP");
+    Ads::ShowInterstitial();
+    Ads::FlurryCall2("ShowInterstitial", "Cloth");
+    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager", "CheckPotionHud");
+    callByName("CharacterControllSound", "DisableAllParticles");
+}
+
+void RoomManager::ExitClothRoom() {
+    gamesounds::click(0);
+    CheckLastRoom();
+    callByName("ArrangManager", "ExitClothRoom");
+    // The make-up studio re-applies the face make-up of the wardrobe once it exists.
+    if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
+    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager", "CheckPotionHud");
+}
+
+void RoomManager::CustomisationMode(bool i) {
+    ArrangManager* arrang = ArrangManager::instance;
+    if (SwitchClothRoom.size() > 0) show(SwitchClothRoom[0], i);
+    if (SwitchClothRoom.size() > 1) show(SwitchClothRoom[1], !i);
+    if (!i && arrang) show(arrang->exittutorial, ArrangManager::ISTUTORIAL);
+    if (arrang) arrang->CaseCanvasTurn(false);
+    gamesounds::click(0);
+    callByName("ArrangManager", "HueSet");
+    callByName("ArrangManager", "ResetArrangmentButtons");
+    callByName("ArrangManager", "CheckDefaultAsset");
+}
+
+void RoomManager::EffectGameBedroom() {
+    if (PlayerPrefs::GetInt("ReactionGameOver", 0) == 1) {
+        if (WcValueManager::value > 20 && CharacterManager::instance)
+            CharacterManager::instance->PlayAnim("Scary_Effect_Game", 0.01f, 0);
+        PlayerPrefs::SetInt("ReactionGameOver", 0);
+        PlayerPrefs::Save();
+    } else if (!ArrangManager::ISTUTORIAL) {
+        Ads::ShowInterstitial();
+        Ads::FlurryCall2("ShowInterstitial", "EffectGameBedroom");
+    }
+}
+
+void RoomManager::ClickHudIcons() {
+    gamesounds::click(0);
+    if (HappinesManager::instance) HappinesManager::instance->SavePrefs();
+    if (KitchenHangryManager::instance) KitchenHangryManager::instance->SavePrefs();
+    if (WcValueManager::instance) WcValueManager::instance->SavePrefs();
+    if (BedroomSleepManager::instance) BedroomSleepManager::instance->SavePrefs();
+}
+
+void RoomManager::ChoosePromoApp() {
+    int r = engine().random().range(0, 100);
+    int pick = r < 60 ? 0 : 1;
+    App = pick == 0 ? "Maple" : "Juno";
+    auto at = [&](const std::vector<std::string>& v) { return pick < static_cast<int>(v.size()) ? v[pick] : std::string(); };
+    if (appImgToDisplay) appImgToDisplay->sprite = at(appImgs);
+    if (exitAppImg) exitAppImg->sprite = at(appImgs);
+    if (appLogoImgToDisplay) appLogoImgToDisplay->sprite = at(logoImgs);
+    if (exitLogoAppImg) exitLogoAppImg->sprite = at(logoImgs);
+    LinkToOpen = at(appLinks);
+}
+
+void RoomManager::displayPromo() {
+    if (ArrangManager::CheckPanels() || engine().scenes().sceneCount() > 1 || Ads::PromoPanelShowed) return;
+    Ads::PromoPanelShowed = true;
+    ChoosePromoApp();
+    Ads::HideBanner();
+    show(PromoPanel, true);
+    gamesounds::click(1);
+    Ads::FlurryCall2("DisplayPromoApp ", App);
+}
+
+void RoomManager::ClosePromoPanel() {
+    show(PromoPanel, false);
+    Ads::ShowBanner("UP");
+    gamesounds::click(0);
+}
+
+void RoomManager::OpenApp(std::string location) {
+    // Links come from the scene; the opener accepts only web and store links.
+    if (!LinkToOpen.empty()) openUrl(LinkToOpen);
+    Ads::FlurryCall2("AppOpened " + location, App);
+    ClosePromoPanel();
+}
+
+void RoomManager::SaveRoom() {
+    PlayerPrefs::SetInt("RoomCount", RoomCount);
+    PlayerPrefs::Save();
+}
+
+void RoomManager::Register(ClassBuilder<RoomManager>& b) {
+    b.field("Gift", &RoomManager::Gift);
+    b.field("GiftWC", &RoomManager::GiftWC);
+    b.field("GiftBedroom", &RoomManager::GiftBedroom);
+    b.field("Room", &RoomManager::Room);
+    b.field("CanvasRoom", &RoomManager::CanvasRoom);
+    b.field("CamAnim", &RoomManager::CamAnim);
+    b.field("SwitchClothRoom", &RoomManager::SwitchClothRoom);
+    b.field("PromoPanel", &RoomManager::PromoPanel);
+    b.field("appImgToDisplay", &RoomManager::appImgToDisplay);
+    b.field("appLogoImgToDisplay", &RoomManager::appLogoImgToDisplay);
+    b.field("exitAppImg", &RoomManager::exitAppImg);
+    b.field("exitLogoAppImg", &RoomManager::exitLogoAppImg);
+    b.field("appImgs", &RoomManager::appImgs);
+    b.field("logoImgs", &RoomManager::logoImgs);
+    b.field("appLinks", &RoomManager::appLinks);
+    b.field("LinkToOpen", &RoomManager::LinkToOpen);
     b.staticField("RoomCount", &RoomManager::RoomCount);
+    b.staticField("firstloading", &RoomManager::firstloading);
+    b.staticField("App", &RoomManager::App);
     b.staticField("isintoilet", &RoomManager::isintoilet);
     b.staticField("isinbathorsink", &RoomManager::isinbathorsink);
+    b.op("GoToLiving", &RoomManager::GoToLiving);
+    b.op("GoToKithen", &RoomManager::GoToKithen);
+    b.op("GoToWc", &RoomManager::GoToWc);
+    b.op("GoToBedroom", &RoomManager::GoToBedroom);
+    b.op("GoToCustom", &RoomManager::GoToCustom);
+    b.op("GoToClothRoom", &RoomManager::GoToClothRoom);
+    b.op("GoToBathRoom", &RoomManager::GoToBathRoom);
+    b.op("OpenSinkx", &RoomManager::OpenSinkx);
+    b.op("ExitClothRoom", &RoomManager::ExitClothRoom);
+    b.op("CustomisationMode", &RoomManager::CustomisationMode);
+    b.op("ClosePromoPanel", &RoomManager::ClosePromoPanel);
+    b.op("OpenApp", &RoomManager::OpenApp);
+    b.op("ClickHudIcons", &RoomManager::ClickHudIcons);
+    b.op("ChoosePromoApp", &RoomManager::ChoosePromoApp);
+    b.op("SaveRoom", &RoomManager::SaveRoom);
+    b.op("CheckLastRoom", &RoomManager::CheckLastRoom);
+    b.op("displayPromo", &RoomManager::displayPromo);
+    b.op("EffectGameBedroom", &RoomManager::EffectGameBedroom);
     b.reset([] {
         instance = nullptr;
         RoomCount = 0;
+        firstloading = true;
+        App.clear();
         isintoilet = false;
         isinbathorsink = false;
     });

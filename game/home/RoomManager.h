@@ -1,19 +1,74 @@
 #pragma once
-// Room navigation. This first cut holds the room index and the two flags the clock reads; the
-// rooms and their entries are added with the house.
+// Room navigation: which room the pet is in, switching the visible room and placing the pet,
+// the last room remembered across launches, the automatic toilet visit, the daily-reward check,
+// the sister-app promotion, and the wardrobe's two modes.
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+
+namespace engine {
+class AnimatorComponent;
+class Image;
+}  // namespace engine
 
 class RoomManager : public engine::Component {
 public:
     static inline RoomManager* instance = nullptr;
     // 0 living room, 1 kitchen, 2 toilet room, 3 bedroom, 4 make-up room, 5 wardrobe.
     static inline int RoomCount = 0;
+    static inline bool firstloading = true;     // until the first room entry of the process
+    static inline std::string App;              // "Maple" or "Juno": the last promoted app
     static inline bool isintoilet = false;      // the automatic toilet visit runs
     static inline bool isinbathorsink = false;  // the shower or sink refills the toilet meter
 
+    engine::GameObject* Gift = nullptr;         // living-room gift box (a video is ready)
+    engine::GameObject* GiftWC = nullptr;
+    engine::GameObject* GiftBedroom = nullptr;
+    std::vector<engine::GameObject*> Room;       // room roots by index 0–5
+    std::vector<engine::GameObject*> CanvasRoom; // per-room button overlays by index
+    engine::AnimatorComponent* CamAnim = nullptr; // the room camera's animator
+    std::vector<engine::GameObject*> SwitchClothRoom;  // wardrobe: 0 dress-up, 1 customisation
+    engine::GameObject* PromoPanel = nullptr;
+    engine::Image* appImgToDisplay = nullptr;
+    engine::Image* appLogoImgToDisplay = nullptr;
+    engine::Image* exitAppImg = nullptr;
+    engine::Image* exitLogoAppImg = nullptr;
+    std::vector<std::string> appImgs;   // pictures, [0] "Maple", [1] "Juno"
+    std::vector<std::string> logoImgs;  // logos, same order
+    std::vector<std::string> appLinks;  // store links, same order (a setting of the scene)
+    std::string LinkToOpen;
+
+    void GoToLiving();
+    void GoToKithen();
+    void GoToWc();
+    void GoToBedroom();
+    void GoToCustom();
+    void GoToClothRoom();
+    void GoToBathRoom();
+    void OpenSinkx();
+    void ExitClothRoom();
+    void CustomisationMode(bool i);
+    void ClosePromoPanel();
+    void OpenApp(std::string location);
+    void ClickHudIcons();
+    void ChoosePromoApp();
+    void SaveRoom();
+    void CheckLastRoom();
+    void displayPromo();
+    void EffectGameBedroom();
+
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<RoomManager>& b);
+
+private:
+    void enter(int room);
+    void showRoom(int room);
+    void toiletCheck();
+    engine::Sequence ToiletGo();
+    engine::Sequence CheckDailyReward();
 };

@@ -1,0 +1,18 @@
+#include "game/home/LightLivingRoom.h"
+
+#include "game/core/GameSounds.h"
+#include "game/home/ArrangManager.h"
+
+void LightLivingRoom::Click() {
+    if (ArrangManager::CheckPanels() || ArrangManager::ISTUTORIAL) return;
+    gamesounds::click(8);
+    if (Light) Light->SetActive(!Light->activeSelf());
+}
+
+void LightLivingRoom::Register(engine::ClassBuilder<LightLivingRoom>& b) {
+    b.field("Light", &LightLivingRoom::Light);
+    b.field("countfortutorial", &LightLivingRoom::countfortutorial);
+    b.op("Click", &LightLivingRoom::Click);
+}
+
+ZUZU_REGISTER_COMPONENT(LightLivingRoom)

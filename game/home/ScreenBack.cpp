@@ -1,0 +1,30 @@
+#include "game/home/ScreenBack.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameSounds.h"
+#include "game/home/ArrangManager.h"
+
+void ScreenBack::Update() {
+    if (engine().input().backPressed()) Back();
+}
+
+void ScreenBack::Back() {
+    gamesounds::click(0);
+    auto& scenes = engine().scenes();
+    if (overlay) {
+        scenes.UnloadScene(gameObject()->scene()->name());
+        if (ArrangManager::instance && ArrangManager::instance->HUD) ArrangManager::instance->HUD->SetActive(true);
+    } else {
+        scenes.LoadScene(returnScene, engine::LoadMode::Single);
+    }
+}
+
+void ScreenBack::Register(engine::ClassBuilder<ScreenBack>& b) {
+    b.field("overlay", &ScreenBack::overlay);
+    b.field("returnScene", &ScreenBack::returnScene);
+    b.op("Back", &ScreenBack::Back);
+}
+
+ZUZU_REGISTER_COMPONENT(ScreenBack)
