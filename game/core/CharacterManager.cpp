@@ -272,11 +272,16 @@ void CharacterManager::EnableDisableCharacter(bool visible) {
 void CharacterManager::SetCharacterTo(int big) {
     BigChar = big != 0;
     PlayerPrefs::SetInt("BigChar", BigChar ? 1 : 0);
-    if (CharAnim) CharAnim->SetController(BigChar ? BigAnimator : NormalAnimator);
+    CheckSize();
     PlayerPrefs::Save();
 }
 
 void CharacterManager::CheckSize() {
+    // The grown-up set comes with the grown-up model: the animator drives whichever is shown.
+    if (Models.size() >= 2) {
+        if (Models[0] && Models[0]->activeSelf() == BigChar) Models[0]->SetActive(!BigChar);
+        if (Models[1] && Models[1]->activeSelf() != BigChar) Models[1]->SetActive(BigChar);
+    }
     if (!CharAnim) return;
     const std::string& want = BigChar ? BigAnimator : NormalAnimator;
     if (CharAnim->controller != want) CharAnim->SetController(want);
@@ -335,6 +340,7 @@ void CharacterManager::Register(ClassBuilder<CharacterManager>& b) {
     b.field("CharAnim", &CharacterManager::CharAnim);
     b.field("NormalAnimator", &CharacterManager::NormalAnimator);
     b.field("BigAnimator", &CharacterManager::BigAnimator);
+    b.field("Models", &CharacterManager::Models);
     b.field("PrefsForChar", &CharacterManager::PrefsForChar);
     b.field("colliderschar", &CharacterManager::colliderschar);
     b.field("foodleftovers", &CharacterManager::foodleftovers);

@@ -28,6 +28,7 @@ public:
     engine::AnimatorComponent* CharAnim = nullptr;  // the pet's animator
     std::string NormalAnimator = "pet_small";       // controller of the small pet
     std::string BigAnimator = "pet_big";            // controller of the grown-up pet
+    std::vector<engine::GameObject*> Models;        // the pet's two forms: [0] small, [1] grown-up
     std::vector<ValueSet> PrefsForChar;             // placements by index
     std::vector<engine::GameObject*> colliderschar; // touch zones: 0 head, 3 belly
     std::vector<engine::GameObject*> foodleftovers; // crumbs around the mouth
