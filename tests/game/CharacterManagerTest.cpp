@@ -1,0 +1,185 @@
+// The pet's idle mood follows the most pressing need, PlayAnim switches listening by the kind of
+// state, and the touch zones switch by name; on the real home scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "app/AppSetup.h"
+#include "engine/components/AnimatorComponent.h"
+#include "engine/platform/GameHost.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/Store.h"
+#include "game/core/BedroomSleepManager.h"
+#include "game/core/CharacterManager.h"
+#include "game/core/HappinesManager.h"
+#include "game/core/KitchenHangryManager.h"
+#include "game/core/WcValueManager.h"
+
+namespace {
+
+// A recording stand-in for the voice controller, registered only while no real one exists, so
+// the test sees which of StartRecording / StopRecording PlayAnim asked for.
+std::vector<std::string> g_voiceCalls;
+class VoiceCallRecorder : public engine::Component {
+public:
+    void StartRecording() { g_voiceCalls.push_back("start"); }
+    void StopRecording() { g_voiceCalls.push_back("stop"); }
+    static void Register(engine::ClassBuilder<VoiceCallRecorder>& b) {
+        b.op("StartRecording", &VoiceCallRecorder::StartRecording);
+        b.op("StopRecording", &VoiceCallRecorder::StopRecording);
+    }
+};
+
+struct House {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-pet-" + std::to_string(std::random_device{}()));
+    std::unique_ptr<engine::GameHost> host;
+    explicit House(int room = 1) {
+        engine::HostConfig c;
+        c.contentDir = ZUZU_SOURCE_DIR "/content";
+        c.dataDir = dir;
+        c.firstScene = "Main";
+        c.settableClock = true;
+        host = std::make_unique<engine::GameHost>(c);
+        zuzu::setUpHost(*host);
+        host->boot();
+        auto& s = host->store();
+        s.setInt("firstlaunchh", 1);
+        s.setInt("firsttimeenter", 1);
+        s.setInt("RoomCount", room);  // the kitchen: no promotion panel pops up over the test
+        s.setInt("isBrushTeeth", 1);
+        for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"}) s.setFloat(k, 70);
+        s.flush();
+        host->launch();
+        frames(30);
+    }
+    ~House() {
+        host.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) host->frame();
+    }
+    CharacterManager& pet() { return *CharacterManager::instance; }
+    std::string state() { return pet().CharAnim->GetCurrentStateName(0); }
+};
+
+struct MoodCase {
+    const char* name;
+    float toilet, hunger, sleep, happy;
+    int brushed, dirty;
+    const char* state;
+    int code;
+};
+
+TEST(PetMood, TheFirstPressingNeedPicksTheIdle) {
+    const MoodCase cases[] = {
+        {"all fine", 70, 70, 70, 70, 1, 0, "NormalIddle", 5},
+        {"toilet outranks all", 10, 10, 10, 10, 0, 1, "WcIddle", 0},
+        {"hunger outranks teeth, dirt, sleep, happiness", 50, 10, 10, 10, 0, 1, "KithenIddle", 1},
+        {"teeth before dirt", 50, 50, 10, 10, 0, 1, "Teeth_Iddle", 2},
+        {"dirt before sleep", 50, 50, 10, 10, 1, 1, "DirtyIddle2", 6},
+        {"sleepy before sad", 50, 50, 10, 10, 1, 0, "SleepIddle", 3},
+        {"sad", 50, 50, 50, 10, 1, 0, "SadIddle", 4},
+        {"exactly 20 is not pressing", 20, 20, 20, 20, 1, 0, "NormalIddle", 5},
+    };
+    House h;
+    for (const MoodCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WcValueManager::value = c.toilet;
+        KitchenHangryManager::value = c.hunger;
+        BedroomSleepManager::value = c.sleep;
+        HappinesManager::value = c.happy;
+        h.host->store().setInt("isBrushTeeth", c.brushed);
+        h.host->store().setInt("IsDirty", c.dirty);
+        CharacterManager::alreadyselected = -1;
+        h.pet().CheckIddleState();
+        EXPECT_EQ(CharacterManager::alreadyselected, c.code);
+        h.frames(40);  // past the cross-fade
+        EXPECT_EQ(h.state(), c.state);
+    }
+}
+
+TEST(PetMood, HungerReplaysOtherMoodsDoNotRestart) {
+    House h;
+    KitchenHangryManager::value = 10;
+    h.pet().CheckIddleState();
+    h.frames(40);
+    float t = h.pet().CharAnim->GetNormalizedTime(0);
+    h.pet().CheckIddleState();  // replays "KithenIddle": the fade starts again
+    EXPECT_TRUE(h.pet().CharAnim->IsInTransition(0) || h.pet().CharAnim->GetNormalizedTime(0) < t);
+
+    KitchenHangryManager::value = 70;
+    HappinesManager::value = 10;
+    h.pet().CheckIddleState();
+    h.frames(40);
+    ASSERT_EQ(h.state(), "SadIddle");
+    h.pet().CheckIddleState();  // already sad: nothing restarts
+    EXPECT_FALSE(h.pet().CharAnim->IsInTransition(0));
+}
+
+TEST(PetMood, ASleepingPetRestedAt99GetsTheAwakeChoice) {
+    House h;
+    CharacterManager::Issleeping = true;
+    BedroomSleepManager::value = 98;
+    h.pet().CheckIddleState();
+    h.frames(40);
+    EXPECT_EQ(h.state(), "Sleep_Iddle");
+    BedroomSleepManager::value = 99;
+    CharacterManager::alreadyselected = -1;
+    h.pet().CheckIddleState();
+    EXPECT_EQ(CharacterManager::alreadyselected, 5);
+}
+
+TEST(PetListening, PlayAnimStartsOrStopsListeningByTheState) {
+    if (!engine::Registry::global().find("CharacterControllSound")) {
+        static engine::AutoRegisterComponent<VoiceCallRecorder> reg("CharacterControllSound");
+    }
+    House h;
+    if (!dynamic_cast<VoiceCallRecorder*>(h.host->engine()->FirstInstance("CharacterControllSound"))) {
+        auto* probe = h.host->engine()->scenes().activeScene()->CreateObject("VoiceProbe");
+        if (!probe->AddComponent("CharacterControllSound")) GTEST_SKIP() << "the real voice controller is in the scene";
+    }
+    struct Row {
+        const char* state;
+        const char* call;
+    } rows[] = {{"WcIddle", "stop"},   {"Teeth_Iddle", "stop"}, {"DirtyIddle2", "stop"}, {"SleepIddle1", "stop"},
+                {"SleepIddle", "start"}, {"SadIddle", "start"}, {"NormalIddle", "start"}};
+    for (const Row& r : rows) {
+        g_voiceCalls.clear();
+        h.pet().PlayAnim(r.state, 0.05f, 0);
+        ASSERT_FALSE(g_voiceCalls.empty()) << r.state;
+        EXPECT_EQ(g_voiceCalls.back(), r.call) << r.state;
+    }
+    // Listening states on another layer change nothing; the listen and speak states neither.
+    g_voiceCalls.clear();
+    h.pet().PlayAnim("SadIddle", 0.05f, 2);
+    h.pet().PlayAnim("Listen_Start", 0.05f, 0);
+    EXPECT_TRUE(g_voiceCalls.empty());
+}
+
+TEST(PetTouchZones, ModesSwitchTheZonesAndUnknownWordsChangeNothing) {
+    House h;
+    auto& zones = h.pet().colliderschar;
+    ASSERT_EQ(zones.size(), 4u);
+    auto on = [&] {
+        std::string s;
+        for (auto* z : zones) s += z->activeSelf() ? '1' : '0';
+        return s;
+    };
+    h.pet().EnableDisableColliders("all");
+    EXPECT_EQ(on(), "1111");
+    h.pet().EnableDisableColliders("head");
+    EXPECT_EQ(on(), "1000");
+    h.pet().EnableDisableColliders("stomach");
+    EXPECT_EQ(on(), "0001");
+    h.pet().EnableDisableColliders("Head");
+    h.pet().EnableDisableColliders("everything");
+    EXPECT_EQ(on(), "0001");
+    h.pet().EnableDisableColliders("disable");
+    EXPECT_EQ(on(), "0000");
+}
+
+}  // namespace
