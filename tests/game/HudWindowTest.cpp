@@ -61,6 +61,7 @@ TEST(HudWindow, BarsMatchTheirMetersAndLabelsReadTheValues) {
     auto& store = g.host->store();
     store.setInt("firstlaunchh", 1);
     store.setInt("firsttimeenter", 1);
+    store.setInt("RoomCount", 1);  // the kitchen: the living room's promotion panel would dim the HUD
     for (int i = 0; i < 5; ++i) store.setFloat(kKeys[i], kValues[i]);
     store.flush();
     ASSERT_TRUE(g.host->launch());
