@@ -327,7 +327,9 @@ void CharacterManager::Update() {
     if (!sceneLoaded("BathRoom")) return;
     float dt = engine().time().deltaTime;
     if (FREEZE) {
-        if (valuealpha < 255) valuealpha += dt;
+        // Opacity is full at 1: counting on toward 255 would only keep the pet frosted for
+        // minutes after the bath warms it.
+        valuealpha = std::min(1.f, valuealpha + dt);
     } else if (valuealpha > 0) {
         valuealpha -= 10 * dt;
         if (valuealpha <= 0) valuealpha = 0;

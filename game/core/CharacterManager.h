@@ -39,7 +39,7 @@ public:
     engine::GameObject* AfterGrowEffect = nullptr;
     engine::GameObject* MakeupEffect = nullptr;
 
-    float valuealpha = 0;           // frost opacity 0–255 as the original materials count it
+    float valuealpha = 0;           // frost opacity 0–1
     int randomx = 0;                // the last entry roll
     engine::Vec3 startScale{1, 1, 1};
 

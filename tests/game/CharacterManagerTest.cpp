@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 #include "game/core/BedroomSleepManager.h"
+#include "engine/components/SpriteRenderer.h"
+#include "game/core/CharControll.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
@@ -180,6 +182,39 @@ TEST(PetTouchZones, ModesSwitchTheZonesAndUnknownWordsChangeNothing) {
     EXPECT_EQ(on(), "0001");
     h.pet().EnableDisableColliders("disable");
     EXPECT_EQ(on(), "0000");
+}
+
+}  // namespace
+
+namespace {
+
+float frostAlpha() {
+    auto* meshes = CharControll::instance;
+    if (!meshes || meshes->MeshForCloth.empty()) return -1;
+    return meshes->MeshForCloth[0]->material("frost")->color.a;
+}
+
+TEST(PetFrost, TheFrostGrowsWhileFrozenInTheBathAndThaws) {
+    House h;
+    ASSERT_NE(CharControll::instance, nullptr);
+    CharacterManager::FREEZE = true;
+    h.frames(60);
+    EXPECT_FLOAT_EQ(frostAlpha(), 0) << "only while the bath is open";
+    h.host->engine()->scenes().LoadScene("BathRoom", engine::LoadMode::Additive);
+    h.frames(31);  // about half a second frozen: the frost grows by the frame time
+    EXPECT_NEAR(frostAlpha(), 0.5f, 0.05f);
+    CharacterManager::FREEZE = false;
+    h.frames(1);  // thaws ten times faster
+    EXPECT_NEAR(frostAlpha(), 0.5f - 10 / 60.f, 0.05f);
+    h.frames(10);
+    EXPECT_FLOAT_EQ(frostAlpha(), 0);
+    // A long freeze is full frost, and still thaws in a tenth of a second per tenth of opacity.
+    CharacterManager::FREEZE = true;
+    h.frames(60 * 20);
+    EXPECT_FLOAT_EQ(frostAlpha(), 1);
+    CharacterManager::FREEZE = false;
+    h.frames(7);
+    EXPECT_FLOAT_EQ(frostAlpha(), 0);
 }
 
 }  // namespace
