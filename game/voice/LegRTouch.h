@@ -1,0 +1,14 @@
+#pragma once
+// The pet's right leg zone: a tap makes the awake pet kick, "LegPunch R" and
+// "LegPunch R 1" by turns, starting with the first. Ignored while the pet sleeps, lies after a
+// fall or a modal panel is open.
+#include "engine/scene/Component.h"
+#include "engine/scene/Registry.h"
+
+class LegRTouch : public engine::Component {
+public:
+    static inline bool pounch = false;  // false: the next kick is "LegPunch R", true: "LegPunch R 1"
+
+    void OnTouchUpAsButton(const engine::Touch&) override;
+    static void Register(engine::ClassBuilder<LegRTouch>& b);
+};
