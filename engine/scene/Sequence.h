@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -67,18 +68,37 @@ private:
 using SequenceHandle = uint64_t;
 
 namespace detail {
+// GCC 12 destroys the temporaries of a co_await expression twice (once at the suspension, once
+// at the end of the full expression). The awaiters are therefore trivially destructible: they
+// hold the wait's predicate on the heap and hand it to the promise when the sequence suspends,
+// and WaitUntil accepts only predicates that are trivially destructible themselves (capture
+// `this` or raw pointers; keep owning handles in named locals of the sequence).
 struct WaitAwaiter {
-    WaitRequest request;
+    WaitKind kind;
+    double seconds;
+    std::function<bool()>* until;  // owned until await_suspend hands it over; may be null
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) { h.promise().request = std::move(request); }
+    void await_suspend(Sequence::Handle h) {
+        WaitRequest r{kind, seconds, {}};
+        if (until) {
+            r.until = std::move(*until);
+            delete until;
+            until = nullptr;
+        }
+        h.promise().request = std::move(r);
+    }
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
 }  // namespace detail
 
-inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {{WaitKind::GameTime, seconds, {}}}; }
-inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return {{WaitKind::RealTime, seconds, {}}}; }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{WaitKind::Until, 0, std::move(condition)}};
+inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {WaitKind::GameTime, seconds, nullptr}; }
+inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitKind::RealTime, seconds, nullptr}; }
+template <typename F> detail::WaitAwaiter WaitUntil(F condition) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "a WaitUntil predicate must be trivially destructible (capture this or raw pointers): "
+                  "GCC 12 destroys co_await temporaries twice");
+    return {WaitKind::Until, 0, new std::function<bool()>(condition)};
 }
 struct NextFrame {
     bool await_ready() const noexcept { return false; }

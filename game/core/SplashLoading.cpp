@@ -44,7 +44,9 @@ void SplashLoading::GoToIntro() {
 
 Sequence SplashLoading::hideWhenIntroIsUp() {
     auto op = asyncx;
-    co_await WaitUntil([op] { return op->isDone; });
+    // The predicate holds a raw pointer; `op` keeps the load alive for as long as it waits.
+    AsyncOperation* load = op.get();
+    co_await WaitUntil([load] { return load->isDone; });
     if (op->failed) {
         log::error("SplashLoading: \"IntroScene\" could not be loaded; the splash stays up");
         co_return;

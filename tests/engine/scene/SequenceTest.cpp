@@ -79,3 +79,36 @@ TEST_F(SequenceTest, DestroyedOwnerEndsItsSequences) {
 }
 
 }  // namespace
+
+namespace {
+
+class Holder : public engine::Component {
+public:
+    std::shared_ptr<int> shared = std::make_shared<int>(1);
+    bool done = false;
+    engine::Sequence WaitsOnAFlag() {
+        auto keep = shared;  // an owning handle lives in a named local, not in the co_await
+        int* value = keep.get();
+        co_await engine::WaitUntil([value] { return *value == 2; });
+        done = true;
+    }
+    static void Register(engine::ClassBuilder<Holder>&) {}
+};
+ZUZU_REGISTER_COMPONENT(Holder)
+
+TEST(Sequence, WaitingOnAConditionKeepsOwnershipStraight) {
+    SceneWorld w;
+    w.writeScene("S", R"({ "objects": [ { "name": "O", "components": [ { "type": "Holder" } ] } ] })");
+    w.engine->scenes().loadNow("S", engine::LoadMode::Single);
+    auto* h = static_cast<Holder*>(w.engine->FirstInstance("Holder"));
+    h->StartSequence(h->WaitsOnAFlag());
+    EXPECT_EQ(h->shared.use_count(), 2);
+    w.frames(3);
+    EXPECT_FALSE(h->done);
+    *h->shared = 2;
+    w.frames(1);
+    EXPECT_TRUE(h->done);
+    EXPECT_EQ(h->shared.use_count(), 1) << "the sequence let go of its copy exactly once";
+}
+
+}  // namespace
