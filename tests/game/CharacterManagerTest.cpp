@@ -19,21 +19,9 @@
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
+#include "game/voice/CharacterControllSound.h"
 
 namespace {
-
-// A recording stand-in for the voice controller, registered only while no real one exists, so
-// the test sees which of StartRecording / StopRecording PlayAnim asked for.
-std::vector<std::string> g_voiceCalls;
-class VoiceCallRecorder : public engine::Component {
-public:
-    void StartRecording() { g_voiceCalls.push_back("start"); }
-    void StopRecording() { g_voiceCalls.push_back("stop"); }
-    static void Register(engine::ClassBuilder<VoiceCallRecorder>& b) {
-        b.op("StartRecording", &VoiceCallRecorder::StartRecording);
-        b.op("StopRecording", &VoiceCallRecorder::StopRecording);
-    }
-};
 
 struct House {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-pet-" + std::to_string(std::random_device{}()));
@@ -136,30 +124,23 @@ TEST(PetMood, ASleepingPetRestedAt99GetsTheAwakeChoice) {
 }
 
 TEST(PetListening, PlayAnimStartsOrStopsListeningByTheState) {
-    if (!engine::Registry::global().find("CharacterControllSound")) {
-        static engine::AutoRegisterComponent<VoiceCallRecorder> reg("CharacterControllSound");
-    }
-    House h;
-    if (!dynamic_cast<VoiceCallRecorder*>(h.host->engine()->FirstInstance("CharacterControllSound"))) {
-        auto* probe = h.host->engine()->scenes().activeScene()->CreateObject("VoiceProbe");
-        if (!probe->AddComponent("CharacterControllSound")) GTEST_SKIP() << "the real voice controller is in the scene";
-    }
+    House h;  // in the kitchen, awake, sound and microphone on: listening may start
     struct Row {
         const char* state;
-        const char* call;
-    } rows[] = {{"WcIddle", "stop"},   {"Teeth_Iddle", "stop"}, {"DirtyIddle2", "stop"}, {"SleepIddle1", "stop"},
-                {"SleepIddle", "start"}, {"SadIddle", "start"}, {"NormalIddle", "start"}};
+        bool listens;
+    } rows[] = {{"WcIddle", false},  {"SleepIddle", true}, {"Teeth_Iddle", false}, {"SadIddle", true},
+                {"DirtyIddle2", false}, {"NormalIddle", true}, {"SleepIddle1", false}, {"KithenIddle", true}};
     for (const Row& r : rows) {
-        g_voiceCalls.clear();
         h.pet().PlayAnim(r.state, 0.05f, 0);
-        ASSERT_FALSE(g_voiceCalls.empty()) << r.state;
-        EXPECT_EQ(g_voiceCalls.back(), r.call) << r.state;
+        EXPECT_EQ(CharacterControllSound::isRecord, r.listens) << r.state;
     }
-    // Listening states on another layer change nothing; the listen and speak states neither.
-    g_voiceCalls.clear();
+    // A listening state on another layer, and the listen and speak states, change nothing.
+    h.pet().PlayAnim("WcIddle", 0.05f, 0);
     h.pet().PlayAnim("SadIddle", 0.05f, 2);
+    EXPECT_FALSE(CharacterControllSound::isRecord);
+    h.pet().PlayAnim("NormalIddle", 0.05f, 0);
     h.pet().PlayAnim("Listen_Start", 0.05f, 0);
-    EXPECT_TRUE(g_voiceCalls.empty());
+    EXPECT_TRUE(CharacterControllSound::isRecord);
 }
 
 TEST(PetTouchZones, ModesSwitchTheZonesAndUnknownWordsChangeNothing) {
