@@ -144,6 +144,11 @@ void CharacterControllSound::PlaySmallToBig(int i) { playFrom(SmallToBig, i, pit
 void CharacterControllSound::PlayEmpty() {
     FoodThinkDE(-1);
     if (SoundManager::SoundBool || !CharAudio) return;
+    // "Playing the empty clip" silences the pet's voice; without one in the scene, stop it.
+    if (!empty.asset) {
+        CharAudio->Stop();
+        return;
+    }
     CharAudio->setClip(empty.asset);
     CharAudio->Play();
 }
