@@ -5,13 +5,10 @@
 #include <filesystem>
 #include <random>
 
-#include "app/AppSetup.h"
 #include "engine/components/AnimatorComponent.h"
-#include "engine/platform/GameHost.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/Store.h"
 #include "game/core/BedroomSleepManager.h"
 #include "engine/components/SpriteRenderer.h"
 #include "game/core/CharControll.h"
@@ -20,37 +17,15 @@
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/voice/CharacterControllSound.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
-struct House {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-pet-" + std::to_string(std::random_device{}()));
-    std::unique_ptr<engine::GameHost> host;
+struct House : TestGame {
     explicit House(int room = 1) {
-        engine::HostConfig c;
-        c.contentDir = ZUZU_SOURCE_DIR "/content";
-        c.dataDir = dir;
-        c.firstScene = "Main";
-        c.settableClock = true;
-        host = std::make_unique<engine::GameHost>(c);
-        zuzu::setUpHost(*host);
-        host->boot();
-        auto& s = host->store();
-        s.setInt("firstlaunchh", 1);
-        s.setInt("firsttimeenter", 1);
-        s.setInt("RoomCount", room);  // the kitchen: no promotion panel pops up over the test
-        s.setInt("isBrushTeeth", 1);
-        for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"}) s.setFloat(k, 70);
-        s.flush();
+        returningPlayer(room);
         host->launch();
         frames(30);
-    }
-    ~House() {
-        host.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) host->frame();
     }
     CharacterManager& pet() { return *CharacterManager::instance; }
     std::string state() { return pet().CharAnim->GetCurrentStateName(0); }

@@ -19,29 +19,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
-struct WindowGame {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-hud-" + std::to_string(std::random_device{}()));
-    std::unique_ptr<engine::GameHost> host;
-    WindowGame() {
-        engine::HostConfig c;
-        c.contentDir = ZUZU_SOURCE_DIR "/content";
-        c.dataDir = dir;
-        c.firstScene = "Main";
-        c.settableClock = true;
-        c.headless = false;
-        c.windowSize = {540, 960};
-        host = std::make_unique<engine::GameHost>(c);
-        zuzu::setUpHost(*host);
-        host->boot();
-    }
-    ~WindowGame() {
-        host.reset();
-        std::filesystem::remove_all(dir);
-    }
-    engine::Engine& engine() { return *host->engine(); }
+struct WindowGame : TestGame {
+    WindowGame() : TestGame("Main", /*headless=*/false) {}
 };
 
 const char* kMeters[] = {"Happiness", "Hunger", "Toilet", "Sleep", "Beauty"};

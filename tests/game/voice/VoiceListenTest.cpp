@@ -22,6 +22,7 @@
 #include "game/voice/AudioPlayer.h"
 #include "game/voice/AudioRecorder.h"
 #include "game/voice/CharacterControllSound.h"
+#include "tests/support/TestGame.h"
 #include "game/voice/PremisijeZaTalkinga.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
@@ -34,35 +35,12 @@ std::filesystem::path tempDir(const char* what) {
     return d;
 }
 
-struct Home {
-    std::filesystem::path dir = tempDir("voice-home");
-    std::unique_ptr<engine::GameHost> host;
-    explicit Home(int room = 1, std::vector<std::pair<std::string, std::string>> settings = {}) {
-        engine::HostConfig c;
-        c.contentDir = ZUZU_SOURCE_DIR "/content";
-        c.dataDir = dir;
-        c.firstScene = "Main";
-        c.settableClock = true;
-        c.settings = std::move(settings);
-        host = std::make_unique<engine::GameHost>(c);
-        zuzu::setUpHost(*host);
-        host->boot();
-        auto& s = host->store();
-        s.setInt("firstlaunchh", 1);
-        s.setInt("firsttimeenter", 1);
-        s.setInt("RoomCount", room);  // the kitchen: no promotion card covers the pet
-        s.setInt("isBrushTeeth", 1);
-        for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"}) s.setFloat(k, 70);
-        s.flush();
+struct Home : TestGame {
+    explicit Home(int room = 1, std::vector<std::pair<std::string, std::string>> settings = {})
+        : TestGame("Main", true, std::move(settings)) {
+        returningPlayer(room);
         host->launch();
         frames(30);
-    }
-    ~Home() {
-        host.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) host->frame();
     }
     CharacterControllSound& voice() { return *CharacterControllSound::instance; }
     std::string state() { return CharacterManager::instance->CharAnim->GetCurrentStateName(0); }
