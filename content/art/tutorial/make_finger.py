@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the tutorial's pointing hand in three directions (down, left, right).
+"""Writes the tutorial's pointing hand in two directions (down, left).
 
 The hand is drawn once pointing down (fingertip at (0, 95)) and turned by quarter turns, which
 keeps rounded boxes and ellipses axis-aligned. The soft shadow is added after turning so that it
@@ -92,6 +92,3 @@ write("tutorial_finger_down", 0,
 write("tutorial_finger_left", 1,
       "The tutorial's pointing hand, pointing left: 204 x 150 box, the fingertip at (-95, 0), "
       "left middle (UIRect pivot [0.044, 0.5]).", [-104, -75, 204, 150])
-write("tutorial_finger_right", -1,
-      "The tutorial's pointing hand, pointing right: 204 x 150 box, the fingertip at (95, 0), "
-      "right middle (UIRect pivot [0.956, 0.5]).", [-100, -75, 204, 150])
