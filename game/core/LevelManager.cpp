@@ -1,13 +1,40 @@
 #include "game/core/LevelManager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/components/AnimatorComponent.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/BedroomSleepManager.h"
+#include "game/core/CharacterManager.h"
+#include "game/core/GameSounds.h"
+#include "game/core/HappinesManager.h"
+#include "game/core/KitchenHangryManager.h"
+#include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/RoomManager.h"
+#include "game/services/Ads.h"
 
 using namespace engine;
+
+namespace {
+void show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+// The sound numbers of the level-up (the tables of UISounds in the home scene).
+constexpr int kClick = 0;
+constexpr int kBirthdayCheer = 11;
+constexpr int kLevelUpFanfare = 16;
+constexpr int kPop = 19;
+constexpr int kBirthdayMusic = 4;
+constexpr int kMenuMusic = 6;
+}  // namespace
 
 void LevelManager::Awake() {
     if (!instance) instance = this;
@@ -28,38 +55,213 @@ void LevelManager::Start() {
     }
     if (LevelText) LevelText->text = std::to_string(LevelCurrect);
     xp = PlayerPrefs::GetFloat("Xplvl", 0);
-    if (LevelDisplay) LevelDisplay->fillAmount = std::min(1.f, xp / 100.f);
+    // The bar opens where the player left it rather than climbing from empty at every start.
+    if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
+    show(CloseLevelUpButton, false);
+    StartSequence(ReadAfterClock());
+}
+
+// The clock makes the first real entry of a new game in its first frame, after this Start has
+// read the store, and grants the 100 experience of that entry in the store only. Reading it
+// again once that frame has run keeps the grant from being lost (and overwritten with 0 by the
+// first room entry); the store is always current, since every change of xp is written at once.
+Sequence LevelManager::ReadAfterClock() {
+    co_await NextFrame{};
+    xp = PlayerPrefs::GetFloat("Xplvl", xp);
+    if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
+}
+
+bool LevelManager::birthdayOn() const {
+    return birthdayRunning_ || (BirthDayRoom && BirthDayRoom->activeInHierarchy()) || growing_;
 }
 
 void LevelManager::AdXp(float value) {
     xp += value;
-    // The birthday and the reward cards come with the level-up itself; until it starts, a due
-    // level-up waits here with xp at 100 or more, as it does while its conditions fail.
+    const bool due = xp >= 100;
+    if (due && RoomManager::RoomCount == 0 && !CharacterManager::Issleeping && !ArrangManager::CheckPanels() &&
+        WcValueManager::value >= 20 && !birthdayOn()) {
+        StopSequence(birthday_);
+        birthday_ = StartSequence(BirthDay());
+        xp = 0;
+    }
     PlayerPrefs::SetFloat("Xplvl", xp);
     PlayerPrefs::Save();
     addit = true;
 }
 
+Sequence LevelManager::BirthDay() {
+    birthdayRunning_ = true;
+    ArrangManager* arrang = ArrangManager::instance;
+    CharacterManager* pet = CharacterManager::instance;
+    // 1. The house makes room for the party.
+    if (arrang) show(arrang->HUD, false);
+    if (pet) pet->EnableDisableColliders("disable");
+    co_await WaitForSeconds(0.5);
+    // 2. The banner announces the level about to be reached.
+    show(LevelUpPanel, true);
+    gamesounds::click(kLevelUpFanfare);
+    if (levelUPleveltext) levelUPleveltext->text = std::to_string(PlayerPrefs::GetInt("level", 1) + 1);
+    co_await WaitForSeconds(1.2);
+    // 3. The birthday set takes the living room's place.
+    show(BirthDayRoom, true);
+    gamesounds::scene(kBirthdayMusic, true);
+    if (RoomManager* rooms = RoomManager::instance; rooms && !rooms->Room.empty()) show(rooms->Room[0], false);
+    pet = CharacterManager::instance;
+    if (pet) {
+        pet->GoToRoom(10);
+        pet->EnableDisableColliders("disable");
+        pet->PlayAnim("Birthday", 0, 0);
+    }
+    gamesounds::click(kBirthdayCheer, 1);
+    co_await WaitForSeconds(0.2);
+    // 4.
+    show(LevelUpPanel, false);
+    if ((arrang = ArrangManager::instance)) show(arrang->HUD, true);
+    birthdayRunning_ = false;
+}
+
+void LevelManager::LevelUp() {
+    // 1.
+    show(LevelPanel, true);
+    show(CardParticleClose, true);
+    giftCards += 1;
+    // 2.
+    PlayerPrefs::SetInt("level", PlayerPrefs::GetInt("level", 0) + 1);
+    // 3.
+    if (LevelDisplay) LevelDisplay->fillAmount = 0;
+    xp = 0;
+    PlayerPrefs::SetFloat("Xplvl", 0);
+    addit = true;
+    PlayerPrefs::SetInt("giftCards", 1);
+    // 4.
+    LevelCurrect = PlayerPrefs::GetInt("level", 0);
+    if (LevelText) LevelText->text = std::to_string(LevelCurrect);
+    PlayerPrefs::Save();
+    // 5. The card flow begins on the first card. Its close button shows with it so the panel can
+    // always be closed; turning to the second card hides it again.
+    for (GameObject* c : cards) show(c, false);
+    if (!cards.empty()) show(cards[0], true);
+    show(CloseLevelUpButton, true);
+    // 6.
+    const std::string level = std::to_string(PlayerPrefs::GetInt("level", 1));
+    Ads::FlurryCall2("LevelReached : ", level);
+    log::info("LevelReached :   ", level);
+}
+
+void LevelManager::CloseLevelUp() {
+    spritetoset.clear();
+    if (ImgCard3) ImgCard3->sprite.clear();
+    if (CoinValueCard3) CoinValueCard3->text.clear();
+    gamesounds::click(kClick);
+    show(CloseLevelUpButton, false);
+    show(LevelPanel, false);
+    show(CardCoinParticle, false);
+    if (PlayerPrefs::GetInt("level", 0) == LevelToGrow) {
+        StartSequence(GrowUp());
+    } else if (RoomManager::instance) {
+        RoomManager::instance->GoToLiving();
+    }
+}
+
+Sequence LevelManager::GrowUp() {
+    growing_ = true;
+    // 1. The milestone: the set's sparkles and banner around the pet as it grows.
+    show(GrowUpRoom, true);
+    if (RoomManager::instance) show(RoomManager::instance->Gift, false);
+    if (ArrangManager::instance) show(ArrangManager::instance->CanvasMain, false);
+    if (CharacterManager* pet = CharacterManager::instance) {
+        pet->GoToRoom(11);
+        pet->EnableDisableColliders("disable");
+        if (pet->CharAnim) pet->CharAnim->Play("Level_small_to_big", 0, 0);
+    }
+    co_await WaitForSeconds(4);
+    // 2. The grown-up pet comes home with a pop.
+    show(GrowUpRoom, false);
+    CharacterManager* pet = CharacterManager::instance;
+    if (pet) {
+        pet->SetCharacterTo(1);
+        pet->CheckSize();
+    }
+    if (RoomManager::instance) RoomManager::instance->GoToLiving();
+    if (ArrangManager::instance) show(ArrangManager::instance->CanvasMain, true);
+    growing_ = false;
+    pet = CharacterManager::instance;
+    GameObject* burst = pet ? pet->AfterGrowEffect : nullptr;
+    if (!burst) co_return;
+    show(burst, true);
+    gamesounds::click(kPop);
+    // The burst swells past its size and settles (about a third of a second), then fades out
+    // with the sparkles it carries.
+    const Vec3 rest = burst->transform.scale;
+    const float popSeconds = 0.35f;
+    for (float t = 0; t < popSeconds; t += std::max(1e-3f, engine().time().deltaTime)) {
+        float k = t / popSeconds;
+        float s = k < 0.6f ? 0.3f + (1.15f - 0.3f) * (k / 0.6f) : 1.15f - 0.15f * ((k - 0.6f) / 0.4f);
+        burst->transform.scale = {rest.x * s, rest.y * s, rest.z};
+        co_await NextFrame{};
+    }
+    burst->transform.scale = rest;
+    co_await WaitForSeconds(1.2);
+    show(burst, false);
+}
+
 void LevelManager::Update() {
     if (!addit || !LevelDisplay) return;
-    if (LevelDisplay->fillAmount < xp / 100.f - 0.01f) LevelDisplay->fillAmount += engine().time().deltaTime * 0.125f;
+    if (LevelDisplay->fillAmount < xp / 100.f - 0.01f)
+        LevelDisplay->fillAmount = std::min(1.f, LevelDisplay->fillAmount + engine().time().deltaTime * 0.125f);
+}
+
+void LevelManager::OpenMap() {
+    if (ArrangManager::ISTUTORIAL || clickmap || ArrangManager::CheckPanels() || engine().scenes().IsLoaded("BathRoom"))
+        return;
+    gamesounds::click(kClick);
+    gamesounds::scene(kMenuMusic, true);
+    engine().scenes().LoadScene("Level", LoadMode::Additive);
+    clickmap = true;
+    StartSequence(ClickMapCooldown());
+}
+
+Sequence LevelManager::ClickMapCooldown() {
+    co_await WaitForSeconds(0.5);
+    clickmap = false;
+}
+
+void LevelManager::ResetToZero() {
+    HappinesManager::value = 0;
+    KitchenHangryManager::value = 0;
+    WcValueManager::value = 0;
+    BedroomSleepManager::value = 0;
 }
 
 void LevelManager::Register(ClassBuilder<LevelManager>& b) {
     b.field("LevelText", &LevelManager::LevelText);
     b.field("LevelDisplay", &LevelManager::LevelDisplay);
     b.field("BirthDayRoom", &LevelManager::BirthDayRoom);
-    b.field("LevelPanel", &LevelManager::LevelPanel);
+    b.field("GrowUpRoom", &LevelManager::GrowUpRoom);
     b.field("LevelUpPanel", &LevelManager::LevelUpPanel);
+    b.field("levelUPleveltext", &LevelManager::levelUPleveltext);
+    b.field("LevelPanel", &LevelManager::LevelPanel);
+    b.field("cards", &LevelManager::cards);
+    b.field("CardParticleClose", &LevelManager::CardParticleClose);
+    b.field("CloseLevelUpButton", &LevelManager::CloseLevelUpButton);
+    b.field("CardCoinParticle", &LevelManager::CardCoinParticle);
+    b.field("ImgCard3", &LevelManager::ImgCard3);
+    b.field("CoinValueCard3", &LevelManager::CoinValueCard3);
+    b.field("spritetoset", &LevelManager::spritetoset);
     b.field("LivingRoullete", &LevelManager::LivingRoullete);
     b.field("CardLiving", &LevelManager::CardLiving);
     b.field("addit", &LevelManager::addit);
     b.field("LevelToGrow", &LevelManager::LevelToGrow);
     b.field("giftCards", &LevelManager::giftCards);
+    b.field("clickmap", &LevelManager::clickmap);
     b.staticField("LevelCurrect", &LevelManager::LevelCurrect);
     b.staticField("xp", &LevelManager::xp);
     b.staticField("canDelay", &LevelManager::canDelay);
     b.op("AdXp", &LevelManager::AdXp);
+    b.op("LevelUp", &LevelManager::LevelUp);
+    b.op("CloseLevelUp", &LevelManager::CloseLevelUp);
+    b.op("OpenMap", &LevelManager::OpenMap);
+    b.op("ResetToZero", &LevelManager::ResetToZero);
     b.reset([] {
         instance = nullptr;
         LevelCurrect = 1;

@@ -1,7 +1,18 @@
 #pragma once
 // Experience and levels. Care grants experience through AdXp; at 100 a level-up is due and
 // starts once the pet is awake in the living room with no panel open and the toilet meter at
-// 20 or more. The HUD shows the level and a bar of the experience gathered.
+// 20 or more: a short banner, then the birthday set inside the house. Closing the set (the
+// voice controller's CloseBirthDay) runs LevelUp, which counts the level and opens the panel of
+// reward cards on its first card; closing that panel at LevelToGrow grows the pet up. The HUD
+// shows the level and eases a bar toward the experience gathered; OpenMap lays the level map
+// ("Level") over the house.
+//
+// Invariants: the stored "level" rises by exactly one per LevelUp; `xp` is not clamped (it
+// stays at 100 or more while a due level-up waits); one birthday at a time: a level-up that
+// falls due while the birthday runs or its set stands waits for the next AdXp.
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -13,26 +24,52 @@ class Text;
 class LevelManager : public engine::Component {
 public:
     static inline LevelManager* instance = nullptr;
-    static inline int LevelCurrect = 1;  // the level shown
+    static inline int LevelCurrect = 1;  // the level shown, 1 or more
     static inline float xp = 0;          // toward the next level; due at 100, not clamped
-    static inline bool canDelay = false;
+    static inline bool canDelay = false; // the reward cards ask the catalogue to wait 0.15 s
 
     engine::Text* LevelText = nullptr;
-    engine::Image* LevelDisplay = nullptr;  // fill = xp / 100
+    engine::Image* LevelDisplay = nullptr;         // fill = xp / 100, eased up
     engine::GameObject* BirthDayRoom = nullptr;    // the birthday set inside the house
-    engine::GameObject* LevelPanel = nullptr;      // the reward-card panel
+    engine::GameObject* GrowUpRoom = nullptr;      // the growing-up set (sparkles, banner)
     engine::GameObject* LevelUpPanel = nullptr;    // the level-up banner
+    engine::Text* levelUPleveltext = nullptr;      // the banner's level number
+    engine::GameObject* LevelPanel = nullptr;      // the reward-card panel
+    std::vector<engine::GameObject*> cards;        // the panel's three cards, in order
+    engine::GameObject* CardParticleClose = nullptr;
+    engine::GameObject* CloseLevelUpButton = nullptr;
+    engine::GameObject* CardCoinParticle = nullptr;
+    engine::Image* ImgCard3 = nullptr;             // card 3's prize picture
+    engine::Text* CoinValueCard3 = nullptr;        // card 3's coin text
+    std::string spritetoset;                       // picture of the last prize; empty: none
     engine::GameObject* LivingRoullete = nullptr;  // the living-room prize wheel
     engine::GameObject* CardLiving = nullptr;      // the living-room card
     bool addit = false;                     // xp changed; the bar animates
     int LevelToGrow = 5;                    // the level at which the pet grows up
-    int giftCards = 0;
+    int giftCards = 0;                      // level-ups in this run of the scene
+    bool clickmap = false;                  // the map was opened less than 0.5 s ago
 
     void AdXp(float value);
+    void LevelUp();
+    void CloseLevelUp();
+    void OpenMap();
+    void ResetToZero();
+
+    // True while the birthday sequence runs or its set stands (a new one must wait).
+    bool birthdayOn() const;
 
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<LevelManager>& b);
+
+private:
+    engine::Sequence ReadAfterClock();
+    engine::Sequence BirthDay();
+    engine::Sequence GrowUp();
+    engine::Sequence ClickMapCooldown();
+    engine::SequenceHandle birthday_ = 0;
+    bool birthdayRunning_ = false;
+    bool growing_ = false;
 };
