@@ -19,6 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "game/core/BeautyValueManager.h"
+#include "game/core/BedroomSleepManager.h"
+#include "game/core/HappinesManager.h"
+#include "game/core/KitchenHangryManager.h"
+#include "game/core/WcValueManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -30,6 +35,8 @@ struct WindowGame : TestGame {
 const char* kMeters[] = {"Happiness", "Hunger", "Toilet", "Sleep", "Beauty"};
 const char* kKeys[] = {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"};
 const float kValues[] = {90, 25, 60, 10, 75};
+float* const kLive[] = {&HappinesManager::value, &KitchenHangryManager::value, &WcValueManager::value,
+                        &BedroomSleepManager::value, &BeautyValueManager::value};
 
 bool close(uint32_t px, engine::Color c, int tol) {
     auto ch = [&](int shift) { return static_cast<int>((px >> shift) & 0xFF); };
@@ -48,7 +55,9 @@ TEST(HudWindow, BarsMatchTheirMetersAndLabelsReadTheValues) {
     for (int i = 0; i < 5; ++i) store.setFloat(kKeys[i], kValues[i]);
     store.flush();
     ASSERT_TRUE(g.host->launch());
-    for (int i = 0; i < 60 * 5; ++i) g.host->frame();  // bars ease at a third of the bar per second
+    // Bars ease at a third of the bar per second: run five seconds of game time, however fast
+    // the window's frames come.
+    while (g.engine().time().time < 5) g.host->frame();
 
     auto shot = g.dir / "hud.png";
     ASSERT_TRUE(g.host->display()->screenshot(g.engine(), shot));
@@ -72,10 +81,11 @@ TEST(HudWindow, BarsMatchTheirMetersAndLabelsReadTheValues) {
         EXPECT_NEAR(filledPx, expected, 4 + 0.02f * (x1 - x0)) << kMeters[i];
 
         auto* label = g.engine().FindObject(base + "/Value")->GetComponent<engine::Text>();
+        // The label shows the meter's live value (it has run down a little) with one decimal.
         char want[16];
-        std::snprintf(want, sizeof want, "%.1f%%", kValues[i]);
-        EXPECT_EQ(label->text.substr(0, label->text.find('.')), std::string(want).substr(0, std::string(want).find('.')))
-            << kMeters[i];
+        std::snprintf(want, sizeof want, "%.1f%%", static_cast<double>(*kLive[i]));
+        EXPECT_EQ(label->text, want) << kMeters[i];
+        EXPECT_NEAR(*kLive[i], kValues[i], 0.5f) << kMeters[i];
     }
 }
 
