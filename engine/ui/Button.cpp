@@ -6,6 +6,7 @@
 #include "engine/render/Tessellator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UiOpacity.h"
 
 namespace engine {
 
@@ -20,8 +21,8 @@ void Button::Update() { applyLook(); }
 void Button::applyLook() {
     if (!face_) return;
     const Color& tint = !interactable ? disabledColor : (pressed_ ? pressedColor : normalColor);
-    float a = std::clamp(opacity, 0.f, 1.f);
-    face_->color = {faceColor_.r * tint.r, faceColor_.g * tint.g, faceColor_.b * tint.b, faceColor_.a * tint.a * a};
+    // Opacity is applied when drawing, to the face and everything on it (UiOpacity.h).
+    face_->color = {faceColor_.r * tint.r, faceColor_.g * tint.g, faceColor_.b * tint.b, faceColor_.a * tint.a};
 }
 
 void Button::setPressed(bool p) {
@@ -54,6 +55,7 @@ void Button::Click() {
 void Button::Draw(RenderContext& ctx) {
     if (pressed_ || baseHeight <= 0 || !face_ || !face_->isActiveAndEnabled()) return;
     Color c = face_->color;
+    c.a *= inheritedOpacity(gameObject());
     if (c.a <= 0) return;
     Rect r = canvasRectOf(gameObject());
     if (r.w <= 0 || r.h <= 0) return;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UiOpacity.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ bool Image::canvasBounds(Rect& out) const {
 }
 
 bool Image::hitTest(Vec2 p, HitDepth& depth) const {
-    if (!raycastTarget || color.a <= 0) return false;
+    if (!raycastTarget || color.a * inheritedOpacity(gameObject()) <= 0) return false;
     if (!canvasRectOf(gameObject()).contains(p)) return false;
     // Canvases stack by their sorting order; within one, later in the hierarchy is on top.
     Canvas* canvas = canvasOf(gameObject());

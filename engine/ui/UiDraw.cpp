@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UiOpacity.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ VectorShape pie(const Rect& r, int origin, float amount, Color color) {
 }  // namespace
 
 void Image::Draw(RenderContext& ctx) {
+    const Color color = this->color.withAlpha(this->color.a * inheritedOpacity(gameObject()));
     if (color.a <= 0) return;
     Rect r = canvasRectOf(gameObject());
     if (r.w <= 0 || r.h <= 0) return;
@@ -83,6 +85,7 @@ void Image::Draw(RenderContext& ctx) {
 }
 
 void Text::Draw(RenderContext& ctx) {
+    const Color color = this->color.withAlpha(this->color.a * inheritedOpacity(gameObject()));
     if (text.empty() || color.a <= 0) return;
     Rect r = canvasRectOf(gameObject());
     TextStyle style;
