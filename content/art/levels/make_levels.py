@@ -229,7 +229,13 @@ bg = [rect([0, 0, 1080, 1920], {"linear": ['#BFE6FF', '#E8F7FF'], "angle": 90}),
       ell([200, 160], [90, 34], '#FFFFFFD0'), ell([260, 140], [70, 40], '#FFFFFFD0'), ell([620, 230], [80, 28], '#FFFFFFB0')]
 for cx, cy, rx, ry, c in [(200, 520, 520, 260, '#A8E08A'), (900, 640, 560, 300, '#98D67C'), (300, 1000, 700, 360, '#8DCF71'),
                           (900, 1300, 640, 380, '#84C868'), (300, 1700, 800, 420, '#7DC061')]:
-    bg.append(ell([cx, cy], [rx, ry], shade(c, 0.06)))
+    # Each hill is the top of an ellipse filled down to the bottom edge, kept inside the map so
+    # the picture's bounds stay the screen's.
+    top = []
+    for x in range(0, 1081, 20):
+        if abs(x - cx) < rx:
+            top.append([x, round(max(0, cy - ry * math.sqrt(1 - ((x - cx) / rx) ** 2)), 1)])
+    bg.append(poly(top + [[top[-1][0], 1920], [top[0][0], 1920]], shade(c, 0.06)))
 bg.append(rect([0, 1650, 1080, 270], shade('#7DC061', 0.04)))
 for x, y, s in [(100, 640, 1), (980, 900, 1.1), (90, 1300, 1.2), (980, 1560, 1), (540, 1010, 0.8), (980, 300, 0.8)]:
     bg += [rect([x - 10 * s, y - 10 * s, 20 * s, 60 * s], shade('#B07A4E'), 6, outline=3),
@@ -313,7 +319,7 @@ scene = {
              {"name": "Pet", "position": [MARKERS[0][0], MARKERS[0][1], 0], "children": [
                  ui("Pin", (0, -167.5), (160, 225), [image("level_pet_marker"),
                                                      {"type": "SoftBounce", "fields": {"bob": 10, "squash": 0.03, "frequency": 0.9}}])]},
-             ui("Close", (960, 120), (120, 126), [{"type": "Button", "fields": {"onClick": ["LevelSceneManager.Close"]}},
+             ui("Close", (960, 120), (120, 126), [{"type": "Button", "fields": {"baseHeight": 0, "onClick": ["LevelSceneManager.Close"]}},
                                                    image("level_close", raycast=True)]),
              ui("Loading", (540, 960), (1080, 1920), [image(color="#FBE3D2", radius=0, raycast=True)],
                 [ui("Label", (0, 0), (600, 100), [text("Loading…", 56, "#5A3350")])])
