@@ -108,16 +108,17 @@ void DesktopNativeStandIn::onHaveWW(const std::vector<std::string>&) {
         case DesktopStandInSettings::VideoReady::Never: ready = false; break;
         case DesktopStandInSettings::VideoReady::EveryNth: ready = asks_ % settings_.everyNth == 0; break;
     }
-    if (ready) inbox_.post({"Ads", "SetVideoTrue", ""});
+    if (ready) inbox_.post({settings_.answers.receiver, settings_.answers.videoReady, ""});
 }
 
 void DesktopNativeStandIn::onShowVideo(const std::vector<std::string>& args) {
     std::string id = args.empty() ? std::string() : args.front();
-    NativeVideoOverlay::show(engine_, std::move(id), settings_.videoSeconds);
+    NativeVideoOverlay::show(engine_, std::move(id), settings_.videoSeconds,
+                             {settings_.answers.receiver, settings_.answers.videoEnded});
 }
 
 void DesktopNativeStandIn::onShowExitPanel(const std::vector<std::string>&) {
-    inbox_.post({"Ads", "NoExitPanelAd", ""});
+    inbox_.post({settings_.answers.receiver, settings_.answers.noExitAd, ""});
 }
 
 void DesktopNativeStandIn::onMoveToBack(const std::vector<std::string>&) {

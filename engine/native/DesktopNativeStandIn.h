@@ -5,11 +5,11 @@
 //  - the analytics calls ("FlurryCall", "FlurryCall2") are appended as JSON lines to
 //    analytics.jsonl in the data folder: {"time": local ISO time, "method": ..., "args": [...]};
 //    a write failure is logged once and the game goes on;
-//  - "HaveWW" is answered with Ads.SetVideoTrue when a video is "ready" (setting video-ready:
+//  - "HaveWW" is answered with the "video ready" answer when a video is "ready" (setting video-ready:
 //    yes, no, or N = every Nth ask);
 //  - "ShowVideo" shows the video overlay (NativeVideoOverlay, setting video-seconds); watched
-//    to the end it answers Ads.VideoEndedGood(id), closed early nothing;
-//  - "ShowExitPanel" answers Ads.NoExitPanelAd: the desktop has no exit ad, so the game opens
+//    to the end it sends the "video ended" answer with the id, closed early nothing;
+//  - "ShowExitPanel" sends the "no exit ad" answer: the desktop has no exit ad, so the game opens
 //    its own exit menu;
 //  - "moveToBack" minimises the window through `minimiseWindow` (headless: records only);
 //  - "Rate" and "MoreGames" open the configured store links, if any, with the system's URL
@@ -38,6 +38,16 @@ struct DesktopStandInSettings {
     bool opensLinks = true;     // false headless: links are recorded, not opened
     std::string rateUrl;        // the store page "Rate" opens (empty: none)
     std::string moreGamesUrl;   // the page "MoreGames" opens (empty: none)
+
+    // How the game wants the native part's answers addressed: the component class that
+    // receives them and the operation of each answer. The game's installer sets them; the
+    // stand-in knows no game names of its own.
+    struct Answers {
+        std::string receiver;      // e.g. the game's bridge component
+        std::string videoReady;    // a rewarded video is ready (answer to "HaveWW")
+        std::string videoEnded;    // a video was watched to the end, with its id
+        std::string noExitAd;      // there is no exit ad: the game opens its own exit menu
+    } answers;
 
     // From the host's settings "video-ready" and "video-seconds"; bad values are logged and
     // the defaults kept.

@@ -22,10 +22,10 @@ namespace engine {
 class Engine;
 
 struct NativeMessage {
-    std::string target;     // component class, e.g. "Ads"
-    std::string operation;  // e.g. "VideoEndedGood"
+    std::string target;     // component class
+    std::string operation;  // its registered operation
     std::string argument;   // the one string argument (may be empty)
-    std::string describe() const;  // `Ads.VideoEndedGood("Gift")`, for the log
+    std::string describe() const;  // `Class.Operation("argument")`, for the log
 };
 
 class NativeInbox {

@@ -61,7 +61,7 @@ NativeVideoOverlay* NativeVideoOverlay::current(Engine& engine) {
     return nullptr;
 }
 
-NativeVideoOverlay* NativeVideoOverlay::show(Engine& engine, std::string videoId, float seconds) {
+NativeVideoOverlay* NativeVideoOverlay::show(Engine& engine, std::string videoId, float seconds, Answer answer) {
     if (NativeVideoOverlay* old = current(engine)) {
         log::info("video overlay: \"", old->videoId, "\" replaced by \"", videoId, "\" before its end");
         old->Close();
@@ -97,6 +97,8 @@ NativeVideoOverlay* NativeVideoOverlay::show(Engine& engine, std::string videoId
         return nullptr;
     }
     overlay->videoId = std::move(videoId);
+    overlay->answerTarget = std::move(answer.target);
+    overlay->answerOperation = std::move(answer.operation);
     overlay->seconds = seconds;
     overlay->remaining = seconds;
     overlay->countdown = count;
@@ -118,7 +120,7 @@ void NativeVideoOverlay::Update() {
     if (remaining > 0) return;
     finished_ = true;
     if (auto* inbox = engine().services().get<NativeInbox>())
-        inbox->post({"Ads", "VideoEndedGood", videoId});
+        inbox->post({answerTarget, answerOperation, videoId});
     else
         log::warn("video overlay: no native inbox; the end of \"", videoId, "\" is not reported");
     Destroy(gameObject());

@@ -3,7 +3,7 @@
 // button, built at runtime from the interface components (UIRect, Image, Text, by registry
 // name) on an object of the persistent scene, so it shows above whatever screen asked.
 // It counts real time (a paused game does not pause an ad). Watched to the end it posts
-// Ads.VideoEndedGood(id) to the native inbox; closed early it posts nothing, as a device's
+// the game's "video ended" answer with the id to the native inbox; closed early it posts nothing, as a device's
 // video that is not watched to the end sends no message.
 //
 // Objects (scene "DontDestroyOnLoad"):
@@ -21,12 +21,17 @@ namespace engine {
 class NativeVideoOverlay : public Component {
 public:
     std::string videoId;          // the id ShowVideo was given
+    std::string answerTarget;     // the component class told when the video ran to the end
+    std::string answerOperation;  // and its operation, given the id
     float seconds = 3;            // length of the stand-in video, real seconds (> 0)
     float remaining = 3;          // real seconds left
     GameObject* countdown = nullptr;  // the countdown label (may be null)
 
     // Builds the overlay objects and starts it. Replaces (closes) one already showing.
-    static NativeVideoOverlay* show(Engine& engine, std::string videoId, float seconds);
+    struct Answer {
+        std::string target, operation;
+    };
+    static NativeVideoOverlay* show(Engine& engine, std::string videoId, float seconds, Answer answer);
     // The overlay now showing, or null.
     static NativeVideoOverlay* current(Engine& engine);
 

@@ -27,6 +27,13 @@ using namespace engine;
 
 namespace {
 
+// The answers addressed to the test's bridge stand-in, as the game's installer addresses them.
+DesktopStandInSettings answered(DesktopStandInSettings s) {
+    s.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd"};
+    return s;
+}
+
+
 std::vector<std::string> g_received;  // "Op(arg)" in delivery order
 
 // Receives what the native part sends to the game's bridge.
@@ -154,7 +161,7 @@ TEST_F(World, StandInAnswersHaveVideoAsTheSettingSays) {
     frames(1);
     for (auto& c : cases) {
         DesktopNativeStandIn standIn(*engine, *engine->services().get<NativeInbox>(),
-                                     DesktopStandInSettings::parse(c.setting, std::nullopt));
+                                     answered(DesktopStandInSettings::parse(c.setting, std::nullopt)));
         for (size_t i = 0; i < c.ready.size(); ++i) {
             g_received.clear();
             standIn.call("HaveWW", {""});
@@ -167,7 +174,7 @@ TEST_F(World, StandInAnswersHaveVideoAsTheSettingSays) {
 }
 
 TEST_F(World, StandInVideoRewardsOnlyWhenWatchedToTheEnd) {
-    auto settings = DesktopStandInSettings::parse(std::nullopt, std::string("0.5"));
+    auto settings = answered(DesktopStandInSettings::parse(std::nullopt, std::string("0.5")));
     DesktopNativeStandIn& standIn = installDesktopNative(*engine, settings);
     addReceiver();
     frames(1);
@@ -205,7 +212,7 @@ TEST_F(World, StandInVideoRewardsOnlyWhenWatchedToTheEnd) {
 }
 
 TEST_F(World, StandInVideoCountsRealTimeWhileTheGameIsPaused) {
-    DesktopNativeStandIn& standIn = installDesktopNative(*engine, DesktopStandInSettings::parse(std::nullopt, "1"));
+    DesktopNativeStandIn& standIn = installDesktopNative(*engine, answered(DesktopStandInSettings::parse(std::nullopt, "1")));
     addReceiver();
     frames(1);
     engine->time().timeScale = 0;
@@ -215,7 +222,7 @@ TEST_F(World, StandInVideoCountsRealTimeWhileTheGameIsPaused) {
 }
 
 TEST_F(World, StandInWritesAnalyticsAsJsonLines) {
-    DesktopNativeStandIn& standIn = installDesktopNative(*engine, {});
+    DesktopNativeStandIn& standIn = installDesktopNative(*engine, answered({}));
     standIn.call("FlurryCall", {"VideoEnded : Gift"});
     standIn.call("FlurryCall2", {"LevelReached : ***7"});
     standIn.call("ShowInterstitial", {});  // not an analytics event
@@ -232,7 +239,7 @@ TEST_F(World, StandInWritesAnalyticsAsJsonLines) {
 }
 
 TEST_F(World, StandInAnalyticsWriteFailureIsLoggedOnce) {
-    DesktopNativeStandIn& standIn = installDesktopNative(*engine, {});
+    DesktopNativeStandIn& standIn = installDesktopNative(*engine, answered({}));
     std::filesystem::create_directories(standIn.analyticsPath());  // a folder where the file should be
     for (int i = 0; i < 3; ++i) standIn.call("FlurryCall", {"e"});
     int lines = 0;
@@ -245,7 +252,7 @@ TEST_F(World, StandInExitPanelMoveToBackLinksAndMicrophone) {
     DesktopStandInSettings s;
     s.rateUrl = "https://example.org/zuzu";
     s.moreGamesUrl = "file:///etc/passwd";
-    DesktopNativeStandIn& standIn = installDesktopNative(*engine, s);
+    DesktopNativeStandIn& standIn = installDesktopNative(*engine, answered(s));
     addReceiver();
     frames(1);
     int minimised = 0;
