@@ -87,6 +87,7 @@ int InstatiateArrangItems::storedSelection() const {
 
 void InstatiateArrangItems::Start() {
     if (!instance) instance = this;
+    ISSPECIAL = PlayerPrefs::GetInt("ISSPECIAL", 0) == 1;
     SetDefault();
     HueGet();
 }

@@ -170,7 +170,8 @@ void RoomManager::enter(int room) {
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
     firstloading = false;
-    // 8. (The saved outfit goes back on with the arrangement mode once it exists.)
+    // 8. The make-up studio works on a bare pet; every other room wears the stored outfit.
+    if (arrang) arrang->DisableAssetChar(room == 4);
     if (room == 2) {
         layer(2, 0);
         layer(3, 0);
@@ -296,7 +297,9 @@ void RoomManager::ExitClothRoom() {
     gamesounds::click(0);
     CheckLastRoom();
     callByName("ArrangManager", "ExitClothRoom");
-    // The make-up studio re-applies the face make-up of the wardrobe once it exists.
+    // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
+    // studio colours go back on.
+    callByName("MakeUpManager", "SetValues", {Value(PlayerPrefs::GetInt("5facemakeup", 0) >= 1 ? 2 : 0)});
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager", "CheckPotionHud");
 }

@@ -76,6 +76,12 @@ void MakeUpManager::Awake() {
     if (PlayerPrefs::GetInt("firstlaunchh", 0) == 0) canchange = true;
 }
 
+void MakeUpManager::Start() {
+    // The face's materials start as the scene draws them; a returning player's make-up is
+    // put back on at once (a new game fades in from bare instead).
+    if (!canchange) SetValues(0);
+}
+
 void MakeUpManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -79,6 +79,7 @@ public:
     SetsMakeUp* currentClass();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<MakeUpManager>& b);

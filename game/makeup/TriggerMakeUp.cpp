@@ -1,8 +1,10 @@
 #include "game/makeup/TriggerMakeUp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/components/SpriteRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/CharControll.h"
@@ -61,6 +63,16 @@ bool TriggerMakeUp::contains(Vec2 world) const {
     c.x += offset.x;
     c.y += offset.y;
     return std::abs(world.x - c.x) <= size.x / 2 && std::abs(world.y - c.y) <= size.y / 2;
+}
+
+bool TriggerMakeUp::canvasBounds(Rect& out) const {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    Vec2 c = gameObject()->worldPosition();
+    Vec2 a = cam->worldToCanvas({c.x + offset.x - size.x / 2, c.y + offset.y + size.y / 2});
+    Vec2 b = cam->worldToCanvas({c.x + offset.x + size.x / 2, c.y + offset.y - size.y / 2});
+    out = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return true;
 }
 
 void TriggerMakeUp::senseTip() {

@@ -29,7 +29,8 @@ public:
     void OnDisable() override;
     void OnTriggerEnter(engine::GameObject* other) override;
     void OnTriggerExit(engine::GameObject* other) override;
-    bool handlesTouches() const override { return false; }
+    // The zone's box on the canvas, so scripts can aim a brush at it (`drag`, `rect`).
+    bool canvasBounds(engine::Rect& out) const override;
     static void Register(engine::ClassBuilder<TriggerMakeUp>& b);
 
 private:
