@@ -6,6 +6,8 @@
 #include "engine/render/VectorArtLibrary.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Services.h"
 #include "engine/components/RenderContext.h"
 
 namespace engine {
@@ -47,8 +49,11 @@ bool SpriteRenderer::materialColor(int index, Color& out) const {
     if (auto c = slotColors.find(slot); c != slotColors.end()) m.color = c->second;
     if (auto it = materials.find(slot); it != materials.end()) m = it->second;
     Color base{1, 1, 1, 1};
-    if (resolved_)
-        if (auto s = resolved_->slots().find(slot); s != resolved_->slots().end()) base = s->second;
+    const VectorSprite* sprite = resolved_;
+    if (!sprite && !this->sprite.empty() && gameObject())
+        if (auto* art = engine().services().template get<VectorArtLibrary>()) sprite = art->find(this->sprite);
+    if (sprite)
+        if (auto s = sprite->slots().find(slot); s != sprite->slots().end()) base = s->second;
     out = multiply(hueShift(base, m.hueShift), m.color);
     return true;
 }

@@ -78,6 +78,8 @@ InstatiateArrangItems* InstatiateArrangItems::find(int room, const std::string& 
 int InstatiateArrangItems::storedSelection() const {
     int s = PlayerPrefs::GetInt(key(), 0);
     if (s < 0 || s >= static_cast<int>(arrangmentObjects.size())) {
+        if (warnedSelection_ == s) return 0;  // said once is enough: it is read on every browse
+        warnedSelection_ = s;
         log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored selection \"", key(), "\" = ", s,
                   " is outside its ", arrangmentObjects.size(), " items; item 0 is shown");
         return 0;
@@ -203,7 +205,8 @@ void InstatiateArrangItems::applyHue(float hue) {
 void InstatiateArrangItems::HueGet() {
     float h = PlayerPrefs::GetFloat(key() + "HUE", 0);
     if (!std::isfinite(h)) {
-        log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored hue \"", key(), "HUE\" is not a number; 0 is used");
+        if (!warnedHue_) log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored hue \"", key(), "HUE\" is not a number; 0 is used");
+        warnedHue_ = true;
         h = 0;
     }
     ValueOfHue = h;

@@ -81,4 +81,6 @@ private:
     void outfitExclusivity();
     void resetOther(const char* name);
     Elements* at(int i);
+    mutable int warnedSelection_ = -1;  // the bad stored selection already logged
+    bool warnedHue_ = false;
 };
