@@ -35,6 +35,9 @@ private:
     void frames(int n);
     void pointerAt(int kind, Vec2 canvas);
     Vec2 centreOf(const std::string& path);
+    Vec2 windowPoint(const std::string& x, const std::string& y);
+    static bool namesClassMember(const std::string& word);
+    class Component* componentOn(class GameObject* o, const std::string& cls);
 
     GameHost& host_;
     std::ostream& out_;
