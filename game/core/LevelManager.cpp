@@ -34,6 +34,13 @@ constexpr int kLevelUpFanfare = 16;
 constexpr int kPop = 19;
 constexpr int kBirthdayMusic = 4;
 constexpr int kMenuMusic = 6;
+
+// 1 from the start of a birthday until its level is counted (LevelUp): the experience was spent
+// when the party began, so a game that quits or dies while the birthday set is shown must keep
+// the level-up it owes and hold the birthday again on the next entry.
+constexpr const char* kPendingLevelUpKey = "levelUpPending";
+
+bool levelUpPending() { return PlayerPrefs::GetInt(kPendingLevelUpKey, 0) == 1; }
 }  // namespace
 
 void LevelManager::Awake() {
@@ -77,12 +84,13 @@ bool LevelManager::birthdayOn() const {
 
 void LevelManager::AdXp(float value) {
     xp += value;
-    const bool due = xp >= 100;
+    const bool due = xp >= 100 || levelUpPending();
     if (due && RoomManager::RoomCount == 0 && !CharacterManager::Issleeping && !ArrangManager::CheckPanels() &&
         WcValueManager::value >= 20 && !birthdayOn()) {
         StopSequence(birthday_);
         birthday_ = StartSequence(BirthDay());
         xp = 0;
+        PlayerPrefs::SetInt(kPendingLevelUpKey, 1);
     }
     PlayerPrefs::SetFloat("Xplvl", xp);
     PlayerPrefs::Save();
@@ -133,6 +141,7 @@ void LevelManager::LevelUp() {
     PlayerPrefs::SetFloat("Xplvl", 0);
     addit = true;
     PlayerPrefs::SetInt("giftCards", 1);
+    PlayerPrefs::SetInt(kPendingLevelUpKey, 0);  // the level owed is counted
     // 4.
     LevelCurrect = PlayerPrefs::GetInt("level", 0);
     if (LevelText) LevelText->text = std::to_string(LevelCurrect);

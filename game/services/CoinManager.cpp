@@ -1,5 +1,7 @@
 #include "game/services/CoinManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -43,8 +45,17 @@ void CoinManager::RefreshCoinDisplay() {
     showCoins();
 }
 
+namespace {
+// The balance after adding value, held at the ends of an int: a large reward on a large balance
+// must not wrap round into a debt (nor a large debit into riches).
+int saturatedSum(int balance, int value) {
+    const long long sum = static_cast<long long>(balance) + value;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void CoinManager::AdCoins(int value) {
-    coins += value;
+    coins = saturatedSum(coins, value);
     PlayerPrefs::SetInt("Coins", coins);
     PlayerPrefs::Save();
     showCoins();
@@ -57,7 +68,12 @@ void CoinManager::AdCoins(int value) {
 }
 
 void CoinManager::RemoveCoins(int value) {
-    if (coins - value < 0) {
+    if (value < 0) {
+        // Paying a negative price would add coins; earnings go through AdCoins.
+        log::warn("CoinManager.RemoveCoins: refused a negative amount (", value, "); the balance stays ", coins);
+        return;
+    }
+    if (static_cast<long long>(coins) - value < 0) {
         // Too few coins: open the shop instead.
         callFirstInstance(engine(), "ArrangManager", "GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
         return;
