@@ -123,6 +123,21 @@ void ScriptRunner::frames(int n) {
     for (int i = 0; i < n && host_.engine(); ++i) host_.frame();
 }
 
+void ScriptRunner::waitSeconds(double s) {
+    int count = static_cast<int>(std::ceil(s * kFramesPerSecond - 1e-9));
+    if (!host_.display() || host_.display()->isHeadless()) {
+        frames(count);
+        return;
+    }
+    // A window's frames last what its display takes (a vsync a little faster or slower than
+    // 1/60 s, or a slow frame), so a count of frames would end the wait early or late and a
+    // script would tap a panel before it is up. Here the wait runs until that much frame time
+    // has passed, and at least as many frames as headless would run for it.
+    Engine* e = host_.engine();
+    double until = e->time().unscaledTime + s - 1e-6;
+    for (int i = 0; host_.engine() == e && (i < count || e->time().unscaledTime < until); ++i) host_.frame();
+}
+
 GameObject* ScriptRunner::object(const std::string& path) {
     needEngine("an object path");
     GameObject* o = host_.engine()->FindObject(path);
@@ -340,7 +355,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         needEngine("wait");
         double s = toNumber(arg(1));
         if (s < 0) fail("wait takes seconds of 0 or more");
-        frames(static_cast<int>(std::ceil(s * kFramesPerSecond - 1e-9)));
+        waitSeconds(s);
     } else if (cmd == "background") {
         noMore(2);
         needEngine("background");
