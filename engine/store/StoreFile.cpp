@@ -232,7 +232,7 @@ bool configure(sqlite3* db, std::string& why) {
         why = "journal mode stays '" + mode.text.value_or("") + "'";
         return false;
     }
-    const int rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         why = describe(db, rc);
         return false;

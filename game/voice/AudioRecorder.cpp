@@ -53,6 +53,9 @@ void AudioRecorder::Awake() {
     }
     // The microphone is measured, never heard: a heard monitor would feed back into it.
     if (_sourceRecording) _sourceRecording->setMute(true);
+    // Its spectrum is read every frame, also in runs where nobody hears the output.
+    if (_sourceRecording && _sourceRecording->mixer() && _sourceRecording->sourceId())
+        _sourceRecording->mixer()->setAnalysed(_sourceRecording->sourceId(), true);
     findMicrophone();
 }
 
