@@ -5,17 +5,37 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/GameHost.h"
+#include "engine/scene/Registry.h"
 
 namespace {
+
+// A component whose operations the scripts below call: one counts, one fails half-way.
+struct RunnerProbe : engine::Component {
+    static inline int count = 0;
+    void Count() { ++count; }
+    void Fail() {
+        ++count;
+        throw std::runtime_error("out of milk");
+    }
+    static void Register(engine::ClassBuilder<RunnerProbe>& b) {
+        b.staticField("count", &RunnerProbe::count);
+        b.op("Count", &RunnerProbe::Count);
+        b.op("Fail", &RunnerProbe::Fail);
+        b.reset([] { count = 0; });
+    }
+};
+engine::AutoRegisterComponent<RunnerProbe> registerProbe("RunnerProbe");
 
 struct RunnerWorld {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-runner-" + std::to_string(std::random_device{}()));
     RunnerWorld() {
         std::filesystem::create_directories(dir / "content/scenes");
-        std::ofstream(dir / "content/scenes/Empty.scene.json") << R"({ "objects": [ { "name": "Thing" } ] })";
+        std::ofstream(dir / "content/scenes/Empty.scene.json")
+            << R"({ "objects": [ { "name": "Thing", "components": [ { "type": "RunnerProbe" } ] } ] })";
     }
     ~RunnerWorld() { std::filesystem::remove_all(dir); }
     int run(const std::string& script, std::string* out = nullptr) {
@@ -66,6 +86,24 @@ TEST(ScriptRunner, ToleranceAndComparisons) {
     RunnerWorld w;
     EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.1\nexpect store.float F > 1\nexpect store.float F <= 1.05\n"), 0);
     EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.01\n"), 1);
+}
+
+TEST(ScriptRunner, ACallThatFailsInTheGameFailsTheScriptAtItsLine) {
+    RunnerWorld w;
+    std::string out;
+    testing::internal::CaptureStderr();
+    // The failing call does not stop the script: the lines after it run, as after a false expect.
+    int status = w.run("start\ncall RunnerProbe.Count\ncall RunnerProbe.Fail\ncall RunnerProbe.Count\n"
+                       "expect field RunnerProbe.count == 3\n",
+                       &out);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("line 3: `call RunnerProbe.Fail` failed: RunnerProbe.Fail failed: out of milk"), std::string::npos)
+        << err;
+    EXPECT_NE(out.find("\"ok\":true"), std::string::npos) << out;
+    // Calls that run to their end leave the status alone; a call the script gets wrong is a wrong script.
+    EXPECT_EQ(w.run("start\ncall RunnerProbe.Count\n"), 0);
+    EXPECT_EQ(w.run("start\ncall RunnerProbe.Count 5\n"), 2);
 }
 
 }  // namespace
