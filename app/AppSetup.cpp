@@ -13,7 +13,7 @@
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/WcValueManager.h"
-#include "engine/audio/MicrophoneInstaller.h"
+#include "engine/platform/MicrophoneInstaller.h"
 #include "engine/components/AudioSetup.h"
 #include "engine/ui/UiModule.h"
 #include "game/services/NativeBridgeSetup.h"

@@ -396,7 +396,12 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         if (inbox) {
             if (args.size() != 1) fail("`native` takes Class.Operation and one string argument");
             inbox->post({cls, op, args[0].asString()});
-        } else if (!callOperation(*target, op, args, &error)) {
+        } else if (CallOutcome outcome = invokeOperation(*target, op, args, &error); outcome == CallOutcome::Failed) {
+            // The call was right and the game failed it: a failed check of the game, as a false
+            // expectation is (exit 1), not a fault of the script; the script goes on.
+            failed_ = true;
+            std::cerr << "line " << line_ << ": `" << cmd << " " << qualified << "` failed: " << error << "\n";
+        } else if (outcome != CallOutcome::Done) {
             fail(error);
         }
     } else if (cmd == "tap" || cmd == "press") {

@@ -1,5 +1,6 @@
 #include "game/voice/GameFlags.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -23,8 +24,12 @@ std::optional<bool> readFlagByName(Engine& engine, std::string_view className, s
     }
     if (const OpInfo* op = info->op(name); op && op->args.empty()) {
         Value result;
-        if (callOperation(*target, name, {}, nullptr, &result) && result.type() == ValueType::Bool)
-            return result.asBool();
+        std::string error;
+        if (callOperation(*target, name, {}, &error, &result)) {
+            if (result.type() == ValueType::Bool) return result.asBool();
+        } else {
+            log::error("reading ", className, ".", name, ": ", error);
+        }
     }
     return std::nullopt;
 }

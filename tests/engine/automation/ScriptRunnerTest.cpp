@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/GameHost.h"
@@ -24,11 +25,28 @@ public:
 };
 ZUZU_REGISTER_COMPONENT(RunnerProbe)
 
+// A component whose operations the scripts below call: one counts, one fails half-way.
+struct FailingProbe : engine::Component {
+    static inline int count = 0;
+    void Count() { ++count; }
+    void Fail() {
+        ++count;
+        throw std::runtime_error("out of milk");
+    }
+    static void Register(engine::ClassBuilder<FailingProbe>& b) {
+        b.staticField("count", &FailingProbe::count);
+        b.op("Count", &FailingProbe::Count);
+        b.op("Fail", &FailingProbe::Fail);
+        b.reset([] { count = 0; });
+    }
+};
+engine::AutoRegisterComponent<FailingProbe> registerFailingProbe("FailingProbe");
+
 struct RunnerWorld {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-runner-" + std::to_string(std::random_device{}()));
     RunnerWorld() {
         std::filesystem::create_directories(dir / "content/scenes");
-        std::ofstream(dir / "content/scenes/Empty.scene.json") << R"({ "objects": [ { "name": "Thing" },
+        std::ofstream(dir / "content/scenes/Empty.scene.json") << R"({ "objects": [ { "name": "Thing", "components": [ { "type": "FailingProbe" } ] },
             { "name": "A", "components": [ { "type": "RunnerProbe", "fields": { "n": 1 } } ] },
             { "name": "B", "components": [ { "type": "RunnerProbe", "fields": { "n": 2 } } ] } ] })";
     }
@@ -102,6 +120,24 @@ TEST(ScriptRunner, PathFormsReachTheComponentOnThatObject) {
                             "start\nprint field Empty:Nope RunnerProbe.n\n", "start\nmove-at 10 10 5\n",
                             "start\nmove Empty:A 3\n", "start\npress-at 10\n"})
         EXPECT_EQ(w.run(bad), 2) << bad;
+}
+
+TEST(ScriptRunner, ACallThatFailsInTheGameFailsTheScriptAtItsLine) {
+    RunnerWorld w;
+    std::string out;
+    testing::internal::CaptureStderr();
+    // The failing call does not stop the script: the lines after it run, as after a false expect.
+    int status = w.run("start\ncall FailingProbe.Count\ncall FailingProbe.Fail\ncall FailingProbe.Count\n"
+                       "expect field FailingProbe.count == 3\n",
+                       &out);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("line 3: `call FailingProbe.Fail` failed: FailingProbe.Fail failed: out of milk"), std::string::npos)
+        << err;
+    EXPECT_NE(out.find("\"ok\":true"), std::string::npos) << out;
+    // Calls that run to their end leave the status alone; a call the script gets wrong is a wrong script.
+    EXPECT_EQ(w.run("start\ncall FailingProbe.Count\n"), 0);
+    EXPECT_EQ(w.run("start\ncall FailingProbe.Count 5\n"), 2);
 }
 
 }  // namespace
