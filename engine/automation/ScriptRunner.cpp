@@ -93,6 +93,7 @@ static bool quoted(const std::string& w) { return !w.empty() && w[0] == '\0'; }
 int ScriptRunner::run(const std::string& text, const std::string& name) {
     std::istringstream in(text);
     std::string lineText;
+    scriptName_ = name;
     line_ = 0;
     while (std::getline(in, lineText)) {
         ++line_;
@@ -336,7 +337,12 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         } else {
             fail("store takes int, float, string or delete");
         }
-        s.flush();
+        // The script means the value to be on disk; a flush that did not get it there is a
+        // failure of the run, as an expectation that does not hold is.
+        if (!s.flush()) {
+            failed_ = true;
+            std::cerr << scriptName_ << ":" << line_ << ": the store could not be flushed; the value is not saved\n";
+        }
     } else if (cmd == "start") {
         noMore(2);
         if (!host_.booted()) host_.boot();

@@ -42,6 +42,7 @@ private:
 
     GameHost& host_;
     std::ostream& out_;
+    std::string scriptName_;  // for messages that do not stop the script
     int line_ = 0;
     bool failed_ = false;
     bool started_ = false;

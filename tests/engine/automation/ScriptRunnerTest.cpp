@@ -1,8 +1,10 @@
 // The automation runner's grammar and exit statuses, on an empty content folder.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/GameHost.h"
 #include "engine/scene/Registry.h"
+#include "engine/store/Store.h"
 
 namespace {
 
@@ -138,6 +141,44 @@ TEST(ScriptRunner, ACallThatFailsInTheGameFailsTheScriptAtItsLine) {
     // Calls that run to their end leave the status alone; a call the script gets wrong is a wrong script.
     EXPECT_EQ(w.run("start\ncall FailingProbe.Count\n"), 0);
     EXPECT_EQ(w.run("start\ncall FailingProbe.Count 5\n"), 2);
+}
+
+// A `store` whose flush does not reach the disk fails the run (exit 1) and names its line;
+// the script goes on, as after a failed expectation.
+TEST(ScriptRunner, AStoreThatCannotBeSavedFailsTheRunAtItsLine) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& data)> make;
+    };
+    const Case cases[] = {
+        {"the data folder is a file", [](const std::filesystem::path& data) { std::ofstream(data) << "x"; }},
+        {"the save is of a newer version",
+         [](const std::filesystem::path& data) {
+             std::filesystem::create_directories(data);
+             auto store = engine::Store::open(data);
+             store->setInt("A", 1);
+             store->flush();
+             store.reset();
+             sqlite3* db = nullptr;
+             sqlite3_open((data / "prefs.sqlite3").c_str(), &db);
+             sqlite3_exec(db, "UPDATE meta SET value = 9 WHERE name = 'version'", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerWorld w;
+        c.make(w.dir / "data");
+        std::string out;
+        ::testing::internal::CaptureStderr();
+        const int status = w.run("# saves\nstore int A 5\nexpect store.int A == 5\n", &out);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(err.find("test.zz:2: the store could not be flushed"), std::string::npos) << err;
+        EXPECT_NE(out.find("\"line\":3"), std::string::npos) << "the script stopped at the failed flush";
+    }
+    RunnerWorld healthy;
+    EXPECT_EQ(healthy.run("store int A 5\nstore delete A\n"), 0);
 }
 
 }  // namespace
