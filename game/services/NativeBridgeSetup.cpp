@@ -2,6 +2,9 @@
 
 #include "engine/native/NativeSetup.h"
 #include "engine/platform/GameHost.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace zuzu {
 
@@ -12,6 +15,11 @@ void installNativeBridge(engine::GameHost& host, engine::Engine& engine) {
     // The native part answers by naming the bridge's operations.
     settings.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd"};
     engine::installDesktopNative(engine, settings);
+    // The receiver of those answers lives for the whole run, not in one scene: a video reward,
+    // the availability answers and the rate timer must reach it in the play room, the hub and
+    // the mini games as in the house, and a game started directly has it as well. Its rewards
+    // go to the owning screen's component in whichever scene is loaded.
+    engine.scenes().persistentScene().CreateObject("NativeBridge")->AddComponent("Ads");
 }
 
 }  // namespace zuzu
