@@ -27,6 +27,7 @@ void setUpHost(engine::GameHost& host) {
         audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
     });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { engine::installMicrophone(h, e); });
+    host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::answerMicrophonePermission(h, e); });
 }
 
 }  // namespace zuzu

@@ -6,21 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <sstream>
-#include <unistd.h>
 
-#include "app/AppSetup.h"
 #include "engine/audio/WavFile.h"
-#include "engine/automation/ScriptRunner.h"
-#include "engine/platform/GameHost.h"
+#include "tests/game/voice/ScriptedGame.h"
 
 using namespace engine;
 
 namespace {
-
-std::filesystem::path tempPath(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("zuzu_petsound_" + std::to_string(::getpid()) + "_" + name);
-}
 
 // Seconds on the recording's clock (it runs in frame time from the launch): the promotion
 // card's close click ends before 2.5 s; the touches come at 3, 4, 5 (the fall), 8.5 (a kick)
@@ -57,27 +49,11 @@ frames 90
 }  // namespace
 
 TEST(PetSound, TapsAFallAKickAndAStrokeAreHeard) {
-    const std::string wav = tempPath("run.wav").string();
-    const auto data = tempPath("data");
-    std::filesystem::create_directories(data);
-    {
-        HostConfig c;
-        c.contentDir = ZUZU_SOURCE_DIR "/content";
-        c.dataDir = data;
-        c.headless = true;
-        c.settableClock = true;
-        c.settings = {{"audio-out", wav}};
-        GameHost host(c);
-        zuzu::setUpHost(host);
-        host.boot();
-        std::ostringstream out;
-        ScriptRunner runner(host, out);
-        EXPECT_EQ(runner.run(kScript, "pet_sound"), 0) << out.str();
-        host.quit();
-    }
+    const std::string wav = scripted_game::tempPath("pet_sound.wav").string();
+    const auto r = scripted_game::run(kScript, {{"audio-out", wav}});
+    EXPECT_EQ(r.status, 0) << r.output;
     auto clip = readWavFile(wav);
     std::filesystem::remove(wav);
-    std::filesystem::remove_all(data);
     ASSERT_TRUE(clip.has_value());
     const double rate = clip->sampleRate;
     auto peak = [&](double from, double to) {
