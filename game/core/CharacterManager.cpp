@@ -7,7 +7,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Registry.h"
 #include "game/core/BedroomSleepManager.h"
@@ -18,6 +17,8 @@
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/voice/CharacterControllSound.h"
+#include "game/voice/ScenexManager.h"
 
 using namespace engine;
 
@@ -64,11 +65,9 @@ const MoodRow kMoodTable[] = {
     {[] { return true; }, "NormalIddle", 0.05f, 5, false},
 };
 
-bool recorderRunning() {
-    const ClassInfo* ci = Registry::global().find("ScenexManager");
-    const StaticInfo* st = ci ? ci->staticField("isRecorderStarted") : nullptr;
-    return st && st->get().asBool();
-}
+bool recorderRunning() { return ScenexManager::isRecorderStarted; }
+
+CharacterControllSound* voice() { return FirstInstance<CharacterControllSound>(Engine::current()); }
 
 bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(name); }
 
@@ -112,13 +111,13 @@ void CharacterManager::PlayAnim(std::string state, float fade, int layer) {
     if (listening) {
         if (layer == 0) {
             if (!recorderRunning()) canLookat = true;
-            callFirstInstance(engine(), "CharacterControllSound", "StartRecording", {}, "PlayAnim");
+            if (auto* v = voice()) v->StartRecording();
         }
     } else if (state == "Listen_Start" || state == "Speak_Start") {
         canLookat = false;
     } else {
         canLookat = false;
-        callFirstInstance(engine(), "CharacterControllSound", "StopRecording", {}, "PlayAnim");
+        if (auto* v = voice()) v->StopRecording();
     }
 
     if (layerWeight(layer) != 1) {

@@ -6,29 +6,28 @@
 #include "engine/clock/WallClock.h"
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/core/BedroomSleepManager.h"
+#include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/TimeManager.h"
+#include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/OpenBath.h"
+#include "game/home/OpenSink.h"
 #include "game/services/Ads.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
 namespace {
-
-void callByName(const char* cls, const char* op, std::initializer_list<Value> args = {}) {
-    std::vector<Value> a(args);
-    callFirstInstance(Engine::current(), cls, op, a, "RoomManager");
-}
 
 // What each room entry does differently; rooms 0–4.
 struct RoomEntry {
@@ -51,7 +50,16 @@ const RoomEntry kRooms[] = {
 
 void tutorialStep(int step) {
     if (step < 0) return;
-    callByName("TutorialManager", "Step", {Value(step)});
+    if (auto* t = FirstInstance<TutorialManager>(Engine::current())) t->Step(step);
+}
+
+// The thought bubble and the particles belong to the pet's voice controller.
+CharacterControllSound* voice() { return FirstInstance<CharacterControllSound>(Engine::current()); }
+void closeThoughtBubble() {
+    if (auto* v = voice()) v->FoodThinkDE(-1);
+}
+void disableAllParticles() {
+    if (auto* v = voice()) v->DisableAllParticles();
 }
 
 // Today's date as a phone would write it in a short date ("3/5/2026").
@@ -156,12 +164,12 @@ void RoomManager::enter(int room) {
     }
     // 6.
     if (arrang) arrang->SelectRoomButton(room);
-    if (room == 1) callByName("FoodManager", "CheckFood");
+    if (room == 1) callByName("FoodManager.CheckFood", {}, "RoomManager");
     if (pet) pet->CheckIsSleeping();
     if (arrang) arrang->ButtonsDE(room != 4);
     if (room == 4) {
-        callByName("MakeUpManager", "OnEnableEvent");
-        callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
+        callByName("MakeUpManager.OnEnableEvent", {}, "RoomManager");
+        closeThoughtBubble();
     }
     // 7. The first entry of a process shows no meter label.
     if (!firstloading) {
@@ -175,7 +183,7 @@ void RoomManager::enter(int room) {
         layer(2, 0);
         layer(3, 0);
     }
-    if (room != 4) callByName("MakeUpManager", "SetCollider", {Value(5)});
+    if (room != 4) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     if (room == 2) toiletCheck();
     // 9.
@@ -188,15 +196,15 @@ void RoomManager::enter(int room) {
         Ads::ShowInterstitial();
         Ads::FlurryCall2("ShowInterstitial", "CustomRoom");
     }
-    if (!tutorial) callByName("ArrangManager", "CheckPotionHud");
+    if (!tutorial) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
     // 11.
     if (e.checksDailyReward) {
         StartSequence(CheckDailyReward());
-        callByName("ArrangManager", "CheckPromo");
+        callByName("ArrangManager.CheckPromo", {}, "RoomManager");
     }
     // 12.
-    if (room == 1 || room == 2) callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
-    callByName("CharacterControllSound", "DisableAllParticles");
+    if (room == 1 || room == 2) closeThoughtBubble();
+    disableAllParticles();
 }
 
 void RoomManager::GoToLiving() { enter(0); }
@@ -244,27 +252,27 @@ Sequence RoomManager::ToiletGo() {
     show(sign, false);
     show(hud, true);
     isintoilet = false;
-    callByName("ArrangManager", "EDPanelRoulleteWatchVideo", {Value(true)});
+    callByName("ArrangManager.EDPanelRoulleteWatchVideo", {Value(true)}, "RoomManager");
     Ads::ShowBanner("UP");
     ClickHudIcons();
     show(GiftWC, Ads::IHaveWW && !ArrangManager::ISTUTORIAL);
-    callByName("CharacterControllSound", "DisableAllParticles");
+    disableAllParticles();
 }
 
 Sequence RoomManager::CheckDailyReward() {
     co_await WaitForSeconds(0.7);
     if (shortDate(engine().clock()) != PlayerPrefs::GetString("RewardDate", "1/1/2020"))
-        callByName("ArrangManager", "DailyReward", {Value(true)});
+        callByName("ArrangManager.DailyReward", {Value(true)}, "RoomManager");
 }
 
 void RoomManager::GoToBathRoom() {
     GoToWc();
-    callByName("OpenBath", "Click");
+    if (auto* bath = FirstInstance<OpenBath>(engine())) bath->Click();
 }
 
 void RoomManager::OpenSinkx() {
     GoToWc();
-    callByName("OpenSink", "Click");
+    if (auto* sink = FirstInstance<OpenSink>(engine())) sink->Click();
 }
 
 void RoomManager::GoToClothRoom() {
@@ -280,25 +288,25 @@ void RoomManager::GoToClothRoom() {
     if (arrang) arrang->SwitchCameraZasix(0);
     if (CanvasRoom.size() > 5) show(CanvasRoom[5], true);
     if (pet) pet->EnableDisableColliders("disable");
-    callByName("ArrangManager", "EnterClothRoom");
+    callByName("ArrangManager.EnterClothRoom", {}, "RoomManager");
     CustomisationMode(true);
     if (pet) pet->PlayAnim("NormalState", 0.1f, 1);
-    callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
+    closeThoughtBubble();
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     Ads::ShowBanner("UP");
     Ads::ShowInterstitial();
     Ads::FlurryCall2("ShowInterstitial", "Cloth");
-    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager", "CheckPotionHud");
-    callByName("CharacterControllSound", "DisableAllParticles");
+    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
+    disableAllParticles();
 }
 
 void RoomManager::ExitClothRoom() {
     gamesounds::click(0);
     CheckLastRoom();
-    callByName("ArrangManager", "ExitClothRoom");
+    callByName("ArrangManager.ExitClothRoom", {}, "RoomManager");
     // The make-up studio re-applies the face make-up of the wardrobe once it exists.
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
-    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager", "CheckPotionHud");
+    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
 }
 
 void RoomManager::CustomisationMode(bool i) {
@@ -308,9 +316,9 @@ void RoomManager::CustomisationMode(bool i) {
     if (!i && arrang) show(arrang->exittutorial, ArrangManager::ISTUTORIAL);
     if (arrang) arrang->CaseCanvasTurn(false);
     gamesounds::click(0);
-    callByName("ArrangManager", "HueSet");
-    callByName("ArrangManager", "ResetArrangmentButtons");
-    callByName("ArrangManager", "CheckDefaultAsset");
+    callByName("ArrangManager.HueSet", {}, "RoomManager");
+    callByName("ArrangManager.ResetArrangmentButtons", {}, "RoomManager");
+    callByName("ArrangManager.CheckDefaultAsset", {}, "RoomManager");
 }
 
 void RoomManager::EffectGameBedroom() {

@@ -6,7 +6,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -216,7 +215,7 @@ void CharacterControllSound::CloseBirthDay() {
     if (RoomManager::instance) RoomManager::instance->GoToLiving();
     if (LevelManager::instance && LevelManager::instance->BirthDayRoom)
         LevelManager::instance->BirthDayRoom->SetActive(false);
-    callFirstInstance(engine(), "LevelManager", "LevelUp", {}, "CharacterControllSound.CloseBirthDay");
+    if (auto* level = FirstInstance<LevelManager>(engine())) level->LevelUp();
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (UISounds::instance) UISounds::instance->ClickPlay(12, 0.2f, 0);
 }
