@@ -356,7 +356,7 @@ void ArrangManager::SwitchBedroom(bool i) {
     if (ShadowCase) ShadowCase->SetActive(false);
     if (!ISTUTORIAL && pet) {
         pet->EnableDisableColliders("head");
-        if (pet->CharAnim) pet->CharAnim->SetLayerWeight(11, 0);
+        pet->setLayerWeight(CharacterManager::PetLayer::Makeup2, 0);
     }
 }
 

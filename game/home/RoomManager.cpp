@@ -123,8 +123,9 @@ void RoomManager::enter(int room) {
     auto overlay = [&](int i) {
         if (i < static_cast<int>(CanvasRoom.size())) show(CanvasRoom[i], true);
     };
-    auto layer = [&](int l, float w) {
-        if (pet && pet->CharAnim) pet->CharAnim->SetLayerWeight(l, w);
+    using PetLayer = CharacterManager::PetLayer;
+    auto layer = [&](PetLayer l, float w) {
+        if (pet) pet->setLayerWeight(l, w);
     };
 
     if (room == 0 && !tutorial && !ArrangManager::CheckPanels()) Invoke("displayPromo", 1.3f);
@@ -140,7 +141,7 @@ void RoomManager::enter(int room) {
     // 3.
     if (LevelManager::instance) LevelManager::instance->AdXp(0);
     if (e.placesPet && pet) pet->GoToRoom(room);
-    if (room == 4) layer(11, 0);
+    if (room == 4) layer(PetLayer::Makeup2, 0);
     // 4.
     showRoom(room);
     if (room == 4) overlay(4);
@@ -180,8 +181,8 @@ void RoomManager::enter(int room) {
     firstloading = false;
     // 8. (The saved outfit goes back on with the arrangement mode once it exists.)
     if (room == 2) {
-        layer(2, 0);
-        layer(3, 0);
+        layer(PetLayer::Bath, 0);
+        layer(PetLayer::Sink, 0);
     }
     if (room != 4) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
@@ -189,9 +190,9 @@ void RoomManager::enter(int room) {
     // 9.
     SaveRoom();
     // 10.
-    layer(7, 0);
+    layer(PetLayer::Feed, 0);
     if (room == 4) {
-        layer(4, 1);
+        layer(PetLayer::Makeup, 1);
         Ads::ShowBanner("UP");
         Ads::ShowInterstitial();
         Ads::FlurryCall2("ShowInterstitial", "CustomRoom");

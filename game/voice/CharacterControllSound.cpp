@@ -194,13 +194,22 @@ void CharacterControllSound::DisableAllParticles() {
 
 void CharacterControllSound::FreezyChar(bool i) { CharacterManager::FREEZE = i; }
 
+namespace {
+// The big-head fall plays on the pet's head layer, wherever the controller keeps it.
+void crossFadeHead(const char* state) {
+    CharacterManager* pet = CharacterManager::instance;
+    const int head = pet ? pet->layerIndex(CharacterManager::PetLayer::Head) : -1;
+    if (head >= 0) pet->CharAnim->CrossFade(state, 0.1f, head, 0);
+}
+}  // namespace
+
 void CharacterControllSound::IsFalled() {
-    if (AnimatorComponent* anim = petAnimator()) anim->CrossFade("BigHeadFall", 0.1f, 10, 0);
+    crossFadeHead("BigHeadFall");
     CharacterManager::IsFalled = true;
 }
 
 void CharacterControllSound::IsNotFalled() {
-    if (AnimatorComponent* anim = petAnimator()) anim->CrossFade("BIGHEAD", 0.1f, 10, 0);
+    crossFadeHead("BIGHEAD");
     CharacterManager::IsFalled = false;
     fallSeen_ = false;
 }
