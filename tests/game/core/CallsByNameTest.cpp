@@ -1,9 +1,13 @@
 // The names game code calls by name hold against the registry: every row of kOpsByName and
 // every owner of a video reward is a registered operation or a name a later stage builds, and
 // the list of those names holds only what is still missing. A rename or a typo on either side
-// fails here.
+// fails here; and no game file reaches another part by name around the table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -94,4 +98,30 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
     callByName("FoodManager.CheckFood", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
     engine::log::setSink(old);
+}
+
+// Only the checked helper (game/core/CallsByName.cpp) calls by name: any other call of the
+// engine's by-name entry points from game code would bypass the table and its test.
+TEST(CallsByName, NoGameFileCallsByNameAroundTheTable) {
+    namespace fs = std::filesystem;
+    const fs::path root = ZUZU_SOURCE_DIR;
+    static const std::regex byName(
+        R"(callFirstInstance\s*\(|callOperation\s*\(|invokeOperation\s*\(|Registry::global\(\)|FirstInstance\s*\(\s*"|GetComponentByClass\s*\(|readFlagByName)");
+    std::string found;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        ++files;
+        if (entry.path().filename() == "CallsByName.cpp") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            if (std::regex_search(line, byName))
+                found += fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " + line + "\n";
+    }
+    EXPECT_GT(files, 20) << "the game's sources were not found under " << root;
+    EXPECT_TRUE(found.empty()) << "calls by name outside game/core/CallsByName.h (add the name to kOpsByName and call "
+                                  "callByName, or call the class directly):\n"
+                               << found;
 }
