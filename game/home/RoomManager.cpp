@@ -128,25 +128,34 @@ void RoomManager::enter(int room) {
         if (pet) pet->setLayerWeight(l, w);
     };
 
+    // Before anything changes: the promotion is offered only when no panel is open as the
+    // player arrives, and it waits 1.3 s so that the room is in place first.
     if (room == 0 && !tutorial && !ArrangManager::CheckPanels()) Invoke("displayPromo", 1.3f);
-    // 1.
+    // 1. The room index first: every step below (the greeting, the placement, the buttons, the
+    // labels, the save) reads RoomCount. A fall in the previous room is over, so the touch
+    // reactions here do not wait for it to end.
     RoomCount = room;
     CharacterManager::IsFalled = false;
     if (e.greetsFirst && pet) pet->EnterAnims();
-    // 2. The kitchen has its own camera move; the other rooms reset the camera.
+    // 2. The camera before the pet: the kitchen has its own camera move; the other rooms reset
+    // the camera (after the kitchen's move or the bed close-up) to the standard view.
     if (CamAnim) {
         if (room == 1) CamAnim->Play("Iddle", 0, 0);
         else CamAnim->Rebind();
     }
-    // 3.
+    // 3. A level-up that came due in another room starts its birthday now that RoomCount names
+    // this one (only the living room holds a birthday). Then the pet is placed, which also
+    // chooses its entry animation; the toilet room and the bedroom place it later themselves.
     if (LevelManager::instance) LevelManager::instance->AdXp(0);
     if (e.placesPet && pet) pet->GoToRoom(room);
     if (room == 4) layer(PetLayer::Makeup2, 0);
-    // 4.
+    // 4. Only this room and none of the button overlays, so that step 5 shows exactly the
+    // overlay this room wants.
     showRoom(room);
     if (room == 4) overlay(4);
     if (room == 3) Invoke("EffectGameBedroom", 0.1f);
-    // 5.
+    // 5. The tutorial decides what the room offers: in it, no gift and the step its entry
+    // teaches; outside it, the room's overlay, touch zones, gift and the rating offer.
     if (tutorial) {
         if (room == 0) show(Gift, false);
         if (room == 1) {
@@ -163,7 +172,9 @@ void RoomManager::enter(int room) {
         if (room == 2) show(GiftWC, Ads::IHaveWW);
         if (e.rateOnBack) Ads::RateOnBack();
     }
-    // 6.
+    // 6. The room buttons follow the room. The sleep check comes after the placement of step 3
+    // because it overrides it: a sleeping pet lies at its asleep placement outside the bedroom,
+    // and the bedroom picks its night view.
     if (arrang) arrang->SelectRoomButton(room);
     if (room == 1) callByName("FoodManager.CheckFood", {}, "RoomManager");
     if (pet) pet->CheckIsSleeping();
@@ -172,14 +183,17 @@ void RoomManager::enter(int room) {
         callByName("MakeUpManager.OnEnableEvent", {}, "RoomManager");
         closeThoughtBubble();
     }
-    // 7. The first entry of a process shows no meter label.
+    // 7. This room's meter label, once the room is settled; the first entry of a process (the
+    // launch itself) shows none.
     if (!firstloading) {
         ArrangManager::timetoreset = 0;
         if (TimeManager::instance)
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
     firstloading = false;
-    // 8. (The saved outfit goes back on with the arrangement mode once it exists.)
+    // 8. The care overlays of the bath and sink end here, and the clock saves the meters as they
+    // stand at this entry. The toilet check comes after that save because it reads the stored
+    // toilet meter. (The saved outfit goes back on with the arrangement mode once it exists.)
     if (room == 2) {
         layer(PetLayer::Bath, 0);
         layer(PetLayer::Sink, 0);
@@ -187,9 +201,10 @@ void RoomManager::enter(int room) {
     if (room != 4) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     if (room == 2) toiletCheck();
-    // 9.
+    // 9. The room is stored and flushed once its entry has settled, so a relaunch comes back here.
     SaveRoom();
-    // 10.
+    // 10. The kitchen's feeding blend never carries into a new entry; the make-up room shows the
+    // pet's make-up layer and its advertising, before the potion offer looks at the screen.
     layer(PetLayer::Feed, 0);
     if (room == 4) {
         layer(PetLayer::Makeup, 1);
@@ -198,12 +213,13 @@ void RoomManager::enter(int room) {
         Ads::FlurryCall2("ShowInterstitial", "CustomRoom");
     }
     if (!tutorial) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
-    // 11.
+    // 11. The daily reward waits 0.7 s and then checks the panels itself, so it is started last
+    // of the room's own steps. The toilet room never opens it.
     if (e.checksDailyReward) {
         StartSequence(CheckDailyReward());
         callByName("ArrangManager.CheckPromo", {}, "RoomManager");
     }
-    // 12.
+    // 12. Nothing of the previous room's wishes or particles stays on screen.
     if (room == 1 || room == 2) closeThoughtBubble();
     disableAllParticles();
 }
