@@ -29,23 +29,26 @@ using namespace engine;
 
 namespace {
 
-// What each room entry does differently; rooms 0–4.
+// What each room entry does differently; rooms 0–4. A new difference between rooms is a new
+// column here, not an `if (room == ...)` in enter().
 struct RoomEntry {
-    bool placesPet;       // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
-    bool greetsFirst;     // EnterAnims right after step 1
+    bool offersPromo;        // before step 1, outside the tutorial: the promotion after 1.3 s
+    bool greetsFirst;        // EnterAnims right after step 1
+    const char* cameraState; // step 2: the camera state to play; null resets the camera
+    bool placesPet;          // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
+    engine::GameObject* RoomManager::*gift;  // step 5: the gift box a ready video shows, null none
     const char* collidersOutsideTutorial;
     bool rateOnBack;
     bool checksDailyReward;  // step 11
     int tutorialStep;        // the tutorial step its entry sends, -1 none
-    bool (*giftShown)();     // which gift box follows a ready video, null none
 };
 
 const RoomEntry kRooms[] = {
-    /* 0 living  */ {true, true, "all", true, true, -1, nullptr},
-    /* 1 kitchen */ {true, false, "head", true, true, 3, nullptr},
-    /* 2 toilet  */ {false, true, "all", false, false, 0, nullptr},
-    /* 3 bedroom */ {false, false, "all", true, true, 8, nullptr},
-    /* 4 make-up */ {true, false, "disable", false, true, 11, nullptr},
+    /* 0 living  */ {true, true, nullptr, true, &RoomManager::Gift, "all", true, true, -1},
+    /* 1 kitchen */ {false, false, "Iddle", true, nullptr, "head", true, true, 3},
+    /* 2 toilet  */ {false, true, nullptr, false, &RoomManager::GiftWC, "all", false, false, 0},
+    /* 3 bedroom */ {false, false, nullptr, false, nullptr, "all", true, true, 8},
+    /* 4 make-up */ {false, false, nullptr, true, nullptr, "disable", false, true, 11},
 };
 
 void tutorialStep(int step) {
@@ -130,7 +133,7 @@ void RoomManager::enter(int room) {
 
     // Before anything changes: the promotion is offered only when no panel is open as the
     // player arrives, and it waits 1.3 s so that the room is in place first.
-    if (room == 0 && !tutorial && !ArrangManager::CheckPanels()) Invoke("displayPromo", 1.3f);
+    if (e.offersPromo && !tutorial && !ArrangManager::CheckPanels()) Invoke("displayPromo", 1.3f);
     // 1. The room index first: every step below (the greeting, the placement, the buttons, the
     // labels, the save) reads RoomCount. A fall in the previous room is over, so the touch
     // reactions here do not wait for it to end.
@@ -140,7 +143,7 @@ void RoomManager::enter(int room) {
     // 2. The camera before the pet: the kitchen has its own camera move; the other rooms reset
     // the camera (after the kitchen's move or the bed close-up) to the standard view.
     if (CamAnim) {
-        if (room == 1) CamAnim->Play("Iddle", 0, 0);
+        if (e.cameraState) CamAnim->Play(e.cameraState, 0, 0);
         else CamAnim->Rebind();
     }
     // 3. A level-up that came due in another room starts its birthday now that RoomCount names
@@ -156,20 +159,19 @@ void RoomManager::enter(int room) {
     if (room == 3) Invoke("EffectGameBedroom", 0.1f);
     // 5. The tutorial decides what the room offers: in it, no gift and the step its entry
     // teaches; outside it, the room's overlay, touch zones, gift and the rating offer.
+    GameObject* gift = e.gift ? this->*e.gift : nullptr;
     if (tutorial) {
-        if (room == 0) show(Gift, false);
+        show(gift, false);
         if (room == 1) {
             PlayerPrefs::SetFloat("wcvalue", 50);
             WcValueManager::value = 50;
             overlay(1);
         }
-        if (room == 2) show(GiftWC, false);
         tutorialStep(e.tutorialStep);
     } else {
         if (room != 4) overlay(room);
         if (pet) pet->EnableDisableColliders(e.collidersOutsideTutorial);
-        if (room == 0) show(Gift, Ads::IHaveWW);
-        if (room == 2) show(GiftWC, Ads::IHaveWW);
+        show(gift, Ads::IHaveWW);
         if (e.rateOnBack) Ads::RateOnBack();
     }
     // 6. The room buttons follow the room. The sleep check comes after the placement of step 3
