@@ -36,6 +36,10 @@ struct RoomEntry {
     bool greetsFirst;        // EnterAnims right after step 1
     const char* cameraState; // step 2: the camera state to play; null resets the camera
     bool placesPet;          // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
+    bool gameReaction;       // step 4: the bedroom mini game's reaction (EffectGameBedroom) after 0.1 s
+    bool overlayInTutorial;  // step 5 shows the room's button overlay in the tutorial
+    bool overlayOutside;     // and outside it
+    float tutorialToilet;    // step 5 in the tutorial: the toilet meter is set to this, -1 left alone
     engine::GameObject* RoomManager::*gift;  // step 5: the gift box a ready video shows, null none
     const char* collidersOutsideTutorial;
     bool rateOnBack;
@@ -44,11 +48,11 @@ struct RoomEntry {
 };
 
 const RoomEntry kRooms[] = {
-    /* 0 living  */ {true, true, nullptr, true, &RoomManager::Gift, "all", true, true, -1},
-    /* 1 kitchen */ {false, false, "Iddle", true, nullptr, "head", true, true, 3},
-    /* 2 toilet  */ {false, true, nullptr, false, &RoomManager::GiftWC, "all", false, false, 0},
-    /* 3 bedroom */ {false, false, nullptr, false, nullptr, "all", true, true, 8},
-    /* 4 make-up */ {false, false, nullptr, true, nullptr, "disable", false, true, 11},
+    /* 0 living  */ {true, true, nullptr, true, false, false, true, -1, &RoomManager::Gift, "all", true, true, -1},
+    /* 1 kitchen */ {false, false, "Iddle", true, false, true, true, 50, nullptr, "head", true, true, 3},
+    /* 2 toilet  */ {false, true, nullptr, false, false, false, true, -1, &RoomManager::GiftWC, "all", false, false, 0},
+    /* 3 bedroom */ {false, false, nullptr, false, true, false, true, -1, nullptr, "all", true, true, 8},
+    /* 4 make-up */ {false, false, nullptr, true, false, true, true, -1, nullptr, "disable", false, true, 11},
 };
 
 void tutorialStep(int step) {
@@ -155,21 +159,19 @@ void RoomManager::enter(int room) {
     // 4. Only this room and none of the button overlays, so that step 5 shows exactly the
     // overlay this room wants.
     showRoom(room);
-    if (room == 4) overlay(4);
-    if (room == 3) Invoke("EffectGameBedroom", 0.1f);
+    if (e.gameReaction) Invoke("EffectGameBedroom", 0.1f);
     // 5. The tutorial decides what the room offers: in it, no gift and the step its entry
     // teaches; outside it, the room's overlay, touch zones, gift and the rating offer.
     GameObject* gift = e.gift ? this->*e.gift : nullptr;
+    if (tutorial ? e.overlayInTutorial : e.overlayOutside) overlay(room);
     if (tutorial) {
         show(gift, false);
-        if (room == 1) {
-            PlayerPrefs::SetFloat("wcvalue", 50);
-            WcValueManager::value = 50;
-            overlay(1);
+        if (e.tutorialToilet >= 0) {
+            PlayerPrefs::SetFloat("wcvalue", e.tutorialToilet);
+            WcValueManager::value = e.tutorialToilet;
         }
         tutorialStep(e.tutorialStep);
     } else {
-        if (room != 4) overlay(room);
         if (pet) pet->EnableDisableColliders(e.collidersOutsideTutorial);
         show(gift, Ads::IHaveWW);
         if (e.rateOnBack) Ads::RateOnBack();
