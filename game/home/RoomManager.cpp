@@ -32,27 +32,44 @@ namespace {
 // What each room entry does differently; rooms 0–4. A new difference between rooms is a new
 // column here, not an `if (room == ...)` in enter().
 struct RoomEntry {
-    bool offersPromo;        // before step 1, outside the tutorial: the promotion after 1.3 s
-    bool greetsFirst;        // EnterAnims right after step 1
-    const char* cameraState; // step 2: the camera state to play; null resets the camera
-    bool placesPet;          // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
-    bool gameReaction;       // step 4: the bedroom mini game's reaction (EffectGameBedroom) after 0.1 s
-    bool overlayInTutorial;  // step 5 shows the room's button overlay in the tutorial
-    bool overlayOutside;     // and outside it
-    float tutorialToilet;    // step 5 in the tutorial: the toilet meter is set to this, -1 left alone
-    engine::GameObject* RoomManager::*gift;  // step 5: the gift box a ready video shows, null none
-    const char* collidersOutsideTutorial;
-    bool rateOnBack;
-    bool checksDailyReward;  // step 11
-    int tutorialStep;        // the tutorial step its entry sends, -1 none
+    bool offersPromo = false;        // before step 1, outside the tutorial: the promotion after 1.3 s
+    bool greetsFirst = false;        // EnterAnims right after step 1
+    const char* cameraState = nullptr;  // step 2: the camera state to play; null resets the camera
+    bool placesPet = true;           // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
+    bool makeUpLayers = false;       // step 3 puts "Makeup2" at 0, step 10 "Makeup" at 1
+    bool gameReaction = false;       // step 4: the bedroom mini game's reaction (EffectGameBedroom) after 0.1 s
+    bool overlayInTutorial = false;  // step 5 shows the room's button overlay in the tutorial
+    bool overlayOutside = true;      // and outside it
+    float tutorialToilet = -1;       // step 5 in the tutorial: the toilet meter is set to this, -1 left alone
+    engine::GameObject* RoomManager::*gift = nullptr;  // step 5: the gift box a ready video shows, null none
+    const char* collidersOutsideTutorial = "all";      // step 5: the pet's touch zones
+    bool rateOnBack = true;          // step 5 outside the tutorial: the rating offer on the back key
+    bool checksFood = false;         // step 6: the pantry's check, before the sleep check
+    bool roomButtons = true;         // step 6: settings, arrangement and screenshot buttons (ButtonsDE)
+    bool opensMakeUp = false;        // step 6: the studio opens and the thought bubble closes
+    bool endsCareOverlays = false;   // step 8: the bath and sink layers at 0
+    bool makeUpCollider = true;      // step 8: the studio's collider set 5
+    bool toiletCheck = false;        // step 8: the automatic toilet visit, after the clock save
+    const char* interstitial = nullptr;  // step 10: banner, interstitial and its analytics label
+    bool checksDailyReward = true;   // step 11
+    int tutorialStep = -1;           // step 5: the tutorial step its entry sends, -1 none
+    bool closesBubble = false;       // step 12: the thought bubble, which only these rooms open
 };
 
 const RoomEntry kRooms[] = {
-    /* 0 living  */ {true, true, nullptr, true, false, false, true, -1, &RoomManager::Gift, "all", true, true, -1},
-    /* 1 kitchen */ {false, false, "Iddle", true, false, true, true, 50, nullptr, "head", true, true, 3},
-    /* 2 toilet  */ {false, true, nullptr, false, false, false, true, -1, &RoomManager::GiftWC, "all", false, false, 0},
-    /* 3 bedroom */ {false, false, nullptr, false, true, false, true, -1, nullptr, "all", true, true, 8},
-    /* 4 make-up */ {false, false, nullptr, true, false, true, true, -1, nullptr, "disable", false, true, 11},
+    /* 0 living */
+    {.offersPromo = true, .greetsFirst = true, .gift = &RoomManager::Gift},
+    /* 1 kitchen */
+    {.cameraState = "Iddle", .overlayInTutorial = true, .tutorialToilet = 50, .collidersOutsideTutorial = "head",
+     .checksFood = true, .tutorialStep = 3, .closesBubble = true},
+    /* 2 toilet */
+    {.greetsFirst = true, .placesPet = false, .gift = &RoomManager::GiftWC, .rateOnBack = false,
+     .endsCareOverlays = true, .toiletCheck = true, .checksDailyReward = false, .tutorialStep = 0, .closesBubble = true},
+    /* 3 bedroom */
+    {.placesPet = false, .gameReaction = true, .tutorialStep = 8},
+    /* 4 make-up */
+    {.makeUpLayers = true, .overlayInTutorial = true, .collidersOutsideTutorial = "disable", .rateOnBack = false,
+     .roomButtons = false, .opensMakeUp = true, .makeUpCollider = false, .interstitial = "CustomRoom", .tutorialStep = 11},
 };
 
 void tutorialStep(int step) {
@@ -155,7 +172,7 @@ void RoomManager::enter(int room) {
     // chooses its entry animation; the toilet room and the bedroom place it later themselves.
     if (LevelManager::instance) LevelManager::instance->AdXp(0);
     if (e.placesPet && pet) pet->GoToRoom(room);
-    if (room == 4) layer(PetLayer::Makeup2, 0);
+    if (e.makeUpLayers) layer(PetLayer::Makeup2, 0);
     // 4. Only this room and none of the button overlays, so that step 5 shows exactly the
     // overlay this room wants.
     showRoom(room);
@@ -180,10 +197,10 @@ void RoomManager::enter(int room) {
     // because it overrides it: a sleeping pet lies at its asleep placement outside the bedroom,
     // and the bedroom picks its night view.
     if (arrang) arrang->SelectRoomButton(room);
-    if (room == 1) callByName("FoodManager.CheckFood", {}, "RoomManager");
+    if (e.checksFood) callByName("FoodManager.CheckFood", {}, "RoomManager");
     if (pet) pet->CheckIsSleeping();
-    if (arrang) arrang->ButtonsDE(room != 4);
-    if (room == 4) {
+    if (arrang) arrang->ButtonsDE(e.roomButtons);
+    if (e.opensMakeUp) {
         callByName("MakeUpManager.OnEnableEvent", {}, "RoomManager");
         closeThoughtBubble();
     }
@@ -198,23 +215,23 @@ void RoomManager::enter(int room) {
     // 8. The care overlays of the bath and sink end here, and the clock saves the meters as they
     // stand at this entry. The toilet check comes after that save because it reads the stored
     // toilet meter. (The saved outfit goes back on with the arrangement mode once it exists.)
-    if (room == 2) {
+    if (e.endsCareOverlays) {
         layer(PetLayer::Bath, 0);
         layer(PetLayer::Sink, 0);
     }
-    if (room != 4) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
+    if (e.makeUpCollider) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
-    if (room == 2) toiletCheck();
+    if (e.toiletCheck) toiletCheck();
     // 9. The room is stored and flushed once its entry has settled, so a relaunch comes back here.
     SaveRoom();
     // 10. The kitchen's feeding blend never carries into a new entry; the make-up room shows the
     // pet's make-up layer and its advertising, before the potion offer looks at the screen.
     layer(PetLayer::Feed, 0);
-    if (room == 4) {
-        layer(PetLayer::Makeup, 1);
+    if (e.makeUpLayers) layer(PetLayer::Makeup, 1);
+    if (e.interstitial) {
         Ads::ShowBanner("UP");
         Ads::ShowInterstitial();
-        Ads::FlurryCall2("ShowInterstitial", "CustomRoom");
+        Ads::FlurryCall2("ShowInterstitial", e.interstitial);
     }
     if (!tutorial) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
     // 11. The daily reward waits 0.7 s and then checks the panels itself, so it is started last
@@ -224,7 +241,7 @@ void RoomManager::enter(int room) {
         callByName("ArrangManager.CheckPromo", {}, "RoomManager");
     }
     // 12. Nothing of the previous room's wishes or particles stays on screen.
-    if (room == 1 || room == 2) closeThoughtBubble();
+    if (e.closesBubble) closeThoughtBubble();
     disableAllParticles();
 }
 
