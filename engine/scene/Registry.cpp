@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/scene/Engine.h"
+
 
 namespace engine {
 
@@ -58,6 +60,10 @@ const OpInfo* Registry::findOp(std::string_view className, std::string_view op, 
     const OpInfo* oi = ci->op(op);
     if (!oi && error) *error = "class " + std::string(className) + " has no operation \"" + std::string(op) + "\"";
     return oi;
+}
+
+Component* firstInstanceOf(const Engine& engine, const ClassInfo* info) {
+    return info ? engine.FirstInstance(info->name) : nullptr;
 }
 
 namespace {

@@ -202,6 +202,15 @@ template <typename T> struct AutoRegisterComponent {
     }
 };
 
+class Engine;
+// The first live instance of a registered class, looked up by the name T registered under
+// (Engine::FirstInstance): the typed form, so that no rename or typo of a class name can break
+// the call. Null when none is loaded.
+Component* firstInstanceOf(const Engine& engine, const ClassInfo* info);
+template <typename T> T* FirstInstance(const Engine& engine) {
+    return static_cast<T*>(firstInstanceOf(engine, ClassInfoOf<T>::info));
+}
+
 template <typename T> T* GameObject::AddComponent() {
     return static_cast<T*>(AddComponent(ClassInfoOf<T>::info ? std::string_view(ClassInfoOf<T>::info->name) : ""));
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/core/CallsByName.h"
 
 using namespace engine;
 
@@ -62,9 +62,9 @@ void CoinManager::AdCoins(int value) {
     // Screens on top that show the balance too; their managers are reached by name, and a
     // screen that is not open is simply not refreshed.
     Engine& e = engine();
-    if (e.scenes().IsLoaded("Shop")) callFirstInstance(e, "ShopManager", "RefreshText", {}, "CoinManager.AdCoins");
+    if (e.scenes().IsLoaded("Shop")) callByName("ShopManager.RefreshText", {}, "CoinManager.AdCoins");
     if (e.scenes().IsLoaded("Promotion"))
-        callFirstInstance(e, "PromotionMenager", "RefreshCoinDisplay", {}, "CoinManager.AdCoins");
+        callByName("PromotionMenager.RefreshCoinDisplay", {}, "CoinManager.AdCoins");
 }
 
 void CoinManager::RemoveCoins(int value) {
@@ -75,7 +75,7 @@ void CoinManager::RemoveCoins(int value) {
     }
     if (static_cast<long long>(coins) - value < 0) {
         // Too few coins: open the shop instead.
-        callFirstInstance(engine(), "ArrangManager", "GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
+        callByName("ArrangManager.GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
         return;
     }
     coins -= value;
