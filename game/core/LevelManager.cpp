@@ -5,6 +5,7 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -100,7 +101,7 @@ Sequence LevelManager::BirthDay() {
     // 2. The banner announces the level about to be reached.
     show(LevelUpPanel, true);
     gamesounds::click(kLevelUpFanfare);
-    if (levelUPleveltext) levelUPleveltext->text = std::to_string(PlayerPrefs::GetInt("level", 1) + 1);
+    if (levelUPleveltext) levelUPleveltext->text = std::to_string(saturatingAdd(PlayerPrefs::GetInt("level", 1), 1));
     co_await WaitForSeconds(1.2);
     // 3. The birthday set takes the living room's place.
     show(BirthDayRoom, true);
@@ -126,7 +127,7 @@ void LevelManager::LevelUp() {
     show(CardParticleClose, true);
     giftCards += 1;
     // 2.
-    PlayerPrefs::SetInt("level", PlayerPrefs::GetInt("level", 0) + 1);
+    PlayerPrefs::SetInt("level", saturatingAdd(PlayerPrefs::GetInt("level", 0), 1));
     // 3.
     if (LevelDisplay) LevelDisplay->fillAmount = 0;
     xp = 0;
