@@ -5,6 +5,7 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -108,7 +109,7 @@ Sequence LevelManager::BirthDay() {
     // 2. The banner announces the level about to be reached.
     show(LevelUpPanel, true);
     gamesounds::click(kLevelUpFanfare);
-    if (levelUPleveltext) levelUPleveltext->text = std::to_string(PlayerPrefs::GetInt("level", 1) + 1);
+    if (levelUPleveltext) levelUPleveltext->text = std::to_string(saturatingAdd(PlayerPrefs::GetInt("level", 1), 1));
     co_await WaitForSeconds(1.2);
     // 3. The birthday set takes the living room's place.
     show(BirthDayRoom, true);
@@ -136,7 +137,7 @@ void LevelManager::LevelUp() {
     show(CardParticleClose, true);
     giftCards += 1;
     // 2. The level is counted in the store, which is where every reader takes it from.
-    PlayerPrefs::SetInt("level", PlayerPrefs::GetInt("level", 0) + 1);
+    PlayerPrefs::SetInt("level", saturatingAdd(PlayerPrefs::GetInt("level", 0), 1));
     // 3. Experience starts again from empty for the new level, in the store too, so that a
     // relaunch before the card is taken does not level up twice ("giftCards" records that a
     // level-up happened; nothing reads it back yet).
