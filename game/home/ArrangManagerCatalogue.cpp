@@ -5,7 +5,6 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -16,6 +15,9 @@
 #include "game/home/ArrangManager.h"
 #include "game/home/InstatiateArrangItems.h"
 #include "game/home/RoomManager.h"
+#include "game/makeup/MakeUpManager.h"
+#include "game/care/FoodManager.h"
+#include "game/voice/CharacterControllSound.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -55,11 +57,6 @@ const std::vector<Button*> kNoButtons;
 
 void show(GameObject* o, bool v) {
     if (o) o->SetActive(v);
-}
-
-void callByName(const char* cls, const char* op, std::initializer_list<Value> args = {}) {
-    std::vector<Value> a(args);
-    callFirstInstance(Engine::current(), cls, op, a, "ArrangManager");
 }
 
 template <typename T> T* element(const std::vector<T*>& v, int i) {
@@ -113,7 +110,7 @@ void ArrangManager::EnterArrang() {
         if (pet->Character) pet->Character->transform.scale = {0, 0, 0};
         pet->EnableDisableCharacter(false);
     }
-    callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
+    if (CharacterControllSound::instance) CharacterControllSound::instance->FoodThinkDE(-1);
 }
 
 void ArrangManager::ExitArrang() {
@@ -139,7 +136,7 @@ void ArrangManager::ExitArrang() {
         if (r) show(r->GiftBedroom, offerGifts);
         SwitchBedroom(true);
     }
-    if (RoomManager::RoomCount == 1) callByName("FoodManager", "CheckFood");
+    if (RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
     show(FoodCanvas, true);
     if (offerGifts && r) {
         show(r->Gift, true);
@@ -232,7 +229,7 @@ void ArrangManager::wireWardrobe(const std::string& choice) {
     HueChange(false);
     InstatiateArrangItems* face = element(ClothRoomAssets, kFaceMakeUp);
     bool catalogueFace = (face && face->countitem != 0) || PlayerPrefs::GetInt("5facemakeup", 0) >= 1;
-    callByName("MakeUpManager", "SetValues", {Value(catalogueFace ? 2 : 0)});
+    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(catalogueFace ? 2 : 0);
 
     int k = -1;
     for (int i = 0; i <= kSpecial; ++i)
@@ -275,7 +272,7 @@ void ArrangManager::wireWardrobe(const std::string& choice) {
         c->CheckName();
         break;
     case kFaceMakeUp: {
-        callByName("MakeUpManager", "SetValues", {Value(1)});
+        if (MakeUpManager::instance) MakeUpManager::instance->SetValues(1);
         wire(c, categoryButton);
         c->SetDefault();
         c->CheckName();

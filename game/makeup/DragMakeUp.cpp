@@ -5,10 +5,10 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/SpriteRenderer.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/TouchArea.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/makeup/MakeUpManager.h"
 #include "game/makeup/TriggerMakeUp.h"
@@ -194,8 +194,7 @@ void DragMakeUp::OnTouchUp(const Touch& t) {
         }
     }
     if (ArrangManager::ISTUTORIAL && ClassOfObject >= 0 && ClassOfObject < 4) {
-        std::vector<Value> args{Value(kTutorialSteps[ClassOfObject])};
-        callFirstInstance(engine(), "TutorialManager", "Step", args, "DragMakeUp");
+        if (TutorialManager::instance) TutorialManager::instance->Step(kTutorialSteps[ClassOfObject]);
     }
     // A sparkle where the stroke ended on the pet's face.
     CharacterManager* pet = CharacterManager::instance;

@@ -6,12 +6,12 @@
 #include "engine/clock/SysString.h"
 #include "engine/clock/WallClock.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSounds.h"
+#include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/makeup/DragMakeUp.h"
 #include "game/services/Ads.h"
@@ -181,8 +181,7 @@ void MakeUpManager::EnterClass(int z) {
         }(this, z));
     ShowItems();
     if (ArrangManager::ISTUTORIAL) {
-        std::vector<Value> args{Value(16)};
-        callFirstInstance(engine(), "TutorialManager", "Step", args, "MakeUpManager");
+        if (TutorialManager::instance) TutorialManager::instance->Step(16);
     }
 }
 

@@ -333,13 +333,16 @@ if r is None:
     r = text_.replace(anchor, anchor + B + '\n' + body + E)
 text_ = r
 
-B, E = '  // catalogue:templates (make_catalogue_scene.py)', '  // catalogue:templates-end\n'
-body = '  "templates": {\n' + ',\n'.join(f'    {J(k)}: {J(v)}' for k, v in templates.items()) + '\n  }\n'
+B, E = '    // catalogue:templates (make_catalogue_scene.py)', '    // catalogue:templates-end\n'
+body = ''.join(f'    {J(k)}: {J(v)},\n' for k, v in templates.items())
 r = between(text_, B, E, body)
 if r is None:
-    assert text_.rstrip().endswith(']\n}'), 'the scene should end with its objects'
-    head = text_.rstrip()[:-1].rstrip()
-    r = head + ',\n' + B + '\n' + body + E + '}\n'
+    anchor = '  "templates": {\n'
+    if anchor not in text_:  # a scene without templates yet: give it the section
+        head = text_.rstrip()
+        assert head.endswith(']\n}'), 'the scene should end with its objects'
+        text_ = head[:-1].rstrip() + ',\n  "templates": {\n    "//": "templates of the scene, by name"\n  }\n}\n'
+    r = text_.replace(anchor, anchor + B + '\n' + body + E)
 text_ = r
 
 # The room making the studio's and the wardrobe's overlays ours; the anchors lose their own
