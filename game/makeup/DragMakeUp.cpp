@@ -5,13 +5,13 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/SpriteRenderer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/TouchArea.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/makeup/MakeUpManager.h"
-#include "game/makeup/TriggerMakeUp.h"
 
 using namespace engine;
 
@@ -25,10 +25,11 @@ constexpr float kTurnRate = 12;        // fraction of the way per second toward 
 // The pet animator's layers the brushes drive.
 constexpr int kMakeupLayer = 4;
 constexpr int kFocusLayer = 5;
+// The collision layer of the pet's face surface ("Terrain" in the studio's scene), where a
+// stroke's sparkle lands.
+constexpr int kTerrainLayer = 8;
 // The tutorial step each class's first stroke completes.
 constexpr int kTutorialSteps[] = {12, 13, 14, 15};
-
-GameObject* g_heldTip = nullptr;
 
 AnimatorComponent* petAnimator() {
     CharacterManager* pet = CharacterManager::instance;
@@ -89,8 +90,6 @@ std::array<float, 4> lookRotation(Vec3 dir) {
 }
 }  // namespace
 
-GameObject* DragMakeUp::heldTip() { return g_heldTip && g_heldTip->activeInHierarchy() ? g_heldTip : nullptr; }
-
 void DragMakeUp::Awake() {
     img1 = gameObject()->GetComponent<SpriteRenderer>();
     for (auto& child : gameObject()->children())
@@ -110,10 +109,6 @@ void DragMakeUp::Start() {
     started_ = true;
 }
 
-void DragMakeUp::OnDestroy() {
-    if (DragColl && g_heldTip == DragColl) g_heldTip = nullptr;
-}
-
 void DragMakeUp::CheckIsBuyed(int i) {
     isBuyed = i != 0;
     if (MainColl) MainColl->setEnabled(isBuyed);
@@ -131,7 +126,6 @@ void DragMakeUp::OnTouchDown(const Touch& t) {
     Drag = true;
     if (!isBuyed) return;
     if (DragColl) DragColl->SetActive(true);
-    g_heldTip = DragColl;
     click = true;
     screenPoint = {t.canvasPosition.x, t.canvasPosition.y, 0};
     Vec2 here = gameObject()->worldPosition();
@@ -185,7 +179,6 @@ void DragMakeUp::OnTouchUp(const Touch& t) {
         if (img1) img1->sortingOrder -= kRaisedOrder;
         if (img2) img2->sortingOrder -= kRaisedOrder;
         if (DragColl) DragColl->SetActive(false);
-        if (g_heldTip == DragColl) g_heldTip = nullptr;
         if (AnimatorComponent* anim = petAnimator()) {
             anim->SetBool("ToNormalMakeUp", true);
             anim->CrossFadeInFixedTime("After", 0.02f, kMakeupLayer, 0);
@@ -196,20 +189,18 @@ void DragMakeUp::OnTouchUp(const Touch& t) {
     if (ArrangManager::ISTUTORIAL && ClassOfObject >= 0 && ClassOfObject < 4) {
         if (TutorialManager::instance) TutorialManager::instance->Step(kTutorialSteps[ClassOfObject]);
     }
-    // A sparkle where the stroke ended on the pet's face.
+    // A sparkle where the stroke ended on the pet's face: the point under the finger, looked up
+    // on the face's own layer.
     CharacterManager* pet = CharacterManager::instance;
-    if (!pet || !pet->MakeupEffect || !MakeUpManager::instance) return;
-    for (GameObject* zone : MakeUpManager::instance->CollidersMakeuP) {
-        auto* z = zone && zone->activeInHierarchy() ? zone->GetComponent<TriggerMakeUp>() : nullptr;
-        if (!z || !z->contains(t.worldPosition)) continue;
-        pet->MakeupEffect->SetActive(false);
-        GameObject* parent = pet->MakeupEffect->parent();
-        Vec2 local = parent ? parent->localToWorld().inverse().apply(t.worldPosition) : t.worldPosition;
-        pet->MakeupEffect->transform.position.x = local.x;
-        pet->MakeupEffect->transform.position.y = local.y;
-        pet->MakeupEffect->SetActive(true);
-        break;
-    }
+    if (!pet || !pet->MakeupEffect) return;
+    PhysicsWorld* world = PhysicsWorld::find(engine());
+    if (!world || !world->overlapPoint(t.worldPosition, 1u << kTerrainLayer)) return;
+    pet->MakeupEffect->SetActive(false);
+    GameObject* parent = pet->MakeupEffect->parent();
+    Vec2 local = parent ? parent->localToWorld().inverse().apply(t.worldPosition) : t.worldPosition;
+    pet->MakeupEffect->transform.position.x = local.x;
+    pet->MakeupEffect->transform.position.y = local.y;
+    pet->MakeupEffect->SetActive(true);
 }
 
 void DragMakeUp::Update() {
@@ -252,7 +243,6 @@ void DragMakeUp::Register(ClassBuilder<DragMakeUp>& b) {
     b.reset([] {
         WhatSelected = 0;
         Drag = false;
-        g_heldTip = nullptr;
     });
 }
 

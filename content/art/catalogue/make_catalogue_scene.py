@@ -226,7 +226,9 @@ def brush(cls, n, sprite, color):
     kids = []
     if cls < 4:
         kids.append({"name": "Tip", "position": [0, 0, 0], "components": [{"type": "SpriteRenderer", "fields": {"sprite": "brush_tip", "sortingLayer": 12, "sortingOrder": 1}}]})
-    kids.append({"name": "Coll", "position": tip})
+    # The tip's trigger, carried by the finger (kinematic), meets the face zones' triggers.
+    kids.append({"name": "Coll", "position": tip, "components": [{"type": "Rigidbody2D", "fields": {"bodyType": 1, "gravityScale": 0}},
+                 {"type": "Collider2D", "fields": {"shape": 1, "radius": 0.12, "isTrigger": True}}]})
     f = {"sprite": sprite, "sortingLayer": 12, "sortingOrder": 0}
     if color: f["slotColors"] = {"tip": color[:7] + 'FF'}
     return {"name": f"Brush{n}", "position": [BRUSH_X[n] if cls < 4 else 0, BRUSH_Y, 0],
@@ -249,9 +251,12 @@ for cls, (label, sprite, colors) in enumerate(PALETTES + [('Remover', 'brush_rem
 ZONES = [('EyeR', -0.72, 1.92, 0.9, 0.8), ('EyeL', 0.72, 1.92, 0.9, 0.8), ('EyeLeshR', -0.72, 2.3, 0.9, 0.45),
          ('EyeLeshL', 0.72, 2.3, 0.9, 0.45), ('CheakR', -1.12, 1.08, 0.8, 0.6), ('CheakL', 1.12, 1.08, 0.8, 0.6),
          ('Lips', 0.0, 0.72, 1.1, 0.5)]
-zones = [{"name": n, "active": False, "position": [x, y, 0], "components": [{"type": "TriggerMakeUp", "fields": {"size": [w, h]}}]}
-         for n, x, y, w, h in ZONES]
-studio_world = [{"name": "Tray", "children": classes}, {"name": "Zones", "children": zones},
+zones = [{"name": n, "active": False, "position": [x, y, 0], "components": [{"type": "Collider2D", "fields": {"size": [w, h], "isTrigger": True}},
+          {"type": "TriggerMakeUp"}]} for n, x, y, w, h in ZONES]
+# The face's surface (collision layer 8, the studio's "Terrain"), where a stroke's sparkle lands.
+face_surface = {"name": "Face", "layer": 8, "position": [0, 1.5, 0],
+                "components": [{"type": "Collider2D", "fields": {"size": [3.2, 2.6], "isTrigger": True}}]}
+studio_world = [{"name": "Tray", "children": classes}, {"name": "Zones", "children": zones}, face_surface,
                 {"name": "LookAt", "position": [0, 1.4, 0]}]
 plates = []
 for n in range(6):
