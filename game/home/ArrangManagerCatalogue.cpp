@@ -137,7 +137,8 @@ void ArrangManager::ExitArrang() {
         SwitchBedroom(true);
     }
     if (RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
-    show(FoodCanvas, true);
+    // The food overlay is the kitchen's own interface here, so it comes back only there.
+    show(FoodCanvas, RoomManager::RoomCount == 1);
     if (offerGifts && r) {
         show(r->Gift, true);
         show(r->GiftWC, true);

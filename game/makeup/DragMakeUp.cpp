@@ -22,9 +22,6 @@ constexpr float kHeldGrowth = 1.25f;   // held brushes grow to this times their 
 constexpr float kGrowSpeed = 0.25f;    // scale units per second while held
 constexpr float kReturnSpeed = 5;      // world units (and scale units) per second back to the tray
 constexpr float kTurnRate = 12;        // fraction of the way per second toward the rest rotation
-// The pet animator's layers the brushes drive.
-constexpr int kMakeupLayer = 4;
-constexpr int kFocusLayer = 5;
 // The collision layer of the pet's face surface ("Terrain" in the studio's scene), where a
 // stroke's sparkle lands.
 constexpr int kTerrainLayer = 8;
@@ -34,6 +31,12 @@ constexpr int kTutorialSteps[] = {12, 13, 14, 15};
 AnimatorComponent* petAnimator() {
     CharacterManager* pet = CharacterManager::instance;
     return pet ? pet->CharAnim : nullptr;
+}
+
+// The pet's layers the brushes drive, looked up by name in its controller.
+int makeupLayer() { return CharacterManager::instance ? CharacterManager::instance->layerIndex(CharacterManager::PetLayer::Makeup) : -1; }
+void focusWeight(float w) {
+    if (CharacterManager::instance) CharacterManager::instance->setLayerWeight(CharacterManager::PetLayer::Focus, w);
 }
 
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
@@ -135,10 +138,10 @@ void DragMakeUp::OnTouchDown(const Touch& t) {
     AnimatorComponent* anim = petAnimator();
     if (!anim) return;
     if (ClassOfObject == 0 || ClassOfObject == 3) {
-        anim->SetLayerWeight(kFocusLayer, 1);
+        focusWeight(1);
         anim->SetFloat("BlinkEffect", 1);
     }
-    if (ClassOfObject == 0 && anim->GetCurrentStateName(kMakeupLayer) != "Lip2") anim->Play("Lip2", kMakeupLayer, 0);
+    if (ClassOfObject == 0 && anim->GetCurrentStateName(makeupLayer()) != "Lip2") anim->Play("Lip2", makeupLayer(), 0);
 }
 
 void DragMakeUp::playSide(const char* right, const char* left, float x) {
@@ -146,9 +149,9 @@ void DragMakeUp::playSide(const char* right, const char* left, float x) {
     if (!anim) return;
     // The face's middle is x = 0: a brush on the left half of the screen paints the pet's right.
     const char* state = x <= 0 ? right : left;
-    std::string current = anim->GetCurrentStateName(kMakeupLayer);
-    if (current == state || anim->IsInTransition(kMakeupLayer)) return;
-    anim->CrossFadeInFixedTime(state, current == "NormalState" ? 0.01f : 0.3f, kMakeupLayer, 0);
+    std::string current = anim->GetCurrentStateName(makeupLayer());
+    if (current == state || anim->IsInTransition(makeupLayer())) return;
+    anim->CrossFadeInFixedTime(state, current == "NormalState" ? 0.01f : 0.3f, makeupLayer(), 0);
 }
 
 void DragMakeUp::OnTouchDrag(const Touch& t) {
@@ -181,8 +184,8 @@ void DragMakeUp::OnTouchUp(const Touch& t) {
         if (DragColl) DragColl->SetActive(false);
         if (AnimatorComponent* anim = petAnimator()) {
             anim->SetBool("ToNormalMakeUp", true);
-            anim->CrossFadeInFixedTime("After", 0.02f, kMakeupLayer, 0);
-            anim->SetLayerWeight(kFocusLayer, 0);
+            anim->CrossFadeInFixedTime("After", 0.02f, makeupLayer(), 0);
+            focusWeight(0);
             anim->SetFloat("BlinkEffect", 0);
         }
     }

@@ -299,7 +299,7 @@ arrang_fields = dict(
     select="ArrangUI/Case/Action/select", selected="ArrangUI/Case/Action/selected", Watchvideo="ArrangUI/Case/Action/watchvideo",
     ArrangEnterButton="ArrangUI/EnterButton",
     ArrangCanvas=["ArrangUI/Living", "ArrangUI/Kitchen", "ArrangUI/Toilet", "ArrangUI/Bedroom", None, "ArrangUI/Wardrobe"],
-    CaseCanvas="ArrangUI/Case",
+    CaseCanvas="ArrangUI/Case", FoodCanvas="KitchenUI",
     LivingButtons=buttons['Living'], KitchenButtons=buttons['Kitchen'], WcButtons=buttons['Toilet'],
     BedroomButtons=buttons['Bedroom'], ClothButtons=buttons['Wardrobe'], **arrays)
 
