@@ -90,8 +90,10 @@ for room, (rname, anchors, cats) in ROOMS.items():
     kids = []
     for cat, anchor, (layer, order), (sprite0, name0), sprites in cats:
         tint = cat in TINTED
-        items = [{"nameofElement": name0, "price": 0, "Hue": tint,
-                  "Template": template(f'{rname}_{cat}_0', sprite0, layer, order, tint)}]
+        # The house's own pieces can be tinted where their art has the slot the hue turns.
+        tint0 = tint and sprite0.startswith('cat_')
+        items = [{"nameofElement": name0, "price": 0, "Hue": tint0,
+                  "Template": template(f'{rname}_{cat}_0', sprite0, layer, order, tint0)}]
         for i, s in enumerate(sprites, 1):
             it = {"nameofElement": NAMES[s], "price": PRICES[i - 1], "Hue": tint,
                   "Template": template(f'{rname}_{cat}_{i}', s, layer, order, tint)}
@@ -159,7 +161,7 @@ CAT_LABELS = {'wall': 'Wall', 'flor': 'Floor', 'chair': 'Sofa', 'console': 'Shel
               'cloth': 'Clothes', 'special': 'Costume'}
 COLORS = ['#FF8A8A', '#FFB36B', '#F5C842', '#7ED957', '#4FB3FF', '#A77BFF', '#FF7FB8']
 buttons = {}
-def category_row(room_key, cats, y=460):
+def category_row(room_key, cats, y=600):
     n = len(cats)
     w = min(150, 1040 // n - 8)
     row = []
@@ -176,7 +178,7 @@ for room, (rname, _, cats) in ROOMS.items():
     overlays.append(group(rname, category_row(rname, names) +
                           [button("Done", (150, 1580), [240, 110], '#7ED957', 'Done', ["ArrangManager.ExitArrang"], fs=40)], active=False))
 ward_names = ['hats', 'glasses', 'eyes', 'fur', 'facemakeup', 'cloth', 'special']
-overlays.append(group("Wardrobe", category_row("Wardrobe", ward_names, y=460) +
+overlays.append(group("Wardrobe", category_row("Wardrobe", ward_names, y=600) +
                       [button("Back", (150, 1580), [240, 110], '#7ED957', 'Back', ["RoomManager.ExitClothRoom"], fs=40)], active=False))
 
 face = lambda name, color, label, calls=None, active=False: {
@@ -267,7 +269,7 @@ for n in range(6):
         "children": [text("Price", (0, 0), [140, 60], str(STUDIO_PRICES[n]), 36, '#C9851A'),
                      dict(text("Video", (0, 0), [140, 60], "▶ Free", 32, '#8A5CF6'), active=False),
                      dict(text("Timer", (0, 0), [140, 60], "", 32, '#5A3350'), active=False)]})
-class_buttons = [button(f"Class{c}", (round(540 + (c - 2) * 196), 470), [180, 100], COLORS[c], l, [{"call": "MakeUpManager.EnterClass", "arg": c}], fs=30)
+class_buttons = [button(f"Class{c}", (round(540 + (c - 2) * 196), 600), [180, 100], COLORS[c], l, [{"call": "MakeUpManager.EnterClass", "arg": c}], fs=30)
                  for c, l in enumerate(['Lips', 'Shadow', 'Lashes', 'Blush', 'Remove'])]
 studio_ui = {"name": "StudioUI", "active": False, "components": [{"type": "UIRect", "fields": {"size": [1080, 1920], "pivot": [0, 0]}},
              {"type": "Canvas", "fields": {"sortingOrder": 2}}],
