@@ -31,10 +31,19 @@ std::string SpriteRenderer::slotAt(int index) const {
     if (index < 0) return {};
     if (!materialSlots.empty())
         return index < static_cast<int>(materialSlots.size()) ? materialSlots[index] : std::string();
-    if (!resolved_) return {};
-    auto it = resolved_->slots().begin();
-    for (int i = 0; i < index && it != resolved_->slots().end(); ++i) ++it;
-    return it == resolved_->slots().end() ? std::string() : it->first;
+    const VectorSprite* s = spriteForSlots();
+    if (!s) return {};
+    auto it = s->slots().begin();
+    for (int i = 0; i < index && it != s->slots().end(); ++i) ++it;
+    return it == s->slots().end() ? std::string() : it->first;
+}
+
+const VectorSprite* SpriteRenderer::spriteForSlots() const {
+    if (resolved_ && resolvedName_ == sprite) return resolved_;
+    // Not drawn yet (a headless frame, an inactive object): the engine's art library knows it.
+    if (sprite.empty() || !gameObject()) return nullptr;
+    auto* art = engine().services().template get<VectorArtLibrary>();
+    return art ? art->find(sprite) : nullptr;
 }
 
 Material* SpriteRenderer::materialAt(int index) {
@@ -49,11 +58,8 @@ bool SpriteRenderer::materialColor(int index, Color& out) const {
     if (auto c = slotColors.find(slot); c != slotColors.end()) m.color = c->second;
     if (auto it = materials.find(slot); it != materials.end()) m = it->second;
     Color base{1, 1, 1, 1};
-    const VectorSprite* sprite = resolved_;
-    if (!sprite && !this->sprite.empty() && gameObject())
-        if (auto* art = engine().services().template get<VectorArtLibrary>()) sprite = art->find(this->sprite);
-    if (sprite)
-        if (auto s = sprite->slots().find(slot); s != sprite->slots().end()) base = s->second;
+    if (const VectorSprite* s = spriteForSlots())
+        if (auto found = s->slots().find(slot); found != s->slots().end()) base = found->second;
     out = multiply(hueShift(base, m.hueShift), m.color);
     return true;
 }

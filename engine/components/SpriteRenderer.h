@@ -48,6 +48,7 @@ public:
 
 private:
     void drawDecals(RenderContext& ctx, const Affine2& t);
+    const VectorSprite* spriteForSlots() const;
     const VectorSprite* resolved_ = nullptr;
     std::string resolvedName_;
     MaterialMap merged_;
