@@ -116,3 +116,39 @@ TEST(Catalogue, TheMakeUpRoomBaresThePetAndKeepsTheStoredOutfit) {
     EXPECT_EQ(placedSprite(hat), "cat_hat2");
     EXPECT_EQ(body->materialAt(1)->texture, "cat_cloth1_small");
 }
+
+TEST(Catalogue, GrantsFromRewardsAndPromotions) {
+    TestGame g;
+    g.returningPlayer();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    auto& s = g.host->store();
+    ArrangManager* a = ArrangManager::instance;
+    InstatiateArrangItems* bed = a->categoriesOf(3)[3];
+    InstatiateArrangItems* hats = a->categoriesOf(5)[0];
+    InstatiateArrangItems* special = a->categoriesOf(5)[6];
+    ASSERT_EQ(bed->NameSwitch, "bed");
+    ASSERT_EQ(special->NameSwitch, "special");
+
+    // A promotion's gift: owned, not worn.
+    bed->GetOnlyWithoutSet(3);
+    EXPECT_EQ(s.getInt("3bed3", 0), 1);
+    EXPECT_EQ(s.getInt("3bed", 0), 0);
+    EXPECT_EQ(bed->countitem, 0);
+
+    // A level's reward: owned, stored and worn at once.
+    hats->GetOnLevelAsset(2);
+    g.frames(1);
+    EXPECT_EQ(s.getInt("5hats2", 0), 1);
+    EXPECT_EQ(s.getInt("5hats", 0), 2);
+    EXPECT_EQ(placedSprite(g.engine().FindObject("Main:Pet/Small/Body/Head/HatPoint")), "cat_hat2");
+
+    // The roulette's costume follows the outfit rule: the hat comes off, stored.
+    special->SelectForRoullet(1, true);
+    g.frames(1);
+    EXPECT_EQ(s.getInt("5special", 0), 1);
+    EXPECT_EQ(s.getInt("ISSPECIAL", 0), 1);
+    EXPECT_EQ(s.getInt("5hats", -1), 0);
+    EXPECT_EQ(special->TempSave, 0) << "the selection stored before the direct one";
+    EXPECT_EQ(placedSprite(g.engine().FindObject("Main:Pet/Small/Body/SpecialPoint")), "cat_special1_head");
+}
