@@ -60,7 +60,8 @@ bool SpriteRenderer::materialColor(int index, Color& out) const {
     Color base{1, 1, 1, 1};
     if (const VectorSprite* s = spriteForSlots())
         if (auto found = s->slots().find(slot); found != s->slots().end()) base = found->second;
-    out = multiply(hueShift(base, m.hueShift), m.color);
+    // The renderer's own colour multiplies the whole sprite after its materials.
+    out = multiply(multiply(hueShift(base, m.hueShift), m.color), color);
     return true;
 }
 
