@@ -37,6 +37,16 @@ inline constexpr OpName kOpsByName[] = {
     {"ArrangManager", "DailyReward"},
     {"ArrangManager", "EDPanelRoulleteWatchVideo"},
     {"ArrangManager", "RatePanelOC"},
+    // The arrangement mode and the wardrobe.
+    {"ArrangManager", "EnterClothRoom"},
+    {"ArrangManager", "ExitClothRoom"},
+    {"ArrangManager", "HueSet"},
+    {"ArrangManager", "ResetArrangmentButtons"},
+    {"ArrangManager", "CheckDefaultAsset"},
+    {"ArrangManager", "GoToShopFromArrangment"},
+    // The make-up studio.
+    {"MakeUpManager", "OnEnableEvent"},
+    {"MakeUpManager", "SetCollider"},
     // The kitchen's food.
     {"FoodManager", "CheckFood"},
     // Screens on top of the house that show the coin balance.
@@ -54,8 +64,6 @@ inline constexpr OpName kNotYetBuilt[] = {
     {"ArrangManager", "RatePanelOC"},
     {"ArrangManager", "ClickOnPotion"},
     {"LevelManager", "DoubleITCoins"},
-    {"FoodManager", "CheckFood"},
-    {"FoodManager", "AddFoodDirect"},
     {"ShopManager", "RefreshText"},
     {"PromotionMenager", "RefreshCoinDisplay"},
     {"PromotionMenager", "GetRewardWatchVideo"},

@@ -215,10 +215,11 @@ void RoomManager::enter(int room) {
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
     firstloading = false;
-    // 8. The care overlays of the bath and sink end here, and the clock saves the meters as they
-    // stand at this entry. The toilet check comes after that save because it reads the stored
-    // toilet meter. The make-up studio works on a bare pet; every other room wears the stored outfit.
-    if (arrang) arrang->DisableAssetChar(room == 4);
+    // 8. The make-up studio works on a bare pet; every other room wears the stored outfit. The
+    // care overlays of the bath and sink end here, and the clock saves the meters as they stand
+    // at this entry. The toilet check comes after that save because it reads the stored toilet
+    // meter.
+    if (arrang) arrang->DisableAssetChar(e.makeUpLayers);
     if (e.endsCareOverlays) {
         layer(PetLayer::Bath, 0);
         layer(PetLayer::Sink, 0);

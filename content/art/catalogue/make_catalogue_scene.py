@@ -340,6 +340,21 @@ if r is None:
     r = text_.replace(anchor, anchor + B + '\n' + body + E)
 text_ = r
 
+# An older layout of this script wrapped the whole templates section in its markers: take
+# its markers and its own entries out, keep everyone else's templates.
+if '  // catalogue:templates (make_catalogue_scene.py)\n' in text_:
+    kept = []
+    for l in text_.split('\n'):
+        s = l.strip()
+        if s in ('// catalogue:templates (make_catalogue_scene.py)', '// catalogue:templates-end'):
+            continue
+        key = re.match(r'"([^"]+)": \{"name"', s)
+        if key and key.group(1) in templates and l.startswith('    "'):
+            continue
+        kept.append(l)
+    text_ = '\n'.join(kept)
+    text_ = re.sub(r',(\s*\n  \}\n\}\s*)$', r'\1', text_)
+
 B, E = '    // catalogue:templates (make_catalogue_scene.py)', '    // catalogue:templates-end\n'
 body = ''.join(f'    {J(k)}: {J(v)},\n' for k, v in templates.items())
 r = between(text_, B, E, body)

@@ -81,10 +81,10 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
         return n;
     };
     callByName("ArrangManager.CheckPotionHud", {}, "test");
-    callByName("ArrangManager.CheckPromo", {}, "test");
-    callByName("ArrangManager.DailyReward", {engine::Value(true)}, "test");
+    callByName("ArrangManager.DailyReward", {}, "test");
+    callByName("ShopManager.RefreshText", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
-    EXPECT_EQ(count("ArrangManager.DailyReward"), 1) << "the one line lists every missing name";
+    EXPECT_EQ(count("ShopManager.RefreshText"), 1) << "the one line lists every missing name";
     // A name off the list that is not there is a breakage, reported at each call.
     const engine::Value none[] = {engine::Value(1)};
     callByName("MakeUpManger", "OnEnableEvent", std::span<const engine::Value>(none, 0), "test");
@@ -94,8 +94,8 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
     game.host->kill();
     game.host->boot();
     lines.clear();
-    callByName("FoodManager.CheckFood", {}, "test");
-    callByName("FoodManager.CheckFood", {}, "test");
+    callByName("PromotionMenager.RefreshCoinDisplay", {}, "test");
+    callByName("PromotionMenager.RefreshCoinDisplay", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
     engine::log::setSink(old);
 }
