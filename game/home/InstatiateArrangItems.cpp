@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CharControll.h"
+#include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
@@ -138,6 +139,13 @@ void InstatiateArrangItems::applyTextures(const Elements& e, int texturesOf) {
 
 void InstatiateArrangItems::place(const Elements& e) {
     GameObject* anchor = Anchor ? Anchor : gameObject();
+    // A hat goes on the form of the pet that is shown; the other form's point is emptied, so
+    // growing up (the next room entry re-applies the outfit) moves the hat over.
+    if (AnchorBig) {
+        GameObject* other = CharacterManager::BigChar ? anchor : AnchorBig;
+        if (CharacterManager::BigChar) anchor = AnchorBig;
+        for (auto& child : other->children()) Destroy(child.get());
+    }
     if (anchor->childCount() == 0) log::debug("nothing to destroy");
     for (auto& child : anchor->children()) Destroy(child.get());
     item = nullptr;
@@ -476,6 +484,7 @@ void InstatiateArrangItems::Register(ClassBuilder<InstatiateArrangItems>& b) {
     b.field("Room", &InstatiateArrangItems::Room);
     b.field("item", &InstatiateArrangItems::item);
     b.field("Anchor", &InstatiateArrangItems::Anchor);
+    b.field("AnchorBig", &InstatiateArrangItems::AnchorBig);
     b.field("HueIfHave", &InstatiateArrangItems::HueIfHave);
     b.field("ValueOfHue", &InstatiateArrangItems::ValueOfHue);
     b.field("Values", &InstatiateArrangItems::Values);

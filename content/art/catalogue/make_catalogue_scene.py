@@ -117,9 +117,9 @@ def named(cat, names, build):
     return [dict(build(i), nameofElement=n, price=([0] + PRICES)[i]) for i, n in enumerate(names)]
 
 ward = [
-    outfit('hats', f'{HEAD}/HatPoint', named('hats', ['No hat', 'Red cap', 'Top hat', 'Big bow', 'Beanie'],
+    outfit('hats', f'{HEAD}/HatPoint', AnchorBig='Pet/Big/Body/Head/HatPoint', items=named('hats', ['No hat', 'Red cap', 'Top hat', 'Big bow', 'Beanie'],
         lambda i: {"Template": template(f'hat_{i}', f'cat_hat{i}' if i else None, 10, 13)})),
-    outfit('glasses', f'{HEAD}/GlassesPoint', named('glasses', ['No glasses', 'Round glasses', 'Heart glasses', 'Star glasses', 'Sunglasses'],
+    outfit('glasses', f'{HEAD}/GlassesPoint', AnchorBig='Pet/Big/Body/Head/GlassesPoint', items=named('glasses', ['No glasses', 'Round glasses', 'Heart glasses', 'Star glasses', 'Sunglasses'],
         lambda i: {"Template": template(f'glasses_{i}', f'cat_glasses{i}' if i else None, 10, 12)})),
     outfit('eyes', None, named('eyes', ['Honey eyes', 'Heart eyes', 'Star eyes', 'Ring eyes', 'Sparkle eyes'],
         lambda i: {"Hue": True, "AllTex": [f'cat_eyes{i}' if i else '', f'cat_eyes{i}' if i else ''],
