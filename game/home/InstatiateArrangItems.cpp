@@ -39,6 +39,10 @@ void sliderValue(float v) {
     if (arrang() && arrang()->SliderHue) arrang()->SliderHue->SetValueWithoutNotify(v);
 }
 
+// The material a placed piece is tinted through: its material 0, for art that numbers its
+// materials (the pieces drawn with a slot for the hue); other art keeps its colours.
+Material* tintOf(SpriteRenderer* r) { return r->materialSlots.empty() ? nullptr : r->materialAt(0); }
+
 bool inMain(const GameObject* o) { return o && o->scene() && o->scene()->name() == "Main"; }
 
 // Material `m` of the pet's outfit mesh `mesh`; null (and logged) when the pet lacks it.
@@ -165,7 +169,7 @@ void InstatiateArrangItems::place(const Elements& e) {
         std::vector<SpriteRenderer*> renderers;
         item->GetComponentsInChildren<SpriteRenderer>(renderers, true);
         for (SpriteRenderer* r : renderers)
-            if (Material* m = r->materialAt(0)) m->hueShift = hue;
+            if (Material* m = tintOf(r)) m->hueShift = hue;
     }
 }
 
@@ -206,7 +210,7 @@ void InstatiateArrangItems::applyHue(float hue) {
         std::vector<SpriteRenderer*> renderers;
         item->GetComponentsInChildren<SpriteRenderer>(renderers, true);
         for (SpriteRenderer* r : renderers)
-            if (Material* m = r->materialAt(0)) setShaderParameter(*m, property, hue);
+            if (Material* m = tintOf(r)) setShaderParameter(*m, property, hue);
     }
 }
 
