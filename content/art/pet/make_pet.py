@@ -260,12 +260,13 @@ react('startle', 1.0, 0.8, [ev(0.02, 'PlayFX', 0)])
 # Leg kicks: the tapped leg swings out and back with a "hup!"; the second kick of a pair is higher.
 def kick(name, side, lift):
     leg = f'Leg{side}'; out = -1 if side == 'L' else 1
-    t = {f"{leg}.rotation": [[0, 0], [0.12, -lift * out, "smooth"], [0.3, -lift * out, "smooth"], [0.6, 0]],
+    t = {f"{leg}.rotation": [[0, 0], [0.12, lift * out, "smooth"], [0.3, lift * out, "smooth"], [0.6, 0]],
          f"{leg}.y": [[0, 0], [0.12, 0.12, "smooth"], [0.3, 0.12, "smooth"], [0.6, 0]],
+         f"{leg}.x": [[0, 0], [0.12, 0.5 * out, "smooth"], [0.3, 0.5 * out, "smooth"], [0.6, 0]],
          "Body.rotation": [[0, 0], [0.12, 4 * out, "smooth"], [0.6, 0]], "MouthOpen.visible": [[0, 1, "step"], [0.45, 0, "step"], [0.6, 0]]}
     pair(t, 'Brow', 'y', [[0, 0], [0.12, 0.04], [0.45, 0.04], [0.6, 0]])
     clip(name, 0.6, False, t, [ev(0.1, 'PlayPunch', 1)])
-kick('kickL', 'L', 35); kick('kickL2', 'L', 55); kick('kickR', 'R', 35); kick('kickR2', 'R', 55)
+kick('kickL', 'L', 45); kick('kickL2', 'L', 70); kick('kickR', 'R', 45); kick('kickR2', 'R', 70)
 def joy(name, length=1.6, hops=2, arms=70, events=None):
     p = length / hops
     t = {"Body.y": wave(p, length, 0, 0.35), "Body.scaleY": wave(p, length, 1, 1.06), "ArmL.rotation": wave(p, length, 0, -arms),
