@@ -139,7 +139,7 @@ void TimeManager::Check() {
             RefreshManualValues();
             // (The make-up studio's default colours are set here once it exists.)
             // The rate-on-back timer of the Ads component in the scene starts with the game.
-            if (auto* ads = dynamic_cast<Ads*>(engine().FirstInstance("Ads"))) ads->CallTimerForBack();
+            if (auto* ads = FirstInstance<Ads>(engine())) ads->CallTimerForBack();
         }
     } catch (const std::exception& e) {
         log::debug("TimeManager.Check: ", e.what(), "; no catch-up this time");

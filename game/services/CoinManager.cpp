@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/core/CallsByName.h"
 
 using namespace engine;
 
@@ -36,8 +37,8 @@ void CoinManager::RefreshCoinDisplay() {
         if (PlayerPrefs::GetInt("coins", 0) < 1)
             coins = PlayerPrefs::GetInt("Coins", 50);
         else
-            coins = coins + PlayerPrefs::GetInt("coins", 0);
-        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins += PlayerPrefs::GetInt("Diamant", 0);
+            coins = saturatingAdd(coins, PlayerPrefs::GetInt("coins", 0));
+        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt("Diamant", 0));
         PlayerPrefs::SetInt("firstlaunchhcoin", 1);
         PlayerPrefs::SetInt("Coins", coins);
         PlayerPrefs::Save();
@@ -45,26 +46,17 @@ void CoinManager::RefreshCoinDisplay() {
     showCoins();
 }
 
-namespace {
-// The balance after adding value, held at the ends of an int: a large reward on a large balance
-// must not wrap round into a debt (nor a large debit into riches).
-int saturatedSum(int balance, int value) {
-    const long long sum = static_cast<long long>(balance) + value;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
-
 void CoinManager::AdCoins(int value) {
-    coins = saturatedSum(coins, value);
+    coins = saturatingAdd(coins, value);
     PlayerPrefs::SetInt("Coins", coins);
     PlayerPrefs::Save();
     showCoins();
     // Screens on top that show the balance too; their managers are reached by name, and a
     // screen that is not open is simply not refreshed.
     Engine& e = engine();
-    if (e.scenes().IsLoaded("Shop")) callFirstInstance(e, "ShopManager", "RefreshText", {}, "CoinManager.AdCoins");
+    if (e.scenes().IsLoaded("Shop")) callByName("ShopManager.RefreshText", {}, "CoinManager.AdCoins");
     if (e.scenes().IsLoaded("Promotion"))
-        callFirstInstance(e, "PromotionMenager", "RefreshCoinDisplay", {}, "CoinManager.AdCoins");
+        callByName("PromotionMenager.RefreshCoinDisplay", {}, "CoinManager.AdCoins");
 }
 
 void CoinManager::RemoveCoins(int value) {
@@ -73,12 +65,12 @@ void CoinManager::RemoveCoins(int value) {
         log::warn("CoinManager.RemoveCoins: refused a negative amount (", value, "); the balance stays ", coins);
         return;
     }
-    if (static_cast<long long>(coins) - value < 0) {
+    if (saturatingSub(coins, value) < 0) {
         // Too few coins: open the shop instead.
-        callFirstInstance(engine(), "ArrangManager", "GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
+        callByName("ArrangManager.GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
         return;
     }
-    coins -= value;
+    coins = saturatingSub(coins, value);
     PlayerPrefs::SetInt("Coins", coins);
     PlayerPrefs::Save();
     showCoins();

@@ -6,7 +6,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -112,11 +111,11 @@ void CharacterControllSound::leaveListening() {
 void CharacterControllSound::playFrom(const ClipTable& table, int i, float pitch) {
     if (SoundManager::SoundBool) return;
     leaveListening();
+    if (!CharAudio) return;  // a pet without a voice (a stage, a test) is silent
     if (i < 0 || static_cast<size_t>(i) >= table.size()) {
         log::warn("CharacterControllSound: no pet sound number ", i, " (the table has ", table.size(), ")");
         return;
     }
-    if (!CharAudio) return;
     CharAudio->setPitch(pitch);
     CharAudio->setClip(table[static_cast<size_t>(i)].asset);
     CharAudio->Play();
@@ -195,13 +194,22 @@ void CharacterControllSound::DisableAllParticles() {
 
 void CharacterControllSound::FreezyChar(bool i) { CharacterManager::FREEZE = i; }
 
+namespace {
+// The big-head fall plays on the pet's head layer, wherever the controller keeps it.
+void crossFadeHead(const char* state) {
+    CharacterManager* pet = CharacterManager::instance;
+    const int head = pet ? pet->layerIndex(CharacterManager::PetLayer::Head) : -1;
+    if (head >= 0) pet->CharAnim->CrossFade(state, 0.1f, head, 0);
+}
+}  // namespace
+
 void CharacterControllSound::IsFalled() {
-    if (AnimatorComponent* anim = petAnimator()) anim->CrossFade("BigHeadFall", 0.1f, 10, 0);
+    crossFadeHead("BigHeadFall");
     CharacterManager::IsFalled = true;
 }
 
 void CharacterControllSound::IsNotFalled() {
-    if (AnimatorComponent* anim = petAnimator()) anim->CrossFade("BIGHEAD", 0.1f, 10, 0);
+    crossFadeHead("BIGHEAD");
     CharacterManager::IsFalled = false;
     fallSeen_ = false;
 }
@@ -216,7 +224,7 @@ void CharacterControllSound::CloseBirthDay() {
     if (RoomManager::instance) RoomManager::instance->GoToLiving();
     if (LevelManager::instance && LevelManager::instance->BirthDayRoom)
         LevelManager::instance->BirthDayRoom->SetActive(false);
-    callFirstInstance(engine(), "LevelManager", "LevelUp", {}, "CharacterControllSound.CloseBirthDay");
+    if (auto* level = FirstInstance<LevelManager>(engine())) level->LevelUp();
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (UISounds::instance) UISounds::instance->ClickPlay(12, 0.2f, 0);
 }

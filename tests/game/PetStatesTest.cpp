@@ -1,6 +1,7 @@
 // Every state the game plays on the pet exists in both of its controllers (the small and the
-// grown-up set), on the layers the game plays it on; the two sets have the same layers; and the
-// hand-over state "CheckIddleState" ends by calling the mood choice.
+// grown-up set), on the layers the game plays it on; the two sets have the same layers, among
+// them every layer the code asks for by name; and the hand-over state "CheckIddleState" ends by
+// calling the mood choice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "engine/anim/AnimationLoader.h"
 #include "engine/anim/Animator.h"
+#include "game/core/CharacterManager.h"
 
 namespace {
 
@@ -157,6 +159,18 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
         bool inSmall = s.hasState(n, 0) || s.hasState(n, 10), inBig = b.hasState(n, 0) || b.hasState(n, 10);
         EXPECT_TRUE(inSmall) << "pet_small lacks \"" << n << "\"";
         EXPECT_TRUE(inBig) << "pet_big lacks \"" << n << "\"";
+    }
+}
+
+TEST(PetStates, EveryLayerTheCodeAsksForByNameIsInBothSets) {
+    using PetLayer = CharacterManager::PetLayer;
+    for (const char* set : {"pet_small", "pet_big"}) {
+        auto c = load(set);
+        ASSERT_TRUE(c) << set;
+        for (int l = 0; l < static_cast<int>(PetLayer::Count); ++l) {
+            const char* name = CharacterManager::layerName(static_cast<PetLayer>(l));
+            EXPECT_GE(c->findLayer(name), 1) << set << " has no overlay layer \"" << name << "\"";
+        }
     }
 }
 
