@@ -13,7 +13,7 @@
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/WcValueManager.h"
-#include "engine/audio/MicrophoneInstaller.h"
+#include "engine/platform/MicrophoneInstaller.h"
 #include "engine/components/AudioSetup.h"
 #include "engine/ui/UiModule.h"
 #include "game/services/NativeBridgeSetup.h"
@@ -27,6 +27,7 @@ void setUpHost(engine::GameHost& host) {
         audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
     });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { engine::installMicrophone(h, e); });
+    host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::answerMicrophonePermission(h, e); });
 }
 
 }  // namespace zuzu

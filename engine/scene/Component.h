@@ -53,6 +53,10 @@ public:
     virtual void OnTriggerEnter(GameObject* other) {}
     virtual void OnTriggerStay(GameObject* other) {}
     virtual void OnTriggerExit(GameObject* other) {}
+    // Collision callbacks with the other object (solid colliders touching, engine/physics).
+    virtual void OnCollisionEnter(GameObject* other) {}
+    virtual void OnCollisionStay(GameObject* other) {}
+    virtual void OnCollisionExit(GameObject* other) {}
 
     // Hit testing, for components that own a hit area. A hit reports its depth: higher tiers
     // (the interface) are above lower ones (the world); within a tier a higher order is on top.
@@ -70,6 +74,8 @@ public:
     virtual bool canvasBounds(Rect& out) const { return false; }
     // The text this component holds (labels, input fields), for the runner's `text`.
     virtual const std::string* textValue() const { return nullptr; }
+    // The colour material `index` of this component is drawn with (for the automation runner).
+    virtual bool materialColor(int index, Color& out) const { return false; }
 
     // Drawing, for components that draw. Called after LateUpdate for active-and-enabled ones.
     virtual bool drawsSomething() const { return false; }
