@@ -296,7 +296,10 @@ chew('chew')
 t = {"Head.rotation": wave(0.5, 1.5, -14, 14), "Mouth.scaleY": hold(-1, 1.5)}
 pair(t, 'Brow', 'rotation', hold(-14, 1.5), hold(14, 1.5)); clip('refuse', 1.5, False, t, [ev(0.05, 'PlayKitchen', 0)])
 def fall(name, side):
+    # The body slides the other way as it tips, so the head lands on the floor inside the screen
+    # (a pet standing near the middle would otherwise put its head over the edge).
     t = {"Body.rotation": [[0, 0], [0.3, 85 * side, "smooth"], [1.8, 85 * side, "smooth"], [2.4, 0]],
+         "Body.x": [[0, 0], [0.3, 1.8 * side, "smooth"], [1.8, 1.8 * side, "smooth"], [2.4, 0]],
          "Body.y": [[0, 0], [0.3, -0.6, "smooth"], [1.8, -0.6, "smooth"], [2.4, 0]], "Mouth.scaleY": hold(-1, 2.4)}
     pair(t, 'Lid', 'scaleY', [[0, 0.02], [0.3, 1, "step"], [1.6, 0.4], [2.4, 0.02]])
     # Down with a "wheee", dizzy on the floor (the head wobbles), and up again at the end.
