@@ -291,9 +291,21 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         std::string path = word();
         int index = toInt(word());
         GameObject* o = object(path);
+        // An optional channel word (r, g, b or a) picks one component of the colour.
+        int channel = -1;
+        if (at < w.size()) {
+            const std::string& c = w[at];
+            if (c == "r" || c == "g" || c == "b" || c == "a") {
+                channel = std::string("rgba").find(c[0]);
+                ++at;
+            }
+        }
         for (auto& c : o->components()) {
             Color col;
-            if (c->materialColor(index, col)) return Value(ValueList{col.r, col.g, col.b, col.a});
+            if (!c->materialColor(index, col)) continue;
+            const float parts[4] = {col.r, col.g, col.b, col.a};
+            if (channel >= 0) return Value(parts[channel]);
+            return Value(ValueList{col.r, col.g, col.b, col.a});
         }
         fail("object \"" + path + "\" has no material " + std::to_string(index));
     }
@@ -513,6 +525,20 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
             else if (op == "<=") ok = a <= b + tol;
             else if (op == ">") ok = a > b + tol;
             else ok = a >= b - tol;
+        } else if (v.type() == ValueType::List && want.type() == ValueType::List && (op == "==" || op == "!=")) {
+            // Lists of numbers (a colour, a rect) compare element by element, within TOL.
+            const ValueList& a = *v.asList();
+            const ValueList& b = *want.asList();
+            bool eq = a.size() == b.size();
+            for (size_t i = 0; eq && i < a.size(); ++i) {
+                if (isNumber(a[i]) && isNumber(b[i])) {
+                    double x = numberOf(a[i]), y = numberOf(b[i]);
+                    eq = std::fabs(x - y) <= tol + 1e-6 * std::max(1.0, std::fabs(y));
+                } else {
+                    eq = a[i] == b[i];
+                }
+            }
+            ok = op == "==" ? eq : !eq;
         } else {
             // Non-numbers compare as equal or not; strings also order.
             bool eq = v == want || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());

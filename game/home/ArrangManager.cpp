@@ -99,6 +99,11 @@ void ArrangManager::Update() {
 void ArrangManager::closeAllPanels() {
     if (shown(SettingsPanel)) ExitSettings();
     // The arrangement overlay of the current room closes with the arrangement mode.
+    for (size_t i = 0; i < ArrangCanvas.size() && i < 4; ++i)
+        if (shown(ArrangCanvas[i])) {
+            ExitArrang();
+            break;
+        }
     if (LevelManager::instance && shown(LevelManager::instance->LevelPanel)) LevelManager::instance->CloseLevelUp();
     if (shown(Supermarket)) SuperMarketOC(false);
     if (shown(RatePanel)) callByName("ArrangManager.RatePanelOC", {Value(false)}, "ArrangManager");

@@ -204,7 +204,7 @@ void RoomManager::enter(int room) {
     if (pet) pet->CheckIsSleeping();
     if (arrang) arrang->ButtonsDE(e.roomButtons);
     if (e.opensMakeUp) {
-        callByName("MakeUpManager.OnEnableEvent", {}, "RoomManager");
+        if (MakeUpManager::instance) MakeUpManager::instance->OnEnableEvent();
         closeThoughtBubble();
     }
     // 7. This room's meter label, once the room is settled; the first entry of a process (the
@@ -224,7 +224,7 @@ void RoomManager::enter(int room) {
         layer(PetLayer::Bath, 0);
         layer(PetLayer::Sink, 0);
     }
-    if (e.makeUpCollider) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
+    if (e.makeUpCollider && MakeUpManager::instance) MakeUpManager::instance->SetCollider(5);
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     if (e.toiletCheck) toiletCheck();
     // 9. The room is stored and flushed once its entry has settled, so a relaunch comes back here.
@@ -331,7 +331,7 @@ void RoomManager::GoToClothRoom() {
     if (arrang) arrang->SwitchCameraZasix(0);
     if (CanvasRoom.size() > 5) show(CanvasRoom[5], true);
     if (pet) pet->EnableDisableColliders("disable");
-    callByName("ArrangManager.EnterClothRoom", {}, "RoomManager");
+    if (arrang) arrang->EnterClothRoom();
     CustomisationMode(true);
     if (pet) pet->PlayAnim("NormalState", 0.1f, 1);
     closeThoughtBubble();
@@ -346,7 +346,7 @@ void RoomManager::GoToClothRoom() {
 void RoomManager::ExitClothRoom() {
     gamesounds::click(0);
     CheckLastRoom();
-    callByName("ArrangManager.ExitClothRoom", {}, "RoomManager");
+    if (ArrangManager::instance) ArrangManager::instance->ExitClothRoom();
     // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
     // studio colours go back on.
     if (MakeUpManager::instance) MakeUpManager::instance->SetValues(PlayerPrefs::GetInt("5facemakeup", 0) >= 1 ? 2 : 0);
@@ -361,9 +361,11 @@ void RoomManager::CustomisationMode(bool i) {
     if (!i && arrang) show(arrang->exittutorial, ArrangManager::ISTUTORIAL);
     if (arrang) arrang->CaseCanvasTurn(false);
     gamesounds::click(0);
-    callByName("ArrangManager.HueSet", {}, "RoomManager");
-    callByName("ArrangManager.ResetArrangmentButtons", {}, "RoomManager");
-    callByName("ArrangManager.CheckDefaultAsset", {}, "RoomManager");
+    if (arrang) {
+        arrang->HueSet();
+        arrang->ResetArrangmentButtons();
+        arrang->CheckDefaultAsset();
+    }
 }
 
 void RoomManager::EffectGameBedroom() {
