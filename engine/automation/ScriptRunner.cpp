@@ -93,6 +93,7 @@ static bool quoted(const std::string& w) { return !w.empty() && w[0] == '\0'; }
 int ScriptRunner::run(const std::string& text, const std::string& name) {
     std::istringstream in(text);
     std::string lineText;
+    scriptName_ = name;
     line_ = 0;
     while (std::getline(in, lineText)) {
         ++line_;
@@ -121,6 +122,21 @@ void ScriptRunner::needEngine(const char* what) {
 
 void ScriptRunner::frames(int n) {
     for (int i = 0; i < n && host_.engine(); ++i) host_.frame();
+}
+
+void ScriptRunner::waitSeconds(double s) {
+    int count = static_cast<int>(std::ceil(s * kFramesPerSecond - 1e-9));
+    if (!host_.display() || host_.display()->isHeadless()) {
+        frames(count);
+        return;
+    }
+    // A window's frames last what its display takes (a vsync a little faster or slower than
+    // 1/60 s, or a slow frame), so a count of frames would end the wait early or late and a
+    // script would tap a panel before it is up. Here the wait runs until that much frame time
+    // has passed, and at least as many frames as headless would run for it.
+    Engine* e = host_.engine();
+    double until = e->time().unscaledTime + s - 1e-6;
+    for (int i = 0; host_.engine() == e && (i < count || e->time().unscaledTime < until); ++i) host_.frame();
 }
 
 GameObject* ScriptRunner::object(const std::string& path) {
@@ -321,7 +337,12 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         } else {
             fail("store takes int, float, string or delete");
         }
-        s.flush();
+        // The script means the value to be on disk; a flush that did not get it there is a
+        // failure of the run, as an expectation that does not hold is.
+        if (!s.flush()) {
+            failed_ = true;
+            std::cerr << scriptName_ << ":" << line_ << ": the store could not be flushed; the value is not saved\n";
+        }
     } else if (cmd == "start") {
         noMore(2);
         if (!host_.booted()) host_.boot();
@@ -340,7 +361,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         needEngine("wait");
         double s = toNumber(arg(1));
         if (s < 0) fail("wait takes seconds of 0 or more");
-        frames(static_cast<int>(std::ceil(s * kFramesPerSecond - 1e-9)));
+        waitSeconds(s);
     } else if (cmd == "background") {
         noMore(2);
         needEngine("background");
@@ -381,7 +402,12 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         if (inbox) {
             if (args.size() != 1) fail("`native` takes Class.Operation and one string argument");
             inbox->post({cls, op, args[0].asString()});
-        } else if (!callOperation(*target, op, args, &error)) {
+        } else if (CallOutcome outcome = invokeOperation(*target, op, args, &error); outcome == CallOutcome::Failed) {
+            // The call was right and the game failed it: a failed check of the game, as a false
+            // expectation is (exit 1), not a fault of the script; the script goes on.
+            failed_ = true;
+            std::cerr << "line " << line_ << ": `" << cmd << " " << qualified << "` failed: " << error << "\n";
+        } else if (outcome != CallOutcome::Done) {
             fail(error);
         }
     } else if (cmd == "tap" || cmd == "press") {

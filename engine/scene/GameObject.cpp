@@ -11,18 +11,23 @@
 namespace engine {
 
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { hierarchyChanged(); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return scene_ == nullptr || scene_->isLoaded();
+bool GameObject::activeChain() const {
+    if (activeChainVersion_ != hierarchyVersion_) {
+        activeChain_ = active_ && (!parent_ || parent_->activeChain());
+        activeChainVersion_ = hierarchyVersion_;
+    }
+    return activeChain_;
 }
+
+bool GameObject::sceneLoaded() const { return scene_->isLoaded(); }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     bool wasLive = activeInHierarchy();
     active_ = active;
+    hierarchyChanged();
     bool isLive = activeInHierarchy();
     if (!scene_ || !Engine::hasCurrent()) return;
     if (!wasLive && isLive) Engine::current().activateSubtree(this);
@@ -64,6 +69,7 @@ std::string GameObject::localPath() const {
 std::string GameObject::path() const { return (scene_ ? scene_->name() + ":" : std::string()) + localPath(); }
 
 void GameObject::setSceneRecursive(Scene* s) {
+    hierarchyChanged();
     scene_ = s;
     for (auto& c : children_) c->setSceneRecursive(s);
 }
@@ -108,6 +114,7 @@ void GameObject::SetParent(GameObject* newParent) {
     else if (scene_) take(scene_->roots_);
     if (!self) return;
     parent_ = newParent;
+    hierarchyChanged();
     if (newParent) {
         setSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));
@@ -144,6 +151,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* inf
     c->gameObject_ = this;
     c->classInfo_ = info;
     components_.push_back(std::move(c));
+    hierarchyChanged();
     return components_.back().get();
 }
 
