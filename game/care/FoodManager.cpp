@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
