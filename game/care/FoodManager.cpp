@@ -81,6 +81,10 @@ void FoodManager::CheckFood() {
         }
         if (FoodList[i].count > 0) ShowItem(i);
     }
+    // A rebuild replaces the checks an earlier one left pending (the pantry's start and the
+    // kitchen's entry can fall in one frame): each would pad the strip with its own plates.
+    CancelInvoke("CheckPlateOnStart");
+    CancelInvoke("CheckOrderfood");
     Invoke("CheckPlateOnStart", 0.02f);
     Invoke("CheckOrderfood", 0.03f);
 }
