@@ -96,7 +96,7 @@ def market(p):
         "PositionStart": [[x, y, 0] for x, y in SLOTS], "PositionPotion": [[x, y, 0] for x, y in POTION_SLOTS],
         "Prices": prices_paths, "food": "Pantry"}}
     root = {"name": "SuperMarket", "active": False,
-            "components": [{"type": "UIRect", "fields": {"size": [1080, 1920], "pivot": [0, 0]}}, {"type": "Canvas", "fields": {"sortingOrder": 1}}, manager],
+            "components": [{"type": "UIRect", "fields": {"size": [1080, 1920], "pivot": [0, 0]}}, {"type": "Canvas", "fields": {"sortingOrder": 3}}, manager],
             "children": [ui("Backdrop", (540, 960), (1080, 1920), [img("market_backdrop", True)]),
                          overview] + pages + [
                          ui("PageClose", (965, 325), (110, 110), [button("SuperMarketManager.ExitFrom"), img("market_close_page", True)], active=False),
