@@ -27,7 +27,8 @@ Rect transformBounds(const Affine2& t, const Rect& r) {
 }
 
 void DrawList::clear() {
-    batches_.clear();
+    for (size_t i = 0; i < used_; ++i) batches_[i].vertices.clear(), batches_[i].indices.clear();
+    used_ = 0;
     transforms_.assign(1, Affine2::identity());
     clips_.clear();
 }
@@ -52,10 +53,13 @@ void DrawList::popClip() {
 
 DrawBatch& DrawList::batchFor(TextureId texture) {
     auto current = clip();
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != current) {
-        batches_.push_back(DrawBatch{texture, current, {}, {}});
+    if (used_ == 0 || batches_[used_ - 1].texture != texture || batches_[used_ - 1].clip != current) {
+        if (used_ == batches_.size()) batches_.emplace_back();
+        DrawBatch& b = batches_[used_++];
+        b.texture = texture;
+        b.clip = current;
     }
-    return batches_.back();
+    return batches_[used_ - 1];
 }
 
 void DrawList::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c, TextureId texture) {
@@ -120,13 +124,13 @@ void DrawList::addMesh(const Mesh& mesh, const Affine2& local, Color tint, Textu
 
 size_t DrawList::vertexCount() const {
     size_t n = 0;
-    for (auto& b : batches_) n += b.vertices.size();
+    for (auto& b : batches()) n += b.vertices.size();
     return n;
 }
 
 size_t DrawList::triangleCount() const {
     size_t n = 0;
-    for (auto& b : batches_) n += b.indices.size() / 3;
+    for (auto& b : batches()) n += b.indices.size() / 3;
     return n;
 }
 

@@ -10,6 +10,7 @@
 // under the transform in force when it was pushed).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,6 +43,7 @@ struct DrawBatch {
     std::vector<uint32_t> indices;
 };
 
+// clear() keeps the batches' storage for the next frame, so a steady frame allocates nothing.
 class DrawList {
 public:
     void clear();
@@ -69,14 +71,15 @@ public:
     // Same, with every vertex colour multiplied by `tint` (fading a cached sprite).
     void addMesh(const Mesh& mesh, const Affine2& t, Color tint, TextureId texture = 0);
 
-    const std::vector<DrawBatch>& batches() const { return batches_; }
+    std::span<const DrawBatch> batches() const { return {batches_.data(), used_}; }
     size_t vertexCount() const;
     size_t triangleCount() const;
 
 private:
     DrawBatch& batchFor(TextureId texture);
 
-    std::vector<DrawBatch> batches_;
+    std::vector<DrawBatch> batches_;  // the first used_ are this frame's; the rest wait, emptied
+    size_t used_ = 0;
     std::vector<Affine2> transforms_{Affine2::identity()};
     std::vector<Rect> clips_;
 };

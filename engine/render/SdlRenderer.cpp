@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
 
@@ -21,18 +22,39 @@ SDL_Rect pixelRect(const Rect& r) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures,
+                         Drawing drawing)
     : renderer_(renderer), textures_(textures), width_(width), height_(height) {
-    if (!renderer_) log::error("SdlRenderer: no SDL_Renderer given; nothing will be drawn");
+    if (!renderer_) {
+        log::error("SdlRenderer: no SDL_Renderer given; nothing will be drawn");
+        return;
+    }
+    SDL_RendererInfo info;
+    if (drawing == Drawing::Auto && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        std::string_view(info.name) == "software") {
+        cpu_ = std::make_unique<SoftwareRenderer>(width, height, textures);
+        cpu_->setLayers(true);
+    }
+}
+
+void SdlRenderer::setOutputSize(int width, int height) {
+    width_ = width, height_ = height;
+    if (cpu_ && (cpu_->outputWidth() != width || cpu_->outputHeight() != height)) cpu_->setOutputSize(width, height);
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (frame_) SDL_DestroyTexture(frame_);
     for (auto& [id, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);
 }
 
 void SdlRenderer::beginFrame(Color clear) {
     if (!renderer_) return;
+    if (cpu_) {
+        cpu_->setBarColor(barColor());
+        cpu_->beginFrame(clear);
+        return;
+    }
     // Textures whose images left the store are freed here, once a frame.
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
         if (!textures_ || textures_->version(it->first) == 0) {
@@ -82,13 +104,16 @@ SDL_Texture* SdlRenderer::textureFor(TextureId id) {
 
 void SdlRenderer::draw(const DrawList& list) {
     if (!renderer_) return;
+    if (cpu_) {
+        cpu_->draw(list);
+        return;
+    }
     Letterbox lb = letterbox();
     Affine2 toOutput = lb.canvasToOutput();
     Rect canvas = lb.canvasRect();
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    // Untextured geometry blends with the draw blend mode (beginFrame leaves it at NONE).
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex>& vertices = vertices_;
+    std::vector<int>& indices = indices_;
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
     for (const DrawBatch& batch : list.batches()) {
         SDL_Texture* texture = nullptr;
         if (batch.texture != 0 && !(texture = textureFor(batch.texture))) continue;
@@ -106,6 +131,13 @@ void SdlRenderer::draw(const DrawList& list) {
             if (i < batch.vertices.size()) indices.push_back(static_cast<int>(i));
         indices.resize(indices.size() / 3 * 3);
         if (indices.empty()) continue;
+        // Untextured geometry blends with the draw blend mode: none where every vertex is opaque.
+        if (!texture) {
+            bool opaque = true;
+            for (const Vertex& v : batch.vertices) opaque = opaque && v.color.a >= 1.f;
+            SDL_BlendMode want = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (want != mode) SDL_SetRenderDrawBlendMode(renderer_, mode = want);
+        }
         if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                static_cast<int>(indices.size())) != 0)
             log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
@@ -114,11 +146,30 @@ void SdlRenderer::draw(const DrawList& list) {
 }
 
 void SdlRenderer::endFrame() {
-    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!cpu_) return;
+    const Bitmap& image = cpu_->image();
+    if (image.empty()) return;
+    int w = 0, h = 0;
+    if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    if (!frame_ || w != image.width || h != image.height) {
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width,
+                                   image.height);
+        if (!frame_) {
+            log::error("SdlRenderer: cannot create the frame's texture: ", SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(frame_, nullptr, image.pixels.data(), image.width * 4);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
 Bitmap SdlRenderer::readPixels() {
     if (!renderer_ || width_ <= 0 || height_ <= 0) return {};
+    if (cpu_) return cpu_->readPixels();
     Bitmap image(width_, height_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width_ * 4) != 0) {
         log::error("SdlRenderer: SDL_RenderReadPixels failed: ", SDL_GetError());
