@@ -29,6 +29,7 @@ Rect transformBounds(const Affine2& t, const Rect& r) {
 void DrawList::clear() {
     for (size_t i = 0; i < used_; ++i) batches_[i].vertices.clear(), batches_[i].indices.clear();
     used_ = 0;
+    sealed_ = false;
     transforms_.assign(1, Affine2::identity());
     clips_.clear();
 }
@@ -51,9 +52,12 @@ void DrawList::popClip() {
     else log::warn("DrawList: popClip without a matching push");
 }
 
-DrawBatch& DrawList::batchFor(TextureId texture) {
+DrawBatch& DrawList::batchFor(TextureId texture, bool mesh) {
     auto current = clip();
-    if (used_ == 0 || batches_[used_ - 1].texture != texture || batches_[used_ - 1].clip != current) {
+    const bool fresh = used_ == 0 || sealed_ || mesh || batches_[used_ - 1].texture != texture ||
+                       batches_[used_ - 1].clip != current;
+    sealed_ = mesh;
+    if (fresh) {
         if (used_ == batches_.size()) batches_.emplace_back();
         DrawBatch& b = batches_[used_++];
         b.texture = texture;
@@ -101,7 +105,7 @@ void DrawList::addTexturedQuad(const Rect& r, TextureId texture, Color tint, Vec
 
 void DrawList::addMesh(const Mesh& mesh, const Affine2& local, TextureId texture) {
     if (mesh.empty()) return;
-    DrawBatch& batch = batchFor(texture);
+    DrawBatch& batch = batchFor(texture, true);
     Affine2 t = transform() * local;
     uint32_t base = static_cast<uint32_t>(batch.vertices.size());
     batch.vertices.reserve(batch.vertices.size() + mesh.vertices.size());
@@ -112,7 +116,7 @@ void DrawList::addMesh(const Mesh& mesh, const Affine2& local, TextureId texture
 
 void DrawList::addMesh(const Mesh& mesh, const Affine2& local, Color tint, TextureId texture) {
     if (mesh.empty()) return;
-    DrawBatch& batch = batchFor(texture);
+    DrawBatch& batch = batchFor(texture, true);
     Affine2 t = transform() * local;
     uint32_t base = static_cast<uint32_t>(batch.vertices.size());
     for (const Vertex& v : mesh.vertices)

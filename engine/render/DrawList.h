@@ -4,7 +4,9 @@
 // each over what is already there, so submission order is painter's order.
 // A batch shares one texture (0 = untextured) and one optional clip rectangle; appending with
 // a different texture or clip starts a new batch (batches are never reordered or merged across
-// others, which would break painter's order).
+// others, which would break painter's order). Each mesh (a sprite) gets a batch of its own too,
+// so a renderer that keeps what stands still between frames (LayerCache) can tell a sprite that
+// moved from its neighbours that did not.
 // Helpers apply the current transform of the list's transform stack to every vertex, and the
 // current clip (the intersection of pushed clips, as the axis-aligned bounds of each clip rect
 // under the transform in force when it was pushed).
@@ -76,10 +78,11 @@ public:
     size_t triangleCount() const;
 
 private:
-    DrawBatch& batchFor(TextureId texture);
+    DrawBatch& batchFor(TextureId texture, bool mesh = false);
 
     std::vector<DrawBatch> batches_;  // the first used_ are this frame's; the rest wait, emptied
     size_t used_ = 0;
+    bool sealed_ = false;  // the last batch holds a mesh: the next append starts a new one
     std::vector<Affine2> transforms_{Affine2::identity()};
     std::vector<Rect> clips_;
 };

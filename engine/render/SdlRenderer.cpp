@@ -111,37 +111,55 @@ void SdlRenderer::draw(const DrawList& list) {
     Letterbox lb = letterbox();
     Affine2 toOutput = lb.canvasToOutput();
     Rect canvas = lb.canvasRect();
-    std::vector<SDL_Vertex>& vertices = vertices_;
-    std::vector<int>& indices = indices_;
-    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
-    for (const DrawBatch& batch : list.batches()) {
+    // Consecutive batches with the same texture, clip and blending go to SDL in one call.
+    struct State {
         SDL_Texture* texture = nullptr;
-        if (batch.texture != 0 && !(texture = textureFor(batch.texture))) continue;
+        SDL_Rect clip{0, 0, 0, 0};
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+        bool operator==(const State& o) const {
+            return texture == o.texture && blend == o.blend && clip.x == o.clip.x && clip.y == o.clip.y &&
+                   clip.w == o.clip.w && clip.h == o.clip.h;
+        }
+    };
+    State pending;
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_INVALID;
+    vertices_.clear();
+    indices_.clear();
+    auto flush = [&] {
+        if (indices_.empty()) return;
+        SDL_RenderSetClipRect(renderer_, &pending.clip);
+        // Untextured geometry blends with the draw blend mode: none where every vertex is opaque.
+        if (!pending.texture && pending.blend != drawBlend) SDL_SetRenderDrawBlendMode(renderer_, drawBlend = pending.blend);
+        if (SDL_RenderGeometry(renderer_, pending.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size())) != 0)
+            log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
+        vertices_.clear();
+        indices_.clear();
+    };
+    for (const DrawBatch& batch : list.batches()) {
+        State state;
+        if (batch.texture != 0 && !(state.texture = textureFor(batch.texture))) continue;
         Rect clip = batch.clip ? intersect(canvas, transformBounds(toOutput, *batch.clip)) : canvas;
-        SDL_Rect sdlClip = pixelRect(clip);
-        if (sdlClip.w <= 0 || sdlClip.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &sdlClip);
-        vertices.clear();
-        indices.clear();
+        state.clip = pixelRect(clip);
+        if (state.clip.w <= 0 || state.clip.h <= 0) continue;
+        bool opaque = !state.texture;
+        for (const Vertex& v : batch.vertices) opaque = opaque && v.color.a >= 1.f;
+        state.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (!(state == pending)) {
+            flush();
+            pending = state;
+        }
+        const int base = static_cast<int>(vertices_.size());
         for (const Vertex& v : batch.vertices) {
             Vec2 p = toOutput.apply(v.pos);
-            vertices.push_back({{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
+            vertices_.push_back({{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
         }
+        const size_t first = indices_.size();
         for (uint32_t i : batch.indices)
-            if (i < batch.vertices.size()) indices.push_back(static_cast<int>(i));
-        indices.resize(indices.size() / 3 * 3);
-        if (indices.empty()) continue;
-        // Untextured geometry blends with the draw blend mode: none where every vertex is opaque.
-        if (!texture) {
-            bool opaque = true;
-            for (const Vertex& v : batch.vertices) opaque = opaque && v.color.a >= 1.f;
-            SDL_BlendMode want = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-            if (want != mode) SDL_SetRenderDrawBlendMode(renderer_, mode = want);
-        }
-        if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size())) != 0)
-            log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
+            if (i < batch.vertices.size()) indices_.push_back(base + static_cast<int>(i));
+        indices_.resize(first + (indices_.size() - first) / 3 * 3);
     }
+    flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
