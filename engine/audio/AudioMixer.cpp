@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/PitchShiftEffect.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -103,7 +104,10 @@ bool AudioMixer::loadLayout(std::string_view jsonText, std::string_view sourceNa
         Group group;
         group.name = g["name"].get<std::string>();
         if (indexIn(group.name) >= 0) return bad("group '" + group.name + "' is declared twice");
-        const float db = g.value("volumeDb", 0.0f);
+        std::string why;
+        const std::string where = "group '" + group.name + "': ";
+        float db = 0.0f;
+        if (!jsonread::read(g, "volumeDb", db, why)) return bad(where + why);
         group.volumeDb = std::clamp(std::isfinite(db) ? db : 0.0f, kSilentDb, kMaxDb);
         group.gain = dbToGain(group.volumeDb);
         if (groups.empty()) {
@@ -120,8 +124,12 @@ bool AudioMixer::loadLayout(std::string_view jsonText, std::string_view sourceNa
             const auto& p = g["pitchShift"];
             if (!p.is_object()) return bad("group '" + group.name + "': \"pitchShift\" must be an object");
             group.effect = std::make_unique<PitchShiftEffect>(sampleRate_, blockSize_);
-            group.effect->setRatio(p.value("ratio", 1.0f));
-            group.effect->setWindow(p.value("window", 1024));
+            float ratio = 1.0f;
+            int window = 1024;
+            if (!jsonread::read(p, "ratio", ratio, why) || !jsonread::read(p, "window", window, why))
+                return bad(where + "pitchShift: " + why);
+            group.effect->setRatio(ratio);
+            group.effect->setWindow(window);
         }
         group.buffer.assign(2 * static_cast<std::size_t>(blockSize_), 0.0f);
         groups.push_back(std::move(group));
@@ -138,7 +146,8 @@ bool AudioMixer::loadLayout(std::string_view jsonText, std::string_view sourceNa
             param.name = p["name"].get<std::string>();
             param.group = indexIn(p["group"].get<std::string>());
             if (param.group < 0) return bad("parameter '" + param.name + "' names an unknown group");
-            const std::string target = p.value("target", std::string("volume"));
+            std::string target = "volume", why;
+            if (!jsonread::read(p, "target", target, why)) return bad("parameter '" + param.name + "': " + why);
             const auto* t = std::find_if(std::begin(kTargets), std::end(kTargets),
                                          [&](const TargetName& n) { return target == n.name; });
             if (t == std::end(kTargets)) return bad("parameter '" + param.name + "': unknown target '" + target + "'");

@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -70,6 +72,25 @@ void GameObject::setSceneRecursive(Scene* s) {
     hierarchyChanged();
     scene_ = s;
     for (auto& c : children_) c->setSceneRecursive(s);
+}
+
+int GameObject::GetSiblingIndex() const {
+    auto* list = siblingList();
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto* list = siblingList();
+    if (!list || list->empty()) return;
+    int from = GetSiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to) return;
+    auto self = std::move((*list)[from]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(self));
 }
 
 void GameObject::SetParent(GameObject* newParent) {
@@ -143,6 +164,11 @@ Component* GameObject::AddComponent(std::string_view className) {
     Component* c = attach(info->create(), info);
     if (activeInHierarchy() && Engine::hasCurrent()) Engine::current().enableComponent(c);
     return c;
+}
+
+std::vector<std::unique_ptr<GameObject>>* GameObject::siblingList() const {
+    if (parent_) return &parent_->children_;
+    return scene_ ? &scene_->roots_ : nullptr;
 }
 
 }  // namespace engine

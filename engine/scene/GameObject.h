@@ -47,6 +47,10 @@ public:
 
     // Moves this object under another parent (null: becomes a root of its scene).
     void SetParent(GameObject* newParent);
+    // Position among its parent's children (or its scene's roots): drawing and layout order.
+    int GetSiblingIndex() const;
+    // Moves it to that position, clamped to the list; the others keep their order.
+    void SetSiblingIndex(int index);
 
     // Local-to-world transform (2D), composed down the hierarchy.
     Matrix2D localToWorld() const;
@@ -82,6 +86,7 @@ private:
     friend class SceneManager;
     Component* attach(std::unique_ptr<Component> c, const struct ClassInfo* info);
     void setSceneRecursive(Scene* s);
+    std::vector<std::unique_ptr<GameObject>>* siblingList() const;
 
     // This object and every ancestor active (the scene aside), cached for hierarchyVersion().
     bool activeChain() const;

@@ -1,12 +1,15 @@
 #include "game/services/CoinManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/core/CallsByName.h"
 
 using namespace engine;
 
@@ -34,8 +37,8 @@ void CoinManager::RefreshCoinDisplay() {
         if (PlayerPrefs::GetInt("coins", 0) < 1)
             coins = PlayerPrefs::GetInt("Coins", 50);
         else
-            coins = coins + PlayerPrefs::GetInt("coins", 0);
-        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins += PlayerPrefs::GetInt("Diamant", 0);
+            coins = saturatingAdd(coins, PlayerPrefs::GetInt("coins", 0));
+        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt("Diamant", 0));
         PlayerPrefs::SetInt("firstlaunchhcoin", 1);
         PlayerPrefs::SetInt("Coins", coins);
         PlayerPrefs::Save();
@@ -44,25 +47,30 @@ void CoinManager::RefreshCoinDisplay() {
 }
 
 void CoinManager::AdCoins(int value) {
-    coins += value;
+    coins = saturatingAdd(coins, value);
     PlayerPrefs::SetInt("Coins", coins);
     PlayerPrefs::Save();
     showCoins();
     // Screens on top that show the balance too; their managers are reached by name, and a
     // screen that is not open is simply not refreshed.
     Engine& e = engine();
-    if (e.scenes().IsLoaded("Shop")) callFirstInstance(e, "ShopManager", "RefreshText", {}, "CoinManager.AdCoins");
+    if (e.scenes().IsLoaded("Shop")) callByName("ShopManager.RefreshText", {}, "CoinManager.AdCoins");
     if (e.scenes().IsLoaded("Promotion"))
-        callFirstInstance(e, "PromotionMenager", "RefreshCoinDisplay", {}, "CoinManager.AdCoins");
+        callByName("PromotionMenager.RefreshCoinDisplay", {}, "CoinManager.AdCoins");
 }
 
 void CoinManager::RemoveCoins(int value) {
-    if (coins - value < 0) {
-        // Too few coins: open the shop instead.
-        callFirstInstance(engine(), "ArrangManager", "GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
+    if (value < 0) {
+        // Paying a negative price would add coins; earnings go through AdCoins.
+        log::warn("CoinManager.RemoveCoins: refused a negative amount (", value, "); the balance stays ", coins);
         return;
     }
-    coins -= value;
+    if (saturatingSub(coins, value) < 0) {
+        // Too few coins: open the shop instead.
+        callByName("ArrangManager.GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
+        return;
+    }
+    coins = saturatingSub(coins, value);
     PlayerPrefs::SetInt("Coins", coins);
     PlayerPrefs::Save();
     showCoins();

@@ -6,18 +6,20 @@
 #include "engine/audio/Microphone.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Services.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
 namespace {
 // Tells the pet's voice controller where the loop is (0 voice heard, 1 playback begins, 2 ends).
 void tellVoiceController(Engine& e, int phase, std::string_view source) {
-    Value arg(phase);
-    callFirstInstance(e, "CharacterControllSound", "OnPlayingEndMic", std::span<const Value>(&arg, 1), source);
+    if (auto* voice = FirstInstance<CharacterControllSound>(e)) voice->OnPlayingEndMic(phase);
+    else
+        log::info(source, ": no CharacterControllSound in any loaded scene; CharacterControllSound.OnPlayingEndMic(", phase,
+                  ") skipped");
 }
 }  // namespace
 

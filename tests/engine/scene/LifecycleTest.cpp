@@ -1,6 +1,8 @@
 // Component callbacks in the order scenes and game code rely on.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -23,10 +25,16 @@ public:
     void OnApplicationFocus(bool f) override { g_events.push_back(label + (f ? ".Focus" : ".Unfocus")); }
     void Ping() { g_events.push_back(label + ".Ping"); }
     void Add(int a, float b) { g_events.push_back(label + ".Add" + std::to_string(a + static_cast<int>(b))); }
+    // Does its first step, then fails.
+    void Boom() {
+        g_events.push_back(label + ".Boom");
+        throw std::runtime_error("the oven is cold");
+    }
     static void Register(engine::ClassBuilder<Recorder>& b) {
         b.field("label", &Recorder::label);
         b.op("Ping", &Recorder::Ping);
         b.op("Add", &Recorder::Add);
+        b.op("Boom", &Recorder::Boom);
     }
 };
 ZUZU_REGISTER_COMPONENT(Recorder)
@@ -106,6 +114,35 @@ TEST(Lifecycle, FocusAndOperationsByName) {
     EXPECT_FALSE(engine::callOperation(*a, "Add", {}, &error));
     std::vector<engine::Value> bad{engine::Value("x"), engine::Value(1)};
     EXPECT_FALSE(engine::callOperation(*a, "Add", bad, &error));
+}
+
+TEST(Lifecycle, AnOperationThatThrowsIsReportedAsFailedNotDone) {
+    SceneWorld w;
+    w.writeScene("S", kScene);
+    w.engine->scenes().loadNow("S", engine::LoadMode::Single);
+    w.frames(1);
+    auto* a = w.engine->FirstInstance("Recorder");
+    ASSERT_NE(a, nullptr);
+    g_events.clear();
+    std::string error;
+    EXPECT_EQ(engine::invokeOperation(*a, "Boom", {}, &error), engine::CallOutcome::Failed);
+    EXPECT_NE(error.find("Recorder.Boom failed: the oven is cold"), std::string::npos) << error;
+    EXPECT_FALSE(engine::callOperation(*a, "Boom", {}, &error));
+    // What it did before it threw stays done.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Boom", "a.Boom"}));
+    // The other outcomes keep their names.
+    EXPECT_EQ(engine::invokeOperation(*a, "Ping", {}, &error), engine::CallOutcome::Done);
+    EXPECT_EQ(engine::invokeOperation(*a, "Nope", {}, &error), engine::CallOutcome::UnknownOperation);
+    EXPECT_EQ(engine::invokeOperation(*a, "Add", {}, &error), engine::CallOutcome::BadArguments);
+
+    // A delayed call that throws is logged with its name, and the calls due after it still run.
+    g_events.clear();
+    w.logged.clear();
+    a->Invoke("Boom", 0.1f);
+    a->Invoke("Ping", 0.2f);
+    w.frames(20);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Boom", "a.Ping"}));
+    EXPECT_TRUE(w.loggedContains("delayed call Boom: Recorder.Boom failed: the oven is cold"));
 }
 
 TEST(Lifecycle, DelayedCallsRunOnceWhenDueAndUnknownNamesAreLogged) {
