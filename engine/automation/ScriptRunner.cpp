@@ -287,6 +287,16 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         }
         fail("object \"" + path + "\" has no area");
     }
+    if (head == "material") {
+        std::string path = word();
+        int index = toInt(word());
+        GameObject* o = object(path);
+        for (auto& c : o->components()) {
+            Color col;
+            if (c->materialColor(index, col)) return Value(ValueList{col.r, col.g, col.b, col.a});
+        }
+        fail("object \"" + path + "\" has no material " + std::to_string(index));
+    }
     if (head == "native.count" || head == "native.last") {
         std::string method = word();
         NativeTransport* t = host_.engine() ? host_.engine()->services().get<NativeTransport>() : nullptr;

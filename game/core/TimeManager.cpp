@@ -20,6 +20,7 @@
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -115,8 +116,9 @@ void TimeManager::Check() {
                     sleepman->AddPerSecs(DifferenceMinutes);
             }
         } else if (ArrangManager::ISTUTORIAL) {
-            // The tutorial keeps the clock waiting: no meter moves with time until it ends.
-            // (The make-up studio's default colours are set here once it exists.)
+            // The tutorial keeps the clock waiting: no meter moves with time until it ends, and
+            // the face starts bare.
+            if (MakeUpManager::instance) MakeUpManager::instance->SetDefaultColors();
         } else {
             // The first real entry of a new game.
             PlayerPrefs::SetInt("firsttimeenter", 1);
@@ -192,6 +194,7 @@ void TimeManager::SavePrefs() {
     PlayerPrefs::SetFloat("wcvalue", WcValueManager::value);
     PlayerPrefs::SetFloat("sleepvalue", BedroomSleepManager::value);
     PlayerPrefs::SetFloat("beautyvalue", BeautyValueManager::value);
+    if (MakeUpManager::instance) MakeUpManager::instance->SavePrefs();
     PlayerPrefs::Save();
 }
 

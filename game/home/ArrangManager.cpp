@@ -475,6 +475,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.op("TurnLight", &ArrangManager::TurnLight);
     b.op("SleepAnimationZz", &ArrangManager::SleepAnimationZz);
     b.op("ClickLight", &ArrangManager::ClickLight);
+    registerArrangement(b);
     b.reset([] {
         instance = nullptr;
         ISTUTORIAL = false;

@@ -22,6 +22,7 @@
 #include "game/home/ArrangManager.h"
 #include "game/home/OpenBath.h"
 #include "game/home/OpenSink.h"
+#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 #include "game/voice/CharacterControllSound.h"
 
@@ -214,9 +215,11 @@ void RoomManager::enter(int room) {
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
     firstloading = false;
-    // 8. The care overlays of the bath and sink end here, and the clock saves the meters as they
-    // stand at this entry. The toilet check comes after that save because it reads the stored
-    // toilet meter. (The saved outfit goes back on with the arrangement mode once it exists.)
+    // 8. The make-up studio works on a bare pet; every other room wears the stored outfit. The
+    // care overlays of the bath and sink end here, and the clock saves the meters as they stand
+    // at this entry. The toilet check comes after that save because it reads the stored toilet
+    // meter.
+    if (arrang) arrang->DisableAssetChar(e.makeUpLayers);
     if (e.endsCareOverlays) {
         layer(PetLayer::Bath, 0);
         layer(PetLayer::Sink, 0);
@@ -344,7 +347,9 @@ void RoomManager::ExitClothRoom() {
     gamesounds::click(0);
     CheckLastRoom();
     callByName("ArrangManager.ExitClothRoom", {}, "RoomManager");
-    // The make-up studio re-applies the face make-up of the wardrobe once it exists.
+    // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
+    // studio colours go back on.
+    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(PlayerPrefs::GetInt("5facemakeup", 0) >= 1 ? 2 : 0);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
 }
