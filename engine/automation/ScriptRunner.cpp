@@ -239,6 +239,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         if (!c) return Value();  // no live instance: nothing to read
         return fi->get(*c);
     }
+    if (head == "count") {
+        // How many live objects carry the class (as `where` lists them).
+        needEngine("count");
+        std::string cls = word();
+        if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
+        int n = 0;
+        for (Component* c : host_.engine()->AllInstances(cls)) n += c->gameObject()->activeInHierarchy() && !c->gameObject()->pendingDestroy();
+        return Value(n);
+    }
     if (head == "time.scale") {
         needEngine("time.scale");
         return Value(host_.engine()->time().timeScale);
@@ -246,9 +255,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
     if (head == "anim") {
         needEngine("anim");
         std::string cls = word();
+        // `anim PATH Class LAYER`: the animator of that object's Class component.
+        GameObject* on = nullptr;
+        if (!Registry::global().find(cls) && at < w.size() && Registry::global().find(unquote(w[at]))) {
+            on = object(cls);
+            cls = word();
+        }
         int layer = toInt(word());
         if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
-        Component* c = host_.engine()->FirstInstance(cls);
+        Component* c = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
         if (!c) return Value();
         if (!AnimationStateReader::read) fail("this build has no animator");
         auto state = AnimationStateReader::read(*c, layer);

@@ -6,7 +6,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "game/voice/CharacterControllSound.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +20,7 @@
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 

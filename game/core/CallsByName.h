@@ -47,8 +47,6 @@ inline constexpr OpName kOpsByName[] = {
     // The make-up studio.
     {"MakeUpManager", "OnEnableEvent"},
     {"MakeUpManager", "SetCollider"},
-    // The kitchen's food.
-    {"FoodManager", "CheckFood"},
     // Screens on top of the house that show the coin balance.
     {"ShopManager", "RefreshText"},
     {"PromotionMenager", "RefreshCoinDisplay"},

@@ -5,6 +5,7 @@
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
+#include "game/care/FoodManager.h"
 #include "game/core/CallsByName.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
@@ -129,7 +130,7 @@ void Ads::grant(const VideoReward& r) {
             int first = rnd.range(0, 10) < 5 ? 27 : 45;
             const Value food[] = {Value(rnd.range(first, first + 8))};
             callOwner(r.owner, r.operation, food);
-            callByName("FoodManager.CheckFood", {}, kReward);
+            if (FoodManager::instance) FoodManager::instance->CheckFood();
             FlurryCall("Video_Food");
             break;
         }
