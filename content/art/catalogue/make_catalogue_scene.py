@@ -258,7 +258,10 @@ zones = [{"name": n, "active": False, "position": [x, y, 0], "components": [{"ty
 # The face's surface (collision layer 8, the studio's "Terrain"), where a stroke's sparkle lands.
 face_surface = {"name": "Face", "layer": 8, "position": [0, 1.5, 0],
                 "components": [{"type": "Collider2D", "fields": {"size": [3.2, 2.6], "isTrigger": True}}]}
-studio_world = [{"name": "Tray", "children": classes}, {"name": "Zones", "children": zones}, face_surface,
+# The sparkle where a stroke ends on the face (the pet's make-up effect).
+sparkle = {"name": "Sparkle", "active": False, "position": [0, 1.5, 0], "scale": [1.6, 1.6, 1],
+           "components": [{"type": "SpriteRenderer", "fields": {"sprite": "pet_sparkle", "sortingLayer": 12, "sortingOrder": 6}}]}
+studio_world = [{"name": "Tray", "children": classes}, {"name": "Zones", "children": zones}, face_surface, sparkle,
                 {"name": "LookAt", "position": [0, 1.4, 0]}]
 plates = []
 for n in range(6):
@@ -408,6 +411,8 @@ for i, l in enumerate(lines):
         for side in ('L', 'R'):
             f = renderer(find(pet, f'Small/Body/Head/Eye{side}/Pupil{side}'))
             f['materialSlots'] = ["eyes"]; f['decals'] = ["eyes"]
+        cm = next(c for c in pet['components'] if c['type'] == 'CharacterManager')['fields']
+        cm['MakeupEffect'] = 'Rooms/MakeUp/Sparkle'
         head = find(pet, 'Small/Body/Head')
         head['children'] = [c for c in head['children'] if c['name'] not in ('FacePaint', 'FaceLashes')]
         clear = "#FFFFFF00"
