@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/PitchShiftEffect.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ struct AudioMixer::Source {
     std::vector<float> readout;  // ring of kReadoutSamples, channel 0 after volume
     std::size_t readoutHead = 0; // next index to write
     int silentRun = 0;           // trailing silent samples in the ring, capped at its size
+    mutable bool analysed = false;  // its readout is read: keep it while nobody listens too
 };
 
 struct AudioMixer::Group {
@@ -102,7 +104,10 @@ bool AudioMixer::loadLayout(std::string_view jsonText, std::string_view sourceNa
         Group group;
         group.name = g["name"].get<std::string>();
         if (indexIn(group.name) >= 0) return bad("group '" + group.name + "' is declared twice");
-        const float db = g.value("volumeDb", 0.0f);
+        std::string why;
+        const std::string where = "group '" + group.name + "': ";
+        float db = 0.0f;
+        if (!jsonread::read(g, "volumeDb", db, why)) return bad(where + why);
         group.volumeDb = std::clamp(std::isfinite(db) ? db : 0.0f, kSilentDb, kMaxDb);
         group.gain = dbToGain(group.volumeDb);
         if (groups.empty()) {
@@ -119,8 +124,12 @@ bool AudioMixer::loadLayout(std::string_view jsonText, std::string_view sourceNa
             const auto& p = g["pitchShift"];
             if (!p.is_object()) return bad("group '" + group.name + "': \"pitchShift\" must be an object");
             group.effect = std::make_unique<PitchShiftEffect>(sampleRate_, blockSize_);
-            group.effect->setRatio(p.value("ratio", 1.0f));
-            group.effect->setWindow(p.value("window", 1024));
+            float ratio = 1.0f;
+            int window = 1024;
+            if (!jsonread::read(p, "ratio", ratio, why) || !jsonread::read(p, "window", window, why))
+                return bad(where + "pitchShift: " + why);
+            group.effect->setRatio(ratio);
+            group.effect->setWindow(window);
         }
         group.buffer.assign(2 * static_cast<std::size_t>(blockSize_), 0.0f);
         groups.push_back(std::move(group));
@@ -137,7 +146,8 @@ bool AudioMixer::loadLayout(std::string_view jsonText, std::string_view sourceNa
             param.name = p["name"].get<std::string>();
             param.group = indexIn(p["group"].get<std::string>());
             if (param.group < 0) return bad("parameter '" + param.name + "' names an unknown group");
-            const std::string target = p.value("target", std::string("volume"));
+            std::string target = "volume", why;
+            if (!jsonread::read(p, "target", target, why)) return bad("parameter '" + param.name + "': " + why);
             const auto* t = std::find_if(std::begin(kTargets), std::end(kTargets),
                                          [&](const TargetName& n) { return target == n.name; });
             if (t == std::end(kTargets)) return bad("parameter '" + param.name + "': unknown target '" + target + "'");
@@ -457,6 +467,7 @@ void AudioMixer::getSpectrum(SourceId id, std::span<float> bins, SpectrumWindow 
             std::fill(bins.begin(), bins.end(), 0.0f);
             return;
         }
+        s->analysed = true;
         copyReadout(*s, samples);
     }
     analyzer_.analyse(samples, bins, window);
@@ -466,7 +477,10 @@ void AudioMixer::getOutputData(SourceId id, std::span<float> out) const {
     std::fill(out.begin(), out.end(), 0.0f);
     const std::size_t n = std::min<std::size_t>(out.size(), kReadoutSamples);
     std::lock_guard lock(mutex_);
-    if (const Source* s = find(id)) copyReadout(*s, out.subspan(out.size() - n));
+    if (const Source* s = find(id)) {
+        s->analysed = true;
+        copyReadout(*s, out.subspan(out.size() - n));
+    }
 }
 
 // ------------------------------------------------------------------------------------------
@@ -498,8 +512,27 @@ inline float hermite(float y0, float y1, float y2, float y3, float t) {
 
 }  // namespace
 
-void AudioMixer::renderSource(Source& s, int frames) {
-    std::fill(scratch_.begin(), scratch_.begin() + 2 * frames, 0.0f);
+// The position steps of renderSource without its samples, frame by frame as there, so a
+// source that nobody hears ends and loops on the very frame it would have when heard.
+void AudioMixer::moveOn(Source& s, int begin, int frames) {
+    if (s.state == State::Playing && s.clip && s.clip->frames() > 0) {
+        const double length = static_cast<double>(s.clip->frames());
+        const double step = static_cast<double>(s.pitch) * s.clip->sampleRate / sampleRate_;
+        for (int f = begin; f < frames; ++f) {
+            if (s.position >= length) {
+                s.state = State::Stopped;
+                s.position = 0.0;
+                break;
+            }
+            s.position += step;
+            if (s.loop && s.position >= length) s.position = std::fmod(s.position, length);
+        }
+    } else if (s.state == State::Playing) {
+        s.state = State::Stopped;
+    }
+}
+
+void AudioMixer::renderSource(Source& s, int frames, bool heard) {
     int begin = 0;
     bool sounded = false;
     if (s.state == State::Scheduled) {
@@ -512,6 +545,11 @@ void AudioMixer::renderSource(Source& s, int frames) {
             s.state = State::Playing;
         }
     }
+    if (!heard && !s.analysed) {
+        moveOn(s, begin, frames);
+        return;
+    }
+    std::fill(scratch_.begin(), scratch_.begin() + 2 * frames, 0.0f);
     if (s.state == State::Playing && s.clip && s.clip->frames() > 0) {
         const AudioClip& c = *s.clip;
         const double length = static_cast<double>(c.frames());
@@ -562,7 +600,7 @@ void AudioMixer::renderSource(Source& s, int frames) {
         s.silentRun = allSilent ? std::min(kReadoutSamples, s.silentRun + frames) : 0;
     }
 
-    if (sounded && !s.mute) {
+    if (sounded && !s.mute && heard) {
         Group& g = groups_[s.group];
         for (int k = 0; k < 2 * frames; ++k) g.buffer[k] += scratch_[k];
         g.active = true;
@@ -614,6 +652,29 @@ void AudioMixer::renderBlock(float* out, int frames) {
         out[2 * f + 1] = std::clamp(r * limiterGain_, -1.0f, 1.0f);
     }
     framesRendered_ += static_cast<std::uint64_t>(frames);
+}
+
+void AudioMixer::advanceBlock(int frames) {
+    for (auto& [id, s] : sources_)
+        if (s->state != State::Stopped || (s->analysed && s->silentRun < kReadoutSamples))
+            renderSource(*s, frames, false);
+    framesRendered_ += static_cast<std::uint64_t>(frames);
+}
+
+void AudioMixer::advance(int frames) {
+    while (frames > 0) {
+        const int n = std::min(frames, blockSize_);
+        {
+            std::lock_guard lock(mutex_);
+            advanceBlock(n);
+        }
+        frames -= n;
+    }
+}
+
+void AudioMixer::setAnalysed(SourceId id, bool analysed) {
+    std::lock_guard lock(mutex_);
+    if (Source* s = find(id)) s->analysed = analysed;
 }
 
 void AudioMixer::render(float* interleavedOut, int frames) {

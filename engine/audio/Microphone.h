@@ -49,7 +49,8 @@ public:
     // Stops the capture; the buffer keeps what it holds.
     virtual void end(const std::string& device) = 0;
 
-    // 600 s at 48 kHz: the longest buffer the game asks for, with room to spare (110 MB).
+    // 600 s at 48 kHz: the longest buffer a caller may ask for (110 MB); the voice recorder asks
+    // for a ring of a few seconds.
     static constexpr long kMaxBufferFrames = 600L * 48000;
 };
 

@@ -33,11 +33,16 @@ private:
     void needEngine(const char* what);
     class GameObject* object(const std::string& path);
     void frames(int n);
+    void waitSeconds(double seconds);
     void pointerAt(int kind, Vec2 canvas);
     Vec2 centreOf(const std::string& path);
+    Vec2 windowPoint(const std::string& x, const std::string& y);
+    static bool namesClassMember(const std::string& word);
+    class Component* componentOn(class GameObject* o, const std::string& cls);
 
     GameHost& host_;
     std::ostream& out_;
+    std::string scriptName_;  // for messages that do not stop the script
     int line_ = 0;
     bool failed_ = false;
     bool started_ = false;

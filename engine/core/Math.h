@@ -6,6 +6,17 @@
 
 namespace engine {
 
+// Integer sums that stop at the ends of int instead of overflowing. Values read from a save
+// may be anything a file can hold, and a signed overflow is undefined, not merely wrong.
+constexpr int saturatingAdd(int a, int b) {
+    const int64_t sum = int64_t(a) + int64_t(b);
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : int(sum);
+}
+constexpr int saturatingSub(int a, int b) {
+    const int64_t diff = int64_t(a) - int64_t(b);
+    return diff > INT32_MAX ? INT32_MAX : diff < INT32_MIN ? INT32_MIN : int(diff);
+}
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;

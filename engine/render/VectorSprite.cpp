@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -37,9 +39,13 @@ struct Parser {
             fail(path, "expected a number");
             return fallback;
         }
-        float v = j.get<float>();
-        if (!std::isfinite(v)) fail(path, "not a finite number");
-        return std::isfinite(v) ? v : fallback;
+        // Read as a double first: a double beyond float's range converted to float is undefined.
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+            fail(path, "not a finite number");
+            return fallback;
+        }
+        return static_cast<float>(d);
     }
 
     Vec2 vec2(const json& j, const std::string& path) {

@@ -1,9 +1,12 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -31,11 +34,20 @@ struct SceneLoader::Builder {
 
     void error(const std::string& path, const std::string& msg) { errors.push_back(file + ": " + path + ": " + msg); }
 
+    template <class T>
+    void read(const nlohmann::json& o, const char* key, T& out, const std::string& path) {
+        std::string why;
+        if (!jsonread::read(o, key, out, why)) error(path + "." + key, why);
+    }
+
     bool readVec3(const nlohmann::json& o, const char* key, Vec3& out, const std::string& path) {
         auto it = o.find(key);
         if (it == o.end()) return true;
-        if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
-            error(path + "." + key, "expected [x, y, z]");
+        auto finite = [](const nlohmann::json& v) {
+            return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+        };
+        if (!it->is_array() || it->size() != 3 || !finite((*it)[0]) || !finite((*it)[1]) || !finite((*it)[2])) {
+            error(path + "." + key, "expected [x, y, z] of finite numbers");
             return false;
         }
         out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
@@ -51,10 +63,14 @@ struct SceneLoader::Builder {
         for (auto& [k, v] : def.items())
             if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) == std::end(known))
                 error(path + "." + k, "unknown object property");
-        auto o = std::make_unique<GameObject>(def.value("name", std::string("GameObject")));
-        o->tag = def.value("tag", std::string());
-        o->layer = def.value("layer", 0);
-        o->active_ = def.value("active", true);
+        // A property of the wrong type is reported and keeps its default: the object is still
+        // built, so paths below it and references to it resolve.
+        std::string name = "GameObject";
+        read(def, "name", name, path);
+        auto o = std::make_unique<GameObject>(name);
+        read(def, "tag", o->tag, path);
+        read(def, "layer", o->layer, path);
+        read(def, "active", o->active_, path);
         readVec3(def, "position", o->transform.position, path);
         readVec3(def, "rotation", o->transform.rotation, path);
         readVec3(def, "scale", o->transform.scale, path);
@@ -63,6 +79,7 @@ struct SceneLoader::Builder {
         raw->parent_ = parent;
         if (parent) parent->children_.push_back(std::move(o));
         else scene.roots_.push_back(std::move(o));
+        GameObject::hierarchyChanged();
 
         if (auto it = def.find("components"); it != def.end()) {
             if (!it->is_array()) error(path + ".components", "expected a list");
@@ -81,7 +98,7 @@ struct SceneLoader::Builder {
                         continue;
                     }
                     Component* c = raw->attach(info->create(), info);
-                    c->enabled_ = cdef.value("enabled", true);
+                    read(cdef, "enabled", c->enabled_, cpath);
                     if (auto f = cdef.find("fields"); f != cdef.end()) {
                         if (!f->is_object()) error(cpath + ".fields", "expected an object");
                         else pending.push_back({c, raw, &*f, cpath + ".fields"});

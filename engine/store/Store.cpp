@@ -5,7 +5,9 @@
 
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/store/StoreFile.h"
@@ -29,6 +31,11 @@ bool canCreateFilesIn(const fs::path& dir, std::string& why) {
     return true;
 }
 
+int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 bool sameValue(const StoreValue& a, const StoreValue& b) {
     if (a.index() != b.index()) return false;
     if (const auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
@@ -44,9 +51,14 @@ std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Sto
 
 std::unique_ptr<Store> Store::open(const fs::path& dataDir) {
     std::unique_ptr<Store> store(new Store());
+    const fs::path path = dataDir / kFileName;
+    store->savesNowhere_ = true;
     auto notWritable = [&](const std::string& why) {
-        log::warn("store: data folder ", dataDir.string(), " is not writable (", why,
-                  "); progress will not be saved this session");
+        // The save may still be there to play from; read it without making anything beside it.
+        std::error_code exists;
+        const bool loaded = fs::exists(path, exists) && StoreFile::loadReadOnly(path, store->values_);
+        log::warn("store: data folder ", dataDir.string(), " is not writable (", why, "); ",
+                  loaded ? "the save is loaded read-only and " : "", "progress will not be saved this session");
         return std::move(store);
     };
     std::error_code ec;
@@ -56,11 +68,15 @@ std::unique_ptr<Store> Store::open(const fs::path& dataDir) {
     std::string why;
     if (!canCreateFilesIn(dataDir, why)) return notWritable(why);
 
-    const fs::path path = dataDir / kFileName;
-    store->file_ = StoreFile::open(path, store->values_);
+    bool retryLater = false;
+    store->file_ = StoreFile::open(path, store->values_, retryLater);
     if (store->file_) {
+        store->savesNowhere_ = false;
         store->filePath_ = path;
         log::info("store: using ", path.string(), " (", store->values_.size(), " keys)");
+    } else if (retryLater) {
+        store->reopenPath_ = path;
+        store->lastReopenMs_ = nowMs();
     }
     return store;
 }
@@ -116,13 +132,36 @@ void Store::deleteAll() {
     clearAll_ = true;
 }
 
-void Store::flush() {
+// Opens the file again; what it holds now is read into a scratch map and dropped, since the
+// map in memory is the truth and its dirty keys are what the file lacks.
+bool Store::tryReopen() {
+    const int64_t now = nowMs();
+    if (now - lastReopenMs_ < reopenIntervalMs_) return false;
+    lastReopenMs_ = now;
+    StoreValueMap onDisk;
+    bool retryLater = false;
+    file_ = StoreFile::open(reopenPath_, onDisk, retryLater);
+    if (!file_) {
+        if (!retryLater) {
+            log::warn("store: ", reopenPath_.string(), " cannot be reopened; progress will not be saved this session");
+            reopenPath_.clear();
+        }
+        return false;
+    }
+    filePath_ = std::exchange(reopenPath_, {});
+    savesNowhere_ = false;
+    log::info("store: ", filePath_.string(), " can be written again; saving what was waiting");
+    return true;
+}
+
+bool Store::flush() {
     ++stats_.flushes;
-    if (!hasPendingChanges()) return;
+    if (!hasPendingChanges()) return true;
+    if (!file_ && !reopenPath_.empty() && !tryReopen()) return false;  // changes wait, dirty
     if (!file_) {
         dirty_.clear();
         clearAll_ = false;
-        return;
+        return !savesNowhere_;
     }
     std::vector<StoreFile::Change> changes;
     changes.reserve(dirty_.size());
@@ -131,11 +170,12 @@ void Store::flush() {
         changes.push_back({key, it == values_.end() ? nullptr : &it->second});
     }
     uint64_t rows = 0;
-    if (!file_->write(clearAll_, changes, rows)) return;  // logged; keys stay dirty
+    if (!file_->write(clearAll_, changes, rows)) return false;  // logged; keys stay dirty
     ++stats_.transactions;
     stats_.rowsWritten += rows;
     dirty_.clear();
     clearAll_ = false;
+    return true;
 }
 
 std::optional<Store::ValueType> Store::typeOf(std::string_view key) const {

@@ -9,16 +9,20 @@
 // - flush() writes the dirty keys (sets and deletes) in one SQLite transaction. A flush with
 //   nothing dirty does no file I/O at all, so flushing every frame costs nothing while nothing
 //   changes. A failed flush is logged, never thrown, and its keys stay dirty for the next one.
+// - A file that cannot be opened now for a reason of the machine (a full disk, an I/O error) is
+//   left where it is; the game plays from what could be read of it, and each flush tries to
+//   open it again (at most once per reopenInterval) and then writes everything still dirty.
 // - The destructor does NOT flush. Unflushed writes are lost exactly as when the process dies
 //   before a flush; tests and the automation runner's "kill" rely on the two being the same.
 // - A crash at any instant leaves each flush either fully written or not at all (SQLite
-//   transactions over a WAL journal); once flush() returns, its values survive even a power
-//   loss (synchronous=FULL; see StoreFile.h for why not NORMAL).
+//   transactions over a WAL journal); once flush() returns, its values survive the death of
+//   the process (synchronous=NORMAL; see StoreFile.h).
 // - Reading a key with another type than it holds returns the read's default; nothing is
 //   converted, nothing crashes.
 // - Bad files never crash and are never deleted: a file that is not a healthy store is moved
-//   aside under a timestamped name and the game starts fresh; a data folder that cannot be
-//   written gives a store that works in memory and saves nothing this session.
+//   aside under a timestamped name and the game starts fresh; a data folder or file that cannot
+//   be written gives a store that works in memory from the save read as it is (nothing is
+//   created beside it) and saves nothing this session.
 //
 // Not thread-safe: the frame loop owns it and calls it from the main thread.
 #include <cstdint>
@@ -71,12 +75,18 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    void flush();
+    // True when every change so far is in the file (or there is no file to have them: a store
+    // made by inMemory()); false when changes are waiting because the file cannot be written.
+    bool flush();
+
+    // How often a flush may try again to open a file that could not be opened (milliseconds).
+    void setReopenInterval(int64_t ms) { reopenIntervalMs_ = ms; }
 
     std::optional<ValueType> typeOf(std::string_view key) const;
     // Every key, sorted by byte value.
     std::vector<std::string> keys() const;
 
+    // Whether flushes reach a file now.
     bool isPersistent() const;
     // The file flushes go to; empty for a store that saves nowhere.
     const std::filesystem::path& filePath() const { return filePath_; }
@@ -85,6 +95,7 @@ public:
 private:
     Store();
     void put(std::string_view key, StoreValue value);
+    bool tryReopen();
     bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
 
     StoreValueMap values_;                     // the truth for reads
@@ -92,6 +103,10 @@ private:
     bool clearAll_ = false;                     // deleteAll() since the last successful flush
     std::unique_ptr<StoreFile> file_;           // null: in memory only
     std::filesystem::path filePath_;            // empty when file_ is null
+    std::filesystem::path reopenPath_;          // non-empty: a file to try again at flushes
+    bool savesNowhere_ = false;                 // opened from a folder but this session saves nothing
+    int64_t reopenIntervalMs_ = 2000;
+    int64_t lastReopenMs_ = 0;                  // steady clock
     Stats stats_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/store/StoreFile.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -30,7 +31,8 @@ constexpr std::string_view kTypeString = "string";
 // What a look at an existing file found.
 enum class Verdict {
     Ours,      // a healthy store of this format: use it
-    NotOurs,   // unreadable, damaged or foreign: move aside, start fresh
+    NotOurs,   // damaged, not a database, or foreign: move aside, start fresh
+    Unreadable,  // cannot be read now (an I/O error, a full disk): not damaged, leave it where it is
     InUse,     // locked by another process: leave it alone this session
     Newer,     // written by a later format version: leave it alone, it is the player's data
 };
@@ -43,6 +45,16 @@ struct Finding {
 bool isBusy(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Only these say something about the file's bytes. Everything else (an I/O error, a full disk,
+// a folder that refuses a -shm, no memory) is about the machine now, and a file condemned for it
+// would cost a healthy save. SQLITE_ERROR comes from the schema queries: a table we need is
+// missing, so the file is of a foreign layout.
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
+           primary == SQLITE_ERROR || primary == SQLITE_MISMATCH;
 }
 
 std::string describe(sqlite3* db, int rc) {
@@ -98,7 +110,8 @@ Single querySingle(sqlite3* db, std::string_view sql) {
 
 Finding fromError(sqlite3* db, int rc, std::string_view what) {
     if (isBusy(rc)) return {Verdict::InUse, describe(db, rc)};
-    return {Verdict::NotOurs, std::string(what) + ": " + describe(db, rc)};
+    if (isDamage(rc)) return {Verdict::NotOurs, std::string(what) + ": " + describe(db, rc)};
+    return {Verdict::Unreadable, std::string(what) + ": " + describe(db, rc)};
 }
 
 Finding examine(sqlite3* db) {
@@ -126,28 +139,15 @@ Finding examine(sqlite3* db) {
     return {Verdict::Ours, {}};
 }
 
-// Looks at an existing file without changing it or its journal. SQLite, when it closes the
-// last connection to a database, checkpoints the WAL into the main file and deletes the WAL,
-// and it does so even beside a file it could not read; either would destroy the very bytes we
-// mean to keep aside. So the look is made read-only with the close-time checkpoint switched
-// off, after a header check that keeps foreign files away from SQLite altogether.
-Finding examineFile(const fs::path& path) {
-    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return {Verdict::NotOurs, std::string("cannot open it: ") + std::strerror(errno)};
-    char header[sizeof kMagic] = {};
-    const size_t got = std::fread(header, 1, sizeof header, f);
-    std::fclose(f);
-    if (got != 0 && (got != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0))
-        return {Verdict::NotOurs, "not an SQLite database"};
+bool present(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
 
-    int rc = SQLITE_OK;
-    sqlite3* db = openConnection(path, SQLITE_OPEN_READONLY, rc);
-    if (!db) return fromError(nullptr, rc, "cannot open it");
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const Finding finding = examine(db);
-    sqlite3_close(db);
-    return finding;
+fs::path withSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path out = path;
+    out += std::string(suffix);
+    return out;
 }
 
 // Reads every row into `values`. A row that breaks the layout is skipped with a warning rather
@@ -178,6 +178,76 @@ int loadValues(sqlite3* db, StoreValueMap& values, const fs::path& path) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// How a look opens the file. Each creates nothing beside a file that has no journals, and
+// changes nothing in one that has:
+enum class LookMode {
+    Immutable,  // no -wal, no -journal: nobody writes it, read it as bytes (no locks, no -shm)
+    ReadOnly,   // a -wal is there: read through it (its -shm may be made beside it)
+    RollBack,   // a hot -journal is there: let SQLite roll it back, as any later opener would
+};
+
+LookMode lookModeFor(const fs::path& path) {
+    if (present(withSuffix(path, "-journal"))) return LookMode::RollBack;
+    if (present(withSuffix(path, "-wal"))) return LookMode::ReadOnly;
+    return LookMode::Immutable;
+}
+
+sqlite3* openForLook(const fs::path& path, LookMode mode, int& rc) {
+    if (mode == LookMode::Immutable) {
+        // A URI, so that "immutable" is heard; the path is percent-encoded where URIs need it.
+        std::string uri = "file:";
+        for (const unsigned char c : path.string()) {
+            if (c == '%' || c == '?' || c == '#') {
+                char buf[4];
+                std::snprintf(buf, sizeof buf, "%%%02X", c);
+                uri += buf;
+            } else {
+                uri += static_cast<char>(c);
+            }
+        }
+        uri += "?immutable=1";
+        return openConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rc);
+    }
+    return openConnection(path, mode == LookMode::RollBack ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, rc);
+}
+
+// Looks at an existing file without changing it or its journal, and with `values` given,
+// loads them when the file is ours. SQLite, when it closes the last connection to a database,
+// checkpoints the WAL into the main file and deletes the WAL, and it does so even beside a
+// file it could not read; either would destroy the very bytes we mean to keep aside. So the
+// look is read-only with the close-time checkpoint switched off, after a header check that
+// keeps foreign files away from SQLite altogether. A file without journals is opened
+// immutable, so that looking at a save we then leave alone (newer, read-only) makes no -wal
+// or -shm beside it.
+Finding look(const fs::path& path, LookMode mode, StoreValueMap* values) {
+    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {Verdict::Unreadable, std::string("cannot open it: ") + std::strerror(errno)};
+    char header[sizeof kMagic] = {};
+    const size_t got = std::fread(header, 1, sizeof header, f);
+    const bool readError = std::ferror(f) != 0;
+    std::fclose(f);
+    if (readError) return {Verdict::Unreadable, "cannot read it"};
+    if (got != 0 && (got != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0))
+        return {Verdict::NotOurs, "not an SQLite database"};
+
+    int rc = SQLITE_OK;
+    sqlite3* db = openForLook(path, mode, rc);
+    if (!db) return fromError(nullptr, rc, "cannot open it");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Finding finding = examine(db);
+    if (finding.verdict == Verdict::Ours && values) {
+        values->clear();
+        rc = loadValues(db, *values, path);
+        if (rc != SQLITE_OK) {
+            values->clear();
+            finding = fromError(db, rc, "cannot read its values");
+        }
+    }
+    sqlite3_close(db);
+    return finding;
+}
+
 std::string localStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -187,17 +257,6 @@ std::string localStamp() {
     return buf;
 }
 
-bool present(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-fs::path withSuffix(const fs::path& path, std::string_view suffix) {
-    fs::path out = path;
-    out += std::string(suffix);
-    return out;
-}
-
 // Renames without ever replacing `to`. 0 on success, else an errno value.
 int renameNoReplace(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -205,6 +264,14 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
     // A file system without no-replace renames: check, then rename (one process; good enough).
     if (present(to)) return EEXIST;
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Makes the rename of a new file into `dir` survive a crash of the machine too.
+void syncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 bool createSchema(sqlite3* db, std::string& why) {
@@ -222,17 +289,54 @@ bool createSchema(sqlite3* db, std::string& why) {
     return false;
 }
 
-bool configure(sqlite3* db, std::string& why) {
+// The first file is made complete under a name of its own and only then renamed into place,
+// so a death during its creation leaves either no store or a whole one, never an empty file
+// the next start would have to call damaged. The scratch name holds no player data, so a
+// leftover of a killed creation is removed.
+int createInPlace(const fs::path& path, std::string& why) {
+    const fs::path scratch = withSuffix(path, ".creating");
+    for (std::string_view c : {"", "-journal", "-wal", "-shm"}) {
+        std::error_code ec;
+        fs::remove(withSuffix(scratch, c), ec);
+    }
+    int rc = SQLITE_OK;
+    sqlite3* db = openConnection(scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    if (!db) {
+        why = describe(nullptr, rc);
+        return rc;
+    }
+    const bool made = createSchema(db, why);
+    rc = sqlite3_errcode(db);
+    sqlite3_close(db);  // rollback journal mode: closed, the file holds everything
+    if (!made) {
+        std::error_code ec;
+        fs::remove(scratch, ec);
+        return rc == SQLITE_OK ? SQLITE_IOERR : rc;
+    }
+    const int err = renameNoReplace(scratch, path);
+    if (err != 0) {
+        why = std::string("cannot rename it into place: ") + std::strerror(err);
+        std::error_code ec;
+        fs::remove(scratch, ec);
+        return err == EEXIST ? SQLITE_BUSY : SQLITE_IOERR;
+    }
+    syncFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+    return SQLITE_OK;
+}
+
+bool configure(sqlite3* db, int& rc, std::string& why) {
     const Single mode = querySingle(db, "PRAGMA journal_mode = WAL");
+    rc = mode.rc;
     if (mode.rc != SQLITE_OK) {
         why = "cannot switch to WAL: " + describe(db, mode.rc);
         return false;
     }
     if (mode.text != "wal") {
         why = "journal mode stays '" + mode.text.value_or("") + "'";
+        rc = SQLITE_CANTOPEN;  // a folder or file that refuses the WAL's files: not damage
         return false;
     }
-    const int rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         why = describe(db, rc);
         return false;
@@ -243,7 +347,7 @@ bool configure(sqlite3* db, std::string& why) {
 }  // namespace
 
 fs::path StoreFile::moveAside(const fs::path& path) {
-    static constexpr std::string_view kCompanions[] = {"", "-wal", "-shm"};
+    static constexpr std::string_view kCompanions[] = {"", "-wal", "-shm", "-journal"};
     const std::string stamp = localStamp();
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::string suffix = ".corrupt-" + stamp;
@@ -262,44 +366,98 @@ fs::path StoreFile::moveAside(const fs::path& path) {
                 return {};
             }
         }
-        if (!present(path)) return target;
+        if (present(path)) continue;
+        rollBackKeptCopy(target);
+        return target;
     }
     log::error("store: could not find a free name to move ", path.string(), " aside");
     return {};
 }
 
-std::unique_ptr<StoreFile> StoreFile::open(const fs::path& path, StoreValueMap& values) {
+// A hot rollback journal holds the pages an unfinished transaction overwrote; the kept copy
+// is only whole once they are put back. Opening it once and reading does that. With a WAL
+// beside it too, the copy is kept byte for byte instead: a close would checkpoint the WAL.
+void StoreFile::rollBackKeptCopy(const fs::path& kept) {
+    if (!present(withSuffix(kept, "-journal")) || present(withSuffix(kept, "-wal"))) return;
+    int rc = SQLITE_OK;
+    sqlite3* db = openConnection(kept, SQLITE_OPEN_READWRITE, rc);
+    if (db) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        rc = querySingle(db, "SELECT count(*) FROM sqlite_master").rc;
+        sqlite3_close(db);
+    }
+    if (rc == SQLITE_OK && !present(withSuffix(kept, "-journal")))
+        log::info("store: rolled the kept copy ", kept.string(), " back to its last whole transaction");
+    else
+        log::warn("store: the kept copy ", kept.string(), " could not be rolled back (", describe(nullptr, rc),
+                  "); it is kept byte for byte with its -journal");
+}
+
+bool StoreFile::loadReadOnly(const fs::path& path, StoreValueMap& values) {
     values.clear();
+    if (!present(path)) return false;
+    LookMode mode = lookModeFor(path);
+    if (mode == LookMode::RollBack) return false;  // the bytes are half a transaction until rolled back
+    Finding finding = look(path, mode, &values);
+    if (finding.verdict == Verdict::Unreadable && mode == LookMode::ReadOnly) {
+        // The -wal cannot be read through without a -shm beside it; the main file alone is
+        // the save as of its last checkpoint, which beats nothing.
+        finding = look(path, LookMode::Immutable, &values);
+        if (finding.verdict == Verdict::Ours)
+            log::warn("store: ", path.string(), ": its -wal cannot be read here; loaded the save as of its last ",
+                      "checkpoint");
+    }
+    if (finding.verdict == Verdict::Ours) return true;
+    values.clear();
+    log::warn("store: ", path.string(), " cannot be read (", finding.why, ")");
+    return false;
+}
+
+std::unique_ptr<StoreFile> StoreFile::open(const fs::path& path, StoreValueMap& values, bool& retryLater) {
+    values.clear();
+    retryLater = false;
     const std::string name = path.string();
+    auto keptInMemory = [&](const std::string& why) {
+        log::error("store: ", name, " cannot be used now (", why, "); it is left where it is, the game plays from ",
+                   "memory and progress cannot be saved",
+                   retryLater ? " until it can be written again (tried again at the next save)" : " this session");
+        return nullptr;
+    };
     if (present(path)) {
-        const Finding finding = examineFile(path);
+        const Finding finding = look(path, lookModeFor(path), nullptr);
         std::string why = finding.why;
         switch (finding.verdict) {
             case Verdict::Ours: {
-                int rc = SQLITE_OK;
-                sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE, rc);
-                if (!db) {
-                    log::error("store: ", name, " passed its checks but cannot be opened for writing (",
-                               describe(nullptr, rc), "); progress will not be saved this session");
-                    return nullptr;
-                }
-                if (sqlite3_db_readonly(db, "main") == 1) {
-                    loadValues(db, values, path);
-                    sqlite3_close(db);
+                if (::access(path.c_str(), W_OK) != 0) {
+                    loadReadOnly(path, values);
                     log::warn("store: ", name, " is read-only; its values are loaded but progress will not be ",
                               "saved this session");
                     return nullptr;
                 }
-                std::unique_ptr<StoreFile> file(new StoreFile(db));
-                if (configure(db, why) && (rc = loadValues(db, values, path)) == SQLITE_OK &&
+                int rc = SQLITE_OK;
+                sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE, rc);
+                std::unique_ptr<StoreFile> file(db ? new StoreFile(db) : nullptr);
+                if (!db) why = describe(nullptr, rc);
+                if (db && configure(db, rc, why) && (rc = loadValues(db, values, path)) == SQLITE_OK &&
                     file->prepareStatements())
                     return file;
-                if (rc != SQLITE_OK) why = describe(db, rc);
-                values.clear();
-                log::error("store: ", name, " could not be set up (", why, "); it is left as it is and ",
-                           "progress will not be saved this session");
-                return nullptr;
+                if (db && rc != SQLITE_OK && why.empty()) why = describe(db, rc);
+                file.reset();
+                if (isBusy(rc)) {
+                    values.clear();
+                    log::warn("store: ", name, " is in use by another process (", why, "); progress will not be ",
+                              "saved this session");
+                    return nullptr;
+                }
+                // It passed its checks, so it is healthy; what failed is the machine (most
+                // often a full disk refusing the -shm). Play from what can be read of it.
+                retryLater = loadReadOnly(path, values);
+                if (!retryLater) values.clear();
+                return keptInMemory(why);
             }
+            case Verdict::Unreadable:
+                retryLater = loadReadOnly(path, values);
+                return keptInMemory(why);
             case Verdict::InUse:
                 log::warn("store: ", name, " is in use by another process (", why, "); progress will not be ",
                           "saved this session");
@@ -320,7 +478,8 @@ std::unique_ptr<StoreFile> StoreFile::open(const fs::path& path, StoreValueMap& 
                 break;
             }
         }
-    } else if (present(withSuffix(path, "-wal")) || present(withSuffix(path, "-shm"))) {
+    } else if (present(withSuffix(path, "-wal")) || present(withSuffix(path, "-shm")) ||
+               present(withSuffix(path, "-journal"))) {
         // A journal without its database would be replayed into the new file; keep it aside.
         const fs::path aside = moveAside(path);
         if (aside.empty()) {
@@ -332,19 +491,28 @@ std::unique_ptr<StoreFile> StoreFile::open(const fs::path& path, StoreValueMap& 
                   aside.string());
     }
 
-    int rc = SQLITE_OK;
-    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    // Nothing is there now, so what is in memory is all there is: a failure here may be
+    // retried at each save without losing anything.
+    std::string why;
+    int rc = createInPlace(path, why);
+    if (rc != SQLITE_OK) {
+        retryLater = !isBusy(rc);
+        if (!retryLater) {
+            log::error("store: cannot create ", name, " (", why, "); progress will not be saved this session");
+            return nullptr;
+        }
+        return keptInMemory("cannot create it: " + why);
+    }
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE, rc);
     if (!db) {
-        log::error("store: cannot create ", name, " (", describe(nullptr, rc), "); progress will not be saved ",
-                   "this session");
-        return nullptr;
+        retryLater = true;
+        return keptInMemory(describe(nullptr, rc));
     }
     std::unique_ptr<StoreFile> file(new StoreFile(db));
-    std::string why;
-    if (!configure(db, why) || !createSchema(db, why) || !file->prepareStatements()) {
+    if (!configure(db, rc, why) || !file->prepareStatements()) {
         if (why.empty()) why = describe(db, sqlite3_errcode(db));
-        log::error("store: cannot set up ", name, " (", why, "); progress will not be saved this session");
-        return nullptr;
+        retryLater = !isBusy(rc);
+        return keptInMemory(why);
     }
     log::info("store: created ", name);
     return file;

@@ -12,11 +12,11 @@
 //     type 'string' value TEXT, byte for byte
 // A file without the meta marker is not ours, whatever else it holds.
 //
-// Durability: WAL journal with synchronous=FULL. With FULL, SQLite syncs the WAL at every
-// commit, so once a flush returns its values survive a crash of the process and of the machine
-// (power loss). NORMAL would survive a process crash but could drop the last flushes on power
-// loss, which breaks "no write that was flushed is lost". The cost is one fsync per flush that
-// has something to write; flushes with nothing dirty never reach this class.
+// Durability: WAL journal with synchronous=NORMAL. A commit is in the WAL (the OS's page cache)
+// when a flush returns, so it survives the death of the process; only a power loss can drop
+// the last commits, and it never corrupts the file (the WAL is synced at checkpoints). That is
+// what a phone's preference store promises, and it keeps the fsync off the main thread's
+// flush (see docs/decisions.md).
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -38,11 +38,20 @@ public:
         const StoreValue* value;  // may be null (delete)
     };
 
-    // Opens `path`, creating it if missing, and loads its values into `values`. A file that
-    // exists but is not a healthy store of ours is moved aside (never deleted) and a fresh one
-    // is made. Returns null, after logging why, when the file cannot be used this session; then
-    // `values` holds whatever could still be read (a read-only file) or nothing.
-    static std::unique_ptr<StoreFile> open(const std::filesystem::path& path, StoreValueMap& values);
+    // Opens `path`, creating it if missing, and loads its values into `values`. Only a file
+    // that SQLite reports as damaged or not a database, or that is of a foreign layout, is moved
+    // aside (never deleted) and a fresh one made; a file that cannot be read or written now (an
+    // I/O error, a full disk) stays where it is. Returns null, after logging why, when the file
+    // cannot be used; then `values` holds whatever could be read of it (read-only) or nothing,
+    // and `retryLater` says whether opening again later may write on top of those values
+    // without losing anything (the failure was of the machine, and `values` is the file's state
+    // or the file is absent).
+    static std::unique_ptr<StoreFile> open(const std::filesystem::path& path, StoreValueMap& values,
+                                           bool& retryLater);
+
+    // Loads the values of an existing store of ours without creating, changing or locking any
+    // file (a read-only folder or file). False, with `values` empty, when it cannot be read.
+    static bool loadReadOnly(const std::filesystem::path& path, StoreValueMap& values);
 
     ~StoreFile();
     StoreFile(const StoreFile&) = delete;
@@ -53,12 +62,14 @@ public:
     // rowsChanged receives the rows inserted, updated or deleted (only on success).
     bool write(bool clearAll, const std::vector<Change>& changes, uint64_t& rowsChanged);
 
-    // Moves `path` and its -wal/-shm companions to "<path>.corrupt-YYYYMMDD-HHMMSS" (with a
-    // counter if that name is taken), never replacing a file. Returns the new name, or empty if
-    // anything could not be moved.
+    // Moves `path` and its -wal, -shm and -journal companions to
+    // "<path>.corrupt-YYYYMMDD-HHMMSS" (with a counter if that name is taken), never replacing
+    // a file. A hot rollback journal is then rolled back into the kept copy. Returns the new
+    // name, or empty if anything could not be moved.
     static std::filesystem::path moveAside(const std::filesystem::path& path);
 
 private:
+    static void rollBackKeptCopy(const std::filesystem::path& kept);
     explicit StoreFile(sqlite3* db) : db_(db) {}
     bool prepareStatements();
     bool exec(SqlStatement& stmt);

@@ -5,6 +5,7 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +35,13 @@ constexpr int kLevelUpFanfare = 16;
 constexpr int kPop = 19;
 constexpr int kBirthdayMusic = 4;
 constexpr int kMenuMusic = 6;
+
+// 1 from the start of a birthday until its level is counted (LevelUp): the experience was spent
+// when the party began, so a game that quits or dies while the birthday set is shown must keep
+// the level-up it owes and hold the birthday again on the next entry.
+constexpr const char* kPendingLevelUpKey = "levelUpPending";
+
+bool levelUpPending() { return PlayerPrefs::GetInt(kPendingLevelUpKey, 0) == 1; }
 }  // namespace
 
 void LevelManager::Awake() {
@@ -77,12 +85,13 @@ bool LevelManager::birthdayOn() const {
 
 void LevelManager::AdXp(float value) {
     xp += value;
-    const bool due = xp >= 100;
+    const bool due = xp >= 100 || levelUpPending();
     if (due && RoomManager::RoomCount == 0 && !CharacterManager::Issleeping && !ArrangManager::CheckPanels() &&
         WcValueManager::value >= 20 && !birthdayOn()) {
         StopSequence(birthday_);
         birthday_ = StartSequence(BirthDay());
         xp = 0;
+        PlayerPrefs::SetInt(kPendingLevelUpKey, 1);
     }
     PlayerPrefs::SetFloat("Xplvl", xp);
     PlayerPrefs::Save();
@@ -100,7 +109,7 @@ Sequence LevelManager::BirthDay() {
     // 2. The banner announces the level about to be reached.
     show(LevelUpPanel, true);
     gamesounds::click(kLevelUpFanfare);
-    if (levelUPleveltext) levelUPleveltext->text = std::to_string(PlayerPrefs::GetInt("level", 1) + 1);
+    if (levelUPleveltext) levelUPleveltext->text = std::to_string(saturatingAdd(PlayerPrefs::GetInt("level", 1), 1));
     co_await WaitForSeconds(1.2);
     // 3. The birthday set takes the living room's place.
     show(BirthDayRoom, true);
@@ -128,7 +137,7 @@ void LevelManager::LevelUp() {
     show(CardParticleClose, true);
     giftCards += 1;
     // 2. The level is counted in the store, which is where every reader takes it from.
-    PlayerPrefs::SetInt("level", PlayerPrefs::GetInt("level", 0) + 1);
+    PlayerPrefs::SetInt("level", saturatingAdd(PlayerPrefs::GetInt("level", 0), 1));
     // 3. Experience starts again from empty for the new level, in the store too, so that a
     // relaunch before the card is taken does not level up twice ("giftCards" records that a
     // level-up happened; nothing reads it back yet).
@@ -137,6 +146,7 @@ void LevelManager::LevelUp() {
     PlayerPrefs::SetFloat("Xplvl", 0);
     addit = true;
     PlayerPrefs::SetInt("giftCards", 1);
+    PlayerPrefs::SetInt(kPendingLevelUpKey, 0);  // the level owed is counted
     // 4. The HUD shows the stored level, read back after step 2 so the two cannot differ; one
     // flush covers steps 2 to 4.
     LevelCurrect = PlayerPrefs::GetInt("level", 0);

@@ -84,8 +84,12 @@ void ArrangManager::Update() {
     if (!engine().input().backPressed() || ISTUTORIAL) return;
     bool onlyMain = engine().scenes().sceneCount() == 1;
     if (!CheckPanels() || !onlyMain || RoomManager::isintoilet) {
+        // With no panel open the back key leaves the view on top the way its own Back button
+        // does (the bed close-up, the wardrobe); only the house itself asks to leave the game.
         bool closeUp = BedRoomSwitch.size() > 1 && shown(BedRoomSwitch[1]);
+        bool wardrobe = RoomManager::RoomCount == 5 && RoomManager::instance && !RoomManager::isintoilet;
         if (closeUp && !CharacterManager::Issleeping && onlyMain) SwitchBedroom(false);
+        else if (wardrobe && onlyMain) RoomManager::instance->ExitClothRoom();
         else if (onlyMain) Ads::ShowExitPanel();
         return;
     }
@@ -101,6 +105,8 @@ void ArrangManager::closeAllPanels() {
     if (RoomManager::instance && shown(RoomManager::instance->PromoPanel)) RoomManager::instance->ClosePromoPanel();
     if (shown(PreviewPicture)) ScreenshotPaneLOC(false);
     if (shown(NoVideoPanel)) ExitNoVideoPanel();
+    // The exit menu answers the back key too: a second press means "stay", like its button.
+    if (shown(ExitMen)) ExitBool(false);
 }
 
 void ArrangManager::HideUnhideHud(bool i) {

@@ -98,6 +98,8 @@ void show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 
+bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+
 }  // namespace
 
 void RoomManager::Awake() {
@@ -391,8 +393,15 @@ void RoomManager::ChoosePromoApp() {
     LinkToOpen = at(appLinks);
 }
 
+void RoomManager::Update() {
+    if (otherPanelSeen_ || Ads::PromoPanelShowed || shown(PromoPanel)) return;
+    LevelManager* level = LevelManager::instance;
+    otherPanelSeen_ = ArrangManager::CheckPanels() || (level && shown(level->BirthDayRoom));
+}
+
 void RoomManager::displayPromo() {
     if (ArrangManager::CheckPanels() || engine().scenes().sceneCount() > 1 || Ads::PromoPanelShowed) return;
+    if (otherPanelSeen_) return;
     Ads::PromoPanelShowed = true;
     ChoosePromoApp();
     Ads::HideBanner();

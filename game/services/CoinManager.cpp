@@ -1,8 +1,11 @@
 #include "game/services/CoinManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -34,8 +37,8 @@ void CoinManager::RefreshCoinDisplay() {
         if (PlayerPrefs::GetInt("coins", 0) < 1)
             coins = PlayerPrefs::GetInt("Coins", 50);
         else
-            coins = coins + PlayerPrefs::GetInt("coins", 0);
-        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins += PlayerPrefs::GetInt("Diamant", 0);
+            coins = saturatingAdd(coins, PlayerPrefs::GetInt("coins", 0));
+        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt("Diamant", 0));
         PlayerPrefs::SetInt("firstlaunchhcoin", 1);
         PlayerPrefs::SetInt("Coins", coins);
         PlayerPrefs::Save();
@@ -44,7 +47,7 @@ void CoinManager::RefreshCoinDisplay() {
 }
 
 void CoinManager::AdCoins(int value) {
-    coins += value;
+    coins = saturatingAdd(coins, value);
     PlayerPrefs::SetInt("Coins", coins);
     PlayerPrefs::Save();
     showCoins();
@@ -57,12 +60,17 @@ void CoinManager::AdCoins(int value) {
 }
 
 void CoinManager::RemoveCoins(int value) {
-    if (coins - value < 0) {
+    if (value < 0) {
+        // Paying a negative price would add coins; earnings go through AdCoins.
+        log::warn("CoinManager.RemoveCoins: refused a negative amount (", value, "); the balance stays ", coins);
+        return;
+    }
+    if (saturatingSub(coins, value) < 0) {
         // Too few coins: open the shop instead.
         callByName("ArrangManager.GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
         return;
     }
-    coins -= value;
+    coins = saturatingSub(coins, value);
     PlayerPrefs::SetInt("Coins", coins);
     PlayerPrefs::Save();
     showCoins();

@@ -1,5 +1,6 @@
 #include "game/services/brojiReklame.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "game/services/Ads.h"
 
@@ -25,7 +26,7 @@ void brojiReklame::OnEnable() {
         if (!(this->*c.flag)) continue;
         gameOverBrojac = PlayerPrefs::GetInt(c.key, 0);
         if (c.label) {
-            gameOverBrojac += 1;
+            gameOverBrojac = saturatingAdd(gameOverBrojac, 1);
             Ads::ShowInterstitial();
             Ads::FlurryCall2("ShowInterstitial", c.label);
             PlayerPrefs::SetInt(c.key, gameOverBrojac);

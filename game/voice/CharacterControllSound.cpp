@@ -229,9 +229,9 @@ void CharacterControllSound::CloseBirthDay() {
     if (UISounds::instance) UISounds::instance->ClickPlay(12, 0.2f, 0);
 }
 
-// The pet's fall clips carry no end-of-fall event yet, so the end of the fall is noticed here:
-// once the base layer has shown "Fall" or "Fall2" and then moved on, the fall is over. An
-// animation event calling IsNotFalled earlier ends it the same way.
+// The fall clips end the fall with their IsNotFalled event. A fall cut short by another state
+// (a room entry, a scene's own animation) never reaches that event, so the end is also noticed
+// here: once the base layer has shown "Fall" or "Fall2" and then moved on, the fall is over.
 void CharacterControllSound::Update() {
     if (!CharacterManager::IsFalled) {
         fallSeen_ = false;

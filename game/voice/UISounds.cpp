@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
 #include "engine/scene/AnimationStateReader.h"
 #include "engine/scene/Engine.h"
@@ -56,9 +57,10 @@ void UISounds::stopListening(const char* petState, const char* caller) {
     if (auto* voice = FirstInstance<CharacterControllSound>(engine())) voice->StopRecording();
     else
         log::info(caller, ": no CharacterControllSound in any loaded scene; CharacterControllSound.StopRecording skipped");
-    // The pet should leave its listening pose at once (petState, played directly); that waits
-    // for the pet's animator, which the character controller does not hold yet.
-    (void)petState;
+    // The pet leaves its listening pose at once, played directly: "CheckIddleState" hands back
+    // to the mood choice, whose listening idle starts the listener again.
+    if (CharacterManager::instance && CharacterManager::instance->CharAnim)
+        CharacterManager::instance->CharAnim->Play(petState, 0, 0);
 }
 
 void UISounds::ClickPlay(int number, float delay, int /*ignored*/) {

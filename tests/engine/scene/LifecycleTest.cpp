@@ -173,6 +173,57 @@ TEST(Lifecycle, DelayedCallsRunOnceWhenDueAndUnknownNamesAreLogged) {
     EXPECT_EQ(g_events.size(), 1u);
 }
 
+// The live set is cached between changes: every kind of change must show in the next frame's
+// updates and in activeInHierarchy at once, down a hierarchy and after moves.
+TEST(Lifecycle, LiveSetFollowsEveryChangeOfTheHierarchy) {
+    SceneWorld w;
+    w.writeScene("S", kScene);
+    ASSERT_NE(w.engine->scenes().loadNow("S", engine::LoadMode::Single), nullptr);
+    engine::GameObject* a = w.engine->FindObject("S:A");
+    engine::GameObject* b = w.engine->FindObject("S:B");
+    engine::GameObject* hidden = w.engine->FindObject("S:A/Hidden");
+    auto* ra = a->GetComponent<Recorder>();
+    auto* rb = b->GetComponent<Recorder>();
+    auto* rh = hidden->GetComponent<Recorder>();
+    auto updatesAfterFrame = [&](Recorder* r) {
+        int before = r->updates;
+        w.frames(1);
+        return r->updates - before;
+    };
+    EXPECT_EQ(updatesAfterFrame(ra), 1);
+    EXPECT_EQ(rh->updates, 0);
+
+    hidden->SetActive(true);
+    EXPECT_TRUE(hidden->activeInHierarchy());
+    EXPECT_EQ(updatesAfterFrame(rh), 1);
+    a->SetActive(false);  // the child goes dark with its parent
+    EXPECT_FALSE(hidden->activeInHierarchy());
+    EXPECT_EQ(updatesAfterFrame(rh), 0);
+
+    hidden->SetParent(b);  // moved under an active parent: live again
+    EXPECT_TRUE(hidden->activeInHierarchy());
+    EXPECT_EQ(updatesAfterFrame(rh), 1);
+    b->SetActive(false);
+    EXPECT_FALSE(hidden->activeInHierarchy());
+    EXPECT_EQ(updatesAfterFrame(rb), 0);
+    b->SetActive(true);
+
+    auto* added = static_cast<Recorder*>(a->AddComponent("Recorder"));
+    a->SetActive(true);
+    EXPECT_EQ(updatesAfterFrame(added), 1);
+    engine::Destroy(a);
+    w.frames(1);
+    EXPECT_EQ(w.engine->FindObject("S:A"), nullptr);
+    EXPECT_EQ(updatesAfterFrame(rh), 1);  // the rest goes on without the freed ones
+
+    engine::GameObject* made = w.engine->scenes().activeScene()->CreateObject("Made");
+    auto* rm = static_cast<Recorder*>(made->AddComponent("Recorder"));
+    EXPECT_EQ(updatesAfterFrame(rm), 1);
+    w.engine->Destroy(rm);
+    w.frames(1);
+    EXPECT_EQ(made->GetComponent<Recorder>(), nullptr);
+}
+
 TEST(Loader, ErrorsNameTheFileAndThePath) {
     SceneWorld w;
     w.writeScene("Bad", R"({ "objects": [

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -116,6 +120,46 @@ inline long long threadWriteChars() {
     while (in >> name >> value)
         if (name == "wchar:") return value;
     return -1;
+}
+
+// The names of the files in `dir`, sorted: what a test compares to see nothing was created.
+inline std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Runs `body` as a user whom permission bits bind. Root ignores them, so as root `tree` is
+// given to "nobody" (with the folders above it opened for walking) and `body` runs in a
+// child process that has become nobody; its failures are printed there and fail the test
+// here. `prepare` (chmods) runs as the owner, after the hand-over, before `body`.
+inline void asPlainUser(const fs::path& tree, const std::function<void()>& prepare, const std::function<void()>& body) {
+    if (geteuid() != 0) {
+        prepare();
+        body();
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(tree, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+        ASSERT_EQ(lchown(it->path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(lchown(tree.c_str(), kNobody, kNobody), 0);
+    for (fs::path p = tree.parent_path(); p != p.root_path() && !p.empty(); p = p.parent_path())
+        fs::permissions(p, fs::perms::others_exec, fs::perm_options::add, ec);
+    prepare();
+    fflush(stdout);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(3);
+        body();
+        fflush(stdout);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check as a plain user failed (status " << status << ")";
 }
 
 }  // namespace engine::testing_support
