@@ -6,7 +6,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +20,7 @@
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
@@ -134,8 +134,7 @@ void DragFood::OnTouchDown(const Touch& t) {
     if (welcome) {
         click = true;
         playPet("BlendNormal", kFeedLayer);
-        callFirstInstance(engine(), "CharacterControllSound", "PlayEat", std::array<Value, 1>{Value(kEatSoundClip)},
-                          "DragFood");
+        if (auto* voice = FirstInstance<CharacterControllSound>(engine())) voice->PlayEat(kEatSoundClip);
     } else if (toiletOk()) {
         click = true;
         playPet("BlendNoEat", kFeedLayer);

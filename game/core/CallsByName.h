@@ -56,9 +56,6 @@ inline constexpr OpName kNotYetBuilt[] = {
     {"MakeUpManager", "OnEnableEvent", Later::Class},
     {"MakeUpManager", "SetCollider", Later::Class},
     {"MakeUpManager", "ContinueVideo", Later::Class},
-    // The kitchen's food.
-    {"FoodManager", "CheckFood", Later::Class},
-    {"FoodManager", "AddFoodDirect", Later::Class},
     // Screens on top of the house that show the coin balance.
     {"ShopManager", "RefreshText", Later::Class},
     {"PromotionMenager", "RefreshCoinDisplay", Later::Class},

@@ -22,6 +22,7 @@ inline constexpr std::string_view kIsDirty = "IsDirty";            // int: 1 dir
 inline constexpr std::string_view kXplvl = "Xplvl";          // float: experience toward the next level
 inline constexpr std::string_view kLevel = "level";          // int, from 1
 inline constexpr std::string_view kGiftCards = "giftCards";  // int: 1 after a level-up
+inline constexpr std::string_view kLevelUpPending = "levelUpPending";  // int: 1 a birthday owes its level
 
 inline constexpr std::string_view kFirstLaunch = "firstlaunchh";      // int: 1 once the tutorial has ended
 inline constexpr std::string_view kFirstTimeEnter = "firsttimeenter"; // int: 1 after the first real entry
@@ -38,10 +39,9 @@ inline constexpr std::string_view kGender = "gender";      // int: the player's 
 inline constexpr std::string_view kAgeYears = "ageyears";  // int: the player's age at start-up
 
 inline constexpr std::string_view kCoreKeys[] = {
-    kHappy,          kKitchen,       kWc,           kSleep,          kBeauty,          kIsBrushTeeth,
-    kIsDirty,        kXplvl,         kLevel,        kGiftCards,      kFirstLaunch,     kFirstTimeEnter,
-    kSysString,      kTempTimeToPet, kAlreadyTempChar, kPetFirstBuy, kFirstTimeToSetPet, kBigChar,
-    kName,           kGender,        kAgeYears,
+    kHappy,     kKitchen,       kWc,           kSleep,           kBeauty,      kIsBrushTeeth,      kIsDirty,
+    kXplvl,     kLevel,         kGiftCards,    kLevelUpPending,  kFirstLaunch, kFirstTimeEnter,    kSysString,
+    kTempTimeToPet, kAlreadyTempChar, kPetFirstBuy, kFirstTimeToSetPet, kBigChar, kName, kGender, kAgeYears,
 };
 
 }  // namespace keys

@@ -9,6 +9,7 @@
 #include "engine/native/UrlOpener.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "game/care/FoodManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
@@ -199,7 +200,8 @@ void RoomManager::enter(int room) {
     // because it overrides it: a sleeping pet lies at its asleep placement outside the bedroom,
     // and the bedroom picks its night view.
     if (arrang) arrang->SelectRoomButton(room);
-    if (e.checksFood) callByName("FoodManager.CheckFood", {}, "RoomManager");
+    if (e.checksFood)
+        if (auto* pantry = FirstInstance<FoodManager>(engine())) pantry->CheckFood();
     if (pet) pet->CheckIsSleeping();
     if (arrang) arrang->ButtonsDE(e.roomButtons);
     if (e.opensMakeUp) {

@@ -5,6 +5,7 @@
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
+#include "game/care/FoodManager.h"
 #include "game/core/CallsByName.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
@@ -127,9 +128,13 @@ void Ads::grant(const VideoReward& r) {
             // Half the time from the group starting at 27, else from 45; eight foods each.
             Random& rnd = Engine::current().random();
             int first = rnd.range(0, 10) < 5 ? 27 : 45;
-            const Value food[] = {Value(rnd.range(first, first + 8))};
-            callOwner(r.owner, r.operation, food);
-            callByName("FoodManager.CheckFood", {}, kReward);
+            const int food = rnd.range(first, first + 8);
+            if (auto* pantry = FirstInstance<FoodManager>(Engine::current())) {
+                pantry->AddFoodDirect(food);
+                pantry->CheckFood();
+            } else {
+                log::info(kReward, " \"", r.id, "\": no FoodManager in any loaded scene; food ", food, " not given");
+            }
             FlurryCall("Video_Food");
             break;
         }

@@ -113,8 +113,8 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
     game.host->kill();
     game.host->boot();
     lines.clear();
-    callByName("FoodManager.CheckFood", {}, "test");
-    callByName("FoodManager.CheckFood", {}, "test");
+    callByName("ShopManager.RefreshText", {}, "test");
+    callByName("ShopManager.RefreshText", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
     engine::log::setSink(old);
 }
