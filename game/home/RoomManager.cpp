@@ -13,6 +13,7 @@
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
@@ -21,6 +22,7 @@
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/OpenBath.h"
 #include "game/home/OpenSink.h"
 #include "game/services/Ads.h"
@@ -124,7 +126,7 @@ void RoomManager::Start() {
 }
 
 void RoomManager::CheckLastRoom() {
-    int room = ArrangManager::ISTUTORIAL ? 0 : PlayerPrefs::GetInt("RoomCount", 0);
+    int room = ArrangManager::ISTUTORIAL ? 0 : PlayerPrefs::GetInt(keys::kRoomCount, 0);
     if (!ArrangManager::ISTUTORIAL) RoomCount = room;
     switch (room) {
         case 1: GoToKithen(); break;
@@ -187,7 +189,7 @@ void RoomManager::enter(int room) {
     if (tutorial) {
         show(gift, false);
         if (e.tutorialToilet >= 0) {
-            PlayerPrefs::SetFloat("wcvalue", e.tutorialToilet);
+            PlayerPrefs::SetFloat(keys::kWc, e.tutorialToilet);
             WcValueManager::value = e.tutorialToilet;
         }
         tutorialStep(e.tutorialStep);
@@ -258,7 +260,7 @@ void RoomManager::GoToCustom() { enter(4); }
 void RoomManager::toiletCheck() {
     CharacterManager* pet = CharacterManager::instance;
     ArrangManager* arrang = ArrangManager::instance;
-    bool needs = PlayerPrefs::GetFloat("wcvalue", 0) < 20 && !CharacterManager::Issleeping &&
+    bool needs = PlayerPrefs::GetFloat(keys::kWc, 0) < 20 && !CharacterManager::Issleeping &&
                  !ArrangManager::CheckPanels() && engine().scenes().sceneCount() == 1 && WcValueManager::value < 20;
     if (needs) {
         StartSequence(ToiletGo());
@@ -303,7 +305,7 @@ Sequence RoomManager::ToiletGo() {
 
 Sequence RoomManager::CheckDailyReward() {
     co_await WaitForSeconds(0.7);
-    if (shortDate(engine().clock()) != PlayerPrefs::GetString("RewardDate", "1/1/2020"))
+    if (shortDate(engine().clock()) != PlayerPrefs::GetString(keys::kRewardDate, "1/1/2020"))
         callByName("ArrangManager.DailyReward", {Value(true)}, "RoomManager");
 }
 
@@ -364,10 +366,10 @@ void RoomManager::CustomisationMode(bool i) {
 }
 
 void RoomManager::EffectGameBedroom() {
-    if (PlayerPrefs::GetInt("ReactionGameOver", 0) == 1) {
+    if (PlayerPrefs::GetInt(keys::kReactionGameOver, 0) == 1) {
         if (WcValueManager::value > 20 && CharacterManager::instance)
             CharacterManager::instance->PlayAnim("Scary_Effect_Game", 0.01f, 0);
-        PlayerPrefs::SetInt("ReactionGameOver", 0);
+        PlayerPrefs::SetInt(keys::kReactionGameOver, 0);
         PlayerPrefs::Save();
     } else if (!ArrangManager::ISTUTORIAL) {
         Ads::ShowInterstitial();
@@ -426,7 +428,7 @@ void RoomManager::OpenApp(std::string location) {
 }
 
 void RoomManager::SaveRoom() {
-    PlayerPrefs::SetInt("RoomCount", RoomCount);
+    PlayerPrefs::SetInt(keys::kRoomCount, RoomCount);
     PlayerPrefs::Save();
 }
 
