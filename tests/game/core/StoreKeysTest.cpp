@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/automation/ScriptRunner.h"
+#include "game/care/CareKeys.h"
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
 #include "game/services/ServicesKeys.h"
@@ -30,7 +31,18 @@ const char* const kSessions[] = {
     "home/back_key.zz",               "levels/first_entry_birthday.zz", "levels/grow_up.zz",
     "core/first_real_entry.zz",       "core/temporary_pet.zz",       "core/background_asleep_needing_toilet.zz",
     "services/coins_and_exit.zz",     "services/video_watched_to_the_end.zz", "sound/mute_and_music.zz",
-    "voice/mic_off_never_listens.zz",
+    "voice/mic_off_never_listens.zz", "voice/thought_bubble.zz",  "home/bath_twice.zz",
+    "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz",
+};
+
+// Sessions of parts that no scenario walks yet, written here.
+struct InlineSession {
+    const char* name;
+    const char* script;
+};
+const InlineSession kInlineSessions[] = {
+    {"the pantry gives a food", "clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\n"
+                                "store int RoomCount 1\nstart Main\nwait 0.5\ncall FoodManager.AddFoodDirect 3\nframes 2\n"},
 };
 
 std::set<std::string> namedKeys() {
@@ -40,6 +52,13 @@ std::set<std::string> namedKeys() {
                       std::span<const std::string_view>(keys::kVoiceKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
+}
+
+// A key made of a named prefix and a name, as the pantry's counts are.
+bool madeOfAPrefix(std::string_view key) {
+    for (std::string_view prefix : keys::kCareKeyPrefixes)
+        if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
+    return false;
 }
 
 std::string readFile(const fs::path& p) {
@@ -63,10 +82,14 @@ TEST(StoreKeys, EveryKeyTheGameWritesIsNamedInASubsystemHeader) {
     const std::set<std::string> named = namedKeys();
     std::string unnamed;
     int keysSeen = 0;
+    std::vector<std::pair<std::string, std::string>> sessions;  // name, script
     for (const char* session : kSessions) {
         const fs::path path = fs::path(ZUZU_SOURCE_DIR) / "tests/scenarios" / session;
-        const std::string script = readFile(path);
-        ASSERT_FALSE(script.empty()) << path;
+        sessions.emplace_back(session, readFile(path));
+        ASSERT_FALSE(sessions.back().second.empty()) << path;
+    }
+    for (const InlineSession& s : kInlineSessions) sessions.emplace_back(s.name, s.script);
+    for (const auto& [session, script] : sessions) {
         TestGame game(zuzu::kFirstScene);
         std::ostringstream out;
         engine::ScriptRunner runner(*game.host, out);
@@ -74,7 +97,8 @@ TEST(StoreKeys, EveryKeyTheGameWritesIsNamedInASubsystemHeader) {
         const std::set<std::string> scripts = keysTheScriptStores(script);
         for (const std::string& key : game.host->store().keys()) {
             ++keysSeen;
-            if (!named.count(key) && !scripts.count(key)) unnamed += std::string(session) + ": \"" + key + "\"\n";
+            if (!named.count(key) && !scripts.count(key) && !madeOfAPrefix(key))
+                unnamed += session + ": \"" + key + "\"\n";
         }
     }
     EXPECT_GT(keysSeen, 50) << "the sessions wrote almost nothing: did they run?";
