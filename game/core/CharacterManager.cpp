@@ -82,9 +82,11 @@ bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(
 
 void CharacterManager::Awake() {
     if (!instance) instance = this;
-    Issleeping = PlayerPrefs::GetInt(keys::kIsSleep, 0) != 0;
+    setSleeping(PlayerPrefs::GetInt(keys::kIsSleep, 0) != 0);
     BigChar = PlayerPrefs::GetInt(keys::kBigChar, 0) != 0;
 }
+
+void CharacterManager::setSleeping(bool asleep) { Issleeping = asleep; }
 
 void CharacterManager::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -24,6 +24,8 @@
 
 using namespace engine;
 
+void ArrangManager::setTutorial(bool on) { ISTUTORIAL = on; }
+
 bool ArrangManager::shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 bool ArrangManager::CheckPanels() {
@@ -50,10 +52,10 @@ void ArrangManager::Awake() {
     if (!instance) instance = this;
     if (!hudcs && HudCaseHider) hudcs = HudCaseHider->GetComponent<AnimatorComponent>();
     if (PlayerPrefs::GetInt(keys::kFirstLaunch, 0) != 0) {
-        ISTUTORIAL = false;
+        setTutorial(false);
         if (SkipTutorialButton) SkipTutorialButton->SetActive(false);
     } else {
-        ISTUTORIAL = true;
+        setTutorial(true);
         if (SkipTutorialButton) SkipTutorialButton->SetActive(true);
         PlayerPrefs::SetInt(keys::kIsDirty, 0);
         PlayerPrefs::Save();
@@ -285,7 +287,7 @@ void ArrangManager::SkipTutorial() {
     PlayerPrefs::SetInt(keys::kIsDirty, 0);
     PlayerPrefs::SetFloat(keys::kXplvl, 101);
     PlayerPrefs::Save();
-    RoomManager::RoomCount = 0;
+    RoomManager::setRoomCount(0);
     if (RoomManager::instance) RoomManager::instance->SaveRoom();
     engine().scenes().LoadScene("Main", LoadMode::Single);
     if (auto* ads = FirstInstance<Ads>(engine())) ads->CallTimerForBack();
@@ -366,7 +368,7 @@ void ArrangManager::SwitchBedroom(bool i) {
 
 void ArrangManager::TurnLight(bool i) {
     gamesounds::click(8);
-    CharacterManager::Issleeping = i;
+    CharacterManager::setSleeping(i);
     if (NightMode) NightMode->SetActive(i);
     TurnClothButton(!i);
     if (PlayRoomButton) PlayRoomButton->SetActive(false);

@@ -105,6 +105,9 @@ bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
+void RoomManager::setRoomCount(int room) { RoomCount = room; }
+void RoomManager::setInToilet(bool on) { isintoilet = on; }
+
 void RoomManager::Awake() {
     if (!instance) instance = this;
     show(PromoPanel, false);
@@ -117,7 +120,7 @@ void RoomManager::OnDestroy() {
 }
 
 void RoomManager::Start() {
-    isintoilet = false;
+    setInToilet(false);
     // "WaitForSecCheckRooms"
     StartSequence([](RoomManager* self) -> Sequence {
         co_await WaitForSeconds(0.02);
@@ -127,7 +130,7 @@ void RoomManager::Start() {
 
 void RoomManager::CheckLastRoom() {
     int room = ArrangManager::ISTUTORIAL ? 0 : PlayerPrefs::GetInt(keys::kRoomCount, 0);
-    if (!ArrangManager::ISTUTORIAL) RoomCount = room;
+    if (!ArrangManager::ISTUTORIAL) setRoomCount(room);
     switch (room) {
         case 1: GoToKithen(); break;
         case 2: GoToWc(); break;
@@ -163,7 +166,7 @@ void RoomManager::enter(int room) {
     // 1. The room index first: every step below (the greeting, the placement, the buttons, the
     // labels, the save) reads RoomCount. A fall in the previous room is over, so the touch
     // reactions here do not wait for it to end.
-    RoomCount = room;
+    setRoomCount(room);
     CharacterManager::IsFalled = false;
     if (e.greetsFirst && pet) pet->EnterAnims();
     // 2. The camera before the pet: the kitchen has its own camera move; the other rooms reset
@@ -281,7 +284,7 @@ Sequence RoomManager::ToiletGo() {
     GameObject* hud = arrang ? arrang->HUD : nullptr;
     GameObject* sign = arrang ? arrang->WCSign : nullptr;
     show(hud, false);
-    isintoilet = true;
+    setInToilet(true);
     co_await WaitForSeconds(0.5);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("WcGo", 0.01f, 0);
     show(sign, true);
@@ -295,7 +298,7 @@ Sequence RoomManager::ToiletGo() {
     co_await WaitForSeconds(1);
     show(sign, false);
     show(hud, true);
-    isintoilet = false;
+    setInToilet(false);
     callByName("ArrangManager.EDPanelRoulleteWatchVideo", {Value(true)}, "RoomManager");
     Ads::ShowBanner("UP");
     ClickHudIcons();
@@ -322,7 +325,7 @@ void RoomManager::OpenSinkx() {
 void RoomManager::GoToClothRoom() {
     CharacterManager* pet = CharacterManager::instance;
     ArrangManager* arrang = ArrangManager::instance;
-    RoomCount = 5;
+    setRoomCount(5);
     if (CamAnim) CamAnim->Rebind();
     CharacterManager::IsFalled = false;
     if (LevelManager::instance) LevelManager::instance->AdXp(0);
