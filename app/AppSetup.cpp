@@ -6,12 +6,14 @@
 
 #include "engine/platform/GameHost.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/Store.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
+#include "game/core/TimeManager.h"
 #include "game/core/WcValueManager.h"
-#include "engine/audio/MicrophoneInstaller.h"
+#include "engine/platform/MicrophoneInstaller.h"
 #include "engine/components/AudioSetup.h"
 #include "engine/ui/UiModule.h"
 #include "game/services/NativeBridgeSetup.h"
@@ -25,6 +27,7 @@ void setUpHost(engine::GameHost& host) {
         audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
     });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { engine::installMicrophone(h, e); });
+    host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::answerMicrophonePermission(h, e); });
 }
 
 }  // namespace zuzu
@@ -32,6 +35,15 @@ void setUpHost(engine::GameHost& host) {
 namespace zuzu {
 
 int runHeadless(engine::GameHost& host) {
+    // A new game begins with the age picker, the naming and the tutorial, all of which wait for
+    // a player; headless and unscripted it would sit on the splash printing empty meters.
+    if (host.store().getInt("firstlaunchh", 0) == 0) {
+        std::fprintf(stderr,
+                     "zuzu: this save has not played its first launch yet (the age picker, naming the pet and the\n"
+                     "tutorial). Play it in the window (without --headless), or drive it with --script FILE;\n"
+                     "after that, --headless runs the game and prints its meters.\n");
+        return 1;
+    }
     host.boot();
     if (!host.launch()) return 1;
     auto next = std::chrono::steady_clock::now();
@@ -40,7 +52,9 @@ int runHeadless(engine::GameHost& host) {
         host.frame();
         if (!host.engine()) break;
         double t = host.engine()->time().time;
-        if (t - printedAt >= 60) {
+        // The meters hold their values once the house's clock has caught up with the time away;
+        // before that (the splash) there is nothing true to print.
+        if (TimeManager::instance && TimeManager::instance->onfocusenter && t - printedAt >= 60) {
             printedAt = t;
             std::printf("[%6.0f s] happiness %5.1f  hunger %5.1f  toilet %5.1f  sleep %5.1f  beauty %5.1f\n", t,
                         HappinesManager::value, KitchenHangryManager::value, WcValueManager::value,

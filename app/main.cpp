@@ -40,14 +40,16 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   background SECONDS                    focus lost, the clock moves on, focus regained
   quit | kill | relaunch                quit as the app does / die without callbacks / a new
                                         process state from the store on disk (then launches)
-  call Class.Op [ARGS]                  call a registered operation on the first live instance
+  call [PATH] Class.Op [ARGS]           call a registered operation on the first live instance
+                                        (or on the one on the object at PATH)
   native Class.Op "ARG"                 deliver a message from the native part (next frame)
   tap PATH | press PATH | release       input on an object ("Main:Canvas/HUD/Shop")
-  drag PATH PATH FRAMES | tap-at X Y | key back | type "TEXT"
+  drag PATH PATH FRAMES | tap-at X Y | press-at X Y | key back | type "TEXT"
+  move PATH FRAMES | move-at X Y FRAMES the held pointer glides there and stays down
   expect EXPR OP VALUE [~TOL]           OP: == != < <= > >=
   print EXPR | screenshot FILE | where Class
 Expressions: store.int KEY, store.float KEY, store.string KEY, store.has KEY,
-  field Class.name, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
+  field [PATH] Class.name, time.scale, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
   text PATH, rect PATH, native.count METHOD, native.last METHOD
 Output: one JSON object per line. Exit status: 0 all expectations held, 1 some failed,
 2 the script is wrong (the line is named on standard error).

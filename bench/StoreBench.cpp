@@ -3,7 +3,7 @@
 // Besides time, each reports the bytes the process wrote per flush, read from /proc/self/io:
 // wchar (bytes handed to write calls) and write_bytes (bytes sent toward the disk), plus the
 // growth of the store's files. The data folder is a temporary folder under $TMPDIR (or
-// ZUZU_BENCH_DIR), so the figures include the fsync of synchronous=FULL on that disk.
+// ZUZU_BENCH_DIR), so the figures include whatever syncing the store's pragmas ask of that disk.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -41,6 +41,7 @@ struct AudioMixer::Source {
     std::vector<float> readout;  // ring of kReadoutSamples, channel 0 after volume
     std::size_t readoutHead = 0; // next index to write
     int silentRun = 0;           // trailing silent samples in the ring, capped at its size
+    mutable bool analysed = false;  // its readout is read: keep it while nobody listens too
 };
 
 struct AudioMixer::Group {
@@ -466,6 +467,7 @@ void AudioMixer::getSpectrum(SourceId id, std::span<float> bins, SpectrumWindow 
             std::fill(bins.begin(), bins.end(), 0.0f);
             return;
         }
+        s->analysed = true;
         copyReadout(*s, samples);
     }
     analyzer_.analyse(samples, bins, window);
@@ -475,7 +477,10 @@ void AudioMixer::getOutputData(SourceId id, std::span<float> out) const {
     std::fill(out.begin(), out.end(), 0.0f);
     const std::size_t n = std::min<std::size_t>(out.size(), kReadoutSamples);
     std::lock_guard lock(mutex_);
-    if (const Source* s = find(id)) copyReadout(*s, out.subspan(out.size() - n));
+    if (const Source* s = find(id)) {
+        s->analysed = true;
+        copyReadout(*s, out.subspan(out.size() - n));
+    }
 }
 
 // ------------------------------------------------------------------------------------------
@@ -507,8 +512,27 @@ inline float hermite(float y0, float y1, float y2, float y3, float t) {
 
 }  // namespace
 
-void AudioMixer::renderSource(Source& s, int frames) {
-    std::fill(scratch_.begin(), scratch_.begin() + 2 * frames, 0.0f);
+// The position steps of renderSource without its samples, frame by frame as there, so a
+// source that nobody hears ends and loops on the very frame it would have when heard.
+void AudioMixer::moveOn(Source& s, int begin, int frames) {
+    if (s.state == State::Playing && s.clip && s.clip->frames() > 0) {
+        const double length = static_cast<double>(s.clip->frames());
+        const double step = static_cast<double>(s.pitch) * s.clip->sampleRate / sampleRate_;
+        for (int f = begin; f < frames; ++f) {
+            if (s.position >= length) {
+                s.state = State::Stopped;
+                s.position = 0.0;
+                break;
+            }
+            s.position += step;
+            if (s.loop && s.position >= length) s.position = std::fmod(s.position, length);
+        }
+    } else if (s.state == State::Playing) {
+        s.state = State::Stopped;
+    }
+}
+
+void AudioMixer::renderSource(Source& s, int frames, bool heard) {
     int begin = 0;
     bool sounded = false;
     if (s.state == State::Scheduled) {
@@ -521,6 +545,11 @@ void AudioMixer::renderSource(Source& s, int frames) {
             s.state = State::Playing;
         }
     }
+    if (!heard && !s.analysed) {
+        moveOn(s, begin, frames);
+        return;
+    }
+    std::fill(scratch_.begin(), scratch_.begin() + 2 * frames, 0.0f);
     if (s.state == State::Playing && s.clip && s.clip->frames() > 0) {
         const AudioClip& c = *s.clip;
         const double length = static_cast<double>(c.frames());
@@ -571,7 +600,7 @@ void AudioMixer::renderSource(Source& s, int frames) {
         s.silentRun = allSilent ? std::min(kReadoutSamples, s.silentRun + frames) : 0;
     }
 
-    if (sounded && !s.mute) {
+    if (sounded && !s.mute && heard) {
         Group& g = groups_[s.group];
         for (int k = 0; k < 2 * frames; ++k) g.buffer[k] += scratch_[k];
         g.active = true;
@@ -623,6 +652,29 @@ void AudioMixer::renderBlock(float* out, int frames) {
         out[2 * f + 1] = std::clamp(r * limiterGain_, -1.0f, 1.0f);
     }
     framesRendered_ += static_cast<std::uint64_t>(frames);
+}
+
+void AudioMixer::advanceBlock(int frames) {
+    for (auto& [id, s] : sources_)
+        if (s->state != State::Stopped || (s->analysed && s->silentRun < kReadoutSamples))
+            renderSource(*s, frames, false);
+    framesRendered_ += static_cast<std::uint64_t>(frames);
+}
+
+void AudioMixer::advance(int frames) {
+    while (frames > 0) {
+        const int n = std::min(frames, blockSize_);
+        {
+            std::lock_guard lock(mutex_);
+            advanceBlock(n);
+        }
+        frames -= n;
+    }
+}
+
+void AudioMixer::setAnalysed(SourceId id, bool analysed) {
+    std::lock_guard lock(mutex_);
+    if (Source* s = find(id)) s->analysed = analysed;
 }
 
 void AudioMixer::render(float* interleavedOut, int frames) {

@@ -66,6 +66,11 @@ public:
 
     // Fills `frames` interleaved stereo frames. Safe to call from the audio thread.
     void render(float* interleavedOut, int frames);
+    // Lets `frames` frames of time pass with nobody listening (a headless run that records
+    // nothing): sources move on, start, end and loop exactly as render() would move them, and
+    // analysed sources (below) keep their readouts, but nothing is mixed: no group, effect or
+    // limiter runs and unanalysed sources compute no samples.
+    void advance(int frames);
 
     // --- Layout: groups and exposed parameters ---------------------------------------------
     // JSON (comments allowed):
@@ -128,6 +133,10 @@ public:
     void getSpectrum(SourceId id, std::span<float> bins, SpectrumWindow window = SpectrumWindow::Blackman) const;
     // The last out.size() samples (at most kReadoutSamples) this source produced, oldest first.
     void getOutputData(SourceId id, std::span<float> out) const;
+    // A source whose readout is read (spectrum, output data) keeps it up to date in advance()
+    // too. Reading marks a source analysed; marking it up front (as soon as the source exists)
+    // keeps even its first reading exact.
+    void setAnalysed(SourceId id, bool analysed);
 
 private:
     enum class State : std::uint8_t { Stopped, Scheduled, Playing, Paused };
@@ -140,7 +149,9 @@ private:
     const Source* find(SourceId id) const;
     int groupIndex(std::string_view name) const;
     void renderBlock(float* out, int frames);
-    void renderSource(Source& s, int frames);
+    void advanceBlock(int frames);
+    void renderSource(Source& s, int frames, bool heard = true);
+    void moveOn(Source& s, int begin, int frames);
     void copyReadout(const Source& s, std::span<float> out) const;
 
     const int sampleRate_;

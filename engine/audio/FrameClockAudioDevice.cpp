@@ -36,6 +36,11 @@ void FrameClockAudioDevice::advance(double seconds) {
     carry_ = exact - whole;  // may be slightly negative: a frame pulled early is owed back
     auto frames = static_cast<std::int64_t>(whole);
     pulled_ += static_cast<std::uint64_t>(std::max<std::int64_t>(frames, 0));
+    // Nothing records the output: time passes in the mixer, nothing is mixed.
+    if (!writer_.isOpen()) {
+        if (frames > 0) mixer_->advance(static_cast<int>(frames));
+        return;
+    }
     while (frames > 0) {
         const int n = static_cast<int>(std::min<std::int64_t>(frames, mixer_->blockSize()));
         mixer_->render(buffer_.data(), n);

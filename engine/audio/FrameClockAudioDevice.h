@@ -5,7 +5,8 @@
 // call to call, so sixty advances of 1/60 s at 48000 Hz pull exactly 48000 frames.
 // With a WAV path (the automation runner's --audio-out) every pulled frame is appended to that
 // file (16-bit stereo at the mixer's rate); the header is made valid on every flush() and on
-// stop(). Without one, or when the file cannot be created, the frames are discarded.
+// stop(). Without one, or when the file cannot be created, nobody hears the output and the
+// mixer only lets the time pass (AudioMixer::advance): nothing is mixed.
 #include <cstdint>
 #include <string>
 #include <vector>

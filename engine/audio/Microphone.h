@@ -4,8 +4,9 @@
 // (the voice recorder plays it on a muted source to measure its loudness) while it fills.
 //
 // Backends: SdlMicrophone (the player's capture device) and FileMicrophone (headless runs and
-// tests: a WAV heard in frame time, then silence). installMicrophone (MicrophoneInstaller.h)
-// picks one at boot; without any device the service is absent or lists no device.
+// tests: a WAV heard in frame time, then silence). installMicrophone
+// (engine/platform/MicrophoneInstaller.h) picks one at boot; without any device the service is
+// absent or lists no device.
 //
 // The buffer: start() sets up the whole clip (lengthSec x frequency frames, mono) up front, so
 // it never moves while the mixer reads it: a new one full of zeros, or the last recording's
@@ -48,7 +49,8 @@ public:
     // Stops the capture; the buffer keeps what it holds.
     virtual void end(const std::string& device) = 0;
 
-    // 600 s at 48 kHz: the longest buffer the game asks for, with room to spare (110 MB).
+    // 600 s at 48 kHz: the longest buffer a caller may ask for (110 MB); the voice recorder asks
+    // for a ring of a few seconds.
     static constexpr long kMaxBufferFrames = 600L * 48000;
 };
 

@@ -131,6 +131,21 @@ void ScriptRunner::frames(int n) {
     for (int i = 0; i < n && host_.engine(); ++i) host_.frame();
 }
 
+void ScriptRunner::waitSeconds(double s) {
+    int count = static_cast<int>(std::ceil(s * kFramesPerSecond - 1e-9));
+    if (!host_.display() || host_.display()->isHeadless()) {
+        frames(count);
+        return;
+    }
+    // A window's frames last what its display takes (a vsync a little faster or slower than
+    // 1/60 s, or a slow frame), so a count of frames would end the wait early or late and a
+    // script would tap a panel before it is up. Here the wait runs until that much frame time
+    // has passed, and at least as many frames as headless would run for it.
+    Engine* e = host_.engine();
+    double until = e->time().unscaledTime + s - 1e-6;
+    for (int i = 0; host_.engine() == e && (i < count || e->time().unscaledTime < until); ++i) host_.frame();
+}
+
 GameObject* ScriptRunner::object(const std::string& path) {
     needEngine("an object path");
     GameObject* o = host_.engine()->FindObject(path);
@@ -145,6 +160,21 @@ Vec2 ScriptRunner::centreOf(const std::string& path) {
         if (c->canvasBounds(r)) return {r.x + r.w / 2, r.y + r.h / 2};
     }
     fail("object \"" + path + "\" has no area to touch");
+}
+
+Vec2 ScriptRunner::windowPoint(const std::string& x, const std::string& y) {
+    return host_.display()->windowToCanvas({static_cast<float>(toNumber(x)), static_cast<float>(toNumber(y))});
+}
+
+// "Class.member" with a registered class before the dot; an object path names no class.
+bool ScriptRunner::namesClassMember(const std::string& word) {
+    auto dot = word.find('.');
+    return dot != std::string::npos && Registry::global().find(word.substr(0, dot)) != nullptr;
+}
+
+Component* ScriptRunner::componentOn(GameObject* o, const std::string& cls) {
+    if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
+    return o->GetComponentByClass(cls);
 }
 
 void ScriptRunner::pointerAt(int kind, Vec2 canvas) {
@@ -197,17 +227,28 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
     if (head == "field") {
         needEngine("field");
         std::string qualified = word();
+        // `field PATH Class.name` reads the component on that object (several carry the class).
+        GameObject* on = nullptr;
+        if (!namesClassMember(qualified) && at < w.size() && namesClassMember(unquote(w[at]))) {
+            on = object(qualified);
+            qualified = word();
+        }
         auto dot = qualified.find('.');
-        if (dot == std::string::npos) fail("field takes Class.name");
+        if (dot == std::string::npos) fail("field takes Class.name or PATH Class.name");
         std::string cls = qualified.substr(0, dot), name = qualified.substr(dot + 1);
         const ClassInfo* ci = Registry::global().find(cls);
         if (!ci) fail("unknown class \"" + cls + "\"");
-        if (auto* st = ci->staticField(name)) return st->get();
+        if (!on)
+            if (auto* st = ci->staticField(name)) return st->get();
         const FieldInfo* fi = ci->field(name);
-        if (!fi) fail("class " + cls + " has no static or field \"" + name + "\"");
-        Component* c = host_.engine()->FirstInstance(cls);
+        if (!fi) fail("class " + cls + " has no " + (on ? "" : "static or ") + "field \"" + name + "\"");
+        Component* c = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
         if (!c) return Value();  // no live instance: nothing to read
         return fi->get(*c);
+    }
+    if (head == "time.scale") {
+        needEngine("time.scale");
+        return Value(host_.engine()->time().timeScale);
     }
     if (head == "anim") {
         needEngine("anim");
@@ -327,7 +368,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         needEngine("wait");
         double s = toNumber(arg(1));
         if (s < 0) fail("wait takes seconds of 0 or more");
-        frames(static_cast<int>(std::ceil(s * kFramesPerSecond - 1e-9)));
+        waitSeconds(s);
     } else if (cmd == "background") {
         noMore(2);
         needEngine("background");
@@ -345,23 +386,35 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         if (!host_.launch()) fail("the first scene could not be loaded");
     } else if (cmd == "call" || cmd == "native") {
         needEngine(cmd.c_str());
-        std::string qualified = arg(1);
+        size_t first = 2;  // the first argument's word
+        GameObject* on = nullptr;
+        // `call PATH Class.Op ARGS` calls the component on that object.
+        if (cmd == "call" && !namesClassMember(arg(1)) && w.size() > 2 && namesClassMember(arg(2))) {
+            on = object(arg(1));
+            first = 3;
+        }
+        std::string qualified = arg(first - 1);
         auto dot = qualified.find('.');
         if (dot == std::string::npos) fail("`" + cmd + "` takes Class.Operation");
         std::string cls = qualified.substr(0, dot), op = qualified.substr(dot + 1);
         std::string error;
         if (!Registry::global().findOp(cls, op, &error)) fail(error);
         std::vector<Value> args;
-        for (size_t i = 2; i < w.size(); ++i) args.push_back(cmd == "native" ? Value(unquote(w[i])) : parseLiteral(w[i]));
-        Component* target = host_.engine()->FirstInstance(cls);
-        if (!target) fail("no live instance of " + cls);
+        for (size_t i = first; i < w.size(); ++i) args.push_back(cmd == "native" ? Value(unquote(w[i])) : parseLiteral(w[i]));
+        Component* target = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
+        if (!target) fail(on ? "object \"" + on->path() + "\" carries no " + cls : "no live instance of " + cls);
         // A native message goes through the inbox when the game has one, so it reaches the
         // game on the main loop at the start of the next frame, as the native part's do.
         NativeInbox* inbox = cmd == "native" ? host_.engine()->services().get<NativeInbox>() : nullptr;
         if (inbox) {
             if (args.size() != 1) fail("`native` takes Class.Operation and one string argument");
             inbox->post({cls, op, args[0].asString()});
-        } else if (!callOperation(*target, op, args, &error)) {
+        } else if (CallOutcome outcome = invokeOperation(*target, op, args, &error); outcome == CallOutcome::Failed) {
+            // The call was right and the game failed it: a failed check of the game, as a false
+            // expectation is (exit 1), not a fault of the script; the script goes on.
+            failed_ = true;
+            std::cerr << "line " << line_ << ": `" << cmd << " " << qualified << "` failed: " << error << "\n";
+        } else if (outcome != CallOutcome::Done) {
             fail(error);
         }
     } else if (cmd == "tap" || cmd == "press") {
@@ -377,11 +430,30 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
     } else if (cmd == "tap-at") {
         noMore(3);
         needEngine("tap-at");
-        Vec2 c = host_.display()->windowToCanvas({static_cast<float>(toNumber(arg(1))), static_cast<float>(toNumber(arg(2)))});
+        Vec2 c = windowPoint(arg(1), arg(2));
         pointerAt(0, c);
         frames(1);
         pointerAt(2, c);
         frames(1);
+    } else if (cmd == "press-at") {
+        noMore(3);
+        needEngine("press-at");
+        pointerAt(0, windowPoint(arg(1), arg(2)));
+        frames(1);
+    } else if (cmd == "move" || cmd == "move-at") {
+        // The held pointer glides from where it is to the target, one step a frame, and stays
+        // down, so a script can carry a food or a tool and then `release`.
+        noMore(cmd == "move" ? 3 : 4);
+        needEngine(cmd.c_str());
+        if (!host_.engine()->input().pointerHeld()) fail("`" + cmd + "` moves a held pointer: `press` first");
+        Vec2 to = cmd == "move" ? centreOf(arg(1)) : windowPoint(arg(1), arg(2));
+        int n = toInt(arg(cmd == "move" ? 2 : 3));
+        if (n < 1) fail("`" + cmd + "` takes 1 frame or more");
+        Vec2 from = host_.engine()->input().pointerPosition();
+        for (int i = 1; i <= n; ++i) {
+            pointerAt(1, from + (to - from) * (static_cast<float>(i) / n));
+            frames(1);
+        }
     } else if (cmd == "release") {
         noMore(1);
         needEngine("release");

@@ -33,8 +33,12 @@ private:
     void needEngine(const char* what);
     class GameObject* object(const std::string& path);
     void frames(int n);
+    void waitSeconds(double seconds);
     void pointerAt(int kind, Vec2 canvas);
     Vec2 centreOf(const std::string& path);
+    Vec2 windowPoint(const std::string& x, const std::string& y);
+    static bool namesClassMember(const std::string& word);
+    class Component* componentOn(class GameObject* o, const std::string& cls);
 
     GameHost& host_;
     std::ostream& out_;

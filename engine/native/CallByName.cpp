@@ -25,11 +25,10 @@ CallOutcome callFirstInstance(Engine& engine, std::string_view className, std::s
         return CallOutcome::NoInstance;
     }
     std::string error;
-    if (!callOperation(*target, operation, args, &error)) {
-        log::warn(source, ": ", error);
-        return CallOutcome::BadArguments;
-    }
-    return CallOutcome::Done;
+    CallOutcome outcome = invokeOperation(*target, operation, args, &error);
+    if (outcome == CallOutcome::Failed) log::error(source, ": ", error);
+    else if (outcome != CallOutcome::Done) log::warn(source, ": ", error);
+    return outcome;
 }
 
 bool hasOperation(std::string_view className, std::string_view operation) {

@@ -144,8 +144,13 @@ void DesktopNativeStandIn::open(std::string_view what, const std::string& url) {
 void DesktopNativeStandIn::onRate(const std::vector<std::string>&) { open("Rate", settings_.rateUrl); }
 void DesktopNativeStandIn::onMoreGames(const std::vector<std::string>&) { open("MoreGames", settings_.moreGamesUrl); }
 
-void DesktopNativeStandIn::requestMicrophonePermission() {
-    inbox_.post({"PremisijeZaTalkinga", "GivePremissionToRecordAudioFromAS", "true"});
+void DesktopNativeStandIn::answerMicrophonePermission(bool granted) {
+    if (settings_.answers.permissionReceiver.empty() || settings_.answers.microphonePermission.empty()) {
+        log::warn("native stand-in: no receiver is set for the microphone permission answer; none sent");
+        return;
+    }
+    inbox_.postHeldForReceiver(
+        {settings_.answers.permissionReceiver, settings_.answers.microphonePermission, granted ? "true" : "false"});
 }
 
 }  // namespace engine

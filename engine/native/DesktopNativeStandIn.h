@@ -14,8 +14,9 @@
 //  - "moveToBack" minimises the window through `minimiseWindow` (headless: records only);
 //  - "Rate" and "MoreGames" open the configured store links, if any, with the system's URL
 //    opener (never a shell);
-//  - requestMicrophonePermission() grants the microphone, answering
-//    PremisijeZaTalkinga.GivePremissionToRecordAudioFromAS("true").
+//  - answerMicrophonePermission(granted) gives the permission answer the phone gives once a
+//    run, held until the game's permission receiver is live (it lives in the house, which
+//    loads after the start-up screens).
 // Answers go through the inbox, so they reach the game on the next frame, never inside the
 // call that asked.
 #include <filesystem>
@@ -47,6 +48,8 @@ struct DesktopStandInSettings {
         std::string videoReady;    // a rewarded video is ready (answer to "HaveWW")
         std::string videoEnded;    // a video was watched to the end, with its id
         std::string noExitAd;      // there is no exit ad: the game opens its own exit menu
+        std::string permissionReceiver;    // the component class that takes the microphone answer
+        std::string microphonePermission;  // its operation, with "true" or "false"
     } answers;
 
     // From the host's settings "video-ready" and "video-seconds"; bad values are logged and
@@ -62,8 +65,8 @@ public:
     void call(std::string_view method, const std::vector<std::string>& args) override;
     const std::vector<NativeCall>& history() const override { return history_; }
 
-    // Grants the microphone, as the phone does once the player allows it.
-    void requestMicrophonePermission();
+    // The microphone permission answer, as the phone sends it once the player has chosen.
+    void answerMicrophonePermission(bool granted);
 
     // Set by the platform to minimise its window; empty headless.
     std::function<void()> minimiseWindow;

@@ -19,12 +19,16 @@ std::string NativeMessage::describe() const {
 
 NativeInbox::NativeInbox(Engine* engine) : engine_(engine), mainThread_(std::this_thread::get_id()) {}
 
-void NativeInbox::post(NativeMessage message) {
+void NativeInbox::post(NativeMessage message) { enqueue(std::move(message), false); }
+
+void NativeInbox::postHeldForReceiver(NativeMessage message) { enqueue(std::move(message), true); }
+
+void NativeInbox::enqueue(NativeMessage message, bool held) {
     // Off the main loop the frame counter cannot be read safely; such a message is simply due
     // at the next delivery, which is still a frame later than its arrival.
     long frame = engine_ && std::this_thread::get_id() == mainThread_ ? engine_->time().frameCount : LONG_MIN;
     std::lock_guard lock(mutex_);
-    queue_.push_back({std::move(message), frame});
+    queue_.push_back({std::move(message), frame, held});
 }
 
 size_t NativeInbox::pendingCount() const {
@@ -35,12 +39,18 @@ size_t NativeInbox::pendingCount() const {
 int NativeInbox::deliverPending(Engine& engine) {
     const long now = engine.time().frameCount;
     std::deque<NativeMessage> batch;
+    std::deque<Queued> waiting;  // held messages whose receiver is not live yet, in order
     {
         std::lock_guard lock(mutex_);
         while (!queue_.empty() && queue_.front().frame < now) {
-            batch.push_back(std::move(queue_.front().message));
+            if (queue_.front().held && !engine.FirstInstance(queue_.front().message.target))
+                waiting.push_back(std::move(queue_.front()));
+            else
+                batch.push_back(std::move(queue_.front().message));
             queue_.pop_front();
         }
+        // They keep their place ahead of what arrived later.
+        queue_.insert(queue_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
     }
     int n = 0;
     for (auto& m : batch) {

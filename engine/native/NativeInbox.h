@@ -11,7 +11,9 @@
 //    first. A message posted during frame N (by a Start, an Update, or while delivering: an
 //    answer to an answer) waits for frame N+1, wherever in the frame the pump runs.
 //  - An unknown class or operation, a wrong argument or no live instance is logged with the
-//    message text and the message is dropped; nothing is thrown.
+//    message text and the message is dropped; nothing is thrown. A message posted to be held
+//    for its receiver instead waits, in order, until an instance of its class is live (an
+//    answer the native part gives once per run, before the screen that takes it is loaded).
 #include <deque>
 #include <mutex>
 #include <string>
@@ -34,6 +36,8 @@ public:
     // every message is due at the next delivery).
     explicit NativeInbox(Engine* engine = nullptr);
     void post(NativeMessage message);
+    // Posts a message that stays queued until its receiver class has a live instance.
+    void postHeldForReceiver(NativeMessage message);
     // Delivers what was queued before this call; returns how many were delivered to a live
     // instance (dropped ones are not counted).
     int deliverPending(Engine& engine);
@@ -46,7 +50,9 @@ private:
     struct Queued {
         NativeMessage message;
         long frame;  // frame it was posted in; due once a later frame has begun
+        bool held = false;  // waits for a live receiver instead of being dropped
     };
+    void enqueue(NativeMessage message, bool held);
     Engine* engine_;
     std::thread::id mainThread_;
     mutable std::mutex mutex_;

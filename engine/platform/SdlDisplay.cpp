@@ -20,6 +20,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Full screen opens at the desktop's own size. Created at the windowed size and stretched
+    // afterwards, the OpenGL surface of some drivers (Mesa on X without a window manager) keeps
+    // its first size, and only a strip of the screen is drawn.
+    SDL_DisplayMode desktop;
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {float(desktop.w), float(desktop.h)};
     std::unique_ptr<SdlDisplay> d(new SdlDisplay());
     d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                   static_cast<int>(size.y), flags);

@@ -53,6 +53,10 @@ public:
     virtual void OnTriggerEnter(GameObject* other) {}
     virtual void OnTriggerStay(GameObject* other) {}
     virtual void OnTriggerExit(GameObject* other) {}
+    // Collision callbacks with the other object (solid colliders touching, engine/physics).
+    virtual void OnCollisionEnter(GameObject* other) {}
+    virtual void OnCollisionStay(GameObject* other) {}
+    virtual void OnCollisionExit(GameObject* other) {}
 
     // Hit testing, for components that own a hit area. A hit reports its depth: higher tiers
     // (the interface) are above lower ones (the world); within a tier a higher order is on top.

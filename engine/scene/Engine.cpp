@@ -39,19 +39,29 @@ Engine& Engine::current() {
 
 bool Engine::hasCurrent() { return g_current != nullptr; }
 
-void Engine::collectLive(std::vector<Component*>& out) const {
-    out.clear();
-    for (const auto& scene : scenes_.scenes()) {
-        if (!scene->isLoaded()) continue;
-        for (const auto& root : scene->roots()) root->GetComponentsInChildren<Component>(out, false);
+const std::vector<Component*>& Engine::liveComponents() const {
+    if (liveVersion_ != GameObject::hierarchyVersion()) {
+        live_.clear();
+        for (const auto& scene : scenes_.scenes()) {
+            if (!scene->isLoaded()) continue;
+            for (const auto& root : scene->roots()) root->GetComponentsInChildren<Component>(live_, false);
+        }
+        liveVersion_ = GameObject::hierarchyVersion();
     }
+    return live_;
 }
 
+// A copy: the callbacks the caller runs over it may change the hierarchy.
+void Engine::collectLive(std::vector<Component*>& out) const { out = liveComponents(); }
+
 void Engine::forEachComponent(const std::function<void(Component&)>& fn) const {
-    std::vector<Component*> list;
-    collectLive(list);
-    for (auto* c : list)
+    thread_local std::vector<Component*> list;
+    std::vector<Component*> mine;
+    mine.swap(list);  // a nested call gets a vector of its own
+    collectLive(mine);
+    for (auto* c : mine)
         if (c->isActiveAndEnabled()) fn(*c);
+    mine.swap(list);
 }
 
 Component* Engine::FirstInstance(std::string_view className) const {
@@ -174,12 +184,14 @@ void Engine::disableComponent(Component* c) {
 void Engine::Destroy(GameObject* o) {
     if (!o || o->pendingDestroy_) return;
     o->pendingDestroy_ = true;
+    GameObject::hierarchyChanged();
     destroyObjects_.push_back(o);
 }
 
 void Engine::Destroy(Component* c) {
     if (!c || c->pendingDestroy_) return;
     c->pendingDestroy_ = true;
+    GameObject::hierarchyChanged();
     destroyComponents_.push_back(c);
 }
 
@@ -215,6 +227,7 @@ void Engine::destroyNow(GameObject* o) {
     };
     if (o->parent_) take(o->parent_->children_);
     else if (o->scene_) take(o->scene_->roots_);
+    GameObject::hierarchyChanged();
 }
 
 void Engine::processDestroys() {
@@ -229,6 +242,7 @@ void Engine::processDestroys() {
             scheduler_.cancelInvoke(c);
             auto& v = c->gameObject_->components_;
             std::erase_if(v, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            GameObject::hierarchyChanged();
         }
         auto objs = std::move(destroyObjects_);
         destroyObjects_.clear();

@@ -101,6 +101,7 @@ private:
     void runUpdate();
     void processDestroys();
     void collectLive(std::vector<Component*>& out) const;
+    const std::vector<Component*>& liveComponents() const;
 
     EngineConfig config_;
     Store& store_;
@@ -118,6 +119,9 @@ private:
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::vector<Component*> frameList_;  // reused each frame, so a frame allocates nothing
+    // Live components in hierarchy order, rebuilt only when the hierarchy changed.
+    mutable std::vector<Component*> live_;
+    mutable uint64_t liveVersion_ = 0;
     double fixedAccumulator_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -9,18 +11,23 @@
 namespace engine {
 
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { hierarchyChanged(); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return scene_ == nullptr || scene_->isLoaded();
+bool GameObject::activeChain() const {
+    if (activeChainVersion_ != hierarchyVersion_) {
+        activeChain_ = active_ && (!parent_ || parent_->activeChain());
+        activeChainVersion_ = hierarchyVersion_;
+    }
+    return activeChain_;
 }
+
+bool GameObject::sceneLoaded() const { return scene_->isLoaded(); }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     bool wasLive = activeInHierarchy();
     active_ = active;
+    hierarchyChanged();
     bool isLive = activeInHierarchy();
     if (!scene_ || !Engine::hasCurrent()) return;
     if (!wasLive && isLive) Engine::current().activateSubtree(this);
@@ -62,8 +69,28 @@ std::string GameObject::localPath() const {
 std::string GameObject::path() const { return (scene_ ? scene_->name() + ":" : std::string()) + localPath(); }
 
 void GameObject::setSceneRecursive(Scene* s) {
+    hierarchyChanged();
     scene_ = s;
     for (auto& c : children_) c->setSceneRecursive(s);
+}
+
+int GameObject::GetSiblingIndex() const {
+    auto* list = siblingList();
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto* list = siblingList();
+    if (!list || list->empty()) return;
+    int from = GetSiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to) return;
+    auto self = std::move((*list)[from]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(self));
 }
 
 void GameObject::SetParent(GameObject* newParent) {
@@ -87,6 +114,7 @@ void GameObject::SetParent(GameObject* newParent) {
     else if (scene_) take(scene_->roots_);
     if (!self) return;
     parent_ = newParent;
+    hierarchyChanged();
     if (newParent) {
         setSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));
@@ -123,6 +151,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* inf
     c->gameObject_ = this;
     c->classInfo_ = info;
     components_.push_back(std::move(c));
+    hierarchyChanged();
     return components_.back().get();
 }
 
@@ -135,6 +164,11 @@ Component* GameObject::AddComponent(std::string_view className) {
     Component* c = attach(info->create(), info);
     if (activeInHierarchy() && Engine::hasCurrent()) Engine::current().enableComponent(c);
     return c;
+}
+
+std::vector<std::unique_ptr<GameObject>>* GameObject::siblingList() const {
+    if (parent_) return &parent_->children_;
+    return scene_ ? &scene_->roots_ : nullptr;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A node of a scene: name, tag, layer, active flag, transform, ordered children and components.
 // Objects are owned by their scene (roots) or their parent (children); code holds raw pointers
 // and must not keep them across a destroy (destroys are deferred to the end of the frame).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ public:
     Transform transform;
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Cached per object: the frame loop asks it of every component several times a frame.
+    bool activeInHierarchy() const { return activeChain() && (scene_ == nullptr || sceneLoaded()); }
     // Activating runs Awake (first time) and OnEnable down the subtree; deactivating OnDisable.
     void SetActive(bool active);
 
@@ -45,6 +47,10 @@ public:
 
     // Moves this object under another parent (null: becomes a root of its scene).
     void SetParent(GameObject* newParent);
+    // Position among its parent's children (or its scene's roots): drawing and layout order.
+    int GetSiblingIndex() const;
+    // Moves it to that position, clamped to the list; the others keep their order.
+    void SetSiblingIndex(int index);
 
     // Local-to-world transform (2D), composed down the hierarchy.
     Matrix2D localToWorld() const;
@@ -67,6 +73,12 @@ public:
 
     bool pendingDestroy() const { return pendingDestroy_; }
 
+    // Moves on at every change to what is live: an object made, moved, (de)activated or freed,
+    // a component added or destroyed, a scene loaded or unloaded. Caches of the hierarchy (each
+    // object's active flag, the engine's list of live components) hold while it stands still.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void hierarchyChanged() { ++hierarchyVersion_; }
+
 private:
     friend class Scene;
     friend class Engine;
@@ -74,7 +86,15 @@ private:
     friend class SceneManager;
     Component* attach(std::unique_ptr<Component> c, const struct ClassInfo* info);
     void setSceneRecursive(Scene* s);
+    std::vector<std::unique_ptr<GameObject>>* siblingList() const;
 
+    // This object and every ancestor active (the scene aside), cached for hierarchyVersion().
+    bool activeChain() const;
+    bool sceneLoaded() const;
+
+    inline static uint64_t hierarchyVersion_ = 1;
+    mutable uint64_t activeChainVersion_ = 0;
+    mutable bool activeChain_ = false;
     bool active_ = true;
     bool pendingDestroy_ = false;
     GameObject* parent_ = nullptr;

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+
 
 namespace engine {
 
@@ -61,6 +62,10 @@ const OpInfo* Registry::findOp(std::string_view className, std::string_view op, 
     return oi;
 }
 
+Component* firstInstanceOf(const Engine& engine, const ClassInfo* info) {
+    return info ? engine.FirstInstance(info->name) : nullptr;
+}
+
 namespace {
 bool fits(ValueType want, const Value& v) {
     switch (want) {
@@ -73,34 +78,44 @@ bool fits(ValueType want, const Value& v) {
 }
 }  // namespace
 
-bool callOperation(Component& target, std::string_view op, std::span<const Value> args, std::string* error, Value* result) {
+CallOutcome invokeOperation(Component& target, std::string_view op, std::span<const Value> args, std::string* error,
+                            Value* result) {
     const ClassInfo* ci = target.classInfo();
     const OpInfo* oi = ci ? ci->op(op) : nullptr;
     if (!oi) {
         if (error) *error = std::string(target.className()) + " has no operation \"" + std::string(op) + "\"";
-        return false;
+        return CallOutcome::UnknownOperation;
     }
     if (args.size() != oi->args.size()) {
         if (error)
             *error = std::string(target.className()) + "." + oi->signature() + " takes " + std::to_string(oi->args.size()) +
                      " argument(s), got " + std::to_string(args.size());
-        return false;
+        return CallOutcome::BadArguments;
     }
     for (size_t i = 0; i < args.size(); ++i)
         if (!fits(oi->args[i], args[i])) {
             if (error)
                 *error = std::string(target.className()) + "." + oi->signature() + ": argument " + std::to_string(i + 1) +
                          " is a " + toString(args[i].type());
-            return false;
+            return CallOutcome::BadArguments;
         }
     try {
         Value r = oi->call(target, args);
         if (result) *result = std::move(r);
     } catch (const std::exception& e) {
-        // The game's convention: a failure ends the operation at that point; the caller goes on.
-        log::error(target.className(), ".", op, " failed: ", e.what());
+        // The game's convention: a failure ends the operation at that point and the caller goes
+        // on; but the caller is told, so a script or a native message does not count it done.
+        if (error) *error = std::string(target.className()) + "." + std::string(op) + " failed: " + e.what();
+        return CallOutcome::Failed;
+    } catch (...) {
+        if (error) *error = std::string(target.className()) + "." + std::string(op) + " failed";
+        return CallOutcome::Failed;
     }
-    return true;
+    return CallOutcome::Done;
+}
+
+bool callOperation(Component& target, std::string_view op, std::span<const Value> args, std::string* error, Value* result) {
+    return invokeOperation(target, op, args, error, result) == CallOutcome::Done;
 }
 
 }  // namespace engine

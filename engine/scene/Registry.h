@@ -74,9 +74,18 @@ private:
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;
 };
 
+// How a call by name ended. Failed means the operation ran and threw: it stopped at that
+// point, and whatever it had done before stays done.
+enum class CallOutcome { Done, UnknownClass, UnknownOperation, NoInstance, BadArguments, Failed };
+
 // Calls a registered operation by name on a component, with the argument count and types
-// checked. Unknown operations and bad arguments are reported through *error, never thrown.
-// An exception thrown by the operation itself ends it at that point and is logged.
+// checked. Nothing is thrown and nothing is logged here: an unknown operation, bad arguments or
+// an exception thrown by the operation come back as the outcome, with *error saying which and
+// naming the operation, so each caller logs it with what it was doing (a binding, an animation
+// event, a delayed call, a script line).
+CallOutcome invokeOperation(Component& target, std::string_view op, std::span<const Value> args,
+                            std::string* error = nullptr, Value* result = nullptr);
+// The same, as a yes or no: true only when the operation ran to its end.
 bool callOperation(Component& target, std::string_view op, std::span<const Value> args, std::string* error = nullptr,
                    Value* result = nullptr);
 
@@ -192,6 +201,15 @@ template <typename T> struct AutoRegisterComponent {
         ClassInfoOf<T>::info = &info;
     }
 };
+
+class Engine;
+// The first live instance of a registered class, looked up by the name T registered under
+// (Engine::FirstInstance): the typed form, so that no rename or typo of a class name can break
+// the call. Null when none is loaded.
+Component* firstInstanceOf(const Engine& engine, const ClassInfo* info);
+template <typename T> T* FirstInstance(const Engine& engine) {
+    return static_cast<T*>(firstInstanceOf(engine, ClassInfoOf<T>::info));
+}
 
 template <typename T> T* GameObject::AddComponent() {
     return static_cast<T*>(AddComponent(ClassInfoOf<T>::info ? std::string_view(ClassInfoOf<T>::info->name) : ""));

@@ -19,6 +19,7 @@ GameObject* Scene::CreateObject(std::string name) {
     auto o = std::make_unique<GameObject>(std::move(name));
     o->scene_ = this;
     roots_.push_back(std::move(o));
+    GameObject::hierarchyChanged();
     return roots_.back().get();
 }
 

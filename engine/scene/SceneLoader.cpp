@@ -81,6 +81,7 @@ struct SceneLoader::Builder {
         raw->parent_ = parent;
         if (parent) parent->children_.push_back(std::move(o));
         else scene.roots_.push_back(std::move(o));
+        GameObject::hierarchyChanged();
 
         if (auto it = def.find("components"); it != def.end()) {
             if (!it->is_array()) error(path + ".components", "expected a list");

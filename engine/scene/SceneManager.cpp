@@ -67,6 +67,7 @@ Scene& SceneManager::persistentScene() {
         scenes_.push_back(std::make_unique<Scene>(engine_, kPersistentName, 0));
         persistent_ = scenes_.back().get();
         persistent_->loaded_ = true;
+        GameObject::hierarchyChanged();
     }
     return *persistent_;
 }
@@ -83,6 +84,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* o) {
             from->roots_.erase(it);
             holder->setSceneRecursive(&to);  // friend: SceneManager
             to.roots_.push_back(std::move(holder));
+            GameObject::hierarchyChanged();
             return;
         }
 }
@@ -93,6 +95,7 @@ void SceneManager::destroyScene(Scene* scene) {
     scene->loaded_ = false;
     if (active_ == scene) active_ = nullptr;
     std::erase_if(scenes_, [scene](auto& s) { return s.get() == scene; });
+    GameObject::hierarchyChanged();
     if (!active_)
         for (auto& s : scenes_)
             if (s.get() != persistent_ && s->isLoaded()) active_ = s.get();
@@ -119,9 +122,11 @@ Scene* SceneManager::loadNow(std::string_view name, LoadMode mode) {
         for (auto& e : errors) log::error(e);
         log::error("scene \"", name, "\" was not loaded: its file has errors");
         scenes_.pop_back();
+        GameObject::hierarchyChanged();
         return nullptr;
     }
     scene->loaded_ = true;
+    GameObject::hierarchyChanged();
     if (mode == LoadMode::Single || !active_) active_ = scene;
     // Awake/OnEnable root by root, in file order. Copy: callbacks may add roots.
     std::vector<GameObject*> roots;

@@ -15,8 +15,8 @@
 // - The destructor does NOT flush. Unflushed writes are lost exactly as when the process dies
 //   before a flush; tests and the automation runner's "kill" rely on the two being the same.
 // - A crash at any instant leaves each flush either fully written or not at all (SQLite
-//   transactions over a WAL journal); once flush() returns, its values survive even a power
-//   loss (synchronous=FULL; see StoreFile.h for why not NORMAL).
+//   transactions over a WAL journal); once flush() returns, its values survive the death of
+//   the process (synchronous=NORMAL; see StoreFile.h).
 // - Reading a key with another type than it holds returns the read's default; nothing is
 //   converted, nothing crashes.
 // - Bad files never crash and are never deleted: a file that is not a healthy store is moved

@@ -336,7 +336,7 @@ bool configure(sqlite3* db, int& rc, std::string& why) {
         rc = SQLITE_CANTOPEN;  // a folder or file that refuses the WAL's files: not damage
         return false;
     }
-    rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         why = describe(db, rc);
         return false;

@@ -12,11 +12,11 @@
 //     type 'string' value TEXT, byte for byte
 // A file without the meta marker is not ours, whatever else it holds.
 //
-// Durability: WAL journal with synchronous=FULL. With FULL, SQLite syncs the WAL at every
-// commit, so once a flush returns its values survive a crash of the process and of the machine
-// (power loss). NORMAL would survive a process crash but could drop the last flushes on power
-// loss, which breaks "no write that was flushed is lost". The cost is one fsync per flush that
-// has something to write; flushes with nothing dirty never reach this class.
+// Durability: WAL journal with synchronous=NORMAL. A commit is in the WAL (the OS's page cache)
+// when a flush returns, so it survives the death of the process; only a power loss can drop
+// the last commits, and it never corrupts the file (the WAL is synced at checkpoints). That is
+// what a phone's preference store promises, and it keeps the fsync off the main thread's
+// flush (see docs/decisions.md).
 #include <sqlite3.h>
 
 #include <filesystem>

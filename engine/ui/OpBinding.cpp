@@ -142,11 +142,10 @@ bool OpBinding::invoke(const Value& eventValue) const {
         args.push_back(eventValue);
     }
     std::string error;
-    if (!callOperation(*c, op, args, &error)) {
-        log::warn("binding " + describe() + ": " + error);
-        return false;
-    }
-    return true;
+    CallOutcome outcome = invokeOperation(*c, op, args, &error);
+    if (outcome == CallOutcome::Failed) log::error("binding " + describe() + ": " + error);
+    else if (outcome != CallOutcome::Done) log::warn("binding " + describe() + ": " + error);
+    return outcome == CallOutcome::Done;
 }
 
 void invokeAll(const std::vector<OpBinding>& bindings, const Value& eventValue) {

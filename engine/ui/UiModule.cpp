@@ -4,6 +4,7 @@
 #include "engine/components/AudioSetup.h"
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/Rig.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,8 @@ void registerUiComponents() {
     static AutoRegisterComponent<Rig> rig("Rig");
     AnimatorComponent::installStateReader();
     registerAudioComponents();
+    // Every game scene registers through here, and scenes carry colliders.
+    registerPhysicsComponents();
 }
 
 }  // namespace engine

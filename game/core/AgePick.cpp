@@ -1,21 +1,18 @@
 #include "game/core/AgePick.h"
 
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/SplashLoading.h"
+#include "game/voice/UISounds.h"
 
 using namespace engine;
 
 void playInterfaceSound(int i) {
-    // The sound player belongs to another scene or module that may not be there; without it
-    // the picker stays silent rather than logging a miss on every tap.
-    Engine& e = Engine::current();
-    if (!hasOperation("UISounds", "ClickPlay") || !e.FirstInstance("UISounds")) return;
-    Value arg(i);
-    callFirstInstance(e, "UISounds", "ClickPlay", std::span<const Value>(&arg, 1), "AgePick");
+    // The sound player belongs to another scene that may not be there; without it the picker
+    // stays silent rather than logging a miss on every tap.
+    if (auto* sounds = FirstInstance<UISounds>(Engine::current())) sounds->ClickPlay(i, 0, 0);
 }
 
 void AgePick::Awake() {

@@ -45,6 +45,9 @@ void BedroomSleepManager::AddPerSecs(float seconds) {
     float gain = AddPerSec * seconds;
     if (value + gain >= 100) {
         value = 100;
+    } else if (value + gain < 0) {
+        // A negative time (asked for by name) must not drive the meter out of its range.
+        value = 0;
     } else {
         value += gain;
         if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * gain);

@@ -7,7 +7,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Registry.h"
 #include "game/core/BedroomSleepManager.h"
@@ -18,6 +17,8 @@
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/voice/CharacterControllSound.h"
+#include "game/voice/ScenexManager.h"
 
 using namespace engine;
 
@@ -64,11 +65,14 @@ const MoodRow kMoodTable[] = {
     {[] { return true; }, "NormalIddle", 0.05f, 5, false},
 };
 
-bool recorderRunning() {
-    const ClassInfo* ci = Registry::global().find("ScenexManager");
-    const StaticInfo* st = ci ? ci->staticField("isRecorderStarted") : nullptr;
-    return st && st->get().asBool();
-}
+bool recorderRunning() { return ScenexManager::isRecorderStarted; }
+
+CharacterControllSound* voice() { return FirstInstance<CharacterControllSound>(Engine::current()); }
+
+// The pet controller's names of CharacterManager::PetLayer, in its order.
+constexpr const char* kPetLayerNames[] = {"Overlay1", "Overlay2 Bath", "Overlay3 Sink", "Makeup",
+                                          "Feed",     "Life",          "Head",          "Makeup2"};
+static_assert(std::size(kPetLayerNames) == static_cast<size_t>(CharacterManager::PetLayer::Count));
 
 bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(name); }
 
@@ -100,25 +104,57 @@ float CharacterManager::layerWeight(int layer) const { return CharAnim ? CharAni
 void CharacterManager::setLayerWeight(int layer, float w) {
     if (CharAnim) CharAnim->SetLayerWeight(layer, w);
 }
+
+int CharacterManager::layerIndex(PetLayer layer) {
+    if (!CharAnim || CharAnim->controllerName().empty()) return -1;
+    if (layersOf_ != CharAnim->controllerName()) {
+        // Read once per controller; a name it lacks is logged here, not at every use.
+        layersOf_ = CharAnim->controllerName();
+        for (int i = 0; i < static_cast<int>(PetLayer::Count); ++i) {
+            layerIndices_[i] = CharAnim->GetLayerIndex(kPetLayerNames[i]);
+            if (layerIndices_[i] < 0)
+                log::error("CharacterManager: the pet's controller \"", layersOf_, "\" has no layer \"", kPetLayerNames[i],
+                           "\"; what plays on it is skipped");
+        }
+    }
+    return layerIndices_[static_cast<int>(layer)];
+}
+
+const char* CharacterManager::layerName(PetLayer layer) { return kPetLayerNames[static_cast<int>(layer)]; }
+
+float CharacterManager::layerWeight(PetLayer layer) {
+    int i = layerIndex(layer);
+    return i >= 0 ? layerWeight(i) : 0.f;
+}
+
+void CharacterManager::setLayerWeight(PetLayer layer, float w) {
+    if (int i = layerIndex(layer); i >= 0) setLayerWeight(i, w);
+}
+
+bool CharacterManager::overlayShown() {
+    for (PetLayer l : {PetLayer::Overlay1, PetLayer::Bath, PetLayer::Sink, PetLayer::Makeup})
+        if (layerWeight(l) > 0) return true;
+    return false;
+}
 std::string CharacterManager::baseState() const { return CharAnim ? CharAnim->GetCurrentStateName(0) : std::string(); }
 
 void CharacterManager::PlayAnim(std::string state, float fade, int layer) {
     CheckSize();
     if (!CharAnim) return;
-    if (layer != 0 || layerWeight(1) > 0 || layerWeight(2) > 0 || layerWeight(3) > 0 || layerWeight(4) > 0)
+    if (layer != 0 || overlayShown())
         CharAnim->Play("JustState", 0, 0);
 
     bool listening = std::find(kListeningStates.begin(), kListeningStates.end(), state) != kListeningStates.end();
     if (listening) {
         if (layer == 0) {
             if (!recorderRunning()) canLookat = true;
-            callFirstInstance(engine(), "CharacterControllSound", "StartRecording", {}, "PlayAnim");
+            if (auto* v = voice()) v->StartRecording();
         }
     } else if (state == "Listen_Start" || state == "Speak_Start") {
         canLookat = false;
     } else {
         canLookat = false;
-        callFirstInstance(engine(), "CharacterControllSound", "StopRecording", {}, "PlayAnim");
+        if (auto* v = voice()) v->StopRecording();
     }
 
     if (layerWeight(layer) != 1) {
@@ -126,13 +162,14 @@ void CharacterManager::PlayAnim(std::string state, float fade, int layer) {
         setLayerWeight(layer, 1);
     }
     CharAnim->CrossFade(state, fade, layer, 0);
-    setLayerWeight(9, 1);
+    setLayerWeight(PetLayer::Life, 1);
     alreadyselected = moodCodeOf(state);
     if (sceneLoaded("SinkRoom")) {
-        setLayerWeight(10, 0);
+        setLayerWeight(PetLayer::Head, 0);
     } else {
-        setLayerWeight(10, 1);
-        if (CharAnim->GetCurrentStateName(10) == "BigHeadFall") CharAnim->CrossFade("BIGHEAD", 0.1f, 10, 0);
+        setLayerWeight(PetLayer::Head, 1);
+        const int head = layerIndex(PetLayer::Head);
+        if (head >= 0 && CharAnim->GetCurrentStateName(head) == "BigHeadFall") CharAnim->CrossFade("BIGHEAD", 0.1f, head, 0);
     }
 }
 
@@ -149,7 +186,7 @@ void CharacterManager::CheckIddleState() {
         return;
     }
     if (baseState() == "CheckIddleState") alreadyselected = -1;
-    if (layerWeight(1) > 0 || layerWeight(2) > 0 || layerWeight(3) > 0 || layerWeight(4) > 0) {
+    if (overlayShown()) {
         if (CharAnim) CharAnim->Play("JustState", 0, 0);
         return;
     }
@@ -209,11 +246,11 @@ void CharacterManager::sleepingIdle() {
 void CharacterManager::GoToRoom(int placement) {
     CheckSize();
     if (placement == 4) {
-        setLayerWeight(4, 1);
+        setLayerWeight(PetLayer::Makeup, 1);
         if (!Issleeping) PlayAnim("CheckIddleState", 0, 0);
         else sleepingIdle();
     } else {
-        setLayerWeight(4, 0);
+        setLayerWeight(PetLayer::Makeup, 0);
         GameObject* set = LevelManager::instance ? LevelManager::instance->BirthDayRoom : nullptr;
         bool birthday = set && set->activeInHierarchy();
         if (!ArrangManager::CheckPanels() && !birthday) {

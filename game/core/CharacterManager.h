@@ -61,6 +61,16 @@ public:
     // The dirt overlay's opacity (0–1), set each frame by the toilet meter.
     void SetDirtAlpha(float alpha);
 
+    // The layers of the pet's animator that code weighs or plays by hand. Their indices are
+    // asked for by name once per controller and kept; both pet controllers name them alike and
+    // in the same order (a content test holds them to it), so a swap keeps them too.
+    enum class PetLayer { Overlay1, Bath, Sink, Makeup, Feed, Life, Head, Makeup2, Count };
+    // The layer's index in the current controller; -1 when it has none (logged once) or before
+    // the animator has loaded.
+    int layerIndex(PetLayer layer);
+    void setLayerWeight(PetLayer layer, float w);
+    static const char* layerName(PetLayer layer);  // its name in the pet's controllers
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
@@ -73,6 +83,11 @@ private:
     void setMaterialAlpha(const char* slot, float alpha);
     std::string baseState() const;
     float layerWeight(int layer) const;
+    float layerWeight(PetLayer layer);
     void setLayerWeight(int layer, float w);
+    // True while an overlay layer (Overlay1, the bath, the sink or the make-up) weighs on the pet.
+    bool overlayShown();
     engine::SequenceHandle shine_ = 0;
+    std::string layersOf_;  // the controller layerIndices_ was read from; "" none yet
+    int layerIndices_[static_cast<int>(PetLayer::Count)] = {};
 };

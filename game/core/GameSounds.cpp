@@ -1,20 +1,22 @@
 #include "game/core/GameSounds.h"
 
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
+#include "game/voice/UISounds.h"
 
 namespace gamesounds {
 
+namespace {
+UISounds* player() {
+    return engine::Engine::hasCurrent() ? engine::FirstInstance<UISounds>(engine::Engine::current()) : nullptr;
+}
+}  // namespace
+
 void click(int number, float delay) {
-    if (!engine::Engine::hasCurrent()) return;
-    engine::Value args[] = {engine::Value(number), engine::Value(delay), engine::Value(0)};
-    engine::callFirstInstance(engine::Engine::current(), "UISounds", "ClickPlay", args, "interface sound");
+    if (UISounds* s = player()) s->ClickPlay(number, delay, 0);
 }
 
 void scene(int number, bool play) {
-    if (!engine::Engine::hasCurrent()) return;
-    engine::Value args[] = {engine::Value(number), engine::Value(play)};
-    engine::callFirstInstance(engine::Engine::current(), "UISounds", "PlaySceneSound", args, "scene music");
+    if (UISounds* s = player()) s->PlaySceneSound(number, play);
 }
 
 }  // namespace gamesounds

@@ -1,6 +1,6 @@
 #pragma once
-// The interface sounds and scene music of the game, as the other screens ask for them: through
-// `UISounds` by name, so a screen works (silently) in a scene without the sound player.
+// The interface sounds and scene music of the game, as the other screens ask for them: from the
+// first live `UISounds`, so a screen works (silently) in a scene without the sound player.
 namespace gamesounds {
 
 // Interface sound `number` after `delay` seconds.

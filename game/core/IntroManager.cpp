@@ -1,5 +1,6 @@
 #include "game/core/IntroManager.h"
 
+#include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Engine.h"
@@ -45,15 +46,13 @@ void IntroManager::Start() {
 
 void IntroManager::PlayMusic() {
     if (!BGsound) return;
-    // The music source is reached by its registered name, so the intro plays on in silence in a
-    // build or scene without one.
-    Component* source = BGsound->GetComponentByClass("AudioSource");
+    // Without a music source on BGsound the intro plays on in silence.
+    auto* source = BGsound->GetComponent<AudioSource>();
     if (!source) {
         log::debug("IntroManager: no AudioSource on ", BGsound->path(), "; the intro plays without music");
         return;
     }
-    std::string error;
-    if (!callOperation(*source, "Play", {}, &error)) log::warn("IntroManager: music: ", error);
+    source->Play();
 }
 
 void IntroManager::IntroEnd() {

@@ -35,6 +35,13 @@ constexpr int kLevelUpFanfare = 16;
 constexpr int kPop = 19;
 constexpr int kBirthdayMusic = 4;
 constexpr int kMenuMusic = 6;
+
+// 1 from the start of a birthday until its level is counted (LevelUp): the experience was spent
+// when the party began, so a game that quits or dies while the birthday set is shown must keep
+// the level-up it owes and hold the birthday again on the next entry.
+constexpr const char* kPendingLevelUpKey = "levelUpPending";
+
+bool levelUpPending() { return PlayerPrefs::GetInt(kPendingLevelUpKey, 0) == 1; }
 }  // namespace
 
 void LevelManager::Awake() {
@@ -78,12 +85,13 @@ bool LevelManager::birthdayOn() const {
 
 void LevelManager::AdXp(float value) {
     xp += value;
-    const bool due = xp >= 100;
+    const bool due = xp >= 100 || levelUpPending();
     if (due && RoomManager::RoomCount == 0 && !CharacterManager::Issleeping && !ArrangManager::CheckPanels() &&
         WcValueManager::value >= 20 && !birthdayOn()) {
         StopSequence(birthday_);
         birthday_ = StartSequence(BirthDay());
         xp = 0;
+        PlayerPrefs::SetInt(kPendingLevelUpKey, 1);
     }
     PlayerPrefs::SetFloat("Xplvl", xp);
     PlayerPrefs::Save();
@@ -115,26 +123,32 @@ Sequence LevelManager::BirthDay() {
     }
     gamesounds::click(kBirthdayCheer, 1);
     co_await WaitForSeconds(0.2);
-    // 4.
+    // 4. The banner has said its piece and the HUD comes back over the party. The set stays up
+    // until the pet's birthday ends, and while it shows AdXp starts no other.
     show(LevelUpPanel, false);
     if ((arrang = ArrangManager::instance)) show(arrang->HUD, true);
     birthdayRunning_ = false;
 }
 
 void LevelManager::LevelUp() {
-    // 1.
+    // 1. The reward panel first, so that CheckPanels holds the house still while the level
+    // changes underneath it.
     show(LevelPanel, true);
     show(CardParticleClose, true);
     giftCards += 1;
-    // 2.
+    // 2. The level is counted in the store, which is where every reader takes it from.
     PlayerPrefs::SetInt("level", saturatingAdd(PlayerPrefs::GetInt("level", 0), 1));
-    // 3.
+    // 3. Experience starts again from empty for the new level, in the store too, so that a
+    // relaunch before the card is taken does not level up twice ("giftCards" records that a
+    // level-up happened; nothing reads it back yet).
     if (LevelDisplay) LevelDisplay->fillAmount = 0;
     xp = 0;
     PlayerPrefs::SetFloat("Xplvl", 0);
     addit = true;
     PlayerPrefs::SetInt("giftCards", 1);
-    // 4.
+    PlayerPrefs::SetInt(kPendingLevelUpKey, 0);  // the level owed is counted
+    // 4. The HUD shows the stored level, read back after step 2 so the two cannot differ; one
+    // flush covers steps 2 to 4.
     LevelCurrect = PlayerPrefs::GetInt("level", 0);
     if (LevelText) LevelText->text = std::to_string(LevelCurrect);
     PlayerPrefs::Save();
@@ -143,7 +157,7 @@ void LevelManager::LevelUp() {
     for (GameObject* c : cards) show(c, false);
     if (!cards.empty()) show(cards[0], true);
     show(CloseLevelUpButton, true);
-    // 6.
+    // 6. Analytics last, once the level is stored and shown.
     const std::string level = std::to_string(PlayerPrefs::GetInt("level", 1));
     Ads::FlurryCall2("LevelReached : ", level);
     log::info("LevelReached :   ", level);

@@ -30,6 +30,14 @@ void SplashLoading::Start() {
     Invoke("GoToIntro", introDelay);
 }
 
+void SplashLoading::PickerTouched() {
+    // The 3 s are for a player who does nothing; one still choosing a year must not have the
+    // picker taken away mid-scroll, so each touch of the picker starts the wait again.
+    if (!asyncx || hiding_ || !IsInvoking("GoToIntro")) return;
+    CancelInvoke("GoToIntro");
+    Invoke("GoToIntro", introDelay);
+}
+
 void SplashLoading::LoadMain() { engine().scenes().LoadScene("Main", LoadMode::Single); }
 
 void SplashLoading::GoToIntro() {
@@ -63,6 +71,7 @@ void SplashLoading::Register(ClassBuilder<SplashLoading>& b) {
     b.field("introDelay", &SplashLoading::introDelay);
     b.op("GoToIntro", &SplashLoading::GoToIntro);
     b.op("LoadMain", &SplashLoading::LoadMain);
+    b.op("PickerTouched", &SplashLoading::PickerTouched);
     b.reset([] { instance = nullptr; });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The splash, the first scene of every launch. A returning player (tutorial done, stored
 // "firstlaunchh" non-zero) goes on to "Main" after a second. A new player gets the age picker
-// while "IntroScene" loads on top with its activation held; the introduction opens after 3 s
-// or at once from the picker (GoToIntro), whichever comes first.
+// while "IntroScene" loads on top with its activation held; the introduction opens 3 s after
+// the player last touched the picker, or at once from the picker (GoToIntro), whichever comes
+// first.
 //
 // Invariants: `instance` is the first splash created and is cleared when it goes; `asyncx` is
 // null for a returning player and set for a new one from Start on; GoToIntro may be called any
@@ -23,10 +24,12 @@ public:
     engine::GameObject* Years = nullptr;             // the age picker, shown to new players only; may be null
     engine::GameObject* item = nullptr;              // the loading badge, shown to returning players only; may be null
     float mainDelay = 1;                             // seconds before a returning player reaches "Main"
-    float introDelay = 3;                            // seconds before the intro opens by itself
+    float introDelay = 3;                            // seconds after the last touch of the picker before the intro opens by itself
 
     void GoToIntro();
     void LoadMain();
+    // A touch of the picker: the wait for the intro starts again from now.
+    void PickerTouched();
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,6 @@
 #include "game/core/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -67,7 +68,9 @@ void TimeManager::Update() {
 
     if (PlayerPrefs::GetInt("petfirstbuy", 0) == 0 && PlayerPrefs::GetInt("AlreadyTempChar", 0) == 1) {
         if (temptimepet > 0) {
-            temptimepet -= dt;
+            // The last frame of the count-down lands below 0; the label keeps "00:00" then
+            // instead of showing the floor of a negative time.
+            temptimepet = std::max(0.f, temptimepet - dt);
             min = static_cast<int>(std::floor(temptimepet / 60));
             sec = static_cast<int>(std::floor(std::fmod(temptimepet, 60.f)));
             showCounter();
@@ -98,7 +101,9 @@ void TimeManager::Check() {
             auto decoded = SysString::decode(PlayerPrefs::GetString("sysString", ""), engine().clock());
             if (!decoded) throw UndecodableTimestamp();
             oldDate = *decoded;
-            DifferenceMinutes = SysString::elapsedSecondsFloat(oldDate, currentDate);
+            // A device clock set back while away gives a negative elapsed time; it counts as no
+            // time away, so no meter rises from it and no experience is taken.
+            DifferenceMinutes = std::max(0.f, SysString::elapsedSecondsFloat(oldDate, currentDate));
             if (happyman) happyman->RefreshCalculate(DifferenceMinutes);
             if (hangryman) hangryman->RefreshCalculate(DifferenceMinutes);
             if (wcman) wcman->RefreshCalculate(DifferenceMinutes);
@@ -134,7 +139,7 @@ void TimeManager::Check() {
             RefreshManualValues();
             // (The make-up studio's default colours are set here once it exists.)
             // The rate-on-back timer of the Ads component in the scene starts with the game.
-            if (auto* ads = dynamic_cast<Ads*>(engine().FirstInstance("Ads"))) ads->CallTimerForBack();
+            if (auto* ads = FirstInstance<Ads>(engine())) ads->CallTimerForBack();
         }
     } catch (const std::exception& e) {
         log::debug("TimeManager.Check: ", e.what(), "; no catch-up this time");
@@ -155,7 +160,7 @@ void TimeManager::CheckTempPet() {
     // was stored.
     float away = 0;
     if (auto decoded = SysString::decode(PlayerPrefs::GetString("sysString", ""), engine().clock()))
-        away = SysString::elapsedSecondsFloat(*decoded, engine().clock().localNowTicks());
+        away = std::max(0.f, SysString::elapsedSecondsFloat(*decoded, engine().clock().localNowTicks()));
     temptimepet = stored - away;
     PlayerPrefs::SetFloat("temptimetopet", temptimepet);
     PlayerPrefs::Save();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "game/core/AgePick.h"
+#include "game/core/SplashLoading.h"
 
 using namespace engine;
 
@@ -13,6 +14,8 @@ void scrollAge::Update() {
     }
     const Touch& t = touches.front();
     float y = t.canvasPosition.y;
+    // Taps on its buttons and swipes alike: a finger on the picker keeps it up.
+    if (SplashLoading::instance) SplashLoading::instance->PickerTouched();
     if (t.phase == TouchPhase::Began) {
         positionY = y;
         tracking_ = true;

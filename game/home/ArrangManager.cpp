@@ -3,13 +3,13 @@
 #include "engine/clock/SysString.h"
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/BedroomSleepManager.h"
+#include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
@@ -18,18 +18,12 @@
 #include "game/home/LampScript.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/voice/SoundManager.h"
 
 using namespace engine;
 
 namespace {
 const char* kMeterKeys[] = {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"};
-
-// Calls an operation of a part of the house that may not be in this scene (by name; a miss is
-// logged and skipped).
-void callByName(const char* cls, const char* op, std::initializer_list<Value> args = {}) {
-    std::vector<Value> a(args);
-    callFirstInstance(Engine::current(), cls, op, a, "ArrangManager");
-}
 }  // namespace
 
 bool ArrangManager::shown(const GameObject* o) { return o && o->activeInHierarchy(); }
@@ -90,8 +84,12 @@ void ArrangManager::Update() {
     if (!engine().input().backPressed() || ISTUTORIAL) return;
     bool onlyMain = engine().scenes().sceneCount() == 1;
     if (!CheckPanels() || !onlyMain || RoomManager::isintoilet) {
+        // With no panel open the back key leaves the view on top the way its own Back button
+        // does (the bed close-up, the wardrobe); only the house itself asks to leave the game.
         bool closeUp = BedRoomSwitch.size() > 1 && shown(BedRoomSwitch[1]);
+        bool wardrobe = RoomManager::RoomCount == 5 && RoomManager::instance && !RoomManager::isintoilet;
         if (closeUp && !CharacterManager::Issleeping && onlyMain) SwitchBedroom(false);
+        else if (wardrobe && onlyMain) RoomManager::instance->ExitClothRoom();
         else if (onlyMain) Ads::ShowExitPanel();
         return;
     }
@@ -101,12 +99,14 @@ void ArrangManager::Update() {
 void ArrangManager::closeAllPanels() {
     if (shown(SettingsPanel)) ExitSettings();
     // The arrangement overlay of the current room closes with the arrangement mode.
-    if (LevelManager::instance && shown(LevelManager::instance->LevelPanel)) callByName("LevelManager", "CloseLevelUp");
+    if (LevelManager::instance && shown(LevelManager::instance->LevelPanel)) LevelManager::instance->CloseLevelUp();
     if (shown(Supermarket)) SuperMarketOC(false);
-    if (shown(RatePanel)) callByName("ArrangManager", "RatePanelOC", {Value(false)});
+    if (shown(RatePanel)) callByName("ArrangManager.RatePanelOC", {Value(false)}, "ArrangManager");
     if (RoomManager::instance && shown(RoomManager::instance->PromoPanel)) RoomManager::instance->ClosePromoPanel();
     if (shown(PreviewPicture)) ScreenshotPaneLOC(false);
     if (shown(NoVideoPanel)) ExitNoVideoPanel();
+    // The exit menu answers the back key too: a second press means "stay", like its button.
+    if (shown(ExitMen)) ExitBool(false);
 }
 
 void ArrangManager::HideUnhideHud(bool i) {
@@ -290,14 +290,14 @@ void ArrangManager::SkipTutorial() {
     RoomManager::RoomCount = 0;
     if (RoomManager::instance) RoomManager::instance->SaveRoom();
     engine().scenes().LoadScene("Main", LoadMode::Single);
-    if (auto* ads = dynamic_cast<Ads*>(engine().FirstInstance("Ads"))) ads->CallTimerForBack();
+    if (auto* ads = FirstInstance<Ads>(engine())) ads->CallTimerForBack();
 }
 
 void ArrangManager::ScreenshotPaneLOC(bool i) {
     if (PreviewPicture) PreviewPicture->SetActive(i);
     if (i) {
         Ads::HideBanner();
-        callByName("SoundManager", "CheckCharSound");
+        if (auto* sound = FirstInstance<SoundManager>(engine())) sound->CheckCharSound();
     } else {
         Ads::ShowBanner("UP");
         gamesounds::click(0);
@@ -362,7 +362,7 @@ void ArrangManager::SwitchBedroom(bool i) {
     if (ShadowCase) ShadowCase->SetActive(false);
     if (!ISTUTORIAL && pet) {
         pet->EnableDisableColliders("head");
-        if (pet->CharAnim) pet->CharAnim->SetLayerWeight(11, 0);
+        pet->setLayerWeight(CharacterManager::PetLayer::Makeup2, 0);
     }
 }
 
@@ -401,7 +401,7 @@ void ArrangManager::SleepAnimationZz(bool i) {
 }
 
 void ArrangManager::ClickLight() {
-    if (auto* lamp = dynamic_cast<LampScript*>(engine().FirstInstance("LampScript"))) lamp->Click();
+    if (auto* lamp = FirstInstance<LampScript>(engine())) lamp->Click();
 }
 
 void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {

@@ -1,6 +1,7 @@
 #include "game/home/BedScript.h"
 
-#include "engine/native/CallByName.h"
+#include "engine/scene/Engine.h"
+#include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 
 void BedScript::Click() {
@@ -8,10 +9,8 @@ void BedScript::Click() {
     if (!arrang || ArrangManager::CheckPanels()) return;
     if (arrang->BedRoomSwitch.size() > 1 && arrang->BedRoomSwitch[1] && arrang->BedRoomSwitch[1]->activeInHierarchy()) return;
     arrang->SwitchBedroom(true);
-    if (ArrangManager::ISTUTORIAL) {
-        engine::Value step[] = {engine::Value(9)};
-        engine::callFirstInstance(engine(), "TutorialManager", "Step", step, "BedScript");
-    }
+    if (ArrangManager::ISTUTORIAL)
+        if (auto* tutorial = engine::FirstInstance<TutorialManager>(engine())) tutorial->Step(9);
 }
 
 ZUZU_REGISTER_COMPONENT(BedScript)

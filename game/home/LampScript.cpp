@@ -1,10 +1,10 @@
 #include "game/home/LampScript.h"
 
 #include "engine/components/AnimatorComponent.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
@@ -41,8 +41,7 @@ void LampScript::Click() {
         PlayerPrefs::SetInt("gototoiletsleep", 0);
         PlayerPrefs::Save();
         if (ArrangManager::ISTUTORIAL) {
-            Value step[] = {Value(9)};
-            callFirstInstance(engine(), "TutorialManager", "Step", step, "LampScript");
+            if (auto* tutorial = FirstInstance<TutorialManager>(engine())) tutorial->Step(9);
             if (BedroomSleepManager::instance) BedroomSleepManager::instance->AddCalculate(50);
         }
     }

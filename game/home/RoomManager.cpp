@@ -6,52 +6,84 @@
 #include "engine/clock/WallClock.h"
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/core/BedroomSleepManager.h"
+#include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/TimeManager.h"
+#include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/OpenBath.h"
+#include "game/home/OpenSink.h"
 #include "game/services/Ads.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
 namespace {
 
-void callByName(const char* cls, const char* op, std::initializer_list<Value> args = {}) {
-    std::vector<Value> a(args);
-    callFirstInstance(Engine::current(), cls, op, a, "RoomManager");
-}
-
-// What each room entry does differently; rooms 0–4.
+// What each room entry does differently; rooms 0–4. A new difference between rooms is a new
+// column here, not an `if (room == ...)` in enter().
 struct RoomEntry {
-    bool placesPet;       // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
-    bool greetsFirst;     // EnterAnims right after step 1
-    const char* collidersOutsideTutorial;
-    bool rateOnBack;
-    bool checksDailyReward;  // step 11
-    int tutorialStep;        // the tutorial step its entry sends, -1 none
-    bool (*giftShown)();     // which gift box follows a ready video, null none
+    bool offersPromo = false;        // before step 1, outside the tutorial: the promotion after 1.3 s
+    bool greetsFirst = false;        // EnterAnims right after step 1
+    const char* cameraState = nullptr;  // step 2: the camera state to play; null resets the camera
+    bool placesPet = true;           // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
+    bool makeUpLayers = false;       // step 3 puts "Makeup2" at 0, step 10 "Makeup" at 1
+    bool gameReaction = false;       // step 4: the bedroom mini game's reaction (EffectGameBedroom) after 0.1 s
+    bool overlayInTutorial = false;  // step 5 shows the room's button overlay in the tutorial
+    bool overlayOutside = true;      // and outside it
+    float tutorialToilet = -1;       // step 5 in the tutorial: the toilet meter is set to this, -1 left alone
+    engine::GameObject* RoomManager::*gift = nullptr;  // step 5: the gift box a ready video shows, null none
+    const char* collidersOutsideTutorial = "all";      // step 5: the pet's touch zones
+    bool rateOnBack = true;          // step 5 outside the tutorial: the rating offer on the back key
+    bool checksFood = false;         // step 6: the pantry's check, before the sleep check
+    bool roomButtons = true;         // step 6: settings, arrangement and screenshot buttons (ButtonsDE)
+    bool opensMakeUp = false;        // step 6: the studio opens and the thought bubble closes
+    bool endsCareOverlays = false;   // step 8: the bath and sink layers at 0
+    bool makeUpCollider = true;      // step 8: the studio's collider set 5
+    bool toiletCheck = false;        // step 8: the automatic toilet visit, after the clock save
+    const char* interstitial = nullptr;  // step 10: banner, interstitial and its analytics label
+    bool checksDailyReward = true;   // step 11
+    int tutorialStep = -1;           // step 5: the tutorial step its entry sends, -1 none
+    bool closesBubble = false;       // step 12: the thought bubble, which only these rooms open
 };
 
 const RoomEntry kRooms[] = {
-    /* 0 living  */ {true, true, "all", true, true, -1, nullptr},
-    /* 1 kitchen */ {true, false, "head", true, true, 3, nullptr},
-    /* 2 toilet  */ {false, true, "all", false, false, 0, nullptr},
-    /* 3 bedroom */ {false, false, "all", true, true, 8, nullptr},
-    /* 4 make-up */ {true, false, "disable", false, true, 11, nullptr},
+    /* 0 living */
+    {.offersPromo = true, .greetsFirst = true, .gift = &RoomManager::Gift},
+    /* 1 kitchen */
+    {.cameraState = "Iddle", .overlayInTutorial = true, .tutorialToilet = 50, .collidersOutsideTutorial = "head",
+     .checksFood = true, .tutorialStep = 3, .closesBubble = true},
+    /* 2 toilet */
+    {.greetsFirst = true, .placesPet = false, .gift = &RoomManager::GiftWC, .rateOnBack = false,
+     .endsCareOverlays = true, .toiletCheck = true, .checksDailyReward = false, .tutorialStep = 0, .closesBubble = true},
+    /* 3 bedroom */
+    {.placesPet = false, .gameReaction = true, .tutorialStep = 8},
+    /* 4 make-up */
+    {.makeUpLayers = true, .overlayInTutorial = true, .collidersOutsideTutorial = "disable", .rateOnBack = false,
+     .roomButtons = false, .opensMakeUp = true, .makeUpCollider = false, .interstitial = "CustomRoom", .tutorialStep = 11},
 };
 
 void tutorialStep(int step) {
     if (step < 0) return;
-    callByName("TutorialManager", "Step", {Value(step)});
+    if (auto* t = FirstInstance<TutorialManager>(Engine::current())) t->Step(step);
+}
+
+// The thought bubble and the particles belong to the pet's voice controller.
+CharacterControllSound* voice() { return FirstInstance<CharacterControllSound>(Engine::current()); }
+void closeThoughtBubble() {
+    if (auto* v = voice()) v->FoodThinkDE(-1);
+}
+void disableAllParticles() {
+    if (auto* v = voice()) v->DisableAllParticles();
 }
 
 // Today's date as a phone would write it in a short date ("3/5/2026").
@@ -65,6 +97,8 @@ std::string shortDate(const WallClock& clock) {
 void show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
+
+bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
@@ -115,88 +149,102 @@ void RoomManager::enter(int room) {
     auto overlay = [&](int i) {
         if (i < static_cast<int>(CanvasRoom.size())) show(CanvasRoom[i], true);
     };
-    auto layer = [&](int l, float w) {
-        if (pet && pet->CharAnim) pet->CharAnim->SetLayerWeight(l, w);
+    using PetLayer = CharacterManager::PetLayer;
+    auto layer = [&](PetLayer l, float w) {
+        if (pet) pet->setLayerWeight(l, w);
     };
 
-    if (room == 0 && !tutorial && !ArrangManager::CheckPanels()) Invoke("displayPromo", 1.3f);
-    // 1.
+    // Before anything changes: the promotion is offered only when no panel is open as the
+    // player arrives, and it waits 1.3 s so that the room is in place first.
+    if (e.offersPromo && !tutorial && !ArrangManager::CheckPanels()) Invoke("displayPromo", 1.3f);
+    // 1. The room index first: every step below (the greeting, the placement, the buttons, the
+    // labels, the save) reads RoomCount. A fall in the previous room is over, so the touch
+    // reactions here do not wait for it to end.
     RoomCount = room;
     CharacterManager::IsFalled = false;
     if (e.greetsFirst && pet) pet->EnterAnims();
-    // 2. The kitchen has its own camera move; the other rooms reset the camera.
+    // 2. The camera before the pet: the kitchen has its own camera move; the other rooms reset
+    // the camera (after the kitchen's move or the bed close-up) to the standard view.
     if (CamAnim) {
-        if (room == 1) CamAnim->Play("Iddle", 0, 0);
+        if (e.cameraState) CamAnim->Play(e.cameraState, 0, 0);
         else CamAnim->Rebind();
     }
-    // 3.
+    // 3. A level-up that came due in another room starts its birthday now that RoomCount names
+    // this one (only the living room holds a birthday). Then the pet is placed, which also
+    // chooses its entry animation; the toilet room and the bedroom place it later themselves.
     if (LevelManager::instance) LevelManager::instance->AdXp(0);
     if (e.placesPet && pet) pet->GoToRoom(room);
-    if (room == 4) layer(11, 0);
-    // 4.
+    if (e.makeUpLayers) layer(PetLayer::Makeup2, 0);
+    // 4. Only this room and none of the button overlays, so that step 5 shows exactly the
+    // overlay this room wants.
     showRoom(room);
-    if (room == 4) overlay(4);
-    if (room == 3) Invoke("EffectGameBedroom", 0.1f);
-    // 5.
+    if (e.gameReaction) Invoke("EffectGameBedroom", 0.1f);
+    // 5. The tutorial decides what the room offers: in it, no gift and the step its entry
+    // teaches; outside it, the room's overlay, touch zones, gift and the rating offer.
+    GameObject* gift = e.gift ? this->*e.gift : nullptr;
+    if (tutorial ? e.overlayInTutorial : e.overlayOutside) overlay(room);
     if (tutorial) {
-        if (room == 0) show(Gift, false);
-        if (room == 1) {
-            PlayerPrefs::SetFloat("wcvalue", 50);
-            WcValueManager::value = 50;
-            overlay(1);
+        show(gift, false);
+        if (e.tutorialToilet >= 0) {
+            PlayerPrefs::SetFloat("wcvalue", e.tutorialToilet);
+            WcValueManager::value = e.tutorialToilet;
         }
-        if (room == 2) show(GiftWC, false);
         tutorialStep(e.tutorialStep);
     } else {
-        if (room != 4) overlay(room);
         if (pet) pet->EnableDisableColliders(e.collidersOutsideTutorial);
-        if (room == 0) show(Gift, Ads::IHaveWW);
-        if (room == 2) show(GiftWC, Ads::IHaveWW);
+        show(gift, Ads::IHaveWW);
         if (e.rateOnBack) Ads::RateOnBack();
     }
-    // 6.
+    // 6. The room buttons follow the room. The sleep check comes after the placement of step 3
+    // because it overrides it: a sleeping pet lies at its asleep placement outside the bedroom,
+    // and the bedroom picks its night view.
     if (arrang) arrang->SelectRoomButton(room);
-    if (room == 1) callByName("FoodManager", "CheckFood");
+    if (e.checksFood) callByName("FoodManager.CheckFood", {}, "RoomManager");
     if (pet) pet->CheckIsSleeping();
-    if (arrang) arrang->ButtonsDE(room != 4);
-    if (room == 4) {
-        callByName("MakeUpManager", "OnEnableEvent");
-        callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
+    if (arrang) arrang->ButtonsDE(e.roomButtons);
+    if (e.opensMakeUp) {
+        callByName("MakeUpManager.OnEnableEvent", {}, "RoomManager");
+        closeThoughtBubble();
     }
-    // 7. The first entry of a process shows no meter label.
+    // 7. This room's meter label, once the room is settled; the first entry of a process (the
+    // launch itself) shows none.
     if (!firstloading) {
         ArrangManager::timetoreset = 0;
         if (TimeManager::instance)
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
     firstloading = false;
-    // 8. (The saved outfit goes back on with the arrangement mode once it exists.)
-    if (room == 2) {
-        layer(2, 0);
-        layer(3, 0);
+    // 8. The care overlays of the bath and sink end here, and the clock saves the meters as they
+    // stand at this entry. The toilet check comes after that save because it reads the stored
+    // toilet meter. (The saved outfit goes back on with the arrangement mode once it exists.)
+    if (e.endsCareOverlays) {
+        layer(PetLayer::Bath, 0);
+        layer(PetLayer::Sink, 0);
     }
-    if (room != 4) callByName("MakeUpManager", "SetCollider", {Value(5)});
+    if (e.makeUpCollider) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
-    if (room == 2) toiletCheck();
-    // 9.
+    if (e.toiletCheck) toiletCheck();
+    // 9. The room is stored and flushed once its entry has settled, so a relaunch comes back here.
     SaveRoom();
-    // 10.
-    layer(7, 0);
-    if (room == 4) {
-        layer(4, 1);
+    // 10. The kitchen's feeding blend never carries into a new entry; the make-up room shows the
+    // pet's make-up layer and its advertising, before the potion offer looks at the screen.
+    layer(PetLayer::Feed, 0);
+    if (e.makeUpLayers) layer(PetLayer::Makeup, 1);
+    if (e.interstitial) {
         Ads::ShowBanner("UP");
         Ads::ShowInterstitial();
-        Ads::FlurryCall2("ShowInterstitial", "CustomRoom");
+        Ads::FlurryCall2("ShowInterstitial", e.interstitial);
     }
-    if (!tutorial) callByName("ArrangManager", "CheckPotionHud");
-    // 11.
+    if (!tutorial) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
+    // 11. The daily reward waits 0.7 s and then checks the panels itself, so it is started last
+    // of the room's own steps. The toilet room never opens it.
     if (e.checksDailyReward) {
         StartSequence(CheckDailyReward());
-        callByName("ArrangManager", "CheckPromo");
+        callByName("ArrangManager.CheckPromo", {}, "RoomManager");
     }
-    // 12.
-    if (room == 1 || room == 2) callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
-    callByName("CharacterControllSound", "DisableAllParticles");
+    // 12. Nothing of the previous room's wishes or particles stays on screen.
+    if (e.closesBubble) closeThoughtBubble();
+    disableAllParticles();
 }
 
 void RoomManager::GoToLiving() { enter(0); }
@@ -244,27 +292,27 @@ Sequence RoomManager::ToiletGo() {
     show(sign, false);
     show(hud, true);
     isintoilet = false;
-    callByName("ArrangManager", "EDPanelRoulleteWatchVideo", {Value(true)});
+    callByName("ArrangManager.EDPanelRoulleteWatchVideo", {Value(true)}, "RoomManager");
     Ads::ShowBanner("UP");
     ClickHudIcons();
     show(GiftWC, Ads::IHaveWW && !ArrangManager::ISTUTORIAL);
-    callByName("CharacterControllSound", "DisableAllParticles");
+    disableAllParticles();
 }
 
 Sequence RoomManager::CheckDailyReward() {
     co_await WaitForSeconds(0.7);
     if (shortDate(engine().clock()) != PlayerPrefs::GetString("RewardDate", "1/1/2020"))
-        callByName("ArrangManager", "DailyReward", {Value(true)});
+        callByName("ArrangManager.DailyReward", {Value(true)}, "RoomManager");
 }
 
 void RoomManager::GoToBathRoom() {
     GoToWc();
-    callByName("OpenBath", "Click");
+    if (auto* bath = FirstInstance<OpenBath>(engine())) bath->Click();
 }
 
 void RoomManager::OpenSinkx() {
     GoToWc();
-    callByName("OpenSink", "Click");
+    if (auto* sink = FirstInstance<OpenSink>(engine())) sink->Click();
 }
 
 void RoomManager::GoToClothRoom() {
@@ -280,25 +328,25 @@ void RoomManager::GoToClothRoom() {
     if (arrang) arrang->SwitchCameraZasix(0);
     if (CanvasRoom.size() > 5) show(CanvasRoom[5], true);
     if (pet) pet->EnableDisableColliders("disable");
-    callByName("ArrangManager", "EnterClothRoom");
+    callByName("ArrangManager.EnterClothRoom", {}, "RoomManager");
     CustomisationMode(true);
     if (pet) pet->PlayAnim("NormalState", 0.1f, 1);
-    callByName("CharacterControllSound", "FoodThinkDE", {Value(-1)});
+    closeThoughtBubble();
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     Ads::ShowBanner("UP");
     Ads::ShowInterstitial();
     Ads::FlurryCall2("ShowInterstitial", "Cloth");
-    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager", "CheckPotionHud");
-    callByName("CharacterControllSound", "DisableAllParticles");
+    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
+    disableAllParticles();
 }
 
 void RoomManager::ExitClothRoom() {
     gamesounds::click(0);
     CheckLastRoom();
-    callByName("ArrangManager", "ExitClothRoom");
+    callByName("ArrangManager.ExitClothRoom", {}, "RoomManager");
     // The make-up studio re-applies the face make-up of the wardrobe once it exists.
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
-    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager", "CheckPotionHud");
+    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
 }
 
 void RoomManager::CustomisationMode(bool i) {
@@ -308,9 +356,9 @@ void RoomManager::CustomisationMode(bool i) {
     if (!i && arrang) show(arrang->exittutorial, ArrangManager::ISTUTORIAL);
     if (arrang) arrang->CaseCanvasTurn(false);
     gamesounds::click(0);
-    callByName("ArrangManager", "HueSet");
-    callByName("ArrangManager", "ResetArrangmentButtons");
-    callByName("ArrangManager", "CheckDefaultAsset");
+    callByName("ArrangManager.HueSet", {}, "RoomManager");
+    callByName("ArrangManager.ResetArrangmentButtons", {}, "RoomManager");
+    callByName("ArrangManager.CheckDefaultAsset", {}, "RoomManager");
 }
 
 void RoomManager::EffectGameBedroom() {
@@ -345,8 +393,15 @@ void RoomManager::ChoosePromoApp() {
     LinkToOpen = at(appLinks);
 }
 
+void RoomManager::Update() {
+    if (otherPanelSeen_ || Ads::PromoPanelShowed || shown(PromoPanel)) return;
+    LevelManager* level = LevelManager::instance;
+    otherPanelSeen_ = ArrangManager::CheckPanels() || (level && shown(level->BirthDayRoom));
+}
+
 void RoomManager::displayPromo() {
     if (ArrangManager::CheckPanels() || engine().scenes().sceneCount() > 1 || Ads::PromoPanelShowed) return;
+    if (otherPanelSeen_) return;
     Ads::PromoPanelShowed = true;
     ChoosePromoApp();
     Ads::HideBanner();

@@ -62,10 +62,15 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<RoomManager>& b);
 
 private:
+    // True once another panel (a level card, the birthday, the daily reward...) has been up
+    // since the house was loaded: the promotion then waits for a later visit rather than
+    // being the third panel in a row.
+    bool otherPanelSeen_ = false;
     void enter(int room);
     void showRoom(int room);
     void toiletCheck();

@@ -1,11 +1,14 @@
 #include "game/services/Ads.h"
 
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
+#include "game/core/CallsByName.h"
+#include "game/core/LevelManager.h"
+#include "game/home/ArrangManager.h"
+#include "game/voice/UISounds.h"
 
 using namespace engine;
 
@@ -35,7 +38,7 @@ constexpr Ads::VideoReward kRewards[] = {
 constexpr std::string_view kReward = "video reward";
 
 void callOwner(std::string_view owner, std::string_view op, std::span<const Value> args) {
-    callFirstInstance(Engine::current(), owner, op, args, kReward);
+    callByName(owner, op, args, kReward);
 }
 
 }  // namespace
@@ -111,16 +114,13 @@ void Ads::grant(const VideoReward& r) {
         }
         case RewardStep::LivingRoomWheel: {
             // The living room's prize wheel is an object the level manager holds.
-            Engine& e = Engine::current();
-            Component* level = e.FirstInstance(r.owner);
-            const FieldInfo* f = level && level->classInfo() ? level->classInfo()->field("LivingRoullete") : nullptr;
-            GameObject* wheel = f ? e.FindObject(f->get(*level).asString()) : nullptr;
+            LevelManager* level = FirstInstance<LevelManager>(Engine::current());
+            GameObject* wheel = level ? level->LivingRoullete : nullptr;
             if (wheel)
                 wheel->SetActive(true);
             else
                 log::info(kReward, " \"", r.id, "\": no LevelManager.LivingRoullete in any loaded scene; wheel not shown");
-            const Value sound[] = {Value(1), Value(0.f), Value(0)};
-            callOwner("UISounds", "ClickPlay", sound);
+            if (auto* sounds = FirstInstance<UISounds>(Engine::current())) sounds->ClickPlay(1, 0, 0);
             break;
         }
         case RewardStep::RandomFood: {
@@ -129,7 +129,7 @@ void Ads::grant(const VideoReward& r) {
             int first = rnd.range(0, 10) < 5 ? 27 : 45;
             const Value food[] = {Value(rnd.range(first, first + 8))};
             callOwner(r.owner, r.operation, food);
-            callOwner(r.owner, "CheckFood", {});
+            callByName("FoodManager.CheckFood", {}, kReward);
             FlurryCall("Video_Food");
             break;
         }
@@ -144,8 +144,9 @@ void Ads::VideoEndedGood(std::string Video) {
 }
 
 void Ads::NoExitPanelAd(std::string) {
-    const Value arg[] = {Value(true)};
-    callFirstInstance(engine(), "ArrangManager", "ExitBool", arg, "native message Ads.NoExitPanelAd");
+    if (auto* home = FirstInstance<ArrangManager>(engine())) home->ExitBool(true);
+    else
+        log::info("native message Ads.NoExitPanelAd: no ArrangManager in any loaded scene; ArrangManager.ExitBool skipped");
 }
 
 bool Ads::isLanguageName(std::string_view lang) {

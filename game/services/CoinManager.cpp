@@ -1,13 +1,15 @@
 #include "game/services/CoinManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/core/CallsByName.h"
 
 using namespace engine;
 
@@ -52,15 +54,20 @@ void CoinManager::AdCoins(int value) {
     // Screens on top that show the balance too; their managers are reached by name, and a
     // screen that is not open is simply not refreshed.
     Engine& e = engine();
-    if (e.scenes().IsLoaded("Shop")) callFirstInstance(e, "ShopManager", "RefreshText", {}, "CoinManager.AdCoins");
+    if (e.scenes().IsLoaded("Shop")) callByName("ShopManager.RefreshText", {}, "CoinManager.AdCoins");
     if (e.scenes().IsLoaded("Promotion"))
-        callFirstInstance(e, "PromotionMenager", "RefreshCoinDisplay", {}, "CoinManager.AdCoins");
+        callByName("PromotionMenager.RefreshCoinDisplay", {}, "CoinManager.AdCoins");
 }
 
 void CoinManager::RemoveCoins(int value) {
+    if (value < 0) {
+        // Paying a negative price would add coins; earnings go through AdCoins.
+        log::warn("CoinManager.RemoveCoins: refused a negative amount (", value, "); the balance stays ", coins);
+        return;
+    }
     if (saturatingSub(coins, value) < 0) {
         // Too few coins: open the shop instead.
-        callFirstInstance(engine(), "ArrangManager", "GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
+        callByName("ArrangManager.GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
         return;
     }
     coins = saturatingSub(coins, value);

@@ -1,7 +1,12 @@
 #include "game/services/NativeBridgeSetup.h"
 
+#include "engine/audio/Microphone.h"
 #include "engine/native/NativeSetup.h"
 #include "engine/platform/GameHost.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
 
 namespace zuzu {
 
@@ -10,8 +15,20 @@ void installNativeBridge(engine::GameHost& host, engine::Engine& engine) {
                                                           host.config().setting("video-seconds"));
     settings.opensLinks = !host.config().headless;
     // The native part answers by naming the bridge's operations.
-    settings.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd"};
+    settings.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd", "PremisijeZaTalkinga",
+                        "GivePremissionToRecordAudioFromAS"};
     engine::installDesktopNative(engine, settings);
+    // The receiver of those answers lives for the whole run, not in one scene: a video reward,
+    // the availability answers and the rate timer must reach it in the play room, the hub and
+    // the mini games as in the house, and a game started directly has it as well. Its rewards
+    // go to the owning screen's component in whichever scene is loaded.
+    engine.scenes().persistentScene().CreateObject("NativeBridge")->AddComponent("Ads");
+}
+
+void answerMicrophonePermission(engine::GameHost&, engine::Engine& engine) {
+    auto* standIn = engine.services().get<engine::DesktopNativeStandIn>();
+    auto* mic = engine.services().get<engine::Microphone>();
+    if (standIn && mic && !mic->devices().empty()) standIn->answerMicrophonePermission(true);
 }
 
 }  // namespace zuzu

@@ -8,4 +8,9 @@ class Engine;
 
 namespace zuzu {
 void installNativeBridge(engine::GameHost& host, engine::Engine& engine);
+// The desktop's answer to the microphone permission, as the phone answers once a run: granted
+// when the run has a microphone (a capture device or --mic-file). Without one there is nothing
+// to grant or refuse, and no answer is sent, so the player's setting stays as it is. Install it
+// after the microphone.
+void answerMicrophonePermission(engine::GameHost& host, engine::Engine& engine);
 }

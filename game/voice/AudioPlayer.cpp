@@ -2,16 +2,18 @@
 
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
 namespace {
 void tellVoiceController(Engine& e, int phase) {
-    Value arg(phase);
-    callFirstInstance(e, "CharacterControllSound", "OnPlayingEndMic", std::span<const Value>(&arg, 1), "AudioPlayer");
+    if (auto* voice = FirstInstance<CharacterControllSound>(e)) voice->OnPlayingEndMic(phase);
+    else
+        log::info("AudioPlayer: no CharacterControllSound in any loaded scene; CharacterControllSound.OnPlayingEndMic(",
+                  phase, ") skipped");
 }
 }  // namespace
 

@@ -6,18 +6,20 @@
 #include "engine/audio/Microphone.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Services.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
 namespace {
 // Tells the pet's voice controller where the loop is (0 voice heard, 1 playback begins, 2 ends).
 void tellVoiceController(Engine& e, int phase, std::string_view source) {
-    Value arg(phase);
-    callFirstInstance(e, "CharacterControllSound", "OnPlayingEndMic", std::span<const Value>(&arg, 1), source);
+    if (auto* voice = FirstInstance<CharacterControllSound>(e)) voice->OnPlayingEndMic(phase);
+    else
+        log::info(source, ": no CharacterControllSound in any loaded scene; CharacterControllSound.OnPlayingEndMic(", phase,
+                  ") skipped");
 }
 }  // namespace
 
@@ -53,6 +55,9 @@ void AudioRecorder::Awake() {
     }
     // The microphone is measured, never heard: a heard monitor would feed back into it.
     if (_sourceRecording) _sourceRecording->setMute(true);
+    // Its spectrum is read every frame, also in runs where nobody hears the output.
+    if (_sourceRecording && _sourceRecording->mixer() && _sourceRecording->sourceId())
+        _sourceRecording->mixer()->setAnalysed(_sourceRecording->sourceId(), true);
     findMicrophone();
 }
 
@@ -63,9 +68,25 @@ void AudioRecorder::OnDestroy() {
     releaseBuffer();
 }
 
+long AudioRecorder::ringFrames() const { return _buffer ? static_cast<long>(_buffer->frames()) : 0; }
+
+// Read at least once a frame while recording, so no more than a ring's length passes unseen.
 long AudioRecorder::playbackPosition() const {
-    if (!_sourceRecording || !_sourceRecording->mixer() || !_sourceRecording->sourceId()) return 0;
-    return static_cast<long>(_sourceRecording->mixer()->timeSamples(_sourceRecording->sourceId()));
+    if (!_sourceRecording || !_sourceRecording->mixer() || !_sourceRecording->sourceId()) return _played;
+    long ring = static_cast<long>(_sourceRecording->mixer()->timeSamples(_sourceRecording->sourceId()));
+    long n = ringFrames();
+    if (n > 0) _played += ((ring - _lastRingPosition) % n + n) % n;
+    _lastRingPosition = ring;
+    return _played;
+}
+
+long AudioRecorder::recordedPosition() const {
+    Microphone* mic = microphone();
+    long n = ringFrames();
+    if (!mic || n <= 0) return 0;
+    long played = playbackPosition();
+    // The microphone runs ahead of the source by less than a ring.
+    return played + ((mic->position(_micName) - _lastRingPosition) % n + n) % n;
 }
 
 float AudioRecorder::GetCurrentFrameAverage() {
@@ -86,15 +107,17 @@ bool AudioRecorder::StartRecording() {
     if (_waiting) StopSequence(_waiting);
     _waiting = 0;
     Microphone* mic = microphone();
-    _buffer = mic->start(_micName, false, timeForRecording, _frequency);
+    _buffer = mic->start(_micName, true, std::max(1, std::min(timeForRecording, kRingSeconds)), _frequency);
     if (!_buffer) {
         log::warn("AudioRecorder: the microphone \"" + _micName + "\" did not start");
         return false;
     }
     _startSample = 0;
     _time = 0;
+    _played = 0;
+    _lastRingPosition = 0;
     if (_sourceRecording) {
-        _sourceRecording->setLoop(false);
+        _sourceRecording->setLoop(true);
         _sourceRecording->setClip(_buffer);
     }
     _waiting = StartSequence(waitForFirstSample());
@@ -150,8 +173,10 @@ void AudioRecorder::Update() {
                 return;
             }
         }
-        // Talking until the buffer is full: cut what there is.
-        if (mic && !mic->isRecording(_micName)) StopRecording();
+        // Talking until the ring would overwrite the start of the voice: cut what there is
+        // (a margin of half a second for the microphone's chunks).
+        if ((mic && !mic->isRecording(_micName)) || recordedPosition() - _startSample >= ringFrames() - _frequency / 2)
+            StopRecording();
     }
 }
 
@@ -163,14 +188,22 @@ void AudioRecorder::StopRecording() {
     bool heardVoice = _state == 3;
     _state = 0;
     _time = 0;
-    long recorded = mic ? mic->position(_micName) : 0;
-    long end = std::min(playbackPosition(), recorded > 0 ? recorded : playbackPosition());
+    long played = playbackPosition();
+    long recorded = _buffer ? recordedPosition() : 0;
+    long end = std::min(played, recorded > 0 ? recorded : played);
     long length = end - _frequency - _startSample;
-    if (heardVoice && _buffer && length >= 1 &&
-        static_cast<std::size_t>(_startSample + length) <= _buffer->frames()) {
+    long ring = ringFrames();
+    // Only frames the ring still holds: none older than a ring behind the microphone.
+    if (heardVoice && _buffer && length >= 1 && _startSample >= recorded - ring) {
         int channels = _buffer->channels;
-        auto first = _buffer->samples.begin() + static_cast<long>(_startSample) * channels;
-        std::vector<float> samples(first, first + length * channels);
+        std::vector<float> samples;
+        samples.reserve(static_cast<std::size_t>(length * channels));
+        for (long f = _startSample; f < _startSample + length;) {
+            long at = f % ring, run = std::min(_startSample + length - f, ring - at);
+            auto first = _buffer->samples.begin() + at * channels;
+            samples.insert(samples.end(), first, first + run * channels);
+            f += run;
+        }
         AudioClipPtr clip = makeClip("audio", _frequency, channels, std::move(samples));
         if (clip) OnRecordingEnd.Invoke(clip);  // with no listener the clip is released here
     }

@@ -12,6 +12,10 @@
 // Loudness: 1000 x the mean absolute value of the 1024-bin rectangular spectrum of the muted
 // recording source, which plays the microphone buffer only so that it can be measured.
 // Only a recording that heard voice delivers a clip; a stop while waiting delivers nothing.
+// The microphone buffer is a ring of kRingSeconds (at most timeForRecording): a listen is a
+// few seconds of speech, and a ring never fills while the pet waits for a voice. Positions
+// (StartSample, the cut) count frames since the recording began, unwrapped; talking on until
+// the ring would overwrite the start of the voice cuts what there is.
 // Ownership: the recorder owns the microphone buffer until StopRecording releases it; a
 // delivered clip belongs to whoever keeps it (nobody listening = released at once).
 #include <functional>
@@ -71,6 +75,7 @@ public:
     // points are unaffected.
     static constexpr double kMonitorLagSeconds = 0.1;
     static constexpr int kSpectrumBins = 1024;
+    static constexpr int kRingSeconds = 20;
 
     bool StartRecording();
     void StopRecording();
@@ -88,7 +93,11 @@ private:
     engine::Microphone* microphone() const;
     bool hasMicrophone() const;
     void findMicrophone();
-    long playbackPosition() const;  // the recording source's position, frames of the buffer
+    // The recording source's position in frames since the recording began (unwrapped), and
+    // the microphone's, unwrapped the same way.
+    long playbackPosition() const;
+    long recordedPosition() const;
+    long ringFrames() const;
     engine::Sequence waitForFirstSample();
     void releaseBuffer();
 
@@ -99,6 +108,8 @@ private:
     int _frequency = 16000;            // rate in use, Hz
     int _startSample = 0;              // first frame of the spoken part in the buffer
     std::string _micName;              // device in use; empty without a microphone
-    engine::AudioClipPtr _buffer;      // the microphone buffer while recording
+    engine::AudioClipPtr _buffer;      // the microphone buffer (a ring) while recording
+    mutable long _played = 0;          // unwrapped playback position, frames
+    mutable long _lastRingPosition = 0;
     engine::SequenceHandle _waiting = 0;
 };

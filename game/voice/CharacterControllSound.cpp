@@ -6,7 +6,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -195,13 +194,22 @@ void CharacterControllSound::DisableAllParticles() {
 
 void CharacterControllSound::FreezyChar(bool i) { CharacterManager::FREEZE = i; }
 
+namespace {
+// The big-head fall plays on the pet's head layer, wherever the controller keeps it.
+void crossFadeHead(const char* state) {
+    CharacterManager* pet = CharacterManager::instance;
+    const int head = pet ? pet->layerIndex(CharacterManager::PetLayer::Head) : -1;
+    if (head >= 0) pet->CharAnim->CrossFade(state, 0.1f, head, 0);
+}
+}  // namespace
+
 void CharacterControllSound::IsFalled() {
-    if (AnimatorComponent* anim = petAnimator()) anim->CrossFade("BigHeadFall", 0.1f, 10, 0);
+    crossFadeHead("BigHeadFall");
     CharacterManager::IsFalled = true;
 }
 
 void CharacterControllSound::IsNotFalled() {
-    if (AnimatorComponent* anim = petAnimator()) anim->CrossFade("BIGHEAD", 0.1f, 10, 0);
+    crossFadeHead("BIGHEAD");
     CharacterManager::IsFalled = false;
     fallSeen_ = false;
 }
@@ -216,14 +224,14 @@ void CharacterControllSound::CloseBirthDay() {
     if (RoomManager::instance) RoomManager::instance->GoToLiving();
     if (LevelManager::instance && LevelManager::instance->BirthDayRoom)
         LevelManager::instance->BirthDayRoom->SetActive(false);
-    callFirstInstance(engine(), "LevelManager", "LevelUp", {}, "CharacterControllSound.CloseBirthDay");
+    if (auto* level = FirstInstance<LevelManager>(engine())) level->LevelUp();
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (UISounds::instance) UISounds::instance->ClickPlay(12, 0.2f, 0);
 }
 
-// The pet's fall clips carry no end-of-fall event yet, so the end of the fall is noticed here:
-// once the base layer has shown "Fall" or "Fall2" and then moved on, the fall is over. An
-// animation event calling IsNotFalled earlier ends it the same way.
+// The fall clips end the fall with their IsNotFalled event. A fall cut short by another state
+// (a room entry, a scene's own animation) never reaches that event, so the end is also noticed
+// here: once the base layer has shown "Fall" or "Fall2" and then moved on, the fall is over.
 void CharacterControllSound::Update() {
     if (!CharacterManager::IsFalled) {
         fallSeen_ = false;

@@ -8,8 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
+#include "game/core/LevelManager.h"
+#include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
-#include "game/voice/GameFlags.h"
 
 using namespace engine;
 
@@ -71,13 +72,13 @@ void SoundManager::CheckCharSound() {
     if (!m) return;
     // Either flag unreadable (the home screen's managers absent) is a failed step: the pet's
     // volume stays as it was.
-    std::optional<bool> panels = readFlagByName(engine(), "ArrangManager", "CheckPanels");
-    if (!panels) return;
-    if (!*panels) {
+    if (!FirstInstance<ArrangManager>(engine())) return;
+    if (!ArrangManager::CheckPanels()) {
         m->setFloat(CharMixer, kOpenDb);
         return;
     }
-    GameObject* birthday = readObjectFieldByName(engine(), "LevelManager", "BirthDayRoom");
+    LevelManager* level = FirstInstance<LevelManager>(engine());
+    GameObject* birthday = level ? level->BirthDayRoom : nullptr;
     if (!birthday) return;
     if (birthday->activeInHierarchy()) {
         m->setFloat(CharMixer, kOpenDb);

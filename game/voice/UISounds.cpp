@@ -3,11 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "engine/native/CallByName.h"
+#include "engine/components/AnimatorComponent.h"
+#include "engine/core/Log.h"
 #include "engine/scene/AnimationStateReader.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CharacterManager.h"
+#include "game/voice/CharacterControllSound.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
 
@@ -52,10 +54,13 @@ bool UISounds::petListensOrSpeaks() const {
 }
 
 void UISounds::stopListening(const char* petState, const char* caller) {
-    callFirstInstance(engine(), "CharacterControllSound", "StopRecording", {}, caller);
-    // The pet should leave its listening pose at once (petState, played directly); that waits
-    // for the pet's animator, which the character controller does not hold yet.
-    (void)petState;
+    if (auto* voice = FirstInstance<CharacterControllSound>(engine())) voice->StopRecording();
+    else
+        log::info(caller, ": no CharacterControllSound in any loaded scene; CharacterControllSound.StopRecording skipped");
+    // The pet leaves its listening pose at once, played directly: "CheckIddleState" hands back
+    // to the mood choice, whose listening idle starts the listener again.
+    if (CharacterManager::instance && CharacterManager::instance->CharAnim)
+        CharacterManager::instance->CharAnim->Play(petState, 0, 0);
 }
 
 void UISounds::ClickPlay(int number, float delay, int /*ignored*/) {

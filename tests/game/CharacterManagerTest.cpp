@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/components/AnimatorComponent.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,7 @@
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
+#include "game/home/RoomManager.h"
 #include "game/voice/CharacterControllSound.h"
 #include "tests/support/TestGame.h"
 
@@ -171,6 +173,34 @@ TEST(PetFrost, TheFrostGrowsWhileFrozenInTheBathAndThaws) {
     CharacterManager::FREEZE = false;
     h.frames(7);
     EXPECT_FLOAT_EQ(frostAlpha(), 0);
+}
+
+TEST(PetLayers, LayersAreFoundByNameAndAMissingOneIsLoggedOncePerController) {
+    using PetLayer = CharacterManager::PetLayer;
+    House h;
+    auto& anim = *h.pet().CharAnim;
+    for (PetLayer l : {PetLayer::Bath, PetLayer::Makeup, PetLayer::Feed, PetLayer::Head, PetLayer::Makeup2})
+        EXPECT_EQ(h.pet().layerIndex(l), anim.GetLayerIndex(CharacterManager::layerName(l))) << CharacterManager::layerName(l);
+    // The room entries weigh the layers by name: the make-up room lifts "Makeup" to 1 and
+    // "Makeup2" to 0, the kitchen puts "Feed" at 0.
+    RoomManager::instance->GoToCustom();
+    h.frames(2);
+    EXPECT_FLOAT_EQ(anim.GetLayerWeight(anim.GetLayerIndex("Makeup")), 1);
+    EXPECT_FLOAT_EQ(anim.GetLayerWeight(anim.GetLayerIndex("Makeup2")), 0);
+
+    // A controller without the pet's layers: each missing name is logged once, and the calls
+    // that would weigh it change nothing.
+    std::vector<std::string> lines;
+    auto old = engine::log::setSink([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    ASSERT_TRUE(anim.SetController("hud_case"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(h.pet().layerIndex(PetLayer::Head), -1);
+        h.pet().setLayerWeight(PetLayer::Head, 1);
+    }
+    engine::log::setSink(old);
+    int missingHead = 0;
+    for (auto& l : lines) missingHead += l.find("has no layer \"Head\"") != std::string::npos;
+    EXPECT_EQ(missingHead, 1);
 }
 
 }  // namespace

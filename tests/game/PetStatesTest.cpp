@@ -1,16 +1,23 @@
 // Every state the game plays on the pet exists in both of its controllers (the small and the
-// grown-up set), on the layers the game plays it on; the two sets have the same layers; and the
-// hand-over state "CheckIddleState" ends by calling the mood choice.
+// grown-up set), on the layers the game plays it on; the two sets have the same layers, among
+// them every layer the code asks for by name; and the hand-over state "CheckIddleState" ends by
+// calling the mood choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationLoader.h"
 #include "engine/anim/Animator.h"
+#include "game/core/CharacterManager.h"
 
 namespace {
 
@@ -38,7 +45,8 @@ const Played kDesignStates[] = {
     {"IceBrake", 2}, {"Soap_Start", 2}, {"Blend_Tree", 3}, {"NormalIddle", 3}, {"Teeth_Reaction", 3},
     {"NormalState", 4}, {"After", 4}, {"EyeR", 4}, {"EyeL", 4}, {"EyeLeshR", 4}, {"EyeLeshL", 4},
     {"CheakR", 4}, {"CheakL", 4}, {"Buy_Iddle", 1}, {"ArrowIddle", 1}, {"NormalState", 0},
-    {"Normal_State", 0}, {"BIGHEAD", 10}, {"BigHeadFall", 10},
+    {"Normal_State", 0}, {"BIGHEAD", 10}, {"BigHeadFall", 10}, {"LegPunch L", 0}, {"LegPunch L 1", 0},
+    {"LegPunch R", 0}, {"LegPunch R 1", 0},
 };
 
 std::shared_ptr<const engine::AnimatorController> load(const std::string& name) {
@@ -54,26 +62,74 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-// State names the game code plays with a literal: PlayAnim("X", ...), CrossFade("X", ...), Play("X", ...),
-// and the scene files' configured taps ("AnimName": "X").
+void literalsIn(const std::string& text, std::set<std::string>& out) {
+    static const std::regex literal(R"(\"((?:[^\"\\]|\\.)*)\")");
+    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+        if ((*it)[1].length() > 0) out.insert((*it)[1]);
+}
+
+// The text of the first argument of a call whose opening parenthesis is at `open`: up to the
+// first comma or closing parenthesis at the call's own depth.
+std::string firstArgument(const std::string& text, size_t open) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = open + 1; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '(') ++depth;
+        else if (c == ')' && depth-- == 0) return text.substr(open + 1, i - open - 1);
+        else if (c == ',' && depth == 0) return text.substr(open + 1, i - open - 1);
+    }
+    return {};
+}
+
+// State names the game code can play: every literal in the first argument of a play call
+// (PlayAnim, CrossFade, CrossFadeInFixedTime, Play, the touch zones' play, the interface sounds'
+// stopListening), so a name picked by a condition ("LegPunch L 1" or "LegPunch L") counts as
+// well as a plain one; every literal in the tables whose rows name a `state`; and the scene
+// files' configured taps ("AnimName": "X").
 std::set<std::string> namesFromGameAndScenes() {
     std::set<std::string> out;
-    std::regex call(R"((?:PlayAnim|CrossFade|CrossFadeInFixedTime|Play)\s*\(\s*\"([^\"]+)\")");
-    std::regex field(R"(\"AnimName\"\s*:\s*\"([^\"]+)\")");
-    auto scan = [&](const std::filesystem::path& dir, const std::regex& re, std::initializer_list<const char*> exts) {
-        if (!std::filesystem::exists(dir)) return;
-        for (auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-            std::string path = e.path().string();
-            bool match = false;
-            for (auto* x : exts) match |= path.ends_with(x);
-            if (!match) continue;
-            std::string text = readFile(e.path());
-            for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) out.insert((*it)[1]);
+    const std::regex call(R"(\b(?:PlayAnim|CrossFade|CrossFadeInFixedTime|Play|play|stopListening)\s*\()");
+    const std::regex rowType(R"(struct\s+(\w+)\s*\{[^}]*\b(?:const char\s*\*|std::string_view|std::string)\s+state\s*;)");
+    const std::regex field(R"(\"AnimName\"\s*:\s*\"([^\"]+)\")");
+    for (auto& e : std::filesystem::recursive_directory_iterator(kRoot / "game")) {
+        std::string path = e.path().string();
+        if (!path.ends_with(".cpp") && !path.ends_with(".h")) continue;
+        const std::string text = readFile(e.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+            size_t open = static_cast<size_t>(it->position() + it->length() - 1);
+            literalsIn(firstArgument(text, open), out);
         }
-    };
-    scan(kRoot / "game", call, {".cpp", ".h"});
-    scan(kRoot / "content/scenes", field, {".scene.json"});
+        // Tables of rows with a state column: every literal of their initialisers is a state.
+        for (std::sregex_iterator it(text.begin(), text.end(), rowType), end; it != end; ++it) {
+            const std::regex table("\\b" + (*it)[1].str() + R"((?:\s+\w+\s*\[\s*\]\s*=|\s*\{))");
+            for (std::sregex_iterator t(text.begin(), text.end(), table); t != end; ++t) {
+                size_t from = static_cast<size_t>(t->position());
+                size_t to = text.find("};", from);
+                if (to == std::string::npos) to = text.find('}', from);
+                literalsIn(text.substr(from, to - from), out);
+            }
+        }
+    }
+    for (auto& e : std::filesystem::recursive_directory_iterator(kRoot / "content/scenes")) {
+        if (!e.path().string().ends_with(".scene.json")) continue;
+        std::string text = readFile(e.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), field), end; it != end; ++it) out.insert((*it)[1]);
+    }
     return out;
+}
+
+TEST(PetStates, TheStateScanSeesNamesChosenByAConditionAndTableRows) {
+    const auto names = namesFromGameAndScenes();
+    for (const char* n : {"LegPunch L", "LegPunch L 1", "LegPunch R 1", "Fall2", "KithenIddle 2", "DirtyIddle2",
+                          "WcIddle", "Teeth_Iddle1", "SlideEnter1", "CheckIddleState"})
+        EXPECT_TRUE(names.count(n)) << "the scan misses \"" << n << "\"";
 }
 
 TEST(PetStates, BothControllersHaveEveryPlayedStateOnItsLayer) {
@@ -95,12 +151,26 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
     const std::set<std::string> notThePet = {"Inside", "Outside", "Iddle", "Back", "EnterAnim", "BackAnim", "Zero",
                                              "PlateBackFood", "Catch", "Start", "EXIT", "Frozen", "UnFrozen",
                                              "FreezeNon", "IntroEnd", "StickmanIddle", "StickmanWalk", "Rotate", "Broke"};
+    // Literals that sit in a scanned argument or row but are not state names at all.
+    const std::set<std::string> notStates = {"issleep", "IsDirty", "isBrushTeeth", "all", "head", "disable"};
     for (const auto& n : namesFromGameAndScenes()) {
-        if (notThePet.count(n)) continue;
+        if (notThePet.count(n) || notStates.count(n)) continue;
         // Played on the base layer or an overlay; the head layer has only its two states.
         bool inSmall = s.hasState(n, 0) || s.hasState(n, 10), inBig = b.hasState(n, 0) || b.hasState(n, 10);
         EXPECT_TRUE(inSmall) << "pet_small lacks \"" << n << "\"";
         EXPECT_TRUE(inBig) << "pet_big lacks \"" << n << "\"";
+    }
+}
+
+TEST(PetStates, EveryLayerTheCodeAsksForByNameIsInBothSets) {
+    using PetLayer = CharacterManager::PetLayer;
+    for (const char* set : {"pet_small", "pet_big"}) {
+        auto c = load(set);
+        ASSERT_TRUE(c) << set;
+        for (int l = 0; l < static_cast<int>(PetLayer::Count); ++l) {
+            const char* name = CharacterManager::layerName(static_cast<PetLayer>(l));
+            EXPECT_GE(c->findLayer(name), 1) << set << " has no overlay layer \"" << name << "\"";
+        }
     }
 }
 
@@ -125,6 +195,56 @@ TEST(PetStates, SetsMatchLayerByLayerAndCheckIddleStateHandsBackToTheMoodChoice)
         a.play("HeadPunch", 0, 0);
         for (int i = 0; i < 90; ++i) a.update(1.f / 60);
         EXPECT_EQ(a.currentStateName(0), "CheckIddleState") << c->name;
+    }
+}
+
+// The hooks of the pet's voice controller that only the pet's animations call: each must be
+// called by a clip that some state plays, or that part of the pet (its sounds, the thought
+// bubble, its effects, the fall's end, the frost) never happens. The clip numbers the events
+// pass must exist in the tables the home scene gives the controller.
+TEST(PetStates, EveryAnimationHookIsCalledAndItsNumberIsInTheScenesTable) {
+    // Hook -> the field of CharacterControllSound its number indexes (empty: no table).
+    const std::vector<std::pair<std::string, std::string>> hooks = {
+        {"PlayFX", "FXs"}, {"PlaySound", "Sounds"}, {"PlayBathroom", "BathRoom"}, {"PlayBirthday", "Birthday"},
+        {"PlayEat", "Eat"}, {"PlayKitchen", "Kitchen"}, {"PlaySleep", "Sleep"}, {"PlayWardrobe", "Wardrobe"},
+        {"PlayWc", "Wc"}, {"PlayListen", "Listen"}, {"PlayMakeUp", "MakeUp"}, {"PlayPetBuy", "PetBuy"},
+        {"PlayPunch", "Punchs"}, {"PlaySinkRoom", "SinkRoom"}, {"PlaySmallToBig", "SmallToBig"}, {"PlayEmpty", ""},
+        {"CanLook", ""}, {"EnableParticles", "Particles"}, {"FreezyChar", ""}, {"IsFalled", ""}, {"IsNotFalled", ""},
+        {"CheckIddleState", ""}, {"FoodThinkDE", "FoodThinkImage"}};
+
+    nlohmann::json voice;
+    {
+        auto scene = nlohmann::json::parse(readFile(kRoot / "content/scenes/Main.scene.json"), nullptr, true, true);
+        std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& o) {
+            for (const auto& c : o.value("components", nlohmann::json::array()))
+                if (c.value("type", "") == "CharacterControllSound") voice = c.value("fields", nlohmann::json::object());
+            for (const auto& ch : o.value("children", nlohmann::json::array())) find(ch);
+        };
+        for (const auto& o : scene["objects"]) find(o);
+    }
+    ASSERT_FALSE(voice.is_null()) << "the home scene has no CharacterControllSound";
+
+    for (const char* name : {"pet_small", "pet_big"}) {
+        SCOPED_TRACE(name);
+        auto c = load(name);
+        ASSERT_NE(c, nullptr);
+        std::set<int> played;
+        for (const auto& layer : c->layers)
+            for (const auto& st : layer.states)
+                if (st.clip >= 0) played.insert(st.clip);
+        std::map<std::string, int> calls;
+        for (int ci : played) {
+            for (const auto& e : c->clips[static_cast<size_t>(ci)].events) {
+                ++calls[e.function];
+                auto hook = std::find_if(hooks.begin(), hooks.end(), [&](auto& h) { return h.first == e.function; });
+                if (hook == hooks.end() || hook->second.empty() || e.intValue < 0) continue;
+                size_t size = voice.value(hook->second, nlohmann::json::array()).size();
+                EXPECT_LT(static_cast<size_t>(e.intValue), size)
+                    << "clip \"" << e.clip << "\" calls " << e.function << "(" << e.intValue << ") but the scene's "
+                    << hook->second << " holds " << size;
+            }
+        }
+        for (const auto& h : hooks) EXPECT_GT(calls[h.first], 0) << "no clip calls " << h.first;
     }
 }
 

@@ -168,6 +168,12 @@ def pair(tr, part, prop, keysL, keysR=None, _pair=pair):
         keysL = f(keysL); keysR = f(keysR) if keysR is not None else None
     _pair(tr, part, prop, keysL, keysR)
 neg = lambda keys: [[k[0], -k[1]] + k[2:] for k in keys]
+# Animation events: the pet's voice controller's hooks, called at the moment the pose needs them
+# (a sound on the impact, the bubble as the mouth opens, the fall's end as the pet is up again).
+def ev(time, call, arg=None):
+    e = {"time": time, "call": call}
+    if isinstance(arg, int): e["int"] = arg
+    return e
 
 # Life (layer 9, additive, always on): breathing ~0.3 Hz, blinks 3-6 s apart, glances, tail.
 L = 20.0
@@ -184,7 +190,7 @@ glance = [[0, 0, "smooth"], [6, 0, "smooth"], [6.3, 0.06, "smooth"], [7.6, 0.06,
 pair(life, 'Pupil', 'x', glance)
 clip('life', L, True, life)
 
-def mood(name, length, tr): clip(name, length, True, tr)
+def mood(name, length, tr, events=None): clip(name, length, True, tr, events)
 # happy: eyes open, smile, bouncy breathing
 t = {"Body.scaleY": wave(1.2, 2.4, 1.0, 1.035), "Body.scaleX": wave(1.2, 2.4, 1.0, 0.985), "Head.y": wave(1.2, 2.4, 0, 0.05),
      "Head.rotation": wave(2.4, 2.4, -3, 3)}
@@ -203,7 +209,8 @@ t = {"ArmR.rotation": rub, "ArmR.y": wave(0.8, 1.6, 0, 0.05), "ArmL.rotation": h
      "Head.x": hold(0.05, 1.6), "MouthOpen.visible": [[0, 0, "step"], [0.9, 1, "step"], [1.4, 0, "step"], [1.6, 0]]}
 pair(t, 'Pupil', 'x', hold(0.09, 1.6)); pair(t, 'Pupil', 'y', hold(0.02, 1.6)); pair(t, 'Brow', 'y', hold(0.04, 1.6))
 pair(t, 'Brow', 'rotation', hold(10, 1.6), hold(-10, 1.6))
-mood('hungry', 1.6, t)
+# The thought bubble opens on a food wish as the mouth opens; each hungry idle has its own wish.
+for i, n in enumerate(('hungry', 'hungry1', 'hungry2')): mood(n, 1.6, t, [ev(0.9, 'FoodThinkDE', i)])
 # needs the toilet: legs crossed, jiggle
 t = {"LegL.x": hold(0.42, 1.0), "LegR.x": hold(-0.42, 1.0), "LegL.rotation": hold(-14, 1.0), "LegR.rotation": hold(14, 1.0),
      "Body.rotation": wave(0.25, 1.0, -3, 3), "Head.rotation": wave(0.25, 1.0, 2, -2), "Body.scaleY": hold(0.985, 1.0),
@@ -223,11 +230,11 @@ t = {"MouthOpen.visible": [[0, 0, "step"], [1.5, 1, "step"], [2.8, 0, "step"], [
      "ArmR.rotation": [[0, 0, "smooth"], [1.5, 120, "smooth"], [2.8, 120, "smooth"], [3.3, 0], [4, 0]]}
 pair(t, 'Lid', 'scaleY', [[0, 0.6, "smooth"], [1.5, 0.95, "smooth"], [2.8, 0.95, "smooth"], [3.3, 0.6], [4, 0.6]])
 pair(t, 'Brow', 'y', hold(-0.02, 4))
-mood('sleepy', 4, t)
+mood('sleepy', 4, t, [ev(1.5, 'PlaySleep', 1)])  # the yawn
 # asleep: lids closed, head nods, slow breathing
 t = {"Body.scaleY": wave(4, 4, 1.0, 1.03), "Head.rotation": hold(10, 4), "Head.y": wave(4, 4, -0.1, -0.06)}
 pair(t, 'Lid', 'scaleY', hold(1, 4)); pair(t, 'Ear', 'rotation', hold(15, 4), hold(-15, 4))
-mood('asleep', 4, t)
+mood('asleep', 4, t, [ev(0.5, 'PlaySleep', 0)])  # a snore each slow breath
 # teeth unbrushed: points at its mouth
 t = {"ArmR.rotation": [[0, -150, "smooth"], [0.35, -162, "smooth"], [0.7, -150, "smooth"], [1.05, -162, "smooth"], [1.4, -150], [2.0, -150]],
      "Head.rotation": hold(4, 2.0), "MouthOpen.visible": [[0, 1, "step"], [1.2, 0, "step"], [2.0, 0]], "Mouth.y": hold(0.0, 2.0)}
@@ -236,57 +243,84 @@ pair(t, 'Brow', 'rotation', hold(12, 2.0), hold(-12, 2.0))
 mood('teeth', 2.0, t)
 # neutral and the hand-over to the mood choice
 clip('neutral', 2.0, True, {"Body.scaleY": wave(2, 2, 1, 1.01)})
-clip('check', 0.3, False, {"Body.scaleY": hold(1, 0.3)}, [{"time": 0.3, "call": "CheckIddleState"}])
+# Back to the mood choice: whatever a reaction left open (the bubble, an effect) closes first.
+clip('check', 0.3, False, {"Body.scaleY": hold(1, 0.3)},
+     [ev(0, 'FoodThinkDE', -1), ev(0, 'DisableAllParticles'), {"time": 0.3, "call": "CheckIddleState"}])
 # one-shot reactions
-def react(name, length=0.8, squash=0.85):
+def react(name, length=0.8, squash=0.85, events=None):
     t = {"Body.scaleY": [[0, 1], [0.1, squash, "smooth"], [0.35, 1.06, "smooth"], [length, 1]],
          "Body.scaleX": [[0, 1], [0.1, 1.1, "smooth"], [0.35, 0.97, "smooth"], [length, 1]],
          "Head.rotation": [[0, 0], [0.1, -12, "smooth"], [0.4, 6, "smooth"], [length, 0]]}
     pair(t, 'Lid', 'scaleY', [[0, 0.02, "step"], [0.08, 1, "step"], [0.4, 0.02, "step"], [length, 0.02]])
     pair(t, 'Brow', 'rotation', [[0, 0], [0.1, 18], [0.5, 18], [length, 0]], [[0, 0], [0.1, -18], [0.5, -18], [length, 0]])
-    clip(name, length, False, t)
-react('bonk'); react('poke', 0.6, 0.9); react('startle', 1.0, 0.8)
-def joy(name, length=1.6, hops=2, arms=70):
+    clip(name, length, False, t, events)
+react('bonk', events=[ev(0.02, 'PlayPunch', 0)]); react('poke', 0.6, 0.9, [ev(0.02, 'PlaySound', 0)])
+react('poke_bath', 0.6, 0.9, [ev(0.02, 'PlayBathroom', 0)]); react('poke_sink', 0.6, 0.9, [ev(0.02, 'PlaySinkRoom', 0)])
+react('startle', 1.0, 0.8, [ev(0.02, 'PlayFX', 0)])
+# Leg kicks: the tapped leg swings out and back with a "hup!"; the second kick of a pair is higher.
+def kick(name, side, lift):
+    leg = f'Leg{side}'; out = -1 if side == 'L' else 1
+    t = {f"{leg}.rotation": [[0, 0], [0.12, -lift * out, "smooth"], [0.3, -lift * out, "smooth"], [0.6, 0]],
+         f"{leg}.y": [[0, 0], [0.12, 0.12, "smooth"], [0.3, 0.12, "smooth"], [0.6, 0]],
+         "Body.rotation": [[0, 0], [0.12, 4 * out, "smooth"], [0.6, 0]], "MouthOpen.visible": [[0, 1, "step"], [0.45, 0, "step"], [0.6, 0]]}
+    pair(t, 'Brow', 'y', [[0, 0], [0.12, 0.04], [0.45, 0.04], [0.6, 0]])
+    clip(name, 0.6, False, t, [ev(0.1, 'PlayPunch', 1)])
+kick('kickL', 'L', 35); kick('kickL2', 'L', 55); kick('kickR', 'R', 35); kick('kickR2', 'R', 55)
+def joy(name, length=1.6, hops=2, arms=70, events=None):
     p = length / hops
     t = {"Body.y": wave(p, length, 0, 0.35), "Body.scaleY": wave(p, length, 1, 1.06), "ArmL.rotation": wave(p, length, 0, -arms),
          "ArmR.rotation": wave(p, length, 0, arms), "MouthOpen.visible": [[0, 1, "step"], [length, 1]]}
     pair(t, 'Ear', 'rotation', wave(p, length, 0, 12), wave(p, length, 0, -12)); pair(t, 'Brow', 'y', hold(0.04, length))
-    clip(name, length, False, t)
-joy('joy'); joy('party', 4.0, 6, 120); joy('enter', 1.0, 1, 40)
+    clip(name, length, False, t, events)
+joy('joy', events=[ev(0.1, 'PlaySound', 2)])
+# A new companion: a giggle and a burst of sparkles (effect 0) for the length of the hop.
+joy('petbuy', events=[ev(0.05, 'PlayPetBuy', 0), ev(0.05, 'EnableParticles', 0), ev(1.5, 'EnableParticles', 0)])
+joy('buy', events=[ev(0.05, 'PlayWardrobe', 0)])
+joy('thaw', events=[ev(0, 'FreezyChar', 0), ev(0.05, 'PlayBathroom', 2)])
+joy('party', 4.0, 6, 120, [ev(0.3, 'PlayBirthday', 0), ev(0.3, 'EnableParticles', 0), ev(3.8, 'EnableParticles', 0)])
+joy('enter', 1.0, 1, 40, [ev(0, 'PlayEmpty')])
 def chew(name, length=1.5):
     t = {"MouthOpen.visible": [[i * 0.25, (i + 1) % 2, "step"] for i in range(int(length / 0.25))] + [[length, 0]],
          "Head.y": wave(0.25, length, 0, 0.03)}
     pair(t, 'Lid', 'scaleY', hold(0.7, length)); pair(t, 'Blush', 'alpha', hold(1, length))
-    clip(name, length, False, t)
+    clip(name, length, False, t, [ev(0, 'FoodThinkDE', -1), ev(0, 'PlayEat', 0), ev(0.75, 'PlayEat', 0)])
 chew('chew')
 t = {"Head.rotation": wave(0.5, 1.5, -14, 14), "Mouth.scaleY": hold(-1, 1.5)}
-pair(t, 'Brow', 'rotation', hold(-14, 1.5), hold(14, 1.5)); clip('refuse', 1.5, False, t)
+pair(t, 'Brow', 'rotation', hold(-14, 1.5), hold(14, 1.5)); clip('refuse', 1.5, False, t, [ev(0.05, 'PlayKitchen', 0)])
 def fall(name, side):
     t = {"Body.rotation": [[0, 0], [0.3, 85 * side, "smooth"], [1.8, 85 * side, "smooth"], [2.4, 0]],
          "Body.y": [[0, 0], [0.3, -0.6, "smooth"], [1.8, -0.6, "smooth"], [2.4, 0]], "Mouth.scaleY": hold(-1, 2.4)}
     pair(t, 'Lid', 'scaleY', [[0, 0.02], [0.3, 1, "step"], [1.6, 0.4], [2.4, 0.02]])
-    clip(name, 2.4, False, t)
+    # Down with a "wheee", dizzy on the floor (the head wobbles), and up again at the end.
+    clip(name, 2.4, False, t, [ev(0, 'IsFalled'), ev(0.02, 'PlayPunch', 2), ev(2.3, 'IsNotFalled')])
 fall('fall', 1); fall('fall2', -1)
 t = {"Body.scaleY": wave(0.4, 1.2, 1, 1.15), "Body.scaleX": wave(0.4, 1.2, 1, 1.08), "MouthOpen.visible": hold(1, 4.0)}
-clip('grow', 4.0, False, {"Body.scale": [[0, 1], [1, 1.08, "smooth"], [2, 0.95, "smooth"], [3, 1.12, "smooth"], [4, 1]],
+clip('grow', 4.0, False, events=[ev(0.2, 'PlaySmallToBig', 0), ev(2.2, 'PlaySmallToBig', 0)], tracks={"Body.scale": [[0, 1], [1, 1.08, "smooth"], [2, 0.95, "smooth"], [3, 1.12, "smooth"], [4, 1]],
                           "MouthOpen.visible": [[0, 1, "step"], [4, 1]], "ArmL.rotation": wave(1, 4, 0, -110), "ArmR.rotation": wave(1, 4, 0, 110)})
 t = {"Body.rotation": wave(0.12, 1.2, -2.5, 2.5), "Body.scaleY": hold(0.96, 1.2), "Mouth.scaleY": wave(0.12, 1.2, -0.6, -0.3)}
-pair(t, 'Lid', 'scaleY', hold(0.3, 1.2)); pair(t, 'Brow', 'rotation', hold(16, 1.2), hold(-16, 1.2)); clip('shiver', 1.2, True, t)
-clip('frozen', 1.0, True, {"Body.scaleY": hold(1, 1), "Mouth.scaleY": hold(-0.3, 1)})
+pair(t, 'Lid', 'scaleY', hold(0.3, 1.2)); pair(t, 'Brow', 'rotation', hold(16, 1.2), hold(-16, 1.2))
+clip('shiver', 1.2, True, t, [ev(0, 'PlayBathroom', 1)])
+# Frozen stiff: the frost spreads over the pet while this plays; the thaw (IceBrake) clears it.
+clip('frozen', 1.0, True, {"Body.scaleY": hold(1, 1), "Mouth.scaleY": hold(-0.3, 1)}, [ev(0, 'FreezyChar', 1)])
 t = {"Head.rotation": wave(1.2, 2.4, -4, 4), "Body.scaleY": wave(0.6, 2.4, 1, 1.03)}
-pair(t, 'Lid', 'scaleY', hold(0.75, 2.4)); pair(t, 'Blush', 'alpha', hold(1, 2.4)); clip('bliss', 2.4, True, t)
+pair(t, 'Lid', 'scaleY', hold(0.75, 2.4)); pair(t, 'Blush', 'alpha', hold(1, 2.4)); clip('bliss', 2.4, True, t, [ev(0.1, 'PlaySound', 3)])
 t = {"Body.rotation": wave(0.16, 0.96, -5, 5), "MouthOpen.visible": hold(1, 0.96), "Body.scaleY": wave(0.16, 0.96, 1, 0.95)}
-pair(t, 'Lid', 'scaleY', hold(0.85, 0.96)); pair(t, 'Blush', 'alpha', hold(1, 0.96)); clip('giggle', 0.96, True, t)
+pair(t, 'Lid', 'scaleY', hold(0.85, 0.96)); pair(t, 'Blush', 'alpha', hold(1, 0.96)); clip('giggle', 0.96, True, t, [ev(0, 'PlaySound', 2)])
 t = {"ArmL.rotation": hold(-150, 1.5), "Head.rotation": hold(-12, 1.5), "Head.x": hold(0.06, 1.5)}
 pair(t, 'Pupil', 'y', hold(0.04, 1.5)); pair(t, 'Brow', 'y', hold(0.05, 1.5)); clip('listen', 1.5, True, t)
 clip('speak', 0.6, True, {"MouthOpen.visible": [[0, 1, "step"], [0.15, 0, "step"], [0.3, 1, "step"], [0.45, 0, "step"], [0.6, 0]],
                           "Head.rotation": wave(0.6, 0.6, -3, 3)})
 t = {"ArmR.rotation": wave(0.4, 1.6, -150, -110), "MouthOpen.visible": hold(1, 1.6)}
 pair(t, 'Brow', 'y', hold(0.04, 1.6)); clip('wave', 1.6, False, t)
+# Saying hello: a curious "hm?" and the pet may look at the player; waking up: a yawn.
+clip('hi', 1.6, False, t, [ev(0, 'CanLook', 0), ev(0.1, 'PlayListen', 0)])
+clip('wake', 1.6, False, t, [ev(0.1, 'PlaySleep', 1)])
 clip('mouthwide', 1.0, True, {"MouthOpen.visible": hold(1, 1), "MouthOpen.scale": hold(1.25, 1), "Head.y": hold(0.04, 1)})
-clip('tiltR', 0.8, False, {"Head.rotation": [[0, 0, "smooth"], [0.4, -10], [0.8, -10]]})
-clip('tiltL', 0.8, False, {"Head.rotation": [[0, 0, "smooth"], [0.4, 10], [0.8, 10]]})
-t = {"Body.x": [[0, 0], [1.5, 3.5]], "Body.y": wave(0.3, 1.5, 0, 0.12)}; clip('walkoff', 1.5, False, t)
+clip('tiltR', 0.8, False, {"Head.rotation": [[0, 0, "smooth"], [0.4, -10], [0.8, -10]]}, [ev(0.05, 'PlayMakeUp', 0)])
+clip('tiltL', 0.8, False, {"Head.rotation": [[0, 0, "smooth"], [0.4, 10], [0.8, 10]]}, [ev(0.05, 'PlayMakeUp', 0)])
+# Off to the toilet in a hurry: no looking round on the way.
+t = {"Body.x": [[0, 0], [1.5, 3.5]], "Body.y": wave(0.3, 1.5, 0, 0.12)}
+clip('walkoff', 1.5, False, t, [ev(0, 'CanLook', 1), ev(0, 'PlayWc', 0)])
 # overlay layers' default looks
 t = {}; pair(t, 'Lid', 'scaleY', hold(0.0, 1)); pair(t, 'Pupil', 'scale', hold(1.15, 1)); clip('focus', 1.0, True, t)
 t = {"Head.rotation": hold(-5, 1)}; pair(t, 'Pupil', 'y', hold(0.05, 1)); pair(t, 'Pupil', 'x', hold(0.04, 1)); clip('look', 1.0, True, t)
@@ -301,18 +335,20 @@ st('check', 'check', 'CheckIddleState')
 st(None, 'empty', 'JustState', 'NormalState', 'Normal_State')
 st('happy', 'loop', 'NormalIddle', 'NormalIddle1', 'Look_Iddle')
 st('sad', 'loop', 'SadIddle')
-st('hungry', 'loop', 'KithenIddle', 'KithenIddle 1', 'KithenIddle 2')
+st('hungry', 'loop', 'KithenIddle'); st('hungry1', 'loop', 'KithenIddle 1'); st('hungry2', 'loop', 'KithenIddle 2')
 st('toilet', 'loop', 'WcIddle', 'WcIddle 1')
 st('dirty', 'loop', 'DirtyIddle', 'DirtyIddle2')
 st('sleepy', 'loop', 'SleepIddle')
 st('asleep', 'loop', 'SleepIddle1', 'Sleep_Iddle')
 st('teeth', 'loop', 'Teeth_Iddle', 'Teeth_Iddle1')
 st('bonk', 'once', 'HeadPunch', 'HeadPunch 1', 'StomachPunch', 'HeadPunch_Sleep', 'Shity_hit')
-st('poke', 'once', 'Sad_Reaction', 'HeadTouchBath', 'Teeth_Reaction')
+st('poke', 'once', 'Sad_Reaction'); st('poke_bath', 'once', 'HeadTouchBath'); st('poke_sink', 'once', 'Teeth_Reaction')
+st('kickL', 'once', 'LegPunch L'); st('kickL2', 'once', 'LegPunch L 1'); st('kickR', 'once', 'LegPunch R'); st('kickR2', 'once', 'LegPunch R 1')
 st('startle', 'once', 'Scary_Effect_Game')
-st('joy', 'once', 'Pet_Buy', 'Buy_Iddle', 'After', 'Bath_End', 'Bath_End_Hot', 'Bath_End_Cold', 'IceBrake', 'Shity_Start_Game')
+st('joy', 'once', 'After', 'Bath_End', 'Bath_End_Hot', 'Bath_End_Cold', 'Shity_Start_Game')
+st('petbuy', 'once', 'Pet_Buy'); st('buy', 'once', 'Buy_Iddle'); st('thaw', 'once', 'IceBrake')
 st('enter', 'once', 'SlideEnter', 'SlideEnter1', 'Shity_enter')
-st('wave', 'once', 'Hi_Iddle', 'Wake_Up', 'ArrowIddle')
+st('hi', 'once', 'Hi_Iddle'); st('wake', 'once', 'Wake_Up'); st('wave', 'once', 'ArrowIddle')
 st('party', 'once', 'Birthday')
 st('grow', 'once', 'Level_small_to_big')
 st('chew', 'once', 'Eat_End', 'Eat_End2', 'Eat_End3')

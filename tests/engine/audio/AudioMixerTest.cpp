@@ -279,3 +279,48 @@ TEST(AudioMixer, GameThreadControlWhileTheAudioThreadRenders) {
     audio.join();
     EXPECT_GT(mixer.framesRendered(), 0u);
 }
+
+// Time passing with nobody listening moves every source exactly as rendering does: a delayed
+// start, a clip running off its end, a pitched loop wrapping; and an analysed (muted, measured)
+// source reads the same spectrum and output data either way.
+TEST(AudioMixer, AdvanceMovesSourcesAsRenderDoes) {
+    struct Mixers {
+        AudioMixer heard, unheard;
+        std::vector<std::pair<SourceId, SourceId>> sources;
+        void add(const AudioClipPtr& clip, float pitch, bool loop, double delay, bool analysed) {
+            SourceId a = heard.createSource(), b = unheard.createSource();
+            for (auto [m, id] : {std::pair{&heard, a}, std::pair{&unheard, b}}) {
+                m->setClip(id, clip);
+                m->setPitch(id, pitch);
+                m->setLoop(id, loop);
+                m->setMute(id, analysed);
+                if (analysed) m->setAnalysed(id, true);
+                m->play(id, delay);
+            }
+            sources.emplace_back(a, b);
+        }
+    } m;
+    m.add(dcClip(0.05), 1.0f, false, 0.01, false);            // runs off its end
+    m.add(sineClip(440, 0.1, 0.5f), 1.37f, true, 0.0, false);  // pitched loop
+    m.add(sineClip(300, 0.3, 0.8f), 0.9f, false, 0.02, true);  // the recorder's kind
+    for (int chunk : {735, 735, 1000, 256, 4000, 735}) {
+        std::vector<float> out(static_cast<std::size_t>(2 * chunk));
+        m.heard.render(out.data(), chunk);
+        m.unheard.advance(chunk);
+        for (auto [a, b] : m.sources) {
+            ASSERT_EQ(m.heard.isPlaying(a), m.unheard.isPlaying(b)) << chunk;
+            ASSERT_EQ(m.heard.time(a), m.unheard.time(b)) << chunk;
+        }
+        auto [a, b] = m.sources.back();
+        std::vector<float> binsA(256), binsB(256), outA(512), outB(512);
+        m.heard.getSpectrum(a, binsA, SpectrumWindow::Rectangular);
+        m.unheard.getSpectrum(b, binsB, SpectrumWindow::Rectangular);
+        m.heard.getOutputData(a, outA);
+        m.unheard.getOutputData(b, outB);
+        ASSERT_EQ(binsA, binsB) << chunk;
+        ASSERT_EQ(outA, outB) << chunk;
+    }
+    EXPECT_FALSE(m.unheard.isPlaying(m.sources[0].second));
+    EXPECT_TRUE(m.unheard.isPlaying(m.sources[1].second));
+    EXPECT_EQ(m.heard.framesRendered(), m.unheard.framesRendered());
+}

@@ -7,18 +7,51 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/GameHost.h"
+#include "engine/scene/Registry.h"
 #include "engine/store/Store.h"
 
 namespace {
+
+// A counter that several objects carry, for `field PATH Class.name` and `call PATH Class.Op`.
+class RunnerProbe : public engine::Component {
+public:
+    int n = 0;
+    void Add(int k) { n += k; }
+    static void Register(engine::ClassBuilder<RunnerProbe>& b) {
+        b.field("n", &RunnerProbe::n);
+        b.op("Add", &RunnerProbe::Add);
+    }
+};
+ZUZU_REGISTER_COMPONENT(RunnerProbe)
+
+// A component whose operations the scripts below call: one counts, one fails half-way.
+struct FailingProbe : engine::Component {
+    static inline int count = 0;
+    void Count() { ++count; }
+    void Fail() {
+        ++count;
+        throw std::runtime_error("out of milk");
+    }
+    static void Register(engine::ClassBuilder<FailingProbe>& b) {
+        b.staticField("count", &FailingProbe::count);
+        b.op("Count", &FailingProbe::Count);
+        b.op("Fail", &FailingProbe::Fail);
+        b.reset([] { count = 0; });
+    }
+};
+engine::AutoRegisterComponent<FailingProbe> registerFailingProbe("FailingProbe");
 
 struct RunnerWorld {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-runner-" + std::to_string(std::random_device{}()));
     RunnerWorld() {
         std::filesystem::create_directories(dir / "content/scenes");
-        std::ofstream(dir / "content/scenes/Empty.scene.json") << R"({ "objects": [ { "name": "Thing" } ] })";
+        std::ofstream(dir / "content/scenes/Empty.scene.json") << R"({ "objects": [ { "name": "Thing", "components": [ { "type": "FailingProbe" } ] },
+            { "name": "A", "components": [ { "type": "RunnerProbe", "fields": { "n": 1 } } ] },
+            { "name": "B", "components": [ { "type": "RunnerProbe", "fields": { "n": 2 } } ] } ] })";
     }
     ~RunnerWorld() { std::filesystem::remove_all(dir); }
     int run(const std::string& script, std::string* out = nullptr) {
@@ -69,6 +102,45 @@ TEST(ScriptRunner, ToleranceAndComparisons) {
     RunnerWorld w;
     EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.1\nexpect store.float F > 1\nexpect store.float F <= 1.05\n"), 0);
     EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.01\n"), 1);
+}
+
+TEST(ScriptRunner, PathFormsReachTheComponentOnThatObject) {
+    RunnerWorld w;
+    std::string out;
+    EXPECT_EQ(w.run("start\n"
+                    "expect field RunnerProbe.n == 1\n"
+                    "expect field Empty:B RunnerProbe.n == 2\n"
+                    "call Empty:B RunnerProbe.Add 40\n"
+                    "call RunnerProbe.Add 10\n"
+                    "expect field B RunnerProbe.n == 42\n"
+                    "expect field Empty:A RunnerProbe.n == 11\n"
+                    "expect time.scale == 1\n",
+                    &out),
+              0)
+        << out;
+    // An object without the class, a path that names nothing, a move with no pointer held.
+    for (const char* bad : {"start\ncall Empty:Thing RunnerProbe.Add 1\n", "start\ncall Empty:Nope RunnerProbe.Add 1\n",
+                            "start\nprint field Empty:Nope RunnerProbe.n\n", "start\nmove-at 10 10 5\n",
+                            "start\nmove Empty:A 3\n", "start\npress-at 10\n"})
+        EXPECT_EQ(w.run(bad), 2) << bad;
+}
+
+TEST(ScriptRunner, ACallThatFailsInTheGameFailsTheScriptAtItsLine) {
+    RunnerWorld w;
+    std::string out;
+    testing::internal::CaptureStderr();
+    // The failing call does not stop the script: the lines after it run, as after a false expect.
+    int status = w.run("start\ncall FailingProbe.Count\ncall FailingProbe.Fail\ncall FailingProbe.Count\n"
+                       "expect field FailingProbe.count == 3\n",
+                       &out);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("line 3: `call FailingProbe.Fail` failed: FailingProbe.Fail failed: out of milk"), std::string::npos)
+        << err;
+    EXPECT_NE(out.find("\"ok\":true"), std::string::npos) << out;
+    // Calls that run to their end leave the status alone; a call the script gets wrong is a wrong script.
+    EXPECT_EQ(w.run("start\ncall FailingProbe.Count\n"), 0);
+    EXPECT_EQ(w.run("start\ncall FailingProbe.Count 5\n"), 2);
 }
 
 // A `store` whose flush does not reach the disk fails the run (exit 1) and names its line;

@@ -29,7 +29,8 @@ namespace {
 
 // The answers addressed to the test's bridge stand-in, as the game's installer addresses them.
 DesktopStandInSettings answered(DesktopStandInSettings s) {
-    s.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd"};
+    s.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd", "PremisijeZaTalkinga",
+                 "GivePremissionToRecordAudioFromAS"};
     return s;
 }
 
@@ -124,6 +125,22 @@ TEST_F(World, InboxLogsWhatItCannotDeliverAndGoesOn) {
     inbox.post({"Ads", "SetVideoTrue", "later"});
     frames(2);
     EXPECT_EQ(g_received, (std::vector<std::string>{"SetVideoTrue(later)"}));
+}
+
+TEST_F(World, AHeldMessageWaitsForItsReceiverAndKeepsItsPlace) {
+    NativeInbox& inbox = installNativeInbox(*engine);
+    inbox.postHeldForReceiver({"Ads", "SetVideoTrue", "held"});
+    frames(3);
+    EXPECT_TRUE(g_received.empty());
+    EXPECT_EQ(inbox.droppedCount(), 0) << "held, not dropped";
+    EXPECT_EQ(inbox.pendingCount(), 1u);
+    addReceiver();
+    inbox.post({"Ads", "SetVideoTrue", "later"});
+    frames(1);
+    EXPECT_EQ(g_received, (std::vector<std::string>{"SetVideoTrue(held)", "SetVideoTrue(later)"}));
+    frames(2);
+    EXPECT_EQ(g_received.size(), 2u) << "delivered once";
+    EXPECT_EQ(inbox.pendingCount(), 0u);
 }
 
 TEST_F(World, RecordingTransportAnswersAndFailsAsScripted) {
@@ -273,10 +290,13 @@ TEST_F(World, StandInExitPanelMoveToBackLinksAndMicrophone) {
     EXPECT_TRUE(loggedContaining("MoreGames", "refused"));
     EXPECT_EQ(g_received, std::vector<std::string>{"NoExitPanelAd()"});
 
-    standIn.requestMicrophonePermission();
-    frames(1);
-    EXPECT_TRUE(loggedContaining("PremisijeZaTalkinga.GivePremissionToRecordAudioFromAS(\"true\")"))
-        << "the grant is addressed to the voice module's permission receiver";
+    // The permission answer is held for its receiver, which is not loaded here: kept, not dropped.
+    NativeInbox& inbox = *engine->services().get<NativeInbox>();
+    const int dropped = inbox.droppedCount();
+    standIn.answerMicrophonePermission(true);
+    frames(3);
+    EXPECT_EQ(inbox.droppedCount(), dropped);
+    EXPECT_EQ(inbox.pendingCount(), 1u);
 }
 
 TEST(UrlOpener, OnlyWebAndStoreLinksWithoutSpacesOrControls) {

@@ -1,6 +1,8 @@
 // Component callbacks in the order scenes and game code rely on.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -23,10 +25,16 @@ public:
     void OnApplicationFocus(bool f) override { g_events.push_back(label + (f ? ".Focus" : ".Unfocus")); }
     void Ping() { g_events.push_back(label + ".Ping"); }
     void Add(int a, float b) { g_events.push_back(label + ".Add" + std::to_string(a + static_cast<int>(b))); }
+    // Does its first step, then fails.
+    void Boom() {
+        g_events.push_back(label + ".Boom");
+        throw std::runtime_error("the oven is cold");
+    }
     static void Register(engine::ClassBuilder<Recorder>& b) {
         b.field("label", &Recorder::label);
         b.op("Ping", &Recorder::Ping);
         b.op("Add", &Recorder::Add);
+        b.op("Boom", &Recorder::Boom);
     }
 };
 ZUZU_REGISTER_COMPONENT(Recorder)
@@ -108,6 +116,35 @@ TEST(Lifecycle, FocusAndOperationsByName) {
     EXPECT_FALSE(engine::callOperation(*a, "Add", bad, &error));
 }
 
+TEST(Lifecycle, AnOperationThatThrowsIsReportedAsFailedNotDone) {
+    SceneWorld w;
+    w.writeScene("S", kScene);
+    w.engine->scenes().loadNow("S", engine::LoadMode::Single);
+    w.frames(1);
+    auto* a = w.engine->FirstInstance("Recorder");
+    ASSERT_NE(a, nullptr);
+    g_events.clear();
+    std::string error;
+    EXPECT_EQ(engine::invokeOperation(*a, "Boom", {}, &error), engine::CallOutcome::Failed);
+    EXPECT_NE(error.find("Recorder.Boom failed: the oven is cold"), std::string::npos) << error;
+    EXPECT_FALSE(engine::callOperation(*a, "Boom", {}, &error));
+    // What it did before it threw stays done.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Boom", "a.Boom"}));
+    // The other outcomes keep their names.
+    EXPECT_EQ(engine::invokeOperation(*a, "Ping", {}, &error), engine::CallOutcome::Done);
+    EXPECT_EQ(engine::invokeOperation(*a, "Nope", {}, &error), engine::CallOutcome::UnknownOperation);
+    EXPECT_EQ(engine::invokeOperation(*a, "Add", {}, &error), engine::CallOutcome::BadArguments);
+
+    // A delayed call that throws is logged with its name, and the calls due after it still run.
+    g_events.clear();
+    w.logged.clear();
+    a->Invoke("Boom", 0.1f);
+    a->Invoke("Ping", 0.2f);
+    w.frames(20);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Boom", "a.Ping"}));
+    EXPECT_TRUE(w.loggedContains("delayed call Boom: Recorder.Boom failed: the oven is cold"));
+}
+
 TEST(Lifecycle, DelayedCallsRunOnceWhenDueAndUnknownNamesAreLogged) {
     SceneWorld w;
     w.writeScene("S", kScene);
@@ -134,6 +171,57 @@ TEST(Lifecycle, DelayedCallsRunOnceWhenDueAndUnknownNamesAreLogged) {
     w.engine->time().timeScale = 1;
     w.frames(7);
     EXPECT_EQ(g_events.size(), 1u);
+}
+
+// The live set is cached between changes: every kind of change must show in the next frame's
+// updates and in activeInHierarchy at once, down a hierarchy and after moves.
+TEST(Lifecycle, LiveSetFollowsEveryChangeOfTheHierarchy) {
+    SceneWorld w;
+    w.writeScene("S", kScene);
+    ASSERT_NE(w.engine->scenes().loadNow("S", engine::LoadMode::Single), nullptr);
+    engine::GameObject* a = w.engine->FindObject("S:A");
+    engine::GameObject* b = w.engine->FindObject("S:B");
+    engine::GameObject* hidden = w.engine->FindObject("S:A/Hidden");
+    auto* ra = a->GetComponent<Recorder>();
+    auto* rb = b->GetComponent<Recorder>();
+    auto* rh = hidden->GetComponent<Recorder>();
+    auto updatesAfterFrame = [&](Recorder* r) {
+        int before = r->updates;
+        w.frames(1);
+        return r->updates - before;
+    };
+    EXPECT_EQ(updatesAfterFrame(ra), 1);
+    EXPECT_EQ(rh->updates, 0);
+
+    hidden->SetActive(true);
+    EXPECT_TRUE(hidden->activeInHierarchy());
+    EXPECT_EQ(updatesAfterFrame(rh), 1);
+    a->SetActive(false);  // the child goes dark with its parent
+    EXPECT_FALSE(hidden->activeInHierarchy());
+    EXPECT_EQ(updatesAfterFrame(rh), 0);
+
+    hidden->SetParent(b);  // moved under an active parent: live again
+    EXPECT_TRUE(hidden->activeInHierarchy());
+    EXPECT_EQ(updatesAfterFrame(rh), 1);
+    b->SetActive(false);
+    EXPECT_FALSE(hidden->activeInHierarchy());
+    EXPECT_EQ(updatesAfterFrame(rb), 0);
+    b->SetActive(true);
+
+    auto* added = static_cast<Recorder*>(a->AddComponent("Recorder"));
+    a->SetActive(true);
+    EXPECT_EQ(updatesAfterFrame(added), 1);
+    engine::Destroy(a);
+    w.frames(1);
+    EXPECT_EQ(w.engine->FindObject("S:A"), nullptr);
+    EXPECT_EQ(updatesAfterFrame(rh), 1);  // the rest goes on without the freed ones
+
+    engine::GameObject* made = w.engine->scenes().activeScene()->CreateObject("Made");
+    auto* rm = static_cast<Recorder*>(made->AddComponent("Recorder"));
+    EXPECT_EQ(updatesAfterFrame(rm), 1);
+    w.engine->Destroy(rm);
+    w.frames(1);
+    EXPECT_EQ(made->GetComponent<Recorder>(), nullptr);
 }
 
 TEST(Loader, ErrorsNameTheFileAndThePath) {

@@ -1,6 +1,8 @@
 // The home scene's coin balance: the one-time fold, paying, earning and the labels.
 #include "tests/game/services/ServicesWorld.h"
 
+#include <limits>
+
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/services/CoinManager.h"
@@ -78,6 +80,37 @@ TEST_F(CoinTest, PayingTheWholeBalanceLeavesZeroOnDisk) {
     EXPECT_EQ(label(), "0");
     boot();
     EXPECT_EQ(store->getInt("Coins", -1), 0) << "flushed at once";
+}
+
+TEST_F(CoinTest, ANegativePriceIsRefusedAndTheBalanceHoldsAtTheEndsOfAnInt) {
+    CoinManager* cm = loadHome();
+    cm->RemoveCoins(-40);
+    EXPECT_EQ(CoinManager::coins, 50) << "paying a negative price adds nothing";
+    EXPECT_EQ(store->getInt("Coins", 0), 50);
+    EXPECT_TRUE(loggedContaining("RemoveCoins", "negative"));
+
+    struct Case {
+        const char* name;
+        int start, add, expected;
+    };
+    const Case cases[] = {
+        {"a reward past the top stops there", std::numeric_limits<int>::max() - 10, 100, std::numeric_limits<int>::max()},
+        {"the top itself plus one", std::numeric_limits<int>::max(), 1, std::numeric_limits<int>::max()},
+        {"a debit past the bottom stops there", std::numeric_limits<int>::min() + 10, -100, std::numeric_limits<int>::min()},
+        {"an ordinary reward", 50, 25, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoinManager::coins = c.start;
+        cm->AdCoins(c.add);
+        EXPECT_EQ(CoinManager::coins, c.expected);
+        EXPECT_EQ(store->getInt("Coins", 0), c.expected);
+        EXPECT_EQ(label(), std::to_string(c.expected));
+    }
+    // Paying from a balance near the bottom must not wrap round into a payment that passes.
+    CoinManager::coins = std::numeric_limits<int>::min() + 5;
+    cm->RemoveCoins(std::numeric_limits<int>::max());
+    EXPECT_EQ(CoinManager::coins, std::numeric_limits<int>::min() + 5);
 }
 
 TEST_F(CoinTest, EarningStoresShowsAndRefreshesTheOpenShopAndPromotions) {

@@ -153,6 +153,31 @@ TEST_F(VoiceWorld, CutsFromBeforeTheVoiceToOneSecondBeforeTheSilenceWasJudged) {
     EXPECT_EQ(r->GetComponent<AudioSource>()->getClip(), nullptr);
 }
 
+// The buffer is a ring: a voice after a wait longer than the ring is still cut exactly from
+// the microphone's samples (across the wrap), and talking on for longer than the ring cuts
+// what the ring holds, never frames it has overwritten.
+TEST_F(VoiceWorld, TheRingWrapsWithoutLosingTheVoice) {
+    const double wait = AudioRecorder::kRingSeconds - 0.5;  // the voice straddles the wrap
+    struct Case { double talk; bool cutEarly; };
+    for (Case c : {Case{1.5, false}, Case{AudioRecorder::kRingSeconds + 4.0, true}}) {
+        AudioClip file = clipOf({silence(wait), tone(c.talk, 330), silence(5.0)});
+        hear(file);
+        auto* r = makeRecorder();
+        AudioClipPtr got;
+        r->OnRecordingEnd.AddListener([&](AudioClipPtr clip) { got = clip; });
+        ASSERT_TRUE(r->StartRecording());
+        ASSERT_TRUE(runUntil([&] { return got != nullptr; }, wait + c.talk + 5.0)) << c.talk;
+        EXPECT_GE(r->StartSample(), static_cast<int>((wait - 0.2) * kRate)) << c.talk;
+        ASSERT_GT(got->frames(), 0u);
+        for (size_t i = 0; i < got->frames(); i += 89)
+            ASSERT_EQ(got->samples[i], file.samples[r->StartSample() + i]) << c.talk << " at " << i;
+        if (c.cutEarly) EXPECT_LT(got->lengthSeconds(), double(AudioRecorder::kRingSeconds)) << c.talk;
+        else EXPECT_NEAR(got->lengthSeconds(), c.talk + 0.2 + 1.0, 0.15) << c.talk;
+        engine::Destroy(r->gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(VoiceWorld, TalkingOnWithShortPausesKeepsRecording) {
     // 3 s of talking in bursts with 1.5 s pauses, then silence: one clip, cut only after the end.
     AudioClip file = clipOf({silence(0.5), tone(0.8), silence(1.5), tone(0.8), silence(1.5), tone(0.8), silence(5)});

@@ -14,6 +14,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
 #include "game/home/RoomManager.h"
+#include "game/home/ZSound.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
 #include "game/voice/UISounds.h"
@@ -36,7 +37,9 @@ constexpr const char* kRoom = R"({"name": "Room", "objects": [
       { "name": "UISource", "components": [ { "type": "AudioSource", "fields": { "outputGroup": "SFX" } } ] },
       { "name": "SceneSound", "components": [ { "type": "AudioSource", "fields": { "outputGroup": "Music", "loop": true, "volume": 0 } } ] } ] },
   { "name": "UISounds", "components": [ { "type": "UISounds", "fields": {
-      "soundUI": [ "ui_00_click", "ui_01_confirm" ], "SceneUI": [ "music_06_menus" ] } } ] } ]})";
+      "soundUI": [ "ui_00_click", "ui_01_confirm" ], "SceneUI": [ "music_06_menus" ] } } ] },
+  { "name": "ZSound", "components": [ { "type": "AudioSource", "fields": { "outputGroup": "SFX" } },
+      { "type": "ZSound", "fields": { "snd1": "ui_19_pop", "snd2": "ui_18_ball" } } ] } ]})";
 
 struct SoundWorld : SceneWorld {
     AudioSetup audio;
@@ -119,6 +122,37 @@ TEST(SoundManager, MusicFadesInToPointEightAndOutThenStops) {
     EXPECT_NEAR(w.music()->volume, 0.0f, 0.02f);
     w.frames(2);
     EXPECT_FALSE(w.music()->isPlaying());
+}
+
+TEST(ZSound, PlaysItsTwoClipsAtSevenTenthsAndInterfaceSoundsOnlyWithoutAPanel) {
+    SoundWorld w(false);
+    auto* z = dynamic_cast<ZSound*>(w.engine->FirstInstance("ZSound"));
+    ASSERT_NE(z, nullptr);
+    ASSERT_NE(z->_audioSrc, nullptr) << "the source of its own object";
+    z->SoundClick1();
+    EXPECT_TRUE(z->_audioSrc->isPlaying());
+    EXPECT_EQ(z->_audioSrc->getClip()->name, "ui_19_pop");
+    EXPECT_FLOAT_EQ(z->_audioSrc->volume, 0.7f);
+    z->SoundClick2();
+    EXPECT_EQ(z->_audioSrc->getClip()->name, "ui_18_ball");
+
+    z->SoundClickUI(1);
+    EXPECT_TRUE(w.ui()->isPlaying());
+    EXPECT_EQ(w.ui()->getClip()->name, "ui_01_confirm");
+    w.ui()->Stop();
+    // A scene on top counts as a modal panel: the interface sound is refused.
+    w.writeScene("Panel", R"({"name": "Panel", "objects": [ { "name": "Card" } ]})");
+    ASSERT_NE(w.engine->scenes().loadNow("Panel", LoadMode::Additive), nullptr);
+    z->SoundClickUI(1);
+    EXPECT_FALSE(w.ui()->isPlaying());
+}
+
+TEST(ZSound, MutedItPlaysNothing) {
+    SoundWorld w(true);
+    auto* z = dynamic_cast<ZSound*>(w.engine->FirstInstance("ZSound"));
+    ASSERT_NE(z, nullptr);
+    z->SoundClick1();
+    EXPECT_FALSE(z->_audioSrc->isPlaying());
 }
 
 TEST(SoundManager, ASecondManagerRemovesItselfAndTheFirstSurvivesSceneLoads) {

@@ -1,10 +1,5 @@
-#pragma once
-// Installs the microphone service at boot (app/AppSetup.cpp adds it as an installer).
-// The setting "mic-file" (a WAV path; the runner's --mic-file) gives the file-fed microphone,
-// heard in frame time (the engine's real-time frame clock, so a paused game still hears).
-// Otherwise a window run gets the SDL capture device and a headless run gets no microphone at
-// all, which is the game's no-microphone path. Header-only, because the audio module sits
-// below the scene and platform modules this glue needs.
+#include "engine/platform/MicrophoneInstaller.h"
+
 #include <memory>
 
 #include "engine/audio/Microphone.h"
@@ -16,7 +11,7 @@
 
 namespace engine {
 
-inline void installMicrophone(GameHost& host, Engine& engine) {
+void installMicrophone(GameHost& host, Engine& engine) {
     std::shared_ptr<Microphone> mic;
     if (auto file = host.config().setting("mic-file")) {
         Engine* e = &engine;

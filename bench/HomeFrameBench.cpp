@@ -1,0 +1,205 @@
+// The home scene drawn in a real SDL window, room by room and at night, against two frames the
+// same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
+// a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
+// with no engine in between. Each room reports the frame's median time, its triangle count and
+// the two ratios; the three kinds of frame are timed in turn, so the ratios hold while the
+// machine's speed drifts.
+//
+// Needs a display (DISPLAY, e.g. an Xvfb). ZUZU_BENCH_RENDER=software (the default) asks SDL
+// for its software renderer; ZUZU_BENCH_RENDER=accelerated for whatever SDL picks first.
+// Presents do not wait for vsync, so the figures are the work of a frame.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppSetup.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/GameHost.h"
+#include "engine/render/Letterbox.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/FrameRenderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Navigation to each measured view, as a player reaches it (after the intro script below).
+struct View {
+    const char* name;
+    const char* script;
+};
+const View kViews[] = {
+    {"Living", ""},
+    {"Kitchen", "tap Main:Canvas/RoomButtons/Kitchen\nwait 1\n"},
+    {"Toilet", "tap Main:Canvas/RoomButtons/Toilet\nwait 1\n"},
+    {"Bedroom", "tap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"},
+    {"MakeUp", "tap Main:Canvas/RoomButtons/MakeUp\nwait 1\n"},
+    {"Wardrobe", "call RoomManager.GoToClothRoom\nwait 1\n"},
+    {"BedCloseUp", "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
+                   "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
+    {"Night", "tap Main:Rooms/Bedroom/BedCloseUp/Lamp\nwait 2\n"},
+};
+
+const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00
+store int firstlaunchh 1
+store int firsttimeenter 1
+store float happyvalue 70
+store float kitchenvalue 70
+store float wcvalue 70
+store float sleepvalue 60
+store float beautyvalue 70
+store int isBrushTeeth 1
+start Main
+wait 2
+tap Main:Overlay/PromoPanel/Card/Close
+wait 1
+)";
+
+struct Game {
+    fs::path dir = fs::temp_directory_path() / ("zuzu-home-bench-" + std::to_string(std::random_device{}()));
+    std::unique_ptr<engine::GameHost> host;
+    std::ostringstream out;
+    std::unique_ptr<engine::ScriptRunner> runner;
+    SDL_Renderer* sdl = nullptr;
+    std::vector<SDL_Vertex> rawVertices;
+    std::vector<int> rawIndices;
+
+    Game() {
+        const char* mode = std::getenv("ZUZU_BENCH_RENDER");
+        if (!mode || std::string(mode) != "accelerated") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Without vsync: a present would otherwise wait for the next refresh (SDL simulates it
+        // where the backend has none), and the frames would all measure the refresh rate.
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+        engine::HostConfig c;
+        c.contentDir = ZUZU_SOURCE_DIR "/content";
+        c.dataDir = dir;
+        c.firstScene = "Main";
+        c.settableClock = true;
+        c.headless = false;
+        host = std::make_unique<engine::GameHost>(c);
+        zuzu::setUpHost(*host);
+        runner = std::make_unique<engine::ScriptRunner>(*host, out);
+        run(kIntro);
+        for (uint32_t id = 1; id < 64 && !sdl; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id)) sdl = SDL_GetRenderer(w);
+        if (sdl) {
+            SDL_RendererInfo info;
+            if (SDL_GetRendererInfo(sdl, &info) == 0) renderer = info.name;
+        }
+        buildRawFrame();
+    }
+    ~Game() {
+        runner.reset();
+        host.reset();
+        fs::remove_all(dir);
+    }
+
+    std::string renderer = "none";
+
+    void run(const std::string& script) { runner->run(script, "home-bench"); }
+
+    // 2,000 triangles: the canvas cut into 40 x 25 cells, two translucent triangles each.
+    void buildRawFrame() {
+        int w = 0, h = 0;
+        if (sdl) SDL_GetRendererOutputSize(sdl, &w, &h);
+        engine::Letterbox lb = engine::Letterbox::fit(w, h);
+        engine::Rect canvas = lb.canvasRect();
+        const int cols = 25, rows = 40;
+        float cw = canvas.w / cols, ch = canvas.h / rows;
+        for (int r = 0; r < rows; ++r)
+            for (int k = 0; k < cols; ++k) {
+                int base = static_cast<int>(rawVertices.size());
+                Uint8 shade = static_cast<Uint8>(80 + (r * 7 + k * 13) % 160);
+                SDL_Color col{shade, static_cast<Uint8>(255 - shade), 140, 230};
+                float x = canvas.x + k * cw, y = canvas.y + r * ch;
+                rawVertices.push_back({{x, y}, col, {0, 0}});
+                rawVertices.push_back({{x + cw, y}, col, {0, 0}});
+                rawVertices.push_back({{x + cw, y + ch}, col, {0, 0}});
+                rawVertices.push_back({{x, y + ch}, col, {0, 0}});
+                for (int i : {0, 1, 2, 0, 2, 3}) rawIndices.push_back(base + i);
+            }
+    }
+
+    void homeFrame() { host->display()->present(*host->engine()); }
+    void emptyFrame() {
+        SDL_SetRenderDrawColor(sdl, 250, 230, 214, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderPresent(sdl);
+    }
+    void rawFrame() {
+        SDL_SetRenderDrawColor(sdl, 250, 230, 214, 255);
+        SDL_RenderClear(sdl);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(sdl, nullptr, rawVertices.data(), static_cast<int>(rawVertices.size()), rawIndices.data(),
+                           static_cast<int>(rawIndices.size()));
+        SDL_RenderPresent(sdl);
+    }
+};
+
+Game& game() {
+    static Game g;
+    return g;
+}
+
+template <typename Fn>
+double seconds(Fn fn) {
+    auto t0 = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_HomeFrame(benchmark::State& state, const View& view) {
+    Game& g = game();
+    if (!g.sdl) {
+        state.SkipWithError("no SDL window (is DISPLAY set?)");
+        return;
+    }
+    g.run(view.script);
+    g.homeFrame();  // a frame to settle what the view caches
+    std::vector<double> home, raw, empty;
+    for (auto _ : state) {
+        home.push_back(seconds([&] { g.homeFrame(); }));
+        raw.push_back(seconds([&] { g.rawFrame(); }));
+        empty.push_back(seconds([&] { g.emptyFrame(); }));
+    }
+    auto* frames = g.host->engine()->services().get<engine::FrameRenderer>();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g.sdl, &w, &h);
+    double triangles = static_cast<double>(frames->build(*g.host->engine(), engine::Letterbox::fit(w, h)).triangleCount());
+    double mh = median(home), mr = median(raw), me = median(empty);
+    state.counters["home_ms"] = mh * 1e3;
+    state.counters["raw2000_ms"] = mr * 1e3;
+    state.counters["empty_ms"] = me * 1e3;
+    state.counters["triangles"] = triangles;
+    state.counters["home/raw"] = mh / mr;
+    state.counters["home/empty"] = mh / me;
+    state.SetLabel(g.renderer);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const View& v : kViews)
+        benchmark::RegisterBenchmark((std::string("BM_HomeFrame/") + v.name).c_str(),
+                                     [&v](benchmark::State& s) { BM_HomeFrame(s, v); })
+            ->Iterations(40)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#pragma once
+// One entry of the food catalogue: its picture, price, name (which forms its store key) and the
+// count owned in memory. The stored count under "Food" + name is the one that counts; the
+// in-memory one is reloaded at every rebuild of the pantry strip.
+//
+// Scene files write it as { "SpiteOfFood": "food_00", "price": 30, "name": "food0" }.
+#include <string>
+
+#include "engine/scene/FieldCodec.h"
+
+struct Foods {
+    std::string SpiteOfFood;    // sprite name of the food's picture
+    int price = 10;             // coins
+    int count = 0;              // number owned, in memory
+    std::string name = "hrana"; // also the store key's tail: "Food" + name
+
+    std::string key() const { return "Food" + name; }
+    // Buys one: with enough coins plays the buy sound and counts one more; the coin balance
+    // then removes the price (or, short of coins, opens the shop). Does not store the count.
+    void Buythis();
+    void AddThis() { count += 1; }
+};
+
+template <> struct engine::FieldCodec<Foods> {
+    static const char* typeName() { return "food"; }
+    static bool read(const nlohmann::json& j, Foods& out, FieldContext& ctx) {
+        if (!j.is_object()) {
+            ctx.error = "expected { SpiteOfFood, price, name }";
+            return false;
+        }
+        Foods f;
+        for (auto& [k, value] : j.items()) {
+            bool ok = true;
+            if (k == "SpiteOfFood") ok = FieldCodec<std::string>::read(value, f.SpiteOfFood, ctx);
+            else if (k == "price") ok = FieldCodec<int>::read(value, f.price, ctx);
+            else if (k == "count") ok = FieldCodec<int>::read(value, f.count, ctx);
+            else if (k == "name") ok = FieldCodec<std::string>::read(value, f.name, ctx);
+            else if (k != "//") {
+                ctx.error = "unknown food property \"" + k + "\"";
+                ok = false;
+            }
+            if (!ok) return false;
+        }
+        out = f;
+        return true;
+    }
+    static Value toValue(const Foods& f) { return Value(f.name); }
+};

@@ -1,0 +1,127 @@
+// The names game code calls by name hold against the registry: every row of kOpsByName and
+// every owner of a video reward is a registered operation or a name a later stage builds, and
+// the list of those names holds only what is still missing. A rename or a typo on either side
+// fails here; and no game file reaches another part by name around the table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/native/CallByName.h"
+#include "engine/scene/Registry.h"
+#include "game/core/CallsByName.h"
+#include "game/services/Ads.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+std::string qualified(std::string_view cls, std::string_view op) { return std::string(cls) + "." + std::string(op); }
+
+bool registered(std::string_view cls, std::string_view op) { return engine::hasOperation(cls, op); }
+
+bool inOpsByName(std::string_view cls, std::string_view op) {
+    for (const OpName& n : kOpsByName)
+        if (n.cls == cls && n.op == op) return true;
+    return false;
+}
+
+// The (class, operation) rows of the video rewards, and how many arguments the bridge passes.
+struct RewardCall {
+    std::string_view cls, op;
+    size_t args;
+};
+std::vector<RewardCall> rewardCalls() {
+    std::vector<RewardCall> out;
+    for (const Ads::VideoReward& r : Ads::rewardTable()) {
+        if (r.step == Ads::RewardStep::CallOwner) out.push_back({r.owner, r.operation, r.passTrue ? 1u : 0u});
+        if (r.step == Ads::RewardStep::RandomFood) out.push_back({r.owner, r.operation, 1});
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(CallsByName, EveryNameIsRegisteredOrBuiltLater) {
+    for (const OpName& n : kOpsByName) {
+        SCOPED_TRACE(qualified(n.cls, n.op));
+        EXPECT_TRUE(registered(n.cls, n.op) || notYetBuilt(n.cls, n.op))
+            << "no such registered operation: a rename or a typo, or a name a later stage builds (then list it in "
+               "kNotYetBuilt)";
+    }
+    for (const RewardCall& r : rewardCalls()) {
+        SCOPED_TRACE("video reward owner " + qualified(r.cls, r.op));
+        if (notYetBuilt(r.cls, r.op)) continue;
+        const engine::OpInfo* op = engine::Registry::global().findOp(r.cls, r.op);
+        ASSERT_NE(op, nullptr) << "no such registered operation";
+        EXPECT_EQ(op->args.size(), r.args) << "the bridge passes " << r.args << " argument(s) to " << op->signature();
+    }
+}
+
+TEST(CallsByName, TheNotYetBuiltListHoldsOnlyWhatIsStillMissing) {
+    for (const OpName& n : kNotYetBuilt) {
+        SCOPED_TRACE(qualified(n.cls, n.op));
+        EXPECT_FALSE(registered(n.cls, n.op)) << "it is built now: take it off kNotYetBuilt and call it directly";
+        bool called = inOpsByName(n.cls, n.op);
+        for (const RewardCall& r : rewardCalls()) called = called || (r.cls == n.cls && r.op == n.op);
+        EXPECT_TRUE(called) << "nothing calls it by name: take it off kNotYetBuilt";
+    }
+}
+
+TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
+    TestGame game;
+    std::vector<std::string> lines;
+    auto old = engine::log::setSink([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    auto count = [&](std::string_view text) {
+        int n = 0;
+        for (auto& l : lines) n += l.find(text) != std::string::npos;
+        return n;
+    };
+    callByName("MakeUpManager.OnEnableEvent", {}, "test");
+    callByName("ArrangManager.HueSet", {}, "test");
+    callByName("MakeUpManager.SetCollider", {engine::Value(5)}, "test");
+    EXPECT_EQ(count("not built yet"), 1);
+    EXPECT_EQ(count("MakeUpManager.SetCollider"), 1) << "the one line lists every missing name";
+    // A name off the list that is not there is a breakage, reported at each call.
+    const engine::Value none[] = {engine::Value(1)};
+    callByName("MakeUpManger", "OnEnableEvent", std::span<const engine::Value>(none, 0), "test");
+    callByName("MakeUpManger", "OnEnableEvent", std::span<const engine::Value>(none, 0), "test");
+    EXPECT_EQ(count("no component class \"MakeUpManger\""), 2);
+    // A fresh process logs the list again, once.
+    game.host->kill();
+    game.host->boot();
+    lines.clear();
+    callByName("FoodManager.CheckFood", {}, "test");
+    callByName("FoodManager.CheckFood", {}, "test");
+    EXPECT_EQ(count("not built yet"), 1);
+    engine::log::setSink(old);
+}
+
+// Only the checked helper (game/core/CallsByName.cpp) calls by name: any other call of the
+// engine's by-name entry points from game code would bypass the table and its test.
+TEST(CallsByName, NoGameFileCallsByNameAroundTheTable) {
+    namespace fs = std::filesystem;
+    const fs::path root = ZUZU_SOURCE_DIR;
+    static const std::regex byName(
+        R"(callFirstInstance\s*\(|callOperation\s*\(|invokeOperation\s*\(|Registry::global\(\)|FirstInstance\s*\(\s*"|GetComponentByClass\s*\(|readFlagByName)");
+    std::string found;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        ++files;
+        if (entry.path().filename() == "CallsByName.cpp") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            if (std::regex_search(line, byName))
+                found += fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " + line + "\n";
+    }
+    EXPECT_GT(files, 20) << "the game's sources were not found under " << root;
+    EXPECT_TRUE(found.empty()) << "calls by name outside game/core/CallsByName.h (add the name to kOpsByName and call "
+                                  "callByName, or call the class directly):\n"
+                               << found;
+}
