@@ -50,6 +50,13 @@ double toNumber(const std::string& s) {
     }
 }
 
+// Scripts and stored strings may hold bytes that are not UTF-8; the output stays one line of
+// valid JSON with U+FFFD in their place (nlohmann's default would throw).
+template <class Json>
+std::string dumpJson(const Json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool isNumber(const Value& v) { return v.type() == ValueType::Int || v.type() == ValueType::Float; }
 double numberOf(const Value& v) { return v.type() == ValueType::Int ? v.asInt() : v.asFloat(); }
 
@@ -567,9 +574,9 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         if (!ok) failed_ = true;
         std::string text;
         for (size_t i = 1; i < w.size(); ++i)
-            text += (i > 1 ? " " : "") + (quoted(w[i]) ? nlohmann::json(unquote(w[i])).dump() : w[i]);
+            text += (i > 1 ? " " : "") + (quoted(w[i]) ? dumpJson(nlohmann::json(unquote(w[i]))) : w[i]);
         nlohmann::ordered_json j = {{"line", line_}, {"expect", text}, {"ok", ok}, {"value", v.toJson()}};
-        out_ << j.dump() << std::endl;
+        out_ << dumpJson(j) << std::endl;
     } else if (cmd == "print") {
         size_t at = 1;
         Value v = evaluate(w, at);
@@ -577,7 +584,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         std::string text;
         for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + unquote(w[i]);
         nlohmann::ordered_json j = {{"line", line_}, {"expr", text}, {"value", v.toJson()}};
-        out_ << j.dump() << std::endl;
+        out_ << dumpJson(j) << std::endl;
     } else if (cmd == "screenshot") {
         noMore(2);
         needEngine("screenshot");
@@ -591,7 +598,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         for (Component* c : host_.engine()->AllInstances(cls))
             if (c->gameObject()->activeInHierarchy()) paths.push_back(Value(c->gameObject()->path()));
         nlohmann::ordered_json j = {{"line", line_}, {"where", cls}, {"value", Value(paths).toJson()}};
-        out_ << j.dump() << std::endl;
+        out_ << dumpJson(j) << std::endl;
     } else {
         fail("unknown command \"" + cmd + "\"");
     }

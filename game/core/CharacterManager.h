@@ -17,7 +17,7 @@ class AnimatorComponent;
 class CharacterManager : public engine::Component {
 public:
     static inline CharacterManager* instance = nullptr;
-    static inline bool Issleeping = false;  // loaded from "issleep" when created
+    static inline bool Issleeping = false;  // loaded from "issleep" when created; written only by setSleeping
     static inline bool BigChar = false;     // loaded from "BigChar" when created
     static inline bool FREEZE = false;      // the bath froze the pet: the frost shows
     static inline bool IsFalled = false;    // lying after a fall; touch reactions wait
@@ -42,6 +42,10 @@ public:
     float valuealpha = 0;           // frost opacity 0–1
     int randomx = 0;                // the last entry roll
     engine::Vec3 startScale{1, 1, 1};
+
+    // The one writer of Issleeping. Its callers: Awake (from "issleep") and
+    // ArrangManager::TurnLight (the bedroom's lamp, which also stores "issleep").
+    static void setSleeping(bool asleep);
 
     void PlayAnim(std::string state, float fade, int layer);
     void CheckIddleState();

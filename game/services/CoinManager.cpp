@@ -12,6 +12,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/CallsByName.h"
+#include "game/services/ServicesKeys.h"
 
 using namespace engine;
 
@@ -32,17 +33,17 @@ void CoinManager::showCoins() {
 }
 
 void CoinManager::RefreshCoinDisplay() {
-    if (PlayerPrefs::GetInt("firstlaunchhcoin", 0) != 0) {
-        coins = PlayerPrefs::GetInt("Coins", 50);
+    if (PlayerPrefs::GetInt(keys::kFirstLaunchCoin, 0) != 0) {
+        coins = PlayerPrefs::GetInt(keys::kCoins, 50);
     } else {
         // The one-time fold of the two older balances into "Coins".
-        if (PlayerPrefs::GetInt("coins", 0) < 1)
-            coins = PlayerPrefs::GetInt("Coins", 50);
+        if (PlayerPrefs::GetInt(keys::kOldCoins, 0) < 1)
+            coins = PlayerPrefs::GetInt(keys::kCoins, 50);
         else
-            coins = saturatingAdd(coins, PlayerPrefs::GetInt("coins", 0));
-        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt("Diamant", 0));
-        PlayerPrefs::SetInt("firstlaunchhcoin", 1);
-        PlayerPrefs::SetInt("Coins", coins);
+            coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kOldCoins, 0));
+        if (PlayerPrefs::GetInt(keys::kDiamant, 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kDiamant, 0));
+        PlayerPrefs::SetInt(keys::kFirstLaunchCoin, 1);
+        PlayerPrefs::SetInt(keys::kCoins, coins);
         PlayerPrefs::Save();
     }
     showCoins();
@@ -50,7 +51,7 @@ void CoinManager::RefreshCoinDisplay() {
 
 void CoinManager::AdCoins(int value) {
     coins = saturatingAdd(coins, value);
-    PlayerPrefs::SetInt("Coins", coins);
+    PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     showCoins();
     // Screens on top that show the balance too; their managers are reached by name, and a
@@ -73,7 +74,7 @@ void CoinManager::RemoveCoins(int value) {
         return;
     }
     coins = saturatingSub(coins, value);
-    PlayerPrefs::SetInt("Coins", coins);
+    PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     showCoins();
 }
