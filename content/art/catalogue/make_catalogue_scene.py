@@ -175,8 +175,11 @@ def category_row(room_key, cats, y=600):
 overlays = []
 for room, (rname, _, cats) in ROOMS.items():
     names = [c[0] for c in cats]
+    # A bar over the room buttons: decorating ends with Done, not by walking into another room.
+    bar = {"name": "Bar", "position": [540, 1816, 0], "components": [{"type": "UIRect", "fields": {"size": [1080, 220]}},
+           {"type": "Image", "fields": {"color": "#FFF6E8F5", "cornerRadius": 40}}]}
     overlays.append(group(rname, category_row(rname, names) +
-                          [button("Done", (150, 1580), [240, 110], '#7ED957', 'Done', ["ArrangManager.ExitArrang"], fs=40)], active=False))
+                          [bar, button("Done", (540, 1812), [320, 120], '#7ED957', 'Done', ["ArrangManager.ExitArrang"], fs=44)], active=False))
 ward_names = ['hats', 'glasses', 'eyes', 'fur', 'facemakeup', 'cloth', 'special']
 overlays.append(group("Wardrobe", category_row("Wardrobe", ward_names, y=600) +
                       [button("Back", (150, 1580), [240, 110], '#7ED957', 'Back', ["RoomManager.ExitClothRoom"], fs=40)], active=False))
