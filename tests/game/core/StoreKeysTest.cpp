@@ -18,6 +18,7 @@
 #include "game/home/HomeKeys.h"
 #include "game/services/ServicesKeys.h"
 #include "game/voice/VoiceKeys.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -61,13 +62,6 @@ bool madeOfAPrefix(std::string_view key) {
     return false;
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The keys a script stores itself (`store int KEY V` and the like).
 std::set<std::string> keysTheScriptStores(const std::string& script) {
     static const std::regex store(R"(^\s*store\s+(?:int|float|string)\s+(\S+))", std::regex::multiline);
@@ -85,7 +79,7 @@ TEST(StoreKeys, EveryKeyTheGameWritesIsNamedInASubsystemHeader) {
     std::vector<std::pair<std::string, std::string>> sessions;  // name, script
     for (const char* session : kSessions) {
         const fs::path path = fs::path(ZUZU_SOURCE_DIR) / "tests/scenarios" / session;
-        sessions.emplace_back(session, readFile(path));
+        sessions.emplace_back(session, sources::readFile(path));
         ASSERT_FALSE(sessions.back().second.empty()) << path;
     }
     for (const InlineSession& s : kInlineSessions) sessions.emplace_back(s.name, s.script);
