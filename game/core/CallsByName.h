@@ -43,19 +43,8 @@ inline constexpr OpName kNotYetBuilt[] = {
     {"ArrangManager", "EDPanelRoulleteWatchVideo", Later::Operation},
     {"ArrangManager", "RatePanelOC", Later::Operation},
     {"ArrangManager", "ClickOnPotion", Later::Operation},
-    // The arrangement mode and the wardrobe.
-    {"ArrangManager", "EnterClothRoom", Later::Operation},
-    {"ArrangManager", "ExitClothRoom", Later::Operation},
-    {"ArrangManager", "HueSet", Later::Operation},
-    {"ArrangManager", "ResetArrangmentButtons", Later::Operation},
-    {"ArrangManager", "CheckDefaultAsset", Later::Operation},
-    {"ArrangManager", "GoToShopFromArrangment", Later::Operation},
     // The level reward cards.
     {"LevelManager", "DoubleITCoins", Later::Operation},
-    // The make-up studio.
-    {"MakeUpManager", "OnEnableEvent", Later::Class},
-    {"MakeUpManager", "SetCollider", Later::Class},
-    {"MakeUpManager", "ContinueVideo", Later::Class},
     // Screens on top of the house that show the coin balance.
     {"ShopManager", "RefreshText", Later::Class},
     {"PromotionMenager", "RefreshCoinDisplay", Later::Class},

@@ -73,7 +73,8 @@ CharacterControllSound* voice() { return FirstInstance<CharacterControllSound>(E
 
 // The pet controller's names of CharacterManager::PetLayer, in its order.
 constexpr const char* kPetLayerNames[] = {"Overlay1", "Overlay2 Bath", "Overlay3 Sink", "Makeup",
-                                          "Feed",     "Life",          "Head",          "Makeup2"};
+                                          "Feed",     "Life",          "Head",          "Makeup2",
+                                          "Focus"};
 static_assert(std::size(kPetLayerNames) == static_cast<size_t>(CharacterManager::PetLayer::Count));
 
 bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(name); }

@@ -22,6 +22,7 @@
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
+#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -117,8 +118,9 @@ void TimeManager::Check() {
                     sleepman->AddPerSecs(DifferenceMinutes);
             }
         } else if (ArrangManager::ISTUTORIAL) {
-            // The tutorial keeps the clock waiting: no meter moves with time until it ends.
-            // (The make-up studio's default colours are set here once it exists.)
+            // The tutorial keeps the clock waiting: no meter moves with time until it ends, and
+            // the face starts bare.
+            if (MakeUpManager::instance) MakeUpManager::instance->SetDefaultColors();
         } else {
             // The first real entry of a new game.
             PlayerPrefs::SetInt(keys::kFirstTimeEnter, 1);
@@ -194,6 +196,7 @@ void TimeManager::SavePrefs() {
     PlayerPrefs::SetFloat(keys::kWc, WcValueManager::value);
     PlayerPrefs::SetFloat(keys::kSleep, BedroomSleepManager::value);
     PlayerPrefs::SetFloat(keys::kBeauty, BeautyValueManager::value);
+    if (MakeUpManager::instance) MakeUpManager::instance->SavePrefs();
     PlayerPrefs::Save();
 }
 

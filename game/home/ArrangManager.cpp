@@ -88,6 +88,11 @@ void ArrangManager::Update() {
 void ArrangManager::closeAllPanels() {
     if (shown(SettingsPanel)) ExitSettings();
     // The arrangement overlay of the current room closes with the arrangement mode.
+    for (size_t i = 0; i < ArrangCanvas.size() && i < 4; ++i)
+        if (shown(ArrangCanvas[i])) {
+            ExitArrang();
+            break;
+        }
     if (LevelManager::instance && shown(LevelManager::instance->LevelPanel)) LevelManager::instance->CloseLevelUp();
     if (shown(Supermarket)) SuperMarketOC(false);
     if (shown(RatePanel)) callByName("ArrangManager.RatePanelOC", {Value(false)}, "ArrangManager");
@@ -464,6 +469,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.op("TurnLight", &ArrangManager::TurnLight);
     b.op("SleepAnimationZz", &ArrangManager::SleepAnimationZz);
     b.op("ClickLight", &ArrangManager::ClickLight);
+    registerArrangement(b);
     b.reset([] {
         instance = nullptr;
         ISTUTORIAL = false;

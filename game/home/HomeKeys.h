@@ -12,7 +12,16 @@ inline constexpr std::string_view kIsSleep = "issleep";                  // int:
 inline constexpr std::string_view kGoToToiletSleep = "gototoiletsleep";  // int: 1 put to bed needing the toilet
 inline constexpr std::string_view kScene = "scene";                      // string: the screen that opened the shop
 
-inline constexpr std::string_view kHomeKeys[] = {kRoomCount, kRewardDate, kReactionGameOver,
-                                                 kIsSleep,   kGoToToiletSleep, kScene};
+inline constexpr std::string_view kIsSpecial = "ISSPECIAL";              // int: 1 a special outfit is worn
+inline constexpr std::string_view kWardrobeFaceMakeup = "5facemakeup";   // int: the wardrobe's chosen face make-up
+
+inline constexpr std::string_view kHomeKeys[] = {kRoomCount, kRewardDate,      kReactionGameOver, kIsSleep,
+                                                 kGoToToiletSleep, kScene, kIsSpecial, kWardrobeFaceMakeup};
+
+// The catalogue's keys: the room index (0–5) and the category word, then the item index (1 when
+// that item is owned), "HUE" (its hue) or nothing (the index of the chosen item): "0wall3".
+constexpr bool isCatalogueKey(std::string_view key) {
+    return key.size() > 1 && key[0] >= '0' && key[0] <= '5' && key[1] >= 'a' && key[1] <= 'z';
+}
 
 }  // namespace keys

@@ -25,6 +25,7 @@
 #include "game/home/HomeKeys.h"
 #include "game/home/OpenBath.h"
 #include "game/home/OpenSink.h"
+#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 #include "game/voice/CharacterControllSound.h"
 
@@ -210,7 +211,7 @@ void RoomManager::enter(int room) {
     if (pet) pet->CheckIsSleeping();
     if (arrang) arrang->ButtonsDE(e.roomButtons);
     if (e.opensMakeUp) {
-        callByName("MakeUpManager.OnEnableEvent", {}, "RoomManager");
+        if (MakeUpManager::instance) MakeUpManager::instance->OnEnableEvent();
         closeThoughtBubble();
     }
     // 7. This room's meter label, once the room is settled; the first entry of a process (the
@@ -221,14 +222,16 @@ void RoomManager::enter(int room) {
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
     firstloading = false;
-    // 8. The care overlays of the bath and sink end here, and the clock saves the meters as they
-    // stand at this entry. The toilet check comes after that save because it reads the stored
-    // toilet meter. (The saved outfit goes back on with the arrangement mode once it exists.)
+    // 8. The make-up studio works on a bare pet; every other room wears the stored outfit. The
+    // care overlays of the bath and sink end here, and the clock saves the meters as they stand
+    // at this entry. The toilet check comes after that save because it reads the stored toilet
+    // meter.
+    if (arrang) arrang->DisableAssetChar(e.makeUpLayers);
     if (e.endsCareOverlays) {
         layer(PetLayer::Bath, 0);
         layer(PetLayer::Sink, 0);
     }
-    if (e.makeUpCollider) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
+    if (e.makeUpCollider && MakeUpManager::instance) MakeUpManager::instance->SetCollider(5);
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     if (e.toiletCheck) toiletCheck();
     // 9. The room is stored and flushed once its entry has settled, so a relaunch comes back here.
@@ -335,7 +338,7 @@ void RoomManager::GoToClothRoom() {
     if (arrang) arrang->SwitchCameraZasix(0);
     if (CanvasRoom.size() > 5) show(CanvasRoom[5], true);
     if (pet) pet->EnableDisableColliders("disable");
-    callByName("ArrangManager.EnterClothRoom", {}, "RoomManager");
+    if (arrang) arrang->EnterClothRoom();
     CustomisationMode(true);
     if (pet) pet->PlayAnim("NormalState", 0.1f, 1);
     closeThoughtBubble();
@@ -350,8 +353,10 @@ void RoomManager::GoToClothRoom() {
 void RoomManager::ExitClothRoom() {
     gamesounds::click(0);
     CheckLastRoom();
-    callByName("ArrangManager.ExitClothRoom", {}, "RoomManager");
-    // The make-up studio re-applies the face make-up of the wardrobe once it exists.
+    if (ArrangManager::instance) ArrangManager::instance->ExitClothRoom();
+    // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
+    // studio colours go back on.
+    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1 ? 2 : 0);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
 }
@@ -363,9 +368,11 @@ void RoomManager::CustomisationMode(bool i) {
     if (!i && arrang) show(arrang->exittutorial, ArrangManager::ISTUTORIAL);
     if (arrang) arrang->CaseCanvasTurn(false);
     gamesounds::click(0);
-    callByName("ArrangManager.HueSet", {}, "RoomManager");
-    callByName("ArrangManager.ResetArrangmentButtons", {}, "RoomManager");
-    callByName("ArrangManager.CheckDefaultAsset", {}, "RoomManager");
+    if (arrang) {
+        arrang->HueSet();
+        arrang->ResetArrangmentButtons();
+        arrang->CheckDefaultAsset();
+    }
 }
 
 void RoomManager::EffectGameBedroom() {

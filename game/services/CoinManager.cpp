@@ -1,5 +1,7 @@
 #include "game/services/CoinManager.h"
 
+#include "game/home/ArrangManager.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -68,7 +70,7 @@ void CoinManager::RemoveCoins(int value) {
     }
     if (saturatingSub(coins, value) < 0) {
         // Too few coins: open the shop instead.
-        callByName("ArrangManager.GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
+        if (ArrangManager::instance) ArrangManager::instance->GoToShopFromArrangment();
         return;
     }
     coins = saturatingSub(coins, value);

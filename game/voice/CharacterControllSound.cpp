@@ -112,11 +112,11 @@ void CharacterControllSound::leaveListening() {
 void CharacterControllSound::playFrom(const ClipTable& table, int i, float pitch) {
     if (SoundManager::SoundBool) return;
     leaveListening();
+    if (!CharAudio) return;  // a pet without a voice (a stage, a test) is silent
     if (i < 0 || static_cast<size_t>(i) >= table.size()) {
         log::warn("CharacterControllSound: no pet sound number ", i, " (the table has ", table.size(), ")");
         return;
     }
-    if (!CharAudio) return;
     CharAudio->setPitch(pitch);
     CharAudio->setClip(table[static_cast<size_t>(i)].asset);
     CharAudio->Play();

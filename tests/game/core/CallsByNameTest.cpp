@@ -91,11 +91,11 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
         for (auto& l : lines) n += l.find(text) != std::string::npos;
         return n;
     };
-    callByName("MakeUpManager.OnEnableEvent", {}, "test");
-    callByName("ArrangManager.HueSet", {}, "test");
-    callByName("MakeUpManager.SetCollider", {engine::Value(5)}, "test");
+    callByName("ArrangManager.CheckPotionHud", {}, "test");
+    callByName("ArrangManager.DailyReward", {}, "test");
+    callByName("ShopManager.RefreshText", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
-    EXPECT_EQ(count("MakeUpManager.SetCollider"), 1) << "the one line lists every missing name";
+    EXPECT_EQ(count("ShopManager.RefreshText"), 1) << "the one line lists every missing name";
     // A name off the list that is not there is a breakage, reported at each call.
     const engine::Value none[] = {engine::Value(1)};
     callByName("MakeUpManger", "OnEnableEvent", std::span<const engine::Value>(none, 0), "test");

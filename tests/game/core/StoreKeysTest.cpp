@@ -16,6 +16,7 @@
 #include "game/care/CareKeys.h"
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
+#include "game/makeup/MakeupKeys.h"
 #include "game/services/ServicesKeys.h"
 #include "game/voice/VoiceKeys.h"
 #include "tests/support/SourceFiles.h"
@@ -50,16 +51,19 @@ std::set<std::string> namedKeys() {
     std::set<std::string> out;
     for (auto list : {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
                       std::span<const std::string_view>(keys::kServicesKeys),
-                      std::span<const std::string_view>(keys::kVoiceKeys)})
+                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeupKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
 
-// A key made of a named prefix and a name, as the pantry's counts are.
-bool madeOfAPrefix(std::string_view key) {
-    for (std::string_view prefix : keys::kCareKeyPrefixes)
-        if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
-    return false;
+// A key made of named parts: a prefix and a name (the pantry's counts, the face colours), or
+// the shapes of the catalogue's and the brushes' keys.
+bool madeOfNamedParts(std::string_view key) {
+    for (auto list : {std::span<const std::string_view>(keys::kCareKeyPrefixes),
+                      std::span<const std::string_view>(keys::kMakeupKeyPrefixes)})
+        for (std::string_view prefix : list)
+            if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
+    return keys::isCatalogueKey(key) || keys::isBrushBoughtKey(key);
 }
 
 // The keys a script stores itself (`store int KEY V` and the like).
@@ -91,7 +95,7 @@ TEST(StoreKeys, EveryKeyTheGameWritesIsNamedInASubsystemHeader) {
         const std::set<std::string> scripts = keysTheScriptStores(script);
         for (const std::string& key : game.host->store().keys()) {
             ++keysSeen;
-            if (!named.count(key) && !scripts.count(key) && !madeOfAPrefix(key))
+            if (!named.count(key) && !scripts.count(key) && !madeOfNamedParts(key))
                 unnamed += session + ": \"" + key + "\"\n";
         }
     }
