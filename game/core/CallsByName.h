@@ -85,4 +85,5 @@ void callByName(CheckedOp target, std::initializer_list<engine::Value> args, std
 // The same for a name that comes from data (the video rewards' owners), checked by the test.
 void callByName(std::string_view cls, std::string_view op, std::span<const engine::Value> args, std::string_view source);
 
+// True when (cls, op) is a row of kNotYetBuilt, whether or not it has been registered since.
 bool notYetBuilt(std::string_view cls, std::string_view op);

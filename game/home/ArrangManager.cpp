@@ -18,6 +18,7 @@
 #include "game/core/WcValueManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/LampScript.h"
+#include "game/home/ModalPanel.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
 #include "game/voice/SoundManager.h"
@@ -29,23 +30,11 @@ void ArrangManager::setTutorial(bool on) { ISTUTORIAL = on; }
 bool ArrangManager::shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 bool ArrangManager::CheckPanels() {
-    ArrangManager* a = instance;
-    LevelManager* l = LevelManager::instance;
-    RoomManager* r = RoomManager::instance;
-    if (a) {
-        if (shown(a->SettingsPanel)) return true;
-        for (size_t i = 0; i < a->ArrangCanvas.size() && i < 4; ++i)
-            if (shown(a->ArrangCanvas[i])) return true;
-    }
-    if (l && shown(l->LevelPanel)) return true;
-    if (a && (shown(a->Supermarket) || shown(a->ExitMen) || shown(a->RatePanel))) return true;
+    // The panels are marked in the scene (ModalPanel); the other two reasons to hold still are
+    // not objects: another scene over the house, and the pet on the toilet.
+    if (ModalPanel::anyShown()) return true;
     if (Engine::hasCurrent() && Engine::current().scenes().sceneCount() > 1) return true;
-    if (a && shown(a->PreviewPicture)) return true;
-    if (RoomManager::isintoilet) return true;
-    if (l && (shown(l->LevelUpPanel) || shown(l->LivingRoullete) || shown(l->CardLiving))) return true;
-    if (a && (shown(a->GiftRoulletePanel) || shown(a->NoVideoPanel) || shown(a->DailyRewardPanel))) return true;
-    if (r && shown(r->PromoPanel)) return true;
-    return false;
+    return RoomManager::isintoilet;
 }
 
 void ArrangManager::Awake() {

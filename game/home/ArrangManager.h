@@ -33,8 +33,9 @@ public:
     // no other place needs to change it).
     static void setTutorial(bool on);
 
-    // True while a modal panel is open, another scene lies on top of "Main" or the pet is on
-    // the toilet. Nearly every tap handler of the house does nothing then.
+    // True while a modal panel is open (an object the scene marks with ModalPanel), another
+    // scene lies on top of "Main" or the pet is on the toilet. Nearly every tap handler of the
+    // house does nothing then.
     static bool CheckPanels();
 
     // The HUD and its buttons.

@@ -10,11 +10,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/InstatiateArrangItems.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/makeup/MakeUpManager.h"
 #include "game/care/FoodManager.h"
@@ -107,7 +109,7 @@ void ArrangManager::EnterArrang() {
     }
     show(FoodCanvas, false);
     CharacterManager* pet = CharacterManager::instance;
-    if (pet && LevelManager::instance && PlayerPrefs::GetInt("level", 0) != LevelManager::instance->LevelToGrow) {
+    if (pet && LevelManager::instance && PlayerPrefs::GetInt(keys::kLevel, 0) != LevelManager::instance->LevelToGrow) {
         if (pet->Character) pet->Character->transform.scale = {0, 0, 0};
         pet->EnableDisableCharacter(false);
     }
@@ -230,7 +232,7 @@ void ArrangManager::AddButtonFuncAsset(std::string choice) {
 void ArrangManager::wireWardrobe(const std::string& choice) {
     HueChange(false);
     InstatiateArrangItems* face = element(ClothRoomAssets, kFaceMakeUp);
-    bool catalogueFace = (face && face->countitem != 0) || PlayerPrefs::GetInt("5facemakeup", 0) >= 1;
+    bool catalogueFace = (face && face->countitem != 0) || PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1;
     if (MakeUpManager::instance) MakeUpManager::instance->SetValues(catalogueFace ? 2 : 0);
 
     int k = -1;
@@ -333,7 +335,7 @@ void ArrangManager::SetIsSpecial(bool i) {
 }
 
 void ArrangManager::GoToShopFromArrangment() {
-    PlayerPrefs::SetString("scene", "main");
+    PlayerPrefs::SetString(keys::kScene, "main");
     engine().scenes().LoadScene("Shop", LoadMode::Additive);
 }
 

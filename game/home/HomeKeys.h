@@ -13,9 +13,11 @@ inline constexpr std::string_view kGoToToiletSleep = "gototoiletsleep";  // int:
 inline constexpr std::string_view kScene = "scene";                      // string: the screen that opened the shop
 
 inline constexpr std::string_view kIsSpecial = "ISSPECIAL";             // int: 1 a costume is worn
+inline constexpr std::string_view kWardrobeFaceMakeup = "5facemakeup";  // int: the wardrobe's chosen face make-up
 
 inline constexpr std::string_view kHomeKeys[] = {kRoomCount, kRewardDate, kReactionGameOver,
-                                                 kIsSleep,   kGoToToiletSleep, kScene, kIsSpecial};
+                                                 kIsSleep,   kGoToToiletSleep, kScene, kIsSpecial,
+                                                 kWardrobeFaceMakeup};
 
 // The catalogue's keys: a category's stem (its room number and name run together, "0wall",
 // "5hats") alone holds the chosen item, followed by an item number its ownership ("0wall3"),

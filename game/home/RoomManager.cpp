@@ -356,7 +356,7 @@ void RoomManager::ExitClothRoom() {
     if (ArrangManager::instance) ArrangManager::instance->ExitClothRoom();
     // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
     // studio colours go back on.
-    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(PlayerPrefs::GetInt("5facemakeup", 0) >= 1 ? 2 : 0);
+    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1 ? 2 : 0);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
 }

@@ -41,7 +41,8 @@ public:
     std::string LinkToOpen;
 
     // The one writer of RoomCount. Its callers: the room entries (enter, GoToClothRoom),
-    // CheckLastRoom (from the store) and ArrangManager::SkipTutorial.
+    // CheckLastRoom (from the store), ArrangManager::SkipTutorial and ArrangManager::EnterArrang
+    // (the arrangement mode takes up the stored room).
     static void setRoomCount(int room);
     // The one writer of isintoilet. Its callers: Start (cleared when the house starts) and the
     // ToiletGo sequence (set for the visit, cleared at its end).

@@ -5,18 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
+
+#include "tests/support/SourceFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kRoot = ZUZU_SOURCE_DIR;
 
 // module folder name ("audio") -> the engine modules it links directly.
 std::map<std::string, std::set<std::string>> engineModules(const std::string& cmake) {
@@ -46,31 +44,18 @@ std::set<std::string> reachable(const std::map<std::string, std::set<std::string
     return seen;
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Every include of an engine file that its module may not reach, as "file:line: include".
 std::vector<std::string> upwardIncludes(const std::map<std::string, std::set<std::string>>& graph) {
     std::vector<std::string> bad;
     static const std::regex include(R"(^\s*#\s*include\s*"(engine|game|app)/(\w+)/?[^"]*")");
     for (const auto& [module, deps] : graph) {
         const std::set<std::string> allowed = reachable(graph, module);
-        for (const auto& entry : fs::recursive_directory_iterator(kRoot / "engine" / module)) {
-            const std::string ext = entry.path().extension().string();
-            if (ext != ".h" && ext != ".cpp") continue;
-            std::istringstream lines(readFile(entry.path()));
-            std::string line;
-            for (int n = 1; std::getline(lines, line); ++n) {
-                std::smatch m;
-                if (!std::regex_search(line, m, include)) continue;
-                if (m[1] == "engine" && allowed.count(m[2])) continue;
-                bad.push_back(fs::relative(entry.path(), kRoot).string() + ":" + std::to_string(n) + ": " + line);
-            }
-        }
+        sources::forEachLine(fs::path("engine") / module, [&](const std::string& file, int n, const std::string& line) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) return;
+            if (m[1] == "engine" && allowed.count(m[2])) return;
+            bad.push_back(file + ":" + std::to_string(n) + ": " + line);
+        });
     }
     return bad;
 }
@@ -78,7 +63,7 @@ std::vector<std::string> upwardIncludes(const std::map<std::string, std::set<std
 }  // namespace
 
 TEST(Layering, EngineIncludesRunDownTheModuleGraphOnly) {
-    const auto graph = engineModules(readFile(kRoot / "CMakeLists.txt"));
+    const auto graph = engineModules(sources::readFile(sources::kRoot / "CMakeLists.txt"));
     // The graph must have been read, or the test would pass on nothing.
     ASSERT_TRUE(graph.count("core") && graph.count("audio") && graph.count("platform")) << "no engine modules found";
     EXPECT_TRUE(graph.at("audio").count("core"));

@@ -4,11 +4,8 @@
 // file reaches another part by name around the table.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,6 +13,7 @@
 #include "engine/scene/Registry.h"
 #include "game/core/CallsByName.h"
 #include "game/services/Ads.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -40,17 +38,11 @@ std::vector<RewardCall> rewardCalls() {
 
 // Every "Class.Op" that a game source passes to callByName.
 std::set<std::string> namesCalledInSources() {
-    namespace fs = std::filesystem;
     static const std::regex call(R"re(callByName\(\s*"(\w+\.\w+)")re");
     std::set<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZUZU_SOURCE_DIR) / "game")) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string t = text.str();
-        for (std::sregex_iterator it(t.begin(), t.end(), call), end; it != end; ++it) out.insert((*it)[1]);
-    }
+    sources::forEachLine("game", [&](const std::string&, int, const std::string& line) {
+        for (std::sregex_iterator it(line.begin(), line.end(), call), end; it != end; ++it) out.insert((*it)[1]);
+    });
     return out;
 }
 
@@ -122,24 +114,14 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
 // Only the checked helper (game/core/CallsByName.cpp) calls by name: any other call of the
 // engine's by-name entry points from game code would bypass the table and its test.
 TEST(CallsByName, NoGameFileCallsByNameAroundTheTable) {
-    namespace fs = std::filesystem;
-    const fs::path root = ZUZU_SOURCE_DIR;
     static const std::regex byName(
         R"(callFirstInstance\s*\(|callOperation\s*\(|invokeOperation\s*\(|Registry::global\(\)|FirstInstance\s*\(\s*"|GetComponentByClass\s*\(|readFlagByName)");
     std::string found;
-    int files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".h" && ext != ".cpp") continue;
-        ++files;
-        if (entry.path().filename() == "CallsByName.cpp") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        for (int n = 1; std::getline(in, line); ++n)
-            if (std::regex_search(line, byName))
-                found += fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " + line + "\n";
-    }
-    EXPECT_GT(files, 20) << "the game's sources were not found under " << root;
+    const int files = sources::forEachLine("game", [&](const std::string& file, int n, const std::string& line) {
+        if (file != "game/core/CallsByName.cpp" && std::regex_search(line, byName))
+            found += file + ":" + std::to_string(n) + ": " + line + "\n";
+    });
+    EXPECT_GT(files, 20) << "the game's sources were not found under " << sources::kRoot;
     EXPECT_TRUE(found.empty()) << "calls by name outside game/core/CallsByName.h (list the name in kNotYetBuilt and call "
                                   "callByName, or call the class directly):\n"
                                << found;

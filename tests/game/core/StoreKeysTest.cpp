@@ -19,6 +19,7 @@
 #include "game/makeup/MakeUpKeys.h"
 #include "game/services/ServicesKeys.h"
 #include "game/voice/VoiceKeys.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -62,18 +63,12 @@ std::set<std::string> namedKeys() {
     return out;
 }
 
-// A key made of a named prefix and a name, as the pantry's counts are.
-bool madeOfAPrefix(std::string_view key) {
+// A key made of named parts: a prefix and a name (the pantry's counts, the face colours), or
+// the shapes of the catalogue's and the brushes' keys.
+bool madeOfNamedParts(std::string_view key) {
     for (std::string_view prefix : keys::kCareKeyPrefixes)
         if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
-    return false;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key);
 }
 
 // The keys a script stores itself (`store int KEY V` and the like).
@@ -93,7 +88,7 @@ TEST(StoreKeys, EveryKeyTheGameWritesIsNamedInASubsystemHeader) {
     std::vector<std::pair<std::string, std::string>> sessions;  // name, script
     for (const char* session : kSessions) {
         const fs::path path = fs::path(ZUZU_SOURCE_DIR) / "tests/scenarios" / session;
-        sessions.emplace_back(session, readFile(path));
+        sessions.emplace_back(session, sources::readFile(path));
         ASSERT_FALSE(sessions.back().second.empty()) << path;
     }
     for (const InlineSession& s : kInlineSessions) sessions.emplace_back(s.name, s.script);
@@ -105,8 +100,7 @@ TEST(StoreKeys, EveryKeyTheGameWritesIsNamedInASubsystemHeader) {
         const std::set<std::string> scripts = keysTheScriptStores(script);
         for (const std::string& key : game.host->store().keys()) {
             ++keysSeen;
-            if (!named.count(key) && !scripts.count(key) && !madeOfAPrefix(key) && !keys::isCatalogueKey(key) &&
-                !keys::isMakeUpKey(key))
+            if (!named.count(key) && !scripts.count(key) && !madeOfNamedParts(key))
                 unnamed += session + ": \"" + key + "\"\n";
         }
     }
