@@ -94,7 +94,7 @@ void ArrangManager::EnterArrang() {
     gamesounds::click(0);
     ButtonsDE(false);
     TurnClothButton(false);
-    RoomManager::RoomCount = PlayerPrefs::GetInt("RoomCount", 0);
+    RoomManager::setRoomCount(PlayerPrefs::GetInt("RoomCount", 0));
     for (GameObject* c : ArrangCanvas) show(c, false);
     show(element(ArrangCanvas, RoomManager::RoomCount), true);
     SwitchBedroom(false);
