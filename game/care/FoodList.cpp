@@ -117,7 +117,16 @@ void FoodList::scrollEffects() {
             if (self->Particle) self->Particle->SetActive(true);
         }(this));
     }
-    if (MaskHide) MaskHide->SetActive(true);
+}
+
+// The mask clips the slots while they change places, and lets go a moment later.
+void FoodList::maskPulse() {
+    StopSequence(mask_);
+    mask_ = StartSequence([](FoodList*) -> Sequence {
+        if (MaskHide) MaskHide->SetActive(true);
+        co_await WaitForSeconds(kScrollEffectSeconds);
+        if (MaskHide) MaskHide->SetActive(false);
+    }(this));
 }
 
 void FoodList::MoveRight() {
@@ -135,12 +144,7 @@ void FoodList::MoveRight() {
         }
     }
     CheckOrderFood();
-    StopSequence(mask_);
-    mask_ = StartSequence([](FoodList*) -> Sequence {
-        if (MaskHide) MaskHide->SetActive(true);
-        co_await WaitForSeconds(kScrollEffectSeconds);
-        if (MaskHide) MaskHide->SetActive(false);
-    }(this));
+    maskPulse();
 }
 
 void FoodList::MoveLeft() {
@@ -154,12 +158,7 @@ void FoodList::MoveLeft() {
         setPosition(s, k == 0 ? listofobjects - 1 : k - 1);
     }
     CheckOrderFood();
-    StopSequence(mask_);
-    mask_ = StartSequence([](FoodList*) -> Sequence {
-        if (MaskHide) MaskHide->SetActive(true);
-        co_await WaitForSeconds(kScrollEffectSeconds);
-        if (MaskHide) MaskHide->SetActive(false);
-    }(this));
+    maskPulse();
 }
 
 void FoodList::Register(ClassBuilder<FoodList>& b) {

@@ -47,5 +47,6 @@ public:
 private:
     void setPosition(::CheckOrderFood* slot, int position);
     void scrollEffects();
+    void maskPulse();
     engine::SequenceHandle particle_ = 0, mask_ = 0;
 };
