@@ -14,6 +14,7 @@
 #include "game/care/FoodTile.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/LevelManager.h"
@@ -136,7 +137,7 @@ void DragFood::OnTouchDown(const Touch& t) {
     if (welcome) {
         click = true;
         playPet("BlendNormal", kFeedLayer);
-        if (CharacterControllSound::instance) CharacterControllSound::instance->PlayEat(kEatSoundClip);
+        if (auto* voice = FirstInstance<CharacterControllSound>(engine())) voice->PlayEat(kEatSoundClip);
     } else if (toiletOk()) {
         click = true;
         playPet("BlendNoEat", kFeedLayer);
@@ -204,7 +205,7 @@ void DragFood::OnTouchUp(const Touch&) {
         // The tutorial's next lesson is the toilet.
         if (tutorial) {
             WcValueManager::value = 0;
-            PlayerPrefs::SetFloat("wcvalue", 0);
+            PlayerPrefs::SetFloat(keys::kWc, 0);
             PlayerPrefs::Save();
         }
     }

@@ -188,4 +188,14 @@ TEST(ScriptRunner, AStoreThatCannotBeSavedFailsTheRunAtItsLine) {
     EXPECT_EQ(healthy.run("store int A 5\nstore delete A\n"), 0);
 }
 
+// Bytes that are not UTF-8, in a script or a stored string, never end the run: the output
+// stays one line of valid JSON, with U+FFFD in their place.
+TEST(ScriptRunner, BytesThatAreNotUtf8AreReplacedInTheOutput) {
+    RunnerWorld w;
+    std::string out;
+    EXPECT_EQ(w.run("store string S \"a\xff\xfeb\"\nprint store.string S\nexpect store.string S == \"\xc3\"\n", &out), 1);
+    EXPECT_NE(out.find("{\"line\":2,\"expr\":\"store.string S\",\"value\":\"a\xEF\xBF\xBD"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"line\":3"), std::string::npos) << out;
+}
+
 }  // namespace
