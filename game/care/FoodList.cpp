@@ -76,8 +76,11 @@ void FoodList::setPosition(::CheckOrderFood* slot, int position) {
     for (auto* s : list) s->gameObject()->SetSiblingIndex(gameObject()->childCount() - 1);
 }
 
+void FoodList::forget(const ::CheckOrderFood* slot) { std::erase(orderlist, slot); }
+
 void FoodList::RemoveAll() {
     const bool tutorial = ArrangManager::ISTUTORIAL;
+    orderlist.clear();
     for (auto& child : gameObject()->children()) {
         // The video plate stays for good, except in the tutorial (it returns with the next load).
         if (child->name == kVideoPlate && !tutorial) continue;
