@@ -13,6 +13,7 @@
 #include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/InstatiateArrangItems.h"
 #include "game/home/RoomManager.h"
 #include "game/makeup/MakeUpManager.h"
@@ -94,7 +95,7 @@ void ArrangManager::EnterArrang() {
     gamesounds::click(0);
     ButtonsDE(false);
     TurnClothButton(false);
-    RoomManager::RoomCount = PlayerPrefs::GetInt("RoomCount", 0);
+    RoomManager::setRoomCount(PlayerPrefs::GetInt(keys::kRoomCount, 0));
     for (GameObject* c : ArrangCanvas) show(c, false);
     show(element(ArrangCanvas, RoomManager::RoomCount), true);
     SwitchBedroom(false);
@@ -326,7 +327,7 @@ void ArrangManager::HueChange(bool hueYN) {
 }
 
 void ArrangManager::SetIsSpecial(bool i) {
-    PlayerPrefs::SetInt("ISSPECIAL", i ? 1 : 0);
+    PlayerPrefs::SetInt(keys::kIsSpecial, i ? 1 : 0);
     InstatiateArrangItems::ISSPECIAL = i;
     PlayerPrefs::Save();
 }

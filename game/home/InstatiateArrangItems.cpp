@@ -13,6 +13,7 @@
 #include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/services/CoinManager.h"
 
@@ -94,7 +95,7 @@ int InstatiateArrangItems::storedSelection() const {
 
 void InstatiateArrangItems::Start() {
     if (!instance) instance = this;
-    ISSPECIAL = PlayerPrefs::GetInt("ISSPECIAL", 0) == 1;
+    ISSPECIAL = PlayerPrefs::GetInt(keys::kIsSpecial, 0) == 1;
     SetDefault();
     HueGet();
 }
@@ -215,7 +216,7 @@ void InstatiateArrangItems::applyHue(float hue) {
 }
 
 void InstatiateArrangItems::HueGet() {
-    float h = PlayerPrefs::GetFloat(key() + "HUE", 0);
+    float h = PlayerPrefs::GetFloat(key() + std::string(keys::kHueSuffix), 0);
     if (!std::isfinite(h)) {
         if (!warnedHue_) log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored hue \"", key(), "HUE\" is not a number; 0 is used");
         warnedHue_ = true;
@@ -228,7 +229,7 @@ void InstatiateArrangItems::HueGet() {
 
 void InstatiateArrangItems::HueSet() {
     if (countitem == storedSelection()) {
-        PlayerPrefs::SetFloat(key() + "HUE", ValueOfHue);
+        PlayerPrefs::SetFloat(key() + std::string(keys::kHueSuffix), ValueOfHue);
         PlayerPrefs::Save();
         return;
     }
@@ -297,7 +298,7 @@ void InstatiateArrangItems::browseButton(bool videoTest) {
     if (countitem == storedSelection()) {
         const std::string& n = NameSwitch;
         if (n == "hats" || n == "cloth" || n == "special") {
-            int special = PlayerPrefs::GetInt("ISSPECIAL", 0);
+            int special = PlayerPrefs::GetInt(keys::kIsSpecial, 0);
             bool isSpecial = n == "special";
             if (special == 0) button(isSpecial ? "select" : "selected");
             else if (special == 1) button(isSpecial ? "selected" : "select");

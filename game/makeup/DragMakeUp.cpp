@@ -25,6 +25,7 @@ constexpr float kTurnRate = 12;        // fraction of the way per second toward 
 // The collision layer of the pet's face surface ("Terrain" in the studio's scene), where a
 // stroke's sparkle lands.
 constexpr int kTerrainLayer = 8;
+constexpr float kSparkleSeconds = 0.6f;  // how long a stroke's sparkle shows
 // The tutorial step each class's first stroke completes.
 constexpr int kTutorialSteps[] = {12, 13, 14, 15};
 
@@ -204,6 +205,12 @@ void DragMakeUp::OnTouchUp(const Touch& t) {
     pet->MakeupEffect->transform.position.x = local.x;
     pet->MakeupEffect->transform.position.y = local.y;
     pet->MakeupEffect->SetActive(true);
+    // The sparkle plays once: it goes out by itself, unless a new stroke restarted it.
+    StopSequence(sparkle_);
+    sparkle_ = StartSequence([](GameObject* effect) -> Sequence {
+        co_await WaitForSeconds(kSparkleSeconds);
+        effect->SetActive(false);
+    }(pet->MakeupEffect));
 }
 
 void DragMakeUp::Update() {

@@ -47,4 +47,5 @@ private:
     void setWorldPosition(engine::Vec2 world);
     void playSide(const char* right, const char* left, float x);
     bool started_ = false;
+    engine::SequenceHandle sparkle_ = 0;
 };

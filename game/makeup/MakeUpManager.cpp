@@ -14,6 +14,7 @@
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/makeup/DragMakeUp.h"
+#include "game/makeup/MakeUpKeys.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 
@@ -28,7 +29,6 @@ constexpr int kRentalSeconds = 901;
 // per channel the face counts as arrived and takes the stored colour exactly.
 constexpr float kArrivedTolerance = 1.f / 512;
 
-const char* const kFaceKeys[kFaceCount] = {"Makeup0", "Makeupr1", "Makeupl1", "Makeupr2", "Makeupl2", "Makeupr3", "Makeupl3"};
 const char kChannels[4] = {'r', 'g', 'b', 'a'};
 
 // The face zones each class shows (indices into CollidersMakeuP).
@@ -54,7 +54,7 @@ Material* MakeUpManager::faceMaterial(int n) const {
     return n >= 0 && n < kFaceCount ? refs[n]->get() : nullptr;
 }
 
-const char* MakeUpManager::faceKey(int n) { return n >= 0 && n < kFaceCount ? kFaceKeys[n] : ""; }
+const char* MakeUpManager::faceKey(int n) { return n >= 0 && n < kFaceCount ? keys::kMakeUpColours[n].data() : ""; }
 
 Color MakeUpManager::bareColor(int n) const {
     size_t i = (n == 3 || n == 4) ? 1 : 0;  // lashes have their own bare colour
@@ -111,7 +111,7 @@ void MakeUpManager::restoreColors(float dt) {
 }
 
 void MakeUpManager::SetDefaultColors() {
-    for (const char* k : kFaceKeys)
+    for (std::string_view k : keys::kMakeUpColours)
         for (char ch : kChannels) PlayerPrefs::SetFloat(std::string(k) + ch, 0);
     PlayerPrefs::Save();
     canchange = true;
@@ -231,11 +231,13 @@ void MakeUpManager::WatchVideo() { gamesounds::click(0); }
 // --- plates, purchases and rentals ---------------------------------------------------------
 
 std::string MakeUpManager::boughtKey(int cls, int slot) const {
-    return std::to_string(cls) + "  BUYED" + std::to_string(slot + 1);
+    return std::to_string(cls) + std::string(keys::kBought) + std::to_string(slot + 1);
 }
-std::string MakeUpManager::rentKey(int cls, int slot) const { return "w_" + std::to_string(cls) + std::to_string(slot); }
+std::string MakeUpManager::rentKey(int cls, int slot) const {
+    return std::string(keys::kRented) + std::to_string(cls) + std::to_string(slot);
+}
 std::string MakeUpManager::timerKey(int cls, int slot) const {
-    return "timerCountdown_" + std::to_string(cls) + std::to_string(slot);
+    return std::string(keys::kRentalEnd) + std::to_string(cls) + std::to_string(slot);
 }
 
 GameObject* MakeUpManager::plate(int slot) const {
@@ -328,7 +330,7 @@ void MakeUpManager::CheckPrefss(int c) {
 
 void MakeUpManager::BuyWatch(int i) {
     SelectCurrect = i;
-    PlayerPrefs::SetInt("SelectCurrect", i);
+    PlayerPrefs::SetInt(keys::kSelectCurrect, i);
     PlayerPrefs::Save();
     if (Ads::IHaveWW) {
         Ads::ShowVideo("MakeUp");

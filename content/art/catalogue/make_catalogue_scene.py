@@ -175,8 +175,11 @@ def category_row(room_key, cats, y=600):
 overlays = []
 for room, (rname, _, cats) in ROOMS.items():
     names = [c[0] for c in cats]
+    # A bar over the room buttons: decorating ends with Done, not by walking into another room.
+    bar = {"name": "Bar", "position": [540, 1816, 0], "components": [{"type": "UIRect", "fields": {"size": [1080, 220]}},
+           {"type": "Image", "fields": {"color": "#FFF6E8F5", "cornerRadius": 40}}]}
     overlays.append(group(rname, category_row(rname, names) +
-                          [button("Done", (150, 1580), [240, 110], '#7ED957', 'Done', ["ArrangManager.ExitArrang"], fs=40)], active=False))
+                          [bar, button("Done", (540, 1812), [320, 120], '#7ED957', 'Done', ["ArrangManager.ExitArrang"], fs=44)], active=False))
 ward_names = ['hats', 'glasses', 'eyes', 'fur', 'facemakeup', 'cloth', 'special']
 overlays.append(group("Wardrobe", category_row("Wardrobe", ward_names, y=600) +
                       [button("Back", (150, 1580), [240, 110], '#7ED957', 'Back', ["RoomManager.ExitClothRoom"], fs=40)], active=False))
@@ -258,7 +261,10 @@ zones = [{"name": n, "active": False, "position": [x, y, 0], "components": [{"ty
 # The face's surface (collision layer 8, the studio's "Terrain"), where a stroke's sparkle lands.
 face_surface = {"name": "Face", "layer": 8, "position": [0, 1.5, 0],
                 "components": [{"type": "Collider2D", "fields": {"size": [3.2, 2.6], "isTrigger": True}}]}
-studio_world = [{"name": "Tray", "children": classes}, {"name": "Zones", "children": zones}, face_surface,
+# The sparkle where a stroke ends on the face (the pet's make-up effect).
+sparkle = {"name": "Sparkle", "active": False, "position": [0, 1.5, 0], "scale": [1.6, 1.6, 1],
+           "components": [{"type": "SpriteRenderer", "fields": {"sprite": "pet_sparkle", "sortingLayer": 12, "sortingOrder": 6}}]}
+studio_world = [{"name": "Tray", "children": classes}, {"name": "Zones", "children": zones}, face_surface, sparkle,
                 {"name": "LookAt", "position": [0, 1.4, 0]}]
 plates = []
 for n in range(6):
@@ -408,6 +414,8 @@ for i, l in enumerate(lines):
         for side in ('L', 'R'):
             f = renderer(find(pet, f'Small/Body/Head/Eye{side}/Pupil{side}'))
             f['materialSlots'] = ["eyes"]; f['decals'] = ["eyes"]
+        cm = next(c for c in pet['components'] if c['type'] == 'CharacterManager')['fields']
+        cm['MakeupEffect'] = 'Rooms/MakeUp/Sparkle'
         head = find(pet, 'Small/Body/Head')
         head['children'] = [c for c in head['children'] if c['name'] not in ('FacePaint', 'FaceLashes')]
         clear = "#FFFFFF00"

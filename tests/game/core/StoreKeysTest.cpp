@@ -16,6 +16,7 @@
 #include "game/care/CareKeys.h"
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
+#include "game/makeup/MakeUpKeys.h"
 #include "game/services/ServicesKeys.h"
 #include "game/voice/VoiceKeys.h"
 #include "tests/support/TestGame.h"
@@ -43,13 +44,20 @@ struct InlineSession {
 const InlineSession kInlineSessions[] = {
     {"the pantry gives a food", "clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\n"
                                 "store int RoomCount 1\nstart Main\nwait 0.5\ncall FoodManager.AddFoodDirect 3\nframes 2\n"},
+    {"the studio rents a brush and the wardrobe dresses the pet",
+     "clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\nstore int RoomCount 1\n"
+     "start Main\nwait 0.5\ncall RoomManager.GoToCustom\nframes 1\ncall MakeUpManager.EnterClass 0\nframes 2\n"
+     "native Ads.SetVideoTrue \"MakeUp\"\nframes 1\ncall MakeUpManager.BuyWatch 1\nnative Ads.VideoEndedGood \"MakeUp\"\n"
+     "frames 2\ncall RoomManager.GoToBedroom\nframes 1\ncall RoomManager.GoToClothRoom\nframes 1\n"
+     "call ArrangManager.AddButtonFuncAsset \"special\"\nframes 1\ncall ArrangManager.HueSet\nframes 1\n"
+     "call RoomManager.ExitClothRoom\nframes 2\n"},
 };
 
 std::set<std::string> namedKeys() {
     std::set<std::string> out;
     for (auto list : {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
                       std::span<const std::string_view>(keys::kServicesKeys),
-                      std::span<const std::string_view>(keys::kVoiceKeys)})
+                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
@@ -97,7 +105,8 @@ TEST(StoreKeys, EveryKeyTheGameWritesIsNamedInASubsystemHeader) {
         const std::set<std::string> scripts = keysTheScriptStores(script);
         for (const std::string& key : game.host->store().keys()) {
             ++keysSeen;
-            if (!named.count(key) && !scripts.count(key) && !madeOfAPrefix(key))
+            if (!named.count(key) && !scripts.count(key) && !madeOfAPrefix(key) && !keys::isCatalogueKey(key) &&
+                !keys::isMakeUpKey(key))
                 unnamed += session + ": \"" + key + "\"\n";
         }
     }

@@ -11,7 +11,9 @@
 #include "game/core/CharControll.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/InstatiateArrangItems.h"
+#include "game/core/LevelManager.h"
 #include "game/home/RoomManager.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -151,4 +153,23 @@ TEST(Catalogue, GrantsFromRewardsAndPromotions) {
     EXPECT_EQ(s.getInt("5hats", -1), 0);
     EXPECT_EQ(special->TempSave, 0) << "the selection stored before the direct one";
     EXPECT_EQ(placedSprite(g.engine().FindObject("Main:Pet/Small/Body/SpecialPoint")), "cat_special1_head");
+}
+
+TEST(Catalogue, AClothesRewardShownByTheCardsMovesOnAfterAFifthOfASecond) {
+    TestGame g;
+    g.returningPlayer();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    InstatiateArrangItems* cloth = ArrangManager::instance->categoriesOf(5)[5];
+    ASSERT_EQ(cloth->NameSwitch, "cloth");
+    LevelManager::canDelay = true;
+    cloth->SelectObjectDirect(2);
+    EXPECT_FALSE(LevelManager::canDelay) << "the cards' request is taken";
+    EXPECT_EQ(cloth->countitem, 0);
+    g.frames(3);
+    EXPECT_EQ(cloth->countitem, 0) << "not before 0.15 s";
+    g.frames(10);
+    EXPECT_EQ(cloth->countitem, 1);
+    EXPECT_EQ(ArrangManager::instance->NameOfAsset->text, "T-shirt");
+    EXPECT_EQ(g.host->store().getInt("5cloth", 0), 0) << "showing is not choosing";
 }
