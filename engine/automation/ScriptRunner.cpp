@@ -60,6 +60,22 @@ std::string dumpJson(const Json& j) {
 bool isNumber(const Value& v) { return v.type() == ValueType::Int || v.type() == ValueType::Float; }
 double numberOf(const Value& v) { return v.type() == ValueType::Int ? v.asInt() : v.asFloat(); }
 
+// Equal as a script means it: numbers within the tolerance whatever their type, lists element
+// by element (so `expect rect PATH == [10,20,95,95]` holds for float coordinates).
+bool sameValue(const Value& a, const Value& b, double tol) {
+    if (isNumber(a) && isNumber(b))
+        return std::fabs(numberOf(a) - numberOf(b)) <= tol + 1e-6 * std::max(1.0, std::fabs(numberOf(b)));
+    const ValueList* la = a.asList();
+    const ValueList* lb = b.asList();
+    if (la && lb) {
+        if (la->size() != lb->size()) return false;
+        for (size_t i = 0; i < la->size(); ++i)
+            if (!sameValue((*la)[i], (*lb)[i], tol)) return false;
+        return true;
+    }
+    return a == b;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out) : host_(host), out_(out) {}
@@ -563,7 +579,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
             ok = op == "==" ? eq : !eq;
         } else {
             // Non-numbers compare as equal or not; strings also order.
-            bool eq = v == want || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());
+            bool eq = sameValue(v, want, tol) || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());
             if (op == "==") ok = eq;
             else if (op == "!=") ok = !eq;
             else if (v.type() == ValueType::String && want.type() == ValueType::String) {

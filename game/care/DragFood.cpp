@@ -119,11 +119,13 @@ int DragFood::index() const { return foodpref ? foodpref->numberinlist : -1; }
 
 void DragFood::OnTouchDown(const Touch& t) {
     if (ArrangManager::CheckPanels()) return;
+    // Caught again on its way back, it still belongs on its plate: the place it left stays
+    // its home, not the spot in mid-flight where the finger met it.
+    if (!Foodback) startPos = gameObject()->transform.position;
     Foodback = false;
     EatIt = false;
     finger_ = t.canvasPosition;
     if (FoodManager::instance) FoodManager::instance->showEatColl(true);
-    startPos = gameObject()->transform.position;
     if (Camera* cam = Camera::main()) camDistance = std::fabs(cam->gameObject()->transform.position.z);
     play(PickUpClip);
     if (CharacterManager::Issleeping) return;

@@ -76,8 +76,11 @@ void FoodList::setPosition(::CheckOrderFood* slot, int position) {
     for (auto* s : list) s->gameObject()->SetSiblingIndex(gameObject()->childCount() - 1);
 }
 
+void FoodList::forget(const ::CheckOrderFood* slot) { std::erase(orderlist, slot); }
+
 void FoodList::RemoveAll() {
     const bool tutorial = ArrangManager::ISTUTORIAL;
+    orderlist.clear();
     for (auto& child : gameObject()->children()) {
         // The video plate stays for good, except in the tutorial (it returns with the next load).
         if (child->name == kVideoPlate && !tutorial) continue;
@@ -117,7 +120,16 @@ void FoodList::scrollEffects() {
             if (self->Particle) self->Particle->SetActive(true);
         }(this));
     }
-    if (MaskHide) MaskHide->SetActive(true);
+}
+
+// The mask clips the slots while they change places, and lets go a moment later.
+void FoodList::maskPulse() {
+    StopSequence(mask_);
+    mask_ = StartSequence([](FoodList*) -> Sequence {
+        if (MaskHide) MaskHide->SetActive(true);
+        co_await WaitForSeconds(kScrollEffectSeconds);
+        if (MaskHide) MaskHide->SetActive(false);
+    }(this));
 }
 
 void FoodList::MoveRight() {
@@ -135,12 +147,7 @@ void FoodList::MoveRight() {
         }
     }
     CheckOrderFood();
-    StopSequence(mask_);
-    mask_ = StartSequence([](FoodList*) -> Sequence {
-        if (MaskHide) MaskHide->SetActive(true);
-        co_await WaitForSeconds(kScrollEffectSeconds);
-        if (MaskHide) MaskHide->SetActive(false);
-    }(this));
+    maskPulse();
 }
 
 void FoodList::MoveLeft() {
@@ -154,12 +161,7 @@ void FoodList::MoveLeft() {
         setPosition(s, k == 0 ? listofobjects - 1 : k - 1);
     }
     CheckOrderFood();
-    StopSequence(mask_);
-    mask_ = StartSequence([](FoodList*) -> Sequence {
-        if (MaskHide) MaskHide->SetActive(true);
-        co_await WaitForSeconds(kScrollEffectSeconds);
-        if (MaskHide) MaskHide->SetActive(false);
-    }(this));
+    maskPulse();
 }
 
 void FoodList::Register(ClassBuilder<FoodList>& b) {

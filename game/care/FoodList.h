@@ -39,6 +39,8 @@ public:
     int positionOf(const ::CheckOrderFood* slot) const;
     // Places every slot at its position.
     void layoutSlots();
+    // A slot is leaving: orderlist lets go of it at once (it is read until the next order check).
+    void forget(const ::CheckOrderFood* slot);
 
     void Awake() override;
     void OnDestroy() override;
@@ -47,5 +49,6 @@ public:
 private:
     void setPosition(::CheckOrderFood* slot, int position);
     void scrollEffects();
+    void maskPulse();
     engine::SequenceHandle particle_ = 0, mask_ = 0;
 };

@@ -128,6 +128,15 @@ void FoodManager::CheckOrderfood() {
 }
 void FoodManager::RemoveCheck() {
     if (auto* s = strip()) s->RemoveAll();
+    // The last tile and plate made go with the strip; the fields must not outlive them.
+    foodimg = nullptr;
+    plate = nullptr;
+    FoodScript = nullptr;
+}
+
+void FoodManager::forgetTile(FoodTile* tile) {
+    if (FoodScript == tile) FoodScript = nullptr;
+    if (tile && foodimg == tile->gameObject()) foodimg = nullptr;
 }
 
 // --- counts -----------------------------------------------------------------------------------

@@ -59,6 +59,8 @@ public:
     static bool isPotion(int i) { return i >= kFirstPotion && i < kFoodCount; }
     // Puts the mouth target over the pet's mouth and shows or hides it.
     void showEatColl(bool show);
+    // A tile leaves the strip: the transient fields let go of it.
+    void forgetTile(FoodTile* tile);
     // Shows the potion effect briefly.
     void showPotionEffect();
 

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/care/CheckOrderFood.h"
+#include "game/care/FoodList.h"
 #include "game/care/FoodManager.h"
 
 using namespace engine;
@@ -24,6 +26,9 @@ void FoodTile::EatIt() {
     if (FoodManager::instance) FoodManager::instance->EatObject(numberinlist);
     if (count <= 1) {
         count = 0;
+        if (auto* strip = gameObject()->parent() ? gameObject()->parent()->GetComponent<FoodList>() : nullptr)
+            strip->forget(GetComponent<CheckOrderFood>());
+        if (FoodManager::instance) FoodManager::instance->forgetTile(this);
         engine::Destroy(gameObject());
         // The strip counts its tiles after this one is gone (destroys wait for the frame's end).
         if (FoodManager::instance) {

@@ -20,9 +20,11 @@ namespace {
 class RunnerProbe : public engine::Component {
 public:
     int n = 0;
+    std::vector<float> v;
     void Add(int k) { n += k; }
     static void Register(engine::ClassBuilder<RunnerProbe>& b) {
         b.field("n", &RunnerProbe::n);
+        b.field("v", &RunnerProbe::v);
         b.op("Add", &RunnerProbe::Add);
     }
 };
@@ -50,7 +52,7 @@ struct RunnerWorld {
     RunnerWorld() {
         std::filesystem::create_directories(dir / "content/scenes");
         std::ofstream(dir / "content/scenes/Empty.scene.json") << R"({ "objects": [ { "name": "Thing", "components": [ { "type": "FailingProbe" } ] },
-            { "name": "A", "components": [ { "type": "RunnerProbe", "fields": { "n": 1 } } ] },
+            { "name": "A", "components": [ { "type": "RunnerProbe", "fields": { "n": 1, "v": [1.5, 2] } } ] },
             { "name": "B", "components": [ { "type": "RunnerProbe", "fields": { "n": 2 } } ] } ] })";
     }
     ~RunnerWorld() { std::filesystem::remove_all(dir); }
@@ -102,6 +104,10 @@ TEST(ScriptRunner, ToleranceAndComparisons) {
     RunnerWorld w;
     EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.1\nexpect store.float F > 1\nexpect store.float F <= 1.05\n"), 0);
     EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.01\n"), 1);
+    // Lists compare element by element, numbers whatever their type.
+    EXPECT_EQ(w.run("start\nexpect field Empty:B RunnerProbe.n == 2.0\nexpect field Empty:A RunnerProbe.v == [1.5,2]\n"), 0);
+    EXPECT_EQ(w.run("start\nexpect field Empty:A RunnerProbe.v == [1.5,2.5]\n"), 1);
+    EXPECT_EQ(w.run("start\nexpect field Empty:A RunnerProbe.v == [1.5]\n"), 1);
 }
 
 TEST(ScriptRunner, PathFormsReachTheComponentOnThatObject) {
