@@ -55,11 +55,11 @@ for t in "${targets[@]}"; do
   log="$dir/fuzz-$t.log"
   if "$dir/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
        -artifact_prefix="$crashes/" "$corpus" >"$log" 2>&1; then
-    grep -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 2 "$log"
+    grep -a -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 2 "$log"
   else
     status=1
     echo "fuzz $t FAILED (log: $log; inputs kept in $crashes)"
-    grep -E 'ERROR|SUMMARY|leak|runtime error' "$log" | head -n 20 || tail -n 30 "$log"
+    grep -a -E 'ERROR|SUMMARY|leak|runtime error' "$log" | head -n 20 || tail -n 30 "$log"
   fi
 done
 exit $status

@@ -50,6 +50,13 @@ double toNumber(const std::string& s) {
     }
 }
 
+// Scripts and stored strings may hold bytes that are not UTF-8; the output stays one line of
+// valid JSON with U+FFFD in their place (nlohmann's default would throw).
+template <class Json>
+std::string dumpJson(const Json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool isNumber(const Value& v) { return v.type() == ValueType::Int || v.type() == ValueType::Float; }
 double numberOf(const Value& v) { return v.type() == ValueType::Int ? v.asInt() : v.asFloat(); }
 
@@ -239,6 +246,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         if (!c) return Value();  // no live instance: nothing to read
         return fi->get(*c);
     }
+    if (head == "count") {
+        // How many live objects carry the class (as `where` lists them).
+        needEngine("count");
+        std::string cls = word();
+        if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
+        int n = 0;
+        for (Component* c : host_.engine()->AllInstances(cls)) n += c->gameObject()->activeInHierarchy() && !c->gameObject()->pendingDestroy();
+        return Value(n);
+    }
     if (head == "time.scale") {
         needEngine("time.scale");
         return Value(host_.engine()->time().timeScale);
@@ -246,9 +262,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
     if (head == "anim") {
         needEngine("anim");
         std::string cls = word();
+        // `anim PATH Class LAYER`: the animator of that object's Class component.
+        GameObject* on = nullptr;
+        if (!Registry::global().find(cls) && at < w.size() && Registry::global().find(unquote(w[at]))) {
+            on = object(cls);
+            cls = word();
+        }
         int layer = toInt(word());
         if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
-        Component* c = host_.engine()->FirstInstance(cls);
+        Component* c = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
         if (!c) return Value();
         if (!AnimationStateReader::read) fail("this build has no animator");
         auto state = AnimationStateReader::read(*c, layer);
@@ -291,9 +313,21 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         std::string path = word();
         int index = toInt(word());
         GameObject* o = object(path);
+        // An optional channel word (r, g, b or a) picks one component of the colour.
+        int channel = -1;
+        if (at < w.size()) {
+            const std::string& c = w[at];
+            if (c == "r" || c == "g" || c == "b" || c == "a") {
+                channel = std::string("rgba").find(c[0]);
+                ++at;
+            }
+        }
         for (auto& c : o->components()) {
             Color col;
-            if (c->materialColor(index, col)) return Value(ValueList{col.r, col.g, col.b, col.a});
+            if (!c->materialColor(index, col)) continue;
+            const float parts[4] = {col.r, col.g, col.b, col.a};
+            if (channel >= 0) return Value(parts[channel]);
+            return Value(ValueList{col.r, col.g, col.b, col.a});
         }
         fail("object \"" + path + "\" has no material " + std::to_string(index));
     }
@@ -513,6 +547,20 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
             else if (op == "<=") ok = a <= b + tol;
             else if (op == ">") ok = a > b + tol;
             else ok = a >= b - tol;
+        } else if (v.type() == ValueType::List && want.type() == ValueType::List && (op == "==" || op == "!=")) {
+            // Lists of numbers (a colour, a rect) compare element by element, within TOL.
+            const ValueList& a = *v.asList();
+            const ValueList& b = *want.asList();
+            bool eq = a.size() == b.size();
+            for (size_t i = 0; eq && i < a.size(); ++i) {
+                if (isNumber(a[i]) && isNumber(b[i])) {
+                    double x = numberOf(a[i]), y = numberOf(b[i]);
+                    eq = std::fabs(x - y) <= tol + 1e-6 * std::max(1.0, std::fabs(y));
+                } else {
+                    eq = a[i] == b[i];
+                }
+            }
+            ok = op == "==" ? eq : !eq;
         } else {
             // Non-numbers compare as equal or not; strings also order.
             bool eq = v == want || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());
@@ -526,9 +574,9 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         if (!ok) failed_ = true;
         std::string text;
         for (size_t i = 1; i < w.size(); ++i)
-            text += (i > 1 ? " " : "") + (quoted(w[i]) ? nlohmann::json(unquote(w[i])).dump() : w[i]);
+            text += (i > 1 ? " " : "") + (quoted(w[i]) ? dumpJson(nlohmann::json(unquote(w[i]))) : w[i]);
         nlohmann::ordered_json j = {{"line", line_}, {"expect", text}, {"ok", ok}, {"value", v.toJson()}};
-        out_ << j.dump() << std::endl;
+        out_ << dumpJson(j) << std::endl;
     } else if (cmd == "print") {
         size_t at = 1;
         Value v = evaluate(w, at);
@@ -536,7 +584,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         std::string text;
         for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + unquote(w[i]);
         nlohmann::ordered_json j = {{"line", line_}, {"expr", text}, {"value", v.toJson()}};
-        out_ << j.dump() << std::endl;
+        out_ << dumpJson(j) << std::endl;
     } else if (cmd == "screenshot") {
         noMore(2);
         needEngine("screenshot");
@@ -550,7 +598,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         for (Component* c : host_.engine()->AllInstances(cls))
             if (c->gameObject()->activeInHierarchy()) paths.push_back(Value(c->gameObject()->path()));
         nlohmann::ordered_json j = {{"line", line_}, {"where", cls}, {"value", Value(paths).toJson()}};
-        out_ << j.dump() << std::endl;
+        out_ << dumpJson(j) << std::endl;
     } else {
         fail("unknown command \"" + cmd + "\"");
     }

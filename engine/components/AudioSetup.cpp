@@ -73,7 +73,9 @@ void AudioSetup::loadOnce(const AudioOutputSettings& settings) {
         log::error("audio: cannot read the sound recipes '", soundsPath, "'; the game runs without sounds");
     log::info("audio: ", services_.library->size(), " sounds rendering in the background");
 
-    if (settings.headless) {
+    // A recording asked for in a window run is made the same way, in frame time, so what a
+    // scripted window run plays can be checked afterwards (the sound card is not used then).
+    if (settings.headless || settings.wavPath) {
         frameClock_ = std::make_shared<FrameClockAudioDevice>(settings.wavPath.value_or(std::string()));
         frameClock_->start(*services_.mixer);
     } else {

@@ -6,6 +6,8 @@
 #include "engine/render/VectorArtLibrary.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Services.h"
 #include "engine/components/RenderContext.h"
 
 namespace engine {
@@ -29,10 +31,19 @@ std::string SpriteRenderer::slotAt(int index) const {
     if (index < 0) return {};
     if (!materialSlots.empty())
         return index < static_cast<int>(materialSlots.size()) ? materialSlots[index] : std::string();
-    if (!resolved_) return {};
-    auto it = resolved_->slots().begin();
-    for (int i = 0; i < index && it != resolved_->slots().end(); ++i) ++it;
-    return it == resolved_->slots().end() ? std::string() : it->first;
+    const VectorSprite* s = spriteForSlots();
+    if (!s) return {};
+    auto it = s->slots().begin();
+    for (int i = 0; i < index && it != s->slots().end(); ++i) ++it;
+    return it == s->slots().end() ? std::string() : it->first;
+}
+
+const VectorSprite* SpriteRenderer::spriteForSlots() const {
+    if (resolved_ && resolvedName_ == sprite) return resolved_;
+    // Not drawn yet (a headless frame, an inactive object): the engine's art library knows it.
+    if (sprite.empty() || !gameObject()) return nullptr;
+    auto* art = engine().services().template get<VectorArtLibrary>();
+    return art ? art->find(sprite) : nullptr;
 }
 
 Material* SpriteRenderer::materialAt(int index) {
@@ -47,9 +58,10 @@ bool SpriteRenderer::materialColor(int index, Color& out) const {
     if (auto c = slotColors.find(slot); c != slotColors.end()) m.color = c->second;
     if (auto it = materials.find(slot); it != materials.end()) m = it->second;
     Color base{1, 1, 1, 1};
-    if (resolved_)
-        if (auto s = resolved_->slots().find(slot); s != resolved_->slots().end()) base = s->second;
-    out = multiply(hueShift(base, m.hueShift), m.color);
+    if (const VectorSprite* s = spriteForSlots())
+        if (auto found = s->slots().find(slot); found != s->slots().end()) base = found->second;
+    // The renderer's own colour multiplies the whole sprite after its materials.
+    out = multiply(multiply(hueShift(base, m.hueShift), m.color), color);
     return true;
 }
 

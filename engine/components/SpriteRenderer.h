@@ -39,7 +39,8 @@ public:
     Material* materialAt(int index);
     std::string slotAt(int index) const;          // empty when there is no such number
     // The colour material `index` is drawn with: the slot's colour in the sprite, hue-rotated,
-    // then multiplied by the material (white when the sprite is not loaded yet).
+    // multiplied by the material and then by the renderer's `color` (a slot the sprite does not
+    // have counts as white).
     bool materialColor(int index, Color& out) const override;
     bool drawsSomething() const override { return true; }
     void Draw(RenderContext& ctx) override;
@@ -48,6 +49,7 @@ public:
 
 private:
     void drawDecals(RenderContext& ctx, const Affine2& t);
+    const VectorSprite* spriteForSlots() const;
     const VectorSprite* resolved_ = nullptr;
     std::string resolvedName_;
     MaterialMap merged_;

@@ -28,7 +28,7 @@ float Value::asFloat(float fallback) const {
 
 std::string Value::asString() const {
     if (auto* s = std::get_if<std::string>(&data)) return *s;
-    return toJson().dump();
+    return toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 nlohmann::json Value::toJson() const {

@@ -60,7 +60,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     template <typename T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->pendingDestroy()) return t;
         return nullptr;
     }
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -114,7 +114,7 @@ template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive
 template <typename T> void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy()) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !t->pendingDestroy()) out.push_back(t);
     for (auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
 }
 

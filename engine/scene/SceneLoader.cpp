@@ -60,9 +60,11 @@ struct SceneLoader::Builder {
             return nullptr;
         }
         static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "//"};
-        for (auto& [k, v] : def.items())
+        for (auto& item : def.items()) {
+            const std::string& k = item.key();
             if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) == std::end(known))
                 error(path + "." + k, "unknown object property");
+        }
         // A property of the wrong type is reported and keeps its default: the object is still
         // built, so paths below it and references to it resolve.
         std::string name = "GameObject";

@@ -24,9 +24,14 @@ class InstatiateArrangItems;
 class ArrangManager : public engine::Component {
 public:
     static inline ArrangManager* instance = nullptr;
-    static inline bool ISTUTORIAL = false;   // the first-launch tutorial runs
+    static inline bool ISTUTORIAL = false;   // the first-launch tutorial runs; written only by setTutorial
     static inline float timetoreset = 0;     // seconds since the value labels were shown
     static inline bool IsPlayInside = false; // the HUD case is folded in ("Inside")
+
+    // The one writer of ISTUTORIAL, which nearly every part of the house reads. Its only
+    // caller: Awake, from "firstlaunchh" (the tutorial's end and its skip reload the house, so
+    // no other place needs to change it).
+    static void setTutorial(bool on);
 
     // True while a modal panel is open, another scene lies on top of "Main" or the pet is on
     // the toilet. Nearly every tap handler of the house does nothing then.

@@ -5,9 +5,6 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
-#include "game/makeup/MakeUpManager.h"
-#include "game/care/FoodManager.h"
-#include "game/voice/CharacterControllSound.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +15,9 @@
 #include "game/home/ArrangManager.h"
 #include "game/home/InstatiateArrangItems.h"
 #include "game/home/RoomManager.h"
+#include "game/makeup/MakeUpManager.h"
+#include "game/care/FoodManager.h"
+#include "game/voice/CharacterControllSound.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -137,7 +137,8 @@ void ArrangManager::ExitArrang() {
         SwitchBedroom(true);
     }
     if (RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
-    show(FoodCanvas, true);
+    // The food overlay is the kitchen's own interface here, so it comes back only there.
+    show(FoodCanvas, RoomManager::RoomCount == 1);
     if (offerGifts && r) {
         show(r->Gift, true);
         show(r->GiftWC, true);

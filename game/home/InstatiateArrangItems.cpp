@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CharControll.h"
+#include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
@@ -37,6 +38,10 @@ void slider(bool show) {
 void sliderValue(float v) {
     if (arrang() && arrang()->SliderHue) arrang()->SliderHue->SetValueWithoutNotify(v);
 }
+
+// The material a placed piece is tinted through: its material 0, for art that numbers its
+// materials (the pieces drawn with a slot for the hue); other art keeps its colours.
+Material* tintOf(SpriteRenderer* r) { return r->materialSlots.empty() ? nullptr : r->materialAt(0); }
 
 bool inMain(const GameObject* o) { return o && o->scene() && o->scene()->name() == "Main"; }
 
@@ -78,6 +83,8 @@ InstatiateArrangItems* InstatiateArrangItems::find(int room, const std::string& 
 int InstatiateArrangItems::storedSelection() const {
     int s = PlayerPrefs::GetInt(key(), 0);
     if (s < 0 || s >= static_cast<int>(arrangmentObjects.size())) {
+        if (warnedSelection_ == s) return 0;  // said once is enough: it is read on every browse
+        warnedSelection_ = s;
         log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored selection \"", key(), "\" = ", s,
                   " is outside its ", arrangmentObjects.size(), " items; item 0 is shown");
         return 0;
@@ -136,6 +143,13 @@ void InstatiateArrangItems::applyTextures(const Elements& e, int texturesOf) {
 
 void InstatiateArrangItems::place(const Elements& e) {
     GameObject* anchor = Anchor ? Anchor : gameObject();
+    // A hat goes on the form of the pet that is shown; the other form's point is emptied, so
+    // growing up (the next room entry re-applies the outfit) moves the hat over.
+    if (AnchorBig) {
+        GameObject* other = CharacterManager::BigChar ? anchor : AnchorBig;
+        if (CharacterManager::BigChar) anchor = AnchorBig;
+        for (auto& child : other->children()) Destroy(child.get());
+    }
     if (anchor->childCount() == 0) log::debug("nothing to destroy");
     for (auto& child : anchor->children()) Destroy(child.get());
     item = nullptr;
@@ -155,7 +169,7 @@ void InstatiateArrangItems::place(const Elements& e) {
         std::vector<SpriteRenderer*> renderers;
         item->GetComponentsInChildren<SpriteRenderer>(renderers, true);
         for (SpriteRenderer* r : renderers)
-            if (Material* m = r->materialAt(0)) m->hueShift = hue;
+            if (Material* m = tintOf(r)) m->hueShift = hue;
     }
 }
 
@@ -196,14 +210,15 @@ void InstatiateArrangItems::applyHue(float hue) {
         std::vector<SpriteRenderer*> renderers;
         item->GetComponentsInChildren<SpriteRenderer>(renderers, true);
         for (SpriteRenderer* r : renderers)
-            if (Material* m = r->materialAt(0)) setShaderParameter(*m, property, hue);
+            if (Material* m = tintOf(r)) setShaderParameter(*m, property, hue);
     }
 }
 
 void InstatiateArrangItems::HueGet() {
     float h = PlayerPrefs::GetFloat(key() + "HUE", 0);
     if (!std::isfinite(h)) {
-        log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored hue \"", key(), "HUE\" is not a number; 0 is used");
+        if (!warnedHue_) log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored hue \"", key(), "HUE\" is not a number; 0 is used");
+        warnedHue_ = true;
         h = 0;
     }
     ValueOfHue = h;
@@ -473,6 +488,7 @@ void InstatiateArrangItems::Register(ClassBuilder<InstatiateArrangItems>& b) {
     b.field("Room", &InstatiateArrangItems::Room);
     b.field("item", &InstatiateArrangItems::item);
     b.field("Anchor", &InstatiateArrangItems::Anchor);
+    b.field("AnchorBig", &InstatiateArrangItems::AnchorBig);
     b.field("HueIfHave", &InstatiateArrangItems::HueIfHave);
     b.field("ValueOfHue", &InstatiateArrangItems::ValueOfHue);
     b.field("Values", &InstatiateArrangItems::Values);

@@ -31,6 +31,7 @@ public:
     int Room = 0;                             // room index 0–3, or 5 for the wardrobe
     engine::GameObject* item = nullptr;       // the placed instance of the shown item's template
     engine::GameObject* Anchor = nullptr;     // where templates are placed (null: this object)
+    engine::GameObject* AnchorBig = nullptr;  // the same place on the grown-up pet (may be null)
     std::vector<engine::MaterialRef> HueIfHave;  // tinted by the hue; empty: no hue
     float ValueOfHue = 0;                     // degrees of hue rotation
     std::vector<float> Values{0, 0, 0, 0};    // (ValueOfHue, 0, 0, 0), the shader vector form
@@ -81,4 +82,6 @@ private:
     void outfitExclusivity();
     void resetOther(const char* name);
     Elements* at(int i);
+    mutable int warnedSelection_ = -1;  // the bad stored selection already logged
+    bool warnedHue_ = false;
 };

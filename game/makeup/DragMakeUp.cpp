@@ -5,13 +5,13 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/SpriteRenderer.h"
-#include "game/core/TutorialManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/TouchArea.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/makeup/MakeUpManager.h"
-#include "game/makeup/TriggerMakeUp.h"
 
 using namespace engine;
 
@@ -22,17 +22,21 @@ constexpr float kHeldGrowth = 1.25f;   // held brushes grow to this times their 
 constexpr float kGrowSpeed = 0.25f;    // scale units per second while held
 constexpr float kReturnSpeed = 5;      // world units (and scale units) per second back to the tray
 constexpr float kTurnRate = 12;        // fraction of the way per second toward the rest rotation
-// The pet animator's layers the brushes drive.
-constexpr int kMakeupLayer = 4;
-constexpr int kFocusLayer = 5;
+// The collision layer of the pet's face surface ("Terrain" in the studio's scene), where a
+// stroke's sparkle lands.
+constexpr int kTerrainLayer = 8;
 // The tutorial step each class's first stroke completes.
 constexpr int kTutorialSteps[] = {12, 13, 14, 15};
-
-GameObject* g_heldTip = nullptr;
 
 AnimatorComponent* petAnimator() {
     CharacterManager* pet = CharacterManager::instance;
     return pet ? pet->CharAnim : nullptr;
+}
+
+// The pet's layers the brushes drive, looked up by name in its controller.
+int makeupLayer() { return CharacterManager::instance ? CharacterManager::instance->layerIndex(CharacterManager::PetLayer::Makeup) : -1; }
+void focusWeight(float w) {
+    if (CharacterManager::instance) CharacterManager::instance->setLayerWeight(CharacterManager::PetLayer::Focus, w);
 }
 
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
@@ -89,8 +93,6 @@ std::array<float, 4> lookRotation(Vec3 dir) {
 }
 }  // namespace
 
-GameObject* DragMakeUp::heldTip() { return g_heldTip && g_heldTip->activeInHierarchy() ? g_heldTip : nullptr; }
-
 void DragMakeUp::Awake() {
     img1 = gameObject()->GetComponent<SpriteRenderer>();
     for (auto& child : gameObject()->children())
@@ -110,10 +112,6 @@ void DragMakeUp::Start() {
     started_ = true;
 }
 
-void DragMakeUp::OnDestroy() {
-    if (DragColl && g_heldTip == DragColl) g_heldTip = nullptr;
-}
-
 void DragMakeUp::CheckIsBuyed(int i) {
     isBuyed = i != 0;
     if (MainColl) MainColl->setEnabled(isBuyed);
@@ -131,7 +129,6 @@ void DragMakeUp::OnTouchDown(const Touch& t) {
     Drag = true;
     if (!isBuyed) return;
     if (DragColl) DragColl->SetActive(true);
-    g_heldTip = DragColl;
     click = true;
     screenPoint = {t.canvasPosition.x, t.canvasPosition.y, 0};
     Vec2 here = gameObject()->worldPosition();
@@ -141,10 +138,10 @@ void DragMakeUp::OnTouchDown(const Touch& t) {
     AnimatorComponent* anim = petAnimator();
     if (!anim) return;
     if (ClassOfObject == 0 || ClassOfObject == 3) {
-        anim->SetLayerWeight(kFocusLayer, 1);
+        focusWeight(1);
         anim->SetFloat("BlinkEffect", 1);
     }
-    if (ClassOfObject == 0 && anim->GetCurrentStateName(kMakeupLayer) != "Lip2") anim->Play("Lip2", kMakeupLayer, 0);
+    if (ClassOfObject == 0 && anim->GetCurrentStateName(makeupLayer()) != "Lip2") anim->Play("Lip2", makeupLayer(), 0);
 }
 
 void DragMakeUp::playSide(const char* right, const char* left, float x) {
@@ -152,9 +149,9 @@ void DragMakeUp::playSide(const char* right, const char* left, float x) {
     if (!anim) return;
     // The face's middle is x = 0: a brush on the left half of the screen paints the pet's right.
     const char* state = x <= 0 ? right : left;
-    std::string current = anim->GetCurrentStateName(kMakeupLayer);
-    if (current == state || anim->IsInTransition(kMakeupLayer)) return;
-    anim->CrossFadeInFixedTime(state, current == "NormalState" ? 0.01f : 0.3f, kMakeupLayer, 0);
+    std::string current = anim->GetCurrentStateName(makeupLayer());
+    if (current == state || anim->IsInTransition(makeupLayer())) return;
+    anim->CrossFadeInFixedTime(state, current == "NormalState" ? 0.01f : 0.3f, makeupLayer(), 0);
 }
 
 void DragMakeUp::OnTouchDrag(const Touch& t) {
@@ -185,31 +182,28 @@ void DragMakeUp::OnTouchUp(const Touch& t) {
         if (img1) img1->sortingOrder -= kRaisedOrder;
         if (img2) img2->sortingOrder -= kRaisedOrder;
         if (DragColl) DragColl->SetActive(false);
-        if (g_heldTip == DragColl) g_heldTip = nullptr;
         if (AnimatorComponent* anim = petAnimator()) {
             anim->SetBool("ToNormalMakeUp", true);
-            anim->CrossFadeInFixedTime("After", 0.02f, kMakeupLayer, 0);
-            anim->SetLayerWeight(kFocusLayer, 0);
+            anim->CrossFadeInFixedTime("After", 0.02f, makeupLayer(), 0);
+            focusWeight(0);
             anim->SetFloat("BlinkEffect", 0);
         }
     }
     if (ArrangManager::ISTUTORIAL && ClassOfObject >= 0 && ClassOfObject < 4) {
         if (TutorialManager::instance) TutorialManager::instance->Step(kTutorialSteps[ClassOfObject]);
     }
-    // A sparkle where the stroke ended on the pet's face.
+    // A sparkle where the stroke ended on the pet's face: the point under the finger, looked up
+    // on the face's own layer.
     CharacterManager* pet = CharacterManager::instance;
-    if (!pet || !pet->MakeupEffect || !MakeUpManager::instance) return;
-    for (GameObject* zone : MakeUpManager::instance->CollidersMakeuP) {
-        auto* z = zone && zone->activeInHierarchy() ? zone->GetComponent<TriggerMakeUp>() : nullptr;
-        if (!z || !z->contains(t.worldPosition)) continue;
-        pet->MakeupEffect->SetActive(false);
-        GameObject* parent = pet->MakeupEffect->parent();
-        Vec2 local = parent ? parent->localToWorld().inverse().apply(t.worldPosition) : t.worldPosition;
-        pet->MakeupEffect->transform.position.x = local.x;
-        pet->MakeupEffect->transform.position.y = local.y;
-        pet->MakeupEffect->SetActive(true);
-        break;
-    }
+    if (!pet || !pet->MakeupEffect) return;
+    PhysicsWorld* world = PhysicsWorld::find(engine());
+    if (!world || !world->overlapPoint(t.worldPosition, 1u << kTerrainLayer)) return;
+    pet->MakeupEffect->SetActive(false);
+    GameObject* parent = pet->MakeupEffect->parent();
+    Vec2 local = parent ? parent->localToWorld().inverse().apply(t.worldPosition) : t.worldPosition;
+    pet->MakeupEffect->transform.position.x = local.x;
+    pet->MakeupEffect->transform.position.y = local.y;
+    pet->MakeupEffect->SetActive(true);
 }
 
 void DragMakeUp::Update() {
@@ -252,7 +246,6 @@ void DragMakeUp::Register(ClassBuilder<DragMakeUp>& b) {
     b.reset([] {
         WhatSelected = 0;
         Drag = false;
-        g_heldTip = nullptr;
     });
 }
 

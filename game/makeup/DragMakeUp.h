@@ -33,13 +33,10 @@ public:
     float xz = 0;                        // not used for behaviour
 
     void CheckIsBuyed(int i);
-    // The tip of the brush held now, while it is shown; null otherwise.
-    static engine::GameObject* heldTip();
 
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     bool handlesTouches() const override { return true; }
     void OnTouchDown(const engine::Touch& t) override;
     void OnTouchDrag(const engine::Touch& t) override;

@@ -6,12 +6,12 @@
 #include "engine/clock/SysString.h"
 #include "engine/clock/WallClock.h"
 #include "engine/core/Log.h"
-#include "game/core/TutorialManager.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSounds.h"
+#include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/makeup/DragMakeUp.h"
 #include "game/services/Ads.h"
@@ -174,6 +174,9 @@ void MakeUpManager::EnterClass(int z) {
     SetList(0);
     SetCollider(z);
     CheckIsBuyed(z);
+    // Plates past the class's brushes belong to no brush, and the remover sells nothing.
+    for (size_t j = 0; j < PriceBuy.size(); ++j)
+        if (z == kRemover || j >= ListOfClassesMakeUp[z].brushes.size()) show(PriceBuy[j], false);
     if (z != kRemover)
         StartSequence([](MakeUpManager* self, int cls) -> Sequence {
             co_await WaitForSeconds(0.02);

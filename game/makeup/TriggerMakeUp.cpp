@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/components/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "game/core/BeautyValueManager.h"
@@ -59,34 +60,23 @@ Material* headCopy(int index) {
 }  // namespace
 
 bool TriggerMakeUp::contains(Vec2 world) const {
-    Vec2 c = gameObject()->worldPosition();
-    c.x += offset.x;
-    c.y += offset.y;
-    return std::abs(world.x - c.x) <= size.x / 2 && std::abs(world.y - c.y) <= size.y / 2;
+    auto* c = gameObject()->GetComponent<Collider2D>();
+    return c && c->OverlapPoint(world);
 }
 
 bool TriggerMakeUp::canvasBounds(Rect& out) const {
     Camera* cam = Camera::main();
-    if (!cam) return false;
-    Vec2 c = gameObject()->worldPosition();
-    Vec2 a = cam->worldToCanvas({c.x + offset.x - size.x / 2, c.y + offset.y + size.y / 2});
-    Vec2 b = cam->worldToCanvas({c.x + offset.x + size.x / 2, c.y + offset.y - size.y / 2});
-    out = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    return true;
-}
-
-void TriggerMakeUp::senseTip() {
-    GameObject* tip = DragMakeUp::heldTip();
-    bool inside = tip && contains(tip->worldPosition());
-    if (inside && touching_ != tip) {
-        if (touching_) OnTriggerExit(touching_);
-        touching_ = tip;
-        OnTriggerEnter(tip);
-    } else if (!inside && touching_) {
-        GameObject* was = touching_;
-        touching_ = nullptr;
-        OnTriggerExit(was);
+    auto* c = gameObject()->GetComponent<Collider2D>();
+    if (!cam || !c) return false;
+    Vec2 half = c->shape == Collider2D::Circle ? Vec2{c->radius, c->radius} : c->size / 2;
+    Matrix2D m = cam->viewMatrix() * gameObject()->localToWorld();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, half.y}, Vec2{half.x, half.y}}) {
+        Vec2 p = m.apply(corner + c->offset);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
+    out = {minX, minY, maxX - minX, maxY - minY};
+    return true;
 }
 
 void TriggerMakeUp::OnTriggerEnter(GameObject* other) {
@@ -103,7 +93,7 @@ void TriggerMakeUp::OnTriggerEnter(GameObject* other) {
 void TriggerMakeUp::OnTriggerExit(GameObject*) { isEnter = false; }
 
 void TriggerMakeUp::Update() {
-    senseTip();
+    if (!DragMakeUp::Drag) isEnter = false;  // the released tip left without an exit
     if (DragMakeUp::Drag && isEnter) paint(engine().time().deltaTime);
 }
 
@@ -138,7 +128,6 @@ void TriggerMakeUp::paint(float dt) {
 }
 
 void TriggerMakeUp::OnDisable() {
-    touching_ = nullptr;
     isEnter = false;
     MakeUpManager* m = MakeUpManager::instance;
     const ZoneRow* zone = rowOf(gameObject()->name);
@@ -155,8 +144,6 @@ void TriggerMakeUp::OnDisable() {
 
 void TriggerMakeUp::Register(ClassBuilder<TriggerMakeUp>& b) {
     b.field("isEnter", &TriggerMakeUp::isEnter);
-    b.field("size", &TriggerMakeUp::size);
-    b.field("offset", &TriggerMakeUp::offset);
     b.staticField("Set", &TriggerMakeUp::Set);
     b.staticField("Classx", &TriggerMakeUp::Classx);
     b.reset([] {

@@ -5,9 +5,9 @@
 // beauty meter rises by 0.4 a frame, and the wardrobe's face make-up is taken off. When the
 // zone is switched off (leaving the studio) it stores its colour.
 //
-// Contacts: the zone senses the held brush's tip itself, as a box (`size`, `offset`, world
-// units) around its object, and raises the trigger enter and exit callbacks from that; a tip
-// counts only when its object is named "Coll".
+// Contacts come from the physics module: the zone's object carries a trigger Collider2D and the
+// brush's tip another; only a tip whose object is named "Coll" counts. A tip hidden on release
+// ends its contact without an exit, so the zone also lets go when no brush is held.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,9 +20,8 @@ public:
     static inline int Classx = 0;  // the make-up class at that moment
 
     bool isEnter = false;          // a brush is inside
-    engine::Vec2 size{1, 1};       // the zone's box, world units
-    engine::Vec2 offset{0, 0};     // its centre from the object, world units
 
+    // Whether a world point lies on the zone (its collider).
     bool contains(engine::Vec2 world) const;
 
     void Update() override;
@@ -34,7 +33,5 @@ public:
     static void Register(engine::ClassBuilder<TriggerMakeUp>& b);
 
 private:
-    void senseTip();
     void paint(float dt);
-    engine::GameObject* touching_ = nullptr;  // the tip inside now, as sensed
 };

@@ -355,8 +355,9 @@ FURNITURE = {  # category: (draw, names of items 1-4)
     'closet': (closet, ['Drawers', 'Toy cupboard', 'Bookcase', 'Mirror wardrobe']),
     'bed': (bed, ['Four-poster', 'Bunk bed', 'Round bed', 'Cloud bed']),
 }
-TINTS = {'sofa': '#7CC4BE', 'console': '#E7B98F', 'rug': '#F59E8B', 'table': '#E7B98F', 'fridge': '#F4F7FB', 'sink': '#F4F7FB',
-         'bath': '#F4F7FB', 'closet': '#D9A877', 'bed': '#8A5CF6'}
+# Tints start pastel, not white, so that the hue slider visibly turns them.
+TINTS = {'sofa': '#7CC4BE', 'console': '#E7B98F', 'rug': '#F59E8B', 'table': '#E7B98F', 'fridge': '#A8DCF5', 'sink': '#B8E6E0',
+         'bath': '#BFD8FF', 'closet': '#D9A877', 'bed': '#8A5CF6'}
 for kind, (fn, names) in FURNITURE.items():
     for v in range(1, 5):
         slots = {"tint": TINTS[kind]} if kind in TINTS else None

@@ -90,8 +90,10 @@ for room, (rname, anchors, cats) in ROOMS.items():
     kids = []
     for cat, anchor, (layer, order), (sprite0, name0), sprites in cats:
         tint = cat in TINTED
-        items = [{"nameofElement": name0, "price": 0, "Hue": tint,
-                  "Template": template(f'{rname}_{cat}_0', sprite0, layer, order, tint)}]
+        # The house's own pieces can be tinted where their art has the slot the hue turns.
+        tint0 = tint and sprite0.startswith('cat_')
+        items = [{"nameofElement": name0, "price": 0, "Hue": tint0,
+                  "Template": template(f'{rname}_{cat}_0', sprite0, layer, order, tint0)}]
         for i, s in enumerate(sprites, 1):
             it = {"nameofElement": NAMES[s], "price": PRICES[i - 1], "Hue": tint,
                   "Template": template(f'{rname}_{cat}_{i}', s, layer, order, tint)}
@@ -115,9 +117,9 @@ def named(cat, names, build):
     return [dict(build(i), nameofElement=n, price=([0] + PRICES)[i]) for i, n in enumerate(names)]
 
 ward = [
-    outfit('hats', f'{HEAD}/HatPoint', named('hats', ['No hat', 'Red cap', 'Top hat', 'Big bow', 'Beanie'],
+    outfit('hats', f'{HEAD}/HatPoint', AnchorBig='Pet/Big/Body/Head/HatPoint', items=named('hats', ['No hat', 'Red cap', 'Top hat', 'Big bow', 'Beanie'],
         lambda i: {"Template": template(f'hat_{i}', f'cat_hat{i}' if i else None, 10, 13)})),
-    outfit('glasses', f'{HEAD}/GlassesPoint', named('glasses', ['No glasses', 'Round glasses', 'Heart glasses', 'Star glasses', 'Sunglasses'],
+    outfit('glasses', f'{HEAD}/GlassesPoint', AnchorBig='Pet/Big/Body/Head/GlassesPoint', items=named('glasses', ['No glasses', 'Round glasses', 'Heart glasses', 'Star glasses', 'Sunglasses'],
         lambda i: {"Template": template(f'glasses_{i}', f'cat_glasses{i}' if i else None, 10, 12)})),
     outfit('eyes', None, named('eyes', ['Honey eyes', 'Heart eyes', 'Star eyes', 'Ring eyes', 'Sparkle eyes'],
         lambda i: {"Hue": True, "AllTex": [f'cat_eyes{i}' if i else '', f'cat_eyes{i}' if i else ''],
@@ -159,7 +161,7 @@ CAT_LABELS = {'wall': 'Wall', 'flor': 'Floor', 'chair': 'Sofa', 'console': 'Shel
               'cloth': 'Clothes', 'special': 'Costume'}
 COLORS = ['#FF8A8A', '#FFB36B', '#F5C842', '#7ED957', '#4FB3FF', '#A77BFF', '#FF7FB8']
 buttons = {}
-def category_row(room_key, cats, y=460):
+def category_row(room_key, cats, y=600):
     n = len(cats)
     w = min(150, 1040 // n - 8)
     row = []
@@ -176,7 +178,7 @@ for room, (rname, _, cats) in ROOMS.items():
     overlays.append(group(rname, category_row(rname, names) +
                           [button("Done", (150, 1580), [240, 110], '#7ED957', 'Done', ["ArrangManager.ExitArrang"], fs=40)], active=False))
 ward_names = ['hats', 'glasses', 'eyes', 'fur', 'facemakeup', 'cloth', 'special']
-overlays.append(group("Wardrobe", category_row("Wardrobe", ward_names, y=460) +
+overlays.append(group("Wardrobe", category_row("Wardrobe", ward_names, y=600) +
                       [button("Back", (150, 1580), [240, 110], '#7ED957', 'Back', ["RoomManager.ExitClothRoom"], fs=40)], active=False))
 
 face = lambda name, color, label, calls=None, active=False: {
@@ -226,7 +228,9 @@ def brush(cls, n, sprite, color):
     kids = []
     if cls < 4:
         kids.append({"name": "Tip", "position": [0, 0, 0], "components": [{"type": "SpriteRenderer", "fields": {"sprite": "brush_tip", "sortingLayer": 12, "sortingOrder": 1}}]})
-    kids.append({"name": "Coll", "position": tip})
+    # The tip's trigger, carried by the finger (kinematic), meets the face zones' triggers.
+    kids.append({"name": "Coll", "position": tip, "components": [{"type": "Rigidbody2D", "fields": {"bodyType": 1, "gravityScale": 0}},
+                 {"type": "Collider2D", "fields": {"shape": 1, "radius": 0.12, "isTrigger": True}}]})
     f = {"sprite": sprite, "sortingLayer": 12, "sortingOrder": 0}
     if color: f["slotColors"] = {"tip": color[:7] + 'FF'}
     return {"name": f"Brush{n}", "position": [BRUSH_X[n] if cls < 4 else 0, BRUSH_Y, 0],
@@ -249,9 +253,12 @@ for cls, (label, sprite, colors) in enumerate(PALETTES + [('Remover', 'brush_rem
 ZONES = [('EyeR', -0.72, 1.92, 0.9, 0.8), ('EyeL', 0.72, 1.92, 0.9, 0.8), ('EyeLeshR', -0.72, 2.3, 0.9, 0.45),
          ('EyeLeshL', 0.72, 2.3, 0.9, 0.45), ('CheakR', -1.12, 1.08, 0.8, 0.6), ('CheakL', 1.12, 1.08, 0.8, 0.6),
          ('Lips', 0.0, 0.72, 1.1, 0.5)]
-zones = [{"name": n, "active": False, "position": [x, y, 0], "components": [{"type": "TriggerMakeUp", "fields": {"size": [w, h]}}]}
-         for n, x, y, w, h in ZONES]
-studio_world = [{"name": "Tray", "children": classes}, {"name": "Zones", "children": zones},
+zones = [{"name": n, "active": False, "position": [x, y, 0], "components": [{"type": "Collider2D", "fields": {"size": [w, h], "isTrigger": True}},
+          {"type": "TriggerMakeUp"}]} for n, x, y, w, h in ZONES]
+# The face's surface (collision layer 8, the studio's "Terrain"), where a stroke's sparkle lands.
+face_surface = {"name": "Face", "layer": 8, "position": [0, 1.5, 0],
+                "components": [{"type": "Collider2D", "fields": {"size": [3.2, 2.6], "isTrigger": True}}]}
+studio_world = [{"name": "Tray", "children": classes}, {"name": "Zones", "children": zones}, face_surface,
                 {"name": "LookAt", "position": [0, 1.4, 0]}]
 plates = []
 for n in range(6):
@@ -262,7 +269,7 @@ for n in range(6):
         "children": [text("Price", (0, 0), [140, 60], str(STUDIO_PRICES[n]), 36, '#C9851A'),
                      dict(text("Video", (0, 0), [140, 60], "▶ Free", 32, '#8A5CF6'), active=False),
                      dict(text("Timer", (0, 0), [140, 60], "", 32, '#5A3350'), active=False)]})
-class_buttons = [button(f"Class{c}", (round(540 + (c - 2) * 196), 470), [180, 100], COLORS[c], l, [{"call": "MakeUpManager.EnterClass", "arg": c}], fs=30)
+class_buttons = [button(f"Class{c}", (round(540 + (c - 2) * 196), 600), [180, 100], COLORS[c], l, [{"call": "MakeUpManager.EnterClass", "arg": c}], fs=30)
                  for c, l in enumerate(['Lips', 'Shadow', 'Lashes', 'Blush', 'Remove'])]
 studio_ui = {"name": "StudioUI", "active": False, "components": [{"type": "UIRect", "fields": {"size": [1080, 1920], "pivot": [0, 0]}},
              {"type": "Canvas", "fields": {"sortingOrder": 2}}],
@@ -294,7 +301,7 @@ arrang_fields = dict(
     select="ArrangUI/Case/Action/select", selected="ArrangUI/Case/Action/selected", Watchvideo="ArrangUI/Case/Action/watchvideo",
     ArrangEnterButton="ArrangUI/EnterButton",
     ArrangCanvas=["ArrangUI/Living", "ArrangUI/Kitchen", "ArrangUI/Toilet", "ArrangUI/Bedroom", None, "ArrangUI/Wardrobe"],
-    CaseCanvas="ArrangUI/Case",
+    CaseCanvas="ArrangUI/Case", FoodCanvas="KitchenUI",
     LivingButtons=buttons['Living'], KitchenButtons=buttons['Kitchen'], WcButtons=buttons['Toilet'],
     BedroomButtons=buttons['Bedroom'], ClothButtons=buttons['Wardrobe'], **arrays)
 
@@ -333,13 +340,31 @@ if r is None:
     r = text_.replace(anchor, anchor + B + '\n' + body + E)
 text_ = r
 
-B, E = '  // catalogue:templates (make_catalogue_scene.py)', '  // catalogue:templates-end\n'
-body = '  "templates": {\n' + ',\n'.join(f'    {J(k)}: {J(v)}' for k, v in templates.items()) + '\n  }\n'
+# An older layout of this script wrapped the whole templates section in its markers: take
+# its markers and its own entries out, keep everyone else's templates.
+if '  // catalogue:templates (make_catalogue_scene.py)\n' in text_:
+    kept = []
+    for l in text_.split('\n'):
+        s = l.strip()
+        if s in ('// catalogue:templates (make_catalogue_scene.py)', '// catalogue:templates-end'):
+            continue
+        key = re.match(r'"([^"]+)": \{"name"', s)
+        if key and key.group(1) in templates and l.startswith('    "'):
+            continue
+        kept.append(l)
+    text_ = '\n'.join(kept)
+    text_ = re.sub(r',(\s*\n  \}\n\}\s*)$', r'\1', text_)
+
+B, E = '    // catalogue:templates (make_catalogue_scene.py)', '    // catalogue:templates-end\n'
+body = ''.join(f'    {J(k)}: {J(v)},\n' for k, v in templates.items())
 r = between(text_, B, E, body)
 if r is None:
-    assert text_.rstrip().endswith(']\n}'), 'the scene should end with its objects'
-    head = text_.rstrip()[:-1].rstrip()
-    r = head + ',\n' + B + '\n' + body + E + '}\n'
+    anchor = '  "templates": {\n'
+    if anchor not in text_:  # a scene without templates yet: give it the section
+        head = text_.rstrip()
+        assert head.endswith(']\n}'), 'the scene should end with its objects'
+        text_ = head[:-1].rstrip() + ',\n  "templates": {\n    "//": "templates of the scene, by name"\n  }\n}\n'
+    r = text_.replace(anchor, anchor + B + '\n' + body + E)
 text_ = r
 
 # The room making the studio's and the wardrobe's overlays ours; the anchors lose their own

@@ -114,7 +114,8 @@ TEST(ScriptRunner, PathFormsReachTheComponentOnThatObject) {
                     "call RunnerProbe.Add 10\n"
                     "expect field B RunnerProbe.n == 42\n"
                     "expect field Empty:A RunnerProbe.n == 11\n"
-                    "expect time.scale == 1\n",
+                    "expect time.scale == 1\n"
+                    "expect count RunnerProbe == 2\n",
                     &out),
               0)
         << out;
@@ -179,6 +180,16 @@ TEST(ScriptRunner, AStoreThatCannotBeSavedFailsTheRunAtItsLine) {
     }
     RunnerWorld healthy;
     EXPECT_EQ(healthy.run("store int A 5\nstore delete A\n"), 0);
+}
+
+// Bytes that are not UTF-8, in a script or a stored string, never end the run: the output
+// stays one line of valid JSON, with U+FFFD in their place.
+TEST(ScriptRunner, BytesThatAreNotUtf8AreReplacedInTheOutput) {
+    RunnerWorld w;
+    std::string out;
+    EXPECT_EQ(w.run("store string S \"a\xff\xfeb\"\nprint store.string S\nexpect store.string S == \"\xc3\"\n", &out), 1);
+    EXPECT_NE(out.find("{\"line\":2,\"expr\":\"store.string S\",\"value\":\"a\xEF\xBF\xBD"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"line\":3"), std::string::npos) << out;
 }
 
 }  // namespace
