@@ -66,7 +66,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(d->sdl_, &info) == 0 && std::string_view(info.name) == "software" &&
+    // SDL_RENDER_VSYNC=0 (a benchmark, a player) asks for no waiting at all.
+    const bool vsync = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE);
+    if (vsync && SDL_GetRendererInfo(d->sdl_, &info) == 0 && std::string_view(info.name) == "software" &&
         SDL_RenderSetVSync(d->sdl_, 0) == 0) {
         SDL_DisplayMode mode;
         int hz = SDL_GetWindowDisplayMode(d->window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
