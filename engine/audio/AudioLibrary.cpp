@@ -99,8 +99,10 @@ bool AudioLibrary::load(std::string_view jsonText, std::string_view sourceName, 
         for (std::size_t i = (*work)++; i < order.size(); i = (*work)++)
             if (!order[i]->claimed.exchange(true)) order[i]->render(rate);
     };
-    const std::size_t threads =
-        std::min<std::size_t>({slots.size(), 8, std::max(1u, std::thread::hardware_concurrency())});
+    // In the background, fewer: the frame loop runs beside them and must not be starved (a
+    // frame longer than the engine's largest step loses game time).
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>({slots.size(), background ? 2 : 8, cores});
     for (std::size_t t = background ? 0 : 1; t < threads; ++t) workers_.emplace_back(worker);
     if (!background) {
         worker();

@@ -65,6 +65,15 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size
         log::error("window: no renderer (", SDL_GetError(), ")");
         return nullptr;
     }
+    SDL_RendererInfo info;
+    // SDL_RENDER_VSYNC=0 (a benchmark, a player) asks for no waiting at all.
+    const bool vsync = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE);
+    if (vsync && SDL_GetRendererInfo(d->sdl_, &info) == 0 && std::string_view(info.name) == "software" &&
+        SDL_RenderSetVSync(d->sdl_, 0) == 0) {
+        SDL_DisplayMode mode;
+        int hz = SDL_GetWindowDisplayMode(d->window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        d->period_ = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(hz);
+    }
     SDL_StopTextInput();
     d->lastCounter_ = SDL_GetPerformanceCounter();
     return d;
@@ -170,8 +179,24 @@ void SdlDisplay::present(Engine& engine) {
     }
     syncOutputSize();
     frames->render(engine, *renderer_);
+    pace();
     SDL_RenderPresent(sdl_);
     presentedOnce_ = true;
+}
+
+void SdlDisplay::pace() {
+    if (!period_) return;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (nextPresent_ == 0 || now > nextPresent_ + period_) nextPresent_ = now;  // first, or fell behind
+    // Sleep to a millisecond before the frame is due, then wait out the rest.
+    while (now + freq / 1000 < nextPresent_) {
+        const uint64_t ms = (nextPresent_ - now) * 1000 / freq;
+        SDL_Delay(static_cast<Uint32>(ms > 1 ? ms - 1 : 1));
+        now = SDL_GetPerformanceCounter();
+    }
+    while (now < nextPresent_) now = SDL_GetPerformanceCounter();
+    nextPresent_ += period_;
 }
 
 bool SdlDisplay::screenshot(Engine& engine, const std::filesystem::path& file) {

@@ -42,6 +42,11 @@ private:
     uint64_t lastCounter_ = 0;
     bool textInput_ = false;
     bool presentedOnce_ = false;
+    // Frames paced here (SDL's software renderer, whose simulated vsync waits whole
+    // milliseconds: 16 ms frames would run the game 4 % fast): counter ticks per frame, and
+    // when the next frame is due.
+    uint64_t period_ = 0, nextPresent_ = 0;
+    void pace();
 };
 
 }  // namespace engine

@@ -66,19 +66,21 @@ const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch>
         }
         Layer* found = nullptr;
         for (Layer& l : layers_)
-            if (l.count == end - i && l.first == static_cast<size_t>(match_[i]) && !l.pixels.empty()) found = &l;
+            if (l.count == end - i && l.first == static_cast<size_t>(match_[i]) && !l.taken) found = &l;
         bool fresh = !found;
         next_.emplace_back();
         Layer& layer = next_.back();
         if (found) {
             layer = std::move(*found);
-            found->pixels = Bitmap();  // taken: neither matched again nor kept as spare
+            found->taken = true;  // neither matched again nor kept as spare
+            found->pixels = Bitmap();
         } else {
-            if (!spare_.empty()) {
+            layer.id = nextId_++;
+            if (withPixels_ && !spare_.empty()) {
                 layer.pixels = std::move(spare_.back());
                 spare_.pop_back();
                 layer.pixels.fill(0);
-            } else {
+            } else if (withPixels_) {
                 layer.pixels = Bitmap(width, height, 0);
             }
             ++layersDrawn_;
@@ -89,7 +91,7 @@ const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch>
     }
     // Layers this frame did not use are dropped; their pixels wait for the next new layer.
     for (Layer& l : layers_)
-        if (!l.pixels.empty() && spare_.size() < 2) spare_.push_back(std::move(l.pixels));
+        if (!l.taken && !l.pixels.pixels.empty() && spare_.size() < 2) spare_.push_back(std::move(l.pixels));
     layers_.swap(next_);
     // The steps point into what is now layers_ (swap keeps the elements where they are).
     return steps_;

@@ -25,8 +25,10 @@ public:
     };
     struct Layer {
         size_t first = 0, count = 0;  // the batches it holds, in the frame it was last drawn
-        Bitmap pixels;                // output-sized, premultiplied
+        uint64_t id = 0;              // names the layer for as long as it is kept
+        Bitmap pixels;                // output-sized, premultiplied (none for a GPU's layers)
         Box bounds;                   // the pixels it may cover
+        bool taken = false;           // moved on to this frame's list already
     };
     // What a frame draws, in order: batches [first, first + count) either from `layer` or one
     // by one (layer == nullptr).
@@ -43,6 +45,10 @@ public:
 
     // Plans this frame against the last one. `versions` are the textures' versions, one per
     // batch. The steps (and the layers they point to) hold until the next plan().
+    // `withPixels`: keep each layer's pixels here (a CPU rasteriser); without, the caller keeps
+    // a picture per layer id (a GPU's render target) and frees those no longer listed.
+    explicit LayerCache(bool withPixels = true) : withPixels_(withPixels) {}
+
     const std::vector<Step>& plan(std::span<const DrawBatch> batches, std::span<const uint64_t> versions, int width,
                                   int height);
     // After drawing the frame: remembers its batches to match the next one against.
@@ -51,6 +57,7 @@ public:
 
     size_t layersDrawn() const { return layersDrawn_; }  // layers made afresh so far
     size_t layerCount() const { return layers_.size(); }
+    const std::vector<Layer>& layers() const { return layers_; }
 
 private:
     std::vector<DrawBatch> previous_;
@@ -62,6 +69,8 @@ private:
     std::vector<Bitmap> spare_;  // pixels of dropped layers, reused for new ones
     int width_ = 0, height_ = 0;
     size_t layersDrawn_ = 0;
+    uint64_t nextId_ = 1;
+    bool withPixels_;
 };
 
 }  // namespace engine

@@ -34,16 +34,88 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const Te
         std::string_view(info.name) == "software") {
         cpu_ = std::make_unique<SoftwareRenderer>(width, height, textures);
         cpu_->setLayers(true);
+    } else if (drawing == Drawing::Auto && SDL_RenderTargetSupported(renderer_)) {
+        premultipliedOver_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        gpuLayers_ = true;
     }
 }
 
+SDL_Texture* SdlRenderer::layerTexture(uint64_t id) {
+    SDL_Texture*& t = layerTextures_[id];
+    if (t) return t;
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!t || SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(premultipliedOver_)) != 0) {
+        // No render targets or no such blend mode here after all: draw every triangle.
+        log::warn("SdlRenderer: layers unavailable (", SDL_GetError(), "); drawing every triangle");
+        if (t) SDL_DestroyTexture(t);
+        layerTextures_.erase(id);
+        gpuLayers_ = false;
+        return nullptr;
+    }
+    return t;
+}
+
 void SdlRenderer::setOutputSize(int width, int height) {
+    if (width != width_ || height != height_) {
+        for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
+        layerTextures_.clear();
+        gpuCache_.clear();
+    }
     width_ = width, height_ = height;
     if (cpu_ && (cpu_->outputWidth() != width || cpu_->outputHeight() != height)) cpu_->setOutputSize(width, height);
 }
 
+void SdlRenderer::draw(const DrawList& list) {
+    if (!renderer_) return;
+    if (cpu_) {
+        cpu_->draw(list);
+        return;
+    }
+    std::span<const DrawBatch> batches = list.batches();
+    if (!gpuLayers_) {
+        drawGeometry(batches);
+        return;
+    }
+    versions_.resize(batches.size());
+    for (size_t i = 0; i < batches.size(); ++i)
+        versions_[i] = batches[i].texture && textures_ ? textures_->version(batches[i].texture) : 0;
+    for (const LayerCache::Step& step : gpuCache_.plan(batches, versions_, width_, height_)) {
+        std::span<const DrawBatch> run = batches.subspan(step.first, step.count);
+        SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
+        if (!target) {
+            drawGeometry(run);
+            continue;
+        }
+        if (step.fresh) {
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            drawGeometry(run);
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    }
+    // Targets of layers no longer kept are freed.
+    for (auto it = layerTextures_.begin(); it != layerTextures_.end();) {
+        bool kept = false;
+        for (const auto& l : gpuCache_.layers()) kept = kept || l.id == it->first;
+        if (kept) {
+            ++it;
+        } else {
+            SDL_DestroyTexture(it->second);
+            it = layerTextures_.erase(it);
+        }
+    }
+    gpuCache_.remember(batches, versions_);
+}
+
 SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
+    for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
     for (auto& [id, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);
 }
@@ -102,12 +174,7 @@ SDL_Texture* SdlRenderer::textureFor(TextureId id) {
     return u.texture;
 }
 
-void SdlRenderer::draw(const DrawList& list) {
-    if (!renderer_) return;
-    if (cpu_) {
-        cpu_->draw(list);
-        return;
-    }
+void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches) {
     Letterbox lb = letterbox();
     Affine2 toOutput = lb.canvasToOutput();
     Rect canvas = lb.canvasRect();
@@ -136,7 +203,7 @@ void SdlRenderer::draw(const DrawList& list) {
         vertices_.clear();
         indices_.clear();
     };
-    for (const DrawBatch& batch : list.batches()) {
+    for (const DrawBatch& batch : batches) {
         State state;
         if (batch.texture != 0 && !(state.texture = textureFor(batch.texture))) continue;
         Rect clip = batch.clip ? intersect(canvas, transformBounds(toOutput, *batch.clip)) : canvas;

@@ -7,12 +7,16 @@
 // (SoftwareRenderer::setLayers: what stands still is not drawn again) and handed to SDL as one
 // texture: SDL's software triangles blend slowly and allocate per triangle, and the picture is
 // then the very one headless screenshots show. Elsewhere (a GPU) triangles go to
-// SDL_RenderGeometry, batches whose vertices are all opaque without blending.
+// SDL_RenderGeometry, batches whose vertices are all opaque without blending, and what stands
+// still is drawn once into render targets (the same LayerCache plan) and copied from there:
+// drawn with the usual blending into a transparent target, a layer holds premultiplied
+// colours, and is copied "over" with a premultiplied blend mode.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/LayerCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
 
@@ -51,6 +55,8 @@ public:
 
 private:
     SDL_Texture* textureFor(TextureId id);
+    void drawGeometry(std::span<const DrawBatch> batches);
+    SDL_Texture* layerTexture(uint64_t id);
 
     SDL_Renderer* renderer_;
     const TextureStore* textures_;
@@ -65,6 +71,11 @@ private:
     SDL_Texture* frame_ = nullptr;  // cpu_'s picture, output-sized
     std::vector<SDL_Vertex> vertices_;  // kept from batch to batch and frame to frame
     std::vector<int> indices_;
+    bool gpuLayers_ = false;
+    LayerCache gpuCache_{false};
+    std::vector<uint64_t> versions_;
+    std::unordered_map<uint64_t, SDL_Texture*> layerTextures_;
+    int premultipliedOver_ = 0;  // an SDL_BlendMode
 };
 
 }  // namespace engine

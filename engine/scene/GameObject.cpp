@@ -13,11 +13,9 @@ namespace engine {
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 GameObject::~GameObject() { hierarchyChanged(); }
 
-bool GameObject::activeChain() const {
-    if (activeChainVersion_ != hierarchyVersion_) {
-        activeChain_ = active_ && (!parent_ || parent_->activeChain());
-        activeChainVersion_ = hierarchyVersion_;
-    }
+bool GameObject::computeActiveChain() const {
+    activeChain_ = active_ && (!parent_ || parent_->activeChain());
+    activeChainVersion_ = hierarchyVersion_;
     return activeChain_;
 }
 

@@ -89,7 +89,8 @@ private:
     std::vector<std::unique_ptr<GameObject>>* siblingList() const;
 
     // This object and every ancestor active (the scene aside), cached for hierarchyVersion().
-    bool activeChain() const;
+    bool activeChain() const { return activeChainVersion_ == hierarchyVersion_ ? activeChain_ : computeActiveChain(); }
+    bool computeActiveChain() const;
     bool sceneLoaded() const;
 
     inline static uint64_t hierarchyVersion_ = 1;
