@@ -49,7 +49,7 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   expect EXPR OP VALUE [~TOL]           OP: == != < <= > >=
   print EXPR | screenshot FILE | where Class
 Expressions: store.int KEY, store.float KEY, store.string KEY, store.has KEY,
-  field [PATH] Class.name, time.scale, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
+  field [PATH] Class.name, time.scale, count Class, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
   text PATH, rect PATH, native.count METHOD, native.last METHOD
 Output: one JSON object per line. Exit status: 0 all expectations held, 1 some failed,
 2 the script is wrong (the line is named on standard error).

@@ -5,8 +5,9 @@
 // the two ratios; the three kinds of frame are timed in turn, so the ratios hold while the
 // machine's speed drifts.
 //
-// Needs a display (DISPLAY, e.g. an Xvfb). ZUZU_BENCH_RENDER=software (the default) asks SDL
-// for its software renderer; ZUZU_BENCH_RENDER=accelerated for whatever SDL picks first.
+// Needs a display (DISPLAY, e.g. an Xvfb). ZUZU_BENCH_RENDER names SDL's render driver:
+// software (the default), or opengl, opengles2, ... for an accelerated one (on a machine
+// without a GPU, opengl is Mesa's software rasteriser).
 // Presents do not wait for vsync, so the figures are the work of a frame.
 #include <benchmark/benchmark.h>
 
@@ -76,7 +77,7 @@ struct Game {
 
     Game() {
         const char* mode = std::getenv("ZUZU_BENCH_RENDER");
-        if (!mode || std::string(mode) != "accelerated") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, mode && *mode ? mode : "software");
         // Without vsync: a present would otherwise wait for the next refresh (SDL simulates it
         // where the backend has none), and the frames would all measure the refresh rate.
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");

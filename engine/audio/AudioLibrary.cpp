@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
-#include <thread>
+#include <mutex>
 #include <sstream>
 
 #include "engine/audio/SoundRecipe.h"
@@ -12,40 +14,111 @@
 
 namespace engine {
 
-bool AudioLibrary::loadFile(const std::string& path) {
+struct AudioLibrary::Slot {
+    SoundRecipe recipe;
+    std::atomic<bool> claimed{false};
+    std::mutex mutex;
+    std::condition_variable done;
+    bool ready = false;  // under mutex
+    AudioClipPtr clip;
+    std::vector<std::string> warnings;
+    bool logged = false;  // under mutex
+
+    void render(int sampleRate) {
+        std::vector<std::string> w;
+        AudioClipPtr c = SoundSynth(sampleRate).render(recipe, &w);
+        std::lock_guard lock(mutex);
+        clip = std::move(c);
+        warnings = std::move(w);
+        ready = true;
+        done.notify_all();
+    }
+    // On the asking thread: renders now unless a worker has it, then waits for it.
+    AudioClipPtr take(int sampleRate) {
+        if (!claimed.exchange(true)) render(sampleRate);
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return ready; });
+        if (!logged) {
+            logged = true;
+            for (const auto& w : warnings) log::warn(w);
+        }
+        return clip;
+    }
+};
+
+AudioLibrary::~AudioLibrary() { joinWorkers(); }
+
+void AudioLibrary::joinWorkers() {
+    for (auto& t : workers_) t.join();
+    workers_.clear();
+}
+
+namespace {
+std::optional<std::string> readFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         log::error("audio: cannot open sound recipes '", path, "'");
-        return false;
+        return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    return loadText(text.str(), path);
+    return text.str();
+}
+}  // namespace
+
+bool AudioLibrary::loadFile(const std::string& path) {
+    auto text = readFile(path);
+    return text && load(*text, path, false);
 }
 
 bool AudioLibrary::loadText(std::string_view jsonText, std::string_view sourceName) {
-    const auto recipes = parseSoundRecipes(jsonText, sourceName);
+    return load(jsonText, sourceName, false);
+}
+
+bool AudioLibrary::loadFileInBackground(const std::string& path) {
+    auto text = readFile(path);
+    return text && load(*text, path, true);
+}
+
+bool AudioLibrary::load(std::string_view jsonText, std::string_view sourceName, bool background) {
+    auto recipes = parseSoundRecipes(jsonText, sourceName);
     if (!recipes) return false;
+    joinWorkers();  // an earlier load's workers finish first: they hold its slots
+    std::vector<std::shared_ptr<Slot>> slots;
+    for (auto& r : *recipes) {
+        auto slot = std::make_shared<Slot>();
+        slot->recipe = std::move(r);
+        slots.push_back(slot);
+    }
     // Recipes are independent, so they render side by side on a few threads; the music loops
-    // are most of the work. Results (and warnings) are collected in recipe order.
-    const SoundSynth synth(sampleRate_);
-    const std::size_t count = recipes->size();
-    std::vector<AudioClipPtr> clips(count);
-    std::vector<std::vector<std::string>> warnings(count);
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) clips[i] = synth.render((*recipes)[i], &warnings[i]);
+    // are most of the work.
+    std::vector<std::shared_ptr<Slot>> order = slots;
+    auto work = std::make_shared<std::atomic<std::size_t>>(0);
+    const int rate = sampleRate_;
+    auto worker = [order, work, rate] {
+        for (std::size_t i = (*work)++; i < order.size(); i = (*work)++)
+            if (!order[i]->claimed.exchange(true)) order[i]->render(rate);
     };
-    const std::size_t threads = std::min<std::size_t>({count, 8, std::max(1u, std::thread::hardware_concurrency())});
-    std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-    for (std::size_t i = 0; i < count; ++i) {
-        for (const auto& w : warnings[i]) log::warn(w);
-        if (clips[i]) clips_[(*recipes)[i].name] = std::move(clips[i]);
+    const std::size_t threads =
+        std::min<std::size_t>({slots.size(), 8, std::max(1u, std::thread::hardware_concurrency())});
+    for (std::size_t t = background ? 0 : 1; t < threads; ++t) workers_.emplace_back(worker);
+    if (!background) {
+        worker();
+        joinWorkers();
+    }
+    for (auto& s : slots) {
+        // Rendered now: logs its warnings in recipe order, and a recipe that gave no clip is
+        // not listed.
+        if (!background && !s->take(rate)) continue;
+        clips_[s->recipe.name] = s;
     }
     return true;
+}
+
+double AudioLibrary::waitUntilRendered() const {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const auto& [name, slot] : clips_) slot->take(sampleRate_);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 AudioClipPtr AudioLibrary::get(std::string_view name) const {
@@ -54,7 +127,9 @@ AudioClipPtr AudioLibrary::get(std::string_view name) const {
         log::warn("audio: no sound named '", name, "'");
         return nullptr;
     }
-    return it->second;
+    AudioClipPtr clip = it->second->take(sampleRate_);
+    if (!clip) log::warn("audio: no sound named '", name, "'");
+    return clip;
 }
 
 bool AudioLibrary::contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }

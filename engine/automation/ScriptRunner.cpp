@@ -246,6 +246,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         if (!c) return Value();  // no live instance: nothing to read
         return fi->get(*c);
     }
+    if (head == "count") {
+        // How many live objects carry the class (as `where` lists them).
+        needEngine("count");
+        std::string cls = word();
+        if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
+        int n = 0;
+        for (Component* c : host_.engine()->AllInstances(cls)) n += c->gameObject()->activeInHierarchy() && !c->gameObject()->pendingDestroy();
+        return Value(n);
+    }
     if (head == "time.scale") {
         needEngine("time.scale");
         return Value(host_.engine()->time().timeScale);
@@ -253,9 +262,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
     if (head == "anim") {
         needEngine("anim");
         std::string cls = word();
+        // `anim PATH Class LAYER`: the animator of that object's Class component.
+        GameObject* on = nullptr;
+        if (!Registry::global().find(cls) && at < w.size() && Registry::global().find(unquote(w[at]))) {
+            on = object(cls);
+            cls = word();
+        }
         int layer = toInt(word());
         if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
-        Component* c = host_.engine()->FirstInstance(cls);
+        Component* c = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
         if (!c) return Value();
         if (!AnimationStateReader::read) fail("this build has no animator");
         auto state = AnimationStateReader::read(*c, layer);
@@ -293,6 +308,28 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
             }
         }
         fail("object \"" + path + "\" has no area");
+    }
+    if (head == "material") {
+        std::string path = word();
+        int index = toInt(word());
+        GameObject* o = object(path);
+        // An optional channel word (r, g, b or a) picks one component of the colour.
+        int channel = -1;
+        if (at < w.size()) {
+            const std::string& c = w[at];
+            if (c == "r" || c == "g" || c == "b" || c == "a") {
+                channel = std::string("rgba").find(c[0]);
+                ++at;
+            }
+        }
+        for (auto& c : o->components()) {
+            Color col;
+            if (!c->materialColor(index, col)) continue;
+            const float parts[4] = {col.r, col.g, col.b, col.a};
+            if (channel >= 0) return Value(parts[channel]);
+            return Value(ValueList{col.r, col.g, col.b, col.a});
+        }
+        fail("object \"" + path + "\" has no material " + std::to_string(index));
     }
     if (head == "native.count" || head == "native.last") {
         std::string method = word();
@@ -510,6 +547,20 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
             else if (op == "<=") ok = a <= b + tol;
             else if (op == ">") ok = a > b + tol;
             else ok = a >= b - tol;
+        } else if (v.type() == ValueType::List && want.type() == ValueType::List && (op == "==" || op == "!=")) {
+            // Lists of numbers (a colour, a rect) compare element by element, within TOL.
+            const ValueList& a = *v.asList();
+            const ValueList& b = *want.asList();
+            bool eq = a.size() == b.size();
+            for (size_t i = 0; eq && i < a.size(); ++i) {
+                if (isNumber(a[i]) && isNumber(b[i])) {
+                    double x = numberOf(a[i]), y = numberOf(b[i]);
+                    eq = std::fabs(x - y) <= tol + 1e-6 * std::max(1.0, std::fabs(y));
+                } else {
+                    eq = a[i] == b[i];
+                }
+            }
+            ok = op == "==" ? eq : !eq;
         } else {
             // Non-numbers compare as equal or not; strings also order.
             bool eq = v == want || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());

@@ -66,14 +66,16 @@ void AudioSetup::loadOnce(const AudioOutputSettings& settings) {
         log::error("audio: cannot read the mixer layout '", layoutName_, "'; every source plays on the root group");
     }
 
-    const auto started = std::chrono::steady_clock::now();
+    // Rendered on worker threads while the first scenes load; a scene that names a sound
+    // waits for that one only (the first scene names none).
     const std::string soundsPath = (audioDir / "sounds.json").string();
-    if (!services_.library->loadFile(soundsPath))
+    if (!services_.library->loadFileInBackground(soundsPath))
         log::error("audio: cannot read the sound recipes '", soundsPath, "'; the game runs without sounds");
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    log::info("audio: ", services_.library->size(), " sounds rendered in ", static_cast<int>(ms), " ms");
+    log::info("audio: ", services_.library->size(), " sounds rendering in the background");
 
-    if (settings.headless) {
+    // A recording asked for in a window run is made the same way, in frame time, so what a
+    // scripted window run plays can be checked afterwards (the sound card is not used then).
+    if (settings.headless || settings.wavPath) {
         frameClock_ = std::make_shared<FrameClockAudioDevice>(settings.wavPath.value_or(std::string()));
         frameClock_->start(*services_.mixer);
     } else {

@@ -6,7 +6,8 @@
 // Output: the windowed game plays through SdlAudioDevice (without a usable sound card it logs
 // one line and runs silently); headless runs pull the mixer by frame time through
 // FrameClockAudioDevice, driven by an AudioFramePump on the persistent scene, and record
-// everything to `wavPath` when one is given (the runner's --audio-out).
+// everything to `wavPath` when one is given (the runner's --audio-out). A window run given a
+// `wavPath` records the same way instead of playing through the sound card.
 //
 // A relaunch is a new process for the game: the layout is applied afresh (every group and
 // exposed parameter back to the file's values), while the clips, the device and the recording
@@ -27,7 +28,7 @@ class FrameClockAudioDevice;
 struct AudioOutputSettings {
     std::filesystem::path contentDir;     // holds audio/mixer.json and audio/sounds.json
     bool headless = true;                 // frame-clock device instead of the sound card
-    std::optional<std::string> wavPath;   // headless only: record the output here
+    std::optional<std::string> wavPath;   // record the output here, in frame time (also in a window run)
 };
 
 // Registers AudioSource and AudioFramePump (idempotent).

@@ -1,9 +1,13 @@
 #include "engine/components/SpriteRenderer.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/ColorUtil.h"
 #include "engine/render/SpriteMeshCache.h"
 #include "engine/render/VectorArtLibrary.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Services.h"
 #include "engine/components/RenderContext.h"
 
 namespace engine {
@@ -23,6 +27,65 @@ Material* SpriteRenderer::material(const std::string& slot) {
     return &(materials[slot] = m);
 }
 
+std::string SpriteRenderer::slotAt(int index) const {
+    if (index < 0) return {};
+    if (!materialSlots.empty())
+        return index < static_cast<int>(materialSlots.size()) ? materialSlots[index] : std::string();
+    const VectorSprite* s = spriteForSlots();
+    if (!s) return {};
+    auto it = s->slots().begin();
+    for (int i = 0; i < index && it != s->slots().end(); ++i) ++it;
+    return it == s->slots().end() ? std::string() : it->first;
+}
+
+const VectorSprite* SpriteRenderer::spriteForSlots() const {
+    if (resolved_ && resolvedName_ == sprite) return resolved_;
+    // Not drawn yet (a headless frame, an inactive object): the engine's art library knows it.
+    if (sprite.empty() || !gameObject()) return nullptr;
+    auto* art = engine().services().template get<VectorArtLibrary>();
+    return art ? art->find(sprite) : nullptr;
+}
+
+Material* SpriteRenderer::materialAt(int index) {
+    std::string slot = slotAt(index);
+    return slot.empty() ? nullptr : material(slot);
+}
+
+bool SpriteRenderer::materialColor(int index, Color& out) const {
+    std::string slot = slotAt(index);
+    if (slot.empty()) return false;
+    Material m;
+    if (auto c = slotColors.find(slot); c != slotColors.end()) m.color = c->second;
+    if (auto it = materials.find(slot); it != materials.end()) m = it->second;
+    Color base{1, 1, 1, 1};
+    if (const VectorSprite* s = spriteForSlots())
+        if (auto found = s->slots().find(slot); found != s->slots().end()) base = found->second;
+    // The renderer's own colour multiplies the whole sprite after its materials.
+    out = multiply(multiply(hueShift(base, m.hueShift), m.color), color);
+    return true;
+}
+
+void SpriteRenderer::drawDecals(RenderContext& ctx, const Affine2& t) {
+    for (const std::string& slot : decals) {
+        auto m = merged_.find(slot);
+        if (m == merged_.end() || m->second.texture.empty() || m->second.color.a <= 0) continue;
+        const std::string& name = m->second.texture;
+        auto found = decalSprites_.find(name);
+        if (found == decalSprites_.end()) {
+            found = decalSprites_.emplace(name, ctx.art.find(name)).first;
+            if (!found->second) log::error("SpriteRenderer on ", gameObject()->path(), ": decal \"", slot, "\" names no sprite \"", name, "\"");
+        }
+        if (!found->second) continue;
+        // The decal's own slot of the same name takes the material (colour and hue); the
+        // texture is the picture itself, not a pattern on it.
+        decalMaterials_.clear();
+        Material& dm = decalMaterials_[slot];
+        dm = m->second;
+        dm.texture.clear();
+        drawSprite(ctx.list, *found->second, t, decalMaterials_, ctx.outputScale(), &ctx.meshes, color);
+    }
+}
+
 void SpriteRenderer::Draw(RenderContext& ctx) {
     if (!ctx.camera || sprite.empty() || color.a <= 0) return;
     if (resolvedName_ != sprite) {
@@ -33,8 +96,17 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     merged_.clear();
     for (auto& [slot, c] : slotColors) merged_[slot].color = c;
     for (auto& [slot, m] : materials) merged_[slot] = m;
-    drawSprite(ctx.list, *resolved_, spriteToCanvas(*ctx.camera, *gameObject(), flipX), merged_, ctx.outputScale(),
-               &ctx.meshes, color);
+    Affine2 t = spriteToCanvas(*ctx.camera, *gameObject(), flipX);
+    if (decals.empty()) {
+        drawSprite(ctx.list, *resolved_, t, merged_, ctx.outputScale(), &ctx.meshes, color);
+        return;
+    }
+    // A decal slot's texture is a picture, never a pattern on this sprite's own shapes.
+    MaterialMap own = merged_;
+    for (const std::string& slot : decals)
+        if (auto it = own.find(slot); it != own.end()) it->second.texture.clear();
+    drawSprite(ctx.list, *resolved_, t, own, ctx.outputScale(), &ctx.meshes, color);
+    drawDecals(ctx, t);
 }
 
 bool SpriteRenderer::canvasBounds(Rect& out) const {
@@ -51,6 +123,8 @@ void SpriteRenderer::Register(ClassBuilder<SpriteRenderer>& b) {
     b.field("sortingOrder", &SpriteRenderer::sortingOrder);
     b.field("flipX", &SpriteRenderer::flipX);
     b.field("slotColors", &SpriteRenderer::slotColors);
+    b.field("materialSlots", &SpriteRenderer::materialSlots);
+    b.field("decals", &SpriteRenderer::decals);
 }
 
 }  // namespace engine

@@ -56,6 +56,9 @@ void GameHost::boot() {
     // One art library and text cache for the whole run: they hold no game state.
     if (!frames_) frames_ = std::make_shared<FrameRenderer>((config_.contentDir / "art").string());
     engine_->services().set<FrameRenderer>(frames_);
+    // Components that need a sprite's slots outside drawing (a material's drawn colour) find
+    // the library here.
+    engine_->services().setBorrowed<VectorArtLibrary>(&frames_->art());
     engine_->setScreenSize(display_->windowSize());
     for (auto& install : installers_) install(*this, *engine_);
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Letterbox.h"
@@ -12,6 +15,29 @@
 
 namespace engine {
 
+namespace {
+// Whether the machine shows a GPU device. Where it does not (a server, Xvfb), SDL's
+// "accelerated" renderer is OpenGL rasterised in software, which maps some 90 MB of driver and
+// draws the frame no faster than the game's own rasteriser does on SDL's software renderer.
+bool hasGpu() {
+#if defined(__linux__)
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+// SDL_RENDER_DRIVER, set by the player, decides; else software where there is no GPU. The
+// software renderer then writes to the window directly, not through an OpenGL texture.
+void chooseRenderer() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver && !hasGpu()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver = "software");
+    if (driver && std::string_view(driver) == "software")
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+}  // namespace
+
 std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size, bool fullscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error("window: SDL video could not start (", SDL_GetError(), "); use --headless without a display");
@@ -19,6 +45,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    chooseRenderer();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Full screen opens at the desktop's own size. Created at the windowed size and stretched
     // afterwards, the OpenGL surface of some drivers (Mesa on X without a window manager) keeps

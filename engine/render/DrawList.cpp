@@ -27,7 +27,9 @@ Rect transformBounds(const Affine2& t, const Rect& r) {
 }
 
 void DrawList::clear() {
-    batches_.clear();
+    for (size_t i = 0; i < used_; ++i) batches_[i].vertices.clear(), batches_[i].indices.clear();
+    used_ = 0;
+    sealed_ = false;
     transforms_.assign(1, Affine2::identity());
     clips_.clear();
 }
@@ -50,12 +52,18 @@ void DrawList::popClip() {
     else log::warn("DrawList: popClip without a matching push");
 }
 
-DrawBatch& DrawList::batchFor(TextureId texture) {
+DrawBatch& DrawList::batchFor(TextureId texture, bool mesh) {
     auto current = clip();
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != current) {
-        batches_.push_back(DrawBatch{texture, current, {}, {}});
+    const bool fresh = used_ == 0 || sealed_ || mesh || batches_[used_ - 1].texture != texture ||
+                       batches_[used_ - 1].clip != current;
+    sealed_ = mesh;
+    if (fresh) {
+        if (used_ == batches_.size()) batches_.emplace_back();
+        DrawBatch& b = batches_[used_++];
+        b.texture = texture;
+        b.clip = current;
     }
-    return batches_.back();
+    return batches_[used_ - 1];
 }
 
 void DrawList::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c, TextureId texture) {
@@ -97,7 +105,7 @@ void DrawList::addTexturedQuad(const Rect& r, TextureId texture, Color tint, Vec
 
 void DrawList::addMesh(const Mesh& mesh, const Affine2& local, TextureId texture) {
     if (mesh.empty()) return;
-    DrawBatch& batch = batchFor(texture);
+    DrawBatch& batch = batchFor(texture, true);
     Affine2 t = transform() * local;
     uint32_t base = static_cast<uint32_t>(batch.vertices.size());
     batch.vertices.reserve(batch.vertices.size() + mesh.vertices.size());
@@ -108,7 +116,7 @@ void DrawList::addMesh(const Mesh& mesh, const Affine2& local, TextureId texture
 
 void DrawList::addMesh(const Mesh& mesh, const Affine2& local, Color tint, TextureId texture) {
     if (mesh.empty()) return;
-    DrawBatch& batch = batchFor(texture);
+    DrawBatch& batch = batchFor(texture, true);
     Affine2 t = transform() * local;
     uint32_t base = static_cast<uint32_t>(batch.vertices.size());
     for (const Vertex& v : mesh.vertices)
@@ -120,13 +128,13 @@ void DrawList::addMesh(const Mesh& mesh, const Affine2& local, Color tint, Textu
 
 size_t DrawList::vertexCount() const {
     size_t n = 0;
-    for (auto& b : batches_) n += b.vertices.size();
+    for (auto& b : batches()) n += b.vertices.size();
     return n;
 }
 
 size_t DrawList::triangleCount() const {
     size_t n = 0;
-    for (auto& b : batches_) n += b.indices.size() / 3;
+    for (auto& b : batches()) n += b.indices.size() / 3;
     return n;
 }
 

@@ -4,12 +4,15 @@
 // each over what is already there, so submission order is painter's order.
 // A batch shares one texture (0 = untextured) and one optional clip rectangle; appending with
 // a different texture or clip starts a new batch (batches are never reordered or merged across
-// others, which would break painter's order).
+// others, which would break painter's order). Each mesh (a sprite) gets a batch of its own too,
+// so a renderer that keeps what stands still between frames (LayerCache) can tell a sprite that
+// moved from its neighbours that did not.
 // Helpers apply the current transform of the list's transform stack to every vertex, and the
 // current clip (the intersection of pushed clips, as the axis-aligned bounds of each clip rect
 // under the transform in force when it was pushed).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,6 +45,7 @@ struct DrawBatch {
     std::vector<uint32_t> indices;
 };
 
+// clear() keeps the batches' storage for the next frame, so a steady frame allocates nothing.
 class DrawList {
 public:
     void clear();
@@ -69,14 +73,16 @@ public:
     // Same, with every vertex colour multiplied by `tint` (fading a cached sprite).
     void addMesh(const Mesh& mesh, const Affine2& t, Color tint, TextureId texture = 0);
 
-    const std::vector<DrawBatch>& batches() const { return batches_; }
+    std::span<const DrawBatch> batches() const { return {batches_.data(), used_}; }
     size_t vertexCount() const;
     size_t triangleCount() const;
 
 private:
-    DrawBatch& batchFor(TextureId texture);
+    DrawBatch& batchFor(TextureId texture, bool mesh = false);
 
-    std::vector<DrawBatch> batches_;
+    std::vector<DrawBatch> batches_;  // the first used_ are this frame's; the rest wait, emptied
+    size_t used_ = 0;
+    bool sealed_ = false;  // the last batch holds a mesh: the next append starts a new one
     std::vector<Affine2> transforms_{Affine2::identity()};
     std::vector<Rect> clips_;
 };

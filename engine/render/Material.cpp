@@ -13,6 +13,12 @@ uint64_t fnv(uint64_t h, const void* data, size_t n) {
 }
 }  // namespace
 
+bool setShaderParameter(Material& m, std::string_view name, float x) {
+    if (name != "_HSLAAdjust" && name != "_Hue") return false;
+    m.hueShift = x;
+    return true;
+}
+
 uint64_t materialHash(const MaterialMap& materials) {
     // Sum of per-entry hashes: independent of the map's iteration order.
     uint64_t total = materials.size();

@@ -3,6 +3,7 @@
 // hat's fabric). The slot's colour is hue-shifted, then multiplied by `color` (alpha too), then
 // overlaid with the named pattern if `texture` is set (see Pattern.h for the names).
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,12 @@ struct Material {
     std::string texture;      // a pattern name ("stripes", "dots", ...); empty = plain
     Vec2 textureOffset;       // shifts the pattern, in pattern cells (0.5 = half a cell)
 };
+
+// Sets a named shader parameter the content uses on a material. Both hue parameters rotate
+// the slot's hue by `x` degrees: "_HSLAAdjust" is the vector form (x, 0, 0, 0), "_Hue" the
+// float form. Returns false (and changes nothing) for a name the renderer does not know, so
+// the caller can say which material asked for it.
+bool setShaderParameter(Material& m, std::string_view name, float x);
 
 // Slot name -> material. Slots without an entry keep their default colour.
 using MaterialMap = std::unordered_map<std::string, Material>;

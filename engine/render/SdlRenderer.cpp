@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
 
@@ -21,18 +22,39 @@ SDL_Rect pixelRect(const Rect& r) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures,
+                         Drawing drawing)
     : renderer_(renderer), textures_(textures), width_(width), height_(height) {
-    if (!renderer_) log::error("SdlRenderer: no SDL_Renderer given; nothing will be drawn");
+    if (!renderer_) {
+        log::error("SdlRenderer: no SDL_Renderer given; nothing will be drawn");
+        return;
+    }
+    SDL_RendererInfo info;
+    if (drawing == Drawing::Auto && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        std::string_view(info.name) == "software") {
+        cpu_ = std::make_unique<SoftwareRenderer>(width, height, textures);
+        cpu_->setLayers(true);
+    }
+}
+
+void SdlRenderer::setOutputSize(int width, int height) {
+    width_ = width, height_ = height;
+    if (cpu_ && (cpu_->outputWidth() != width || cpu_->outputHeight() != height)) cpu_->setOutputSize(width, height);
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (frame_) SDL_DestroyTexture(frame_);
     for (auto& [id, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);
 }
 
 void SdlRenderer::beginFrame(Color clear) {
     if (!renderer_) return;
+    if (cpu_) {
+        cpu_->setBarColor(barColor());
+        cpu_->beginFrame(clear);
+        return;
+    }
     // Textures whose images left the store are freed here, once a frame.
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
         if (!textures_ || textures_->version(it->first) == 0) {
@@ -82,43 +104,90 @@ SDL_Texture* SdlRenderer::textureFor(TextureId id) {
 
 void SdlRenderer::draw(const DrawList& list) {
     if (!renderer_) return;
+    if (cpu_) {
+        cpu_->draw(list);
+        return;
+    }
     Letterbox lb = letterbox();
     Affine2 toOutput = lb.canvasToOutput();
     Rect canvas = lb.canvasRect();
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    // Untextured geometry blends with the draw blend mode (beginFrame leaves it at NONE).
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawBatch& batch : list.batches()) {
+    // Consecutive batches with the same texture, clip and blending go to SDL in one call.
+    struct State {
         SDL_Texture* texture = nullptr;
-        if (batch.texture != 0 && !(texture = textureFor(batch.texture))) continue;
+        SDL_Rect clip{0, 0, 0, 0};
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+        bool operator==(const State& o) const {
+            return texture == o.texture && blend == o.blend && clip.x == o.clip.x && clip.y == o.clip.y &&
+                   clip.w == o.clip.w && clip.h == o.clip.h;
+        }
+    };
+    State pending;
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_INVALID;
+    vertices_.clear();
+    indices_.clear();
+    auto flush = [&] {
+        if (indices_.empty()) return;
+        SDL_RenderSetClipRect(renderer_, &pending.clip);
+        // Untextured geometry blends with the draw blend mode: none where every vertex is opaque.
+        if (!pending.texture && pending.blend != drawBlend) SDL_SetRenderDrawBlendMode(renderer_, drawBlend = pending.blend);
+        if (SDL_RenderGeometry(renderer_, pending.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size())) != 0)
+            log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
+        vertices_.clear();
+        indices_.clear();
+    };
+    for (const DrawBatch& batch : list.batches()) {
+        State state;
+        if (batch.texture != 0 && !(state.texture = textureFor(batch.texture))) continue;
         Rect clip = batch.clip ? intersect(canvas, transformBounds(toOutput, *batch.clip)) : canvas;
-        SDL_Rect sdlClip = pixelRect(clip);
-        if (sdlClip.w <= 0 || sdlClip.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &sdlClip);
-        vertices.clear();
-        indices.clear();
+        state.clip = pixelRect(clip);
+        if (state.clip.w <= 0 || state.clip.h <= 0) continue;
+        bool opaque = !state.texture;
+        for (const Vertex& v : batch.vertices) opaque = opaque && v.color.a >= 1.f;
+        state.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (!(state == pending)) {
+            flush();
+            pending = state;
+        }
+        const int base = static_cast<int>(vertices_.size());
         for (const Vertex& v : batch.vertices) {
             Vec2 p = toOutput.apply(v.pos);
-            vertices.push_back({{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
+            vertices_.push_back({{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
         }
+        const size_t first = indices_.size();
         for (uint32_t i : batch.indices)
-            if (i < batch.vertices.size()) indices.push_back(static_cast<int>(i));
-        indices.resize(indices.size() / 3 * 3);
-        if (indices.empty()) continue;
-        if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size())) != 0)
-            log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
+            if (i < batch.vertices.size()) indices_.push_back(base + static_cast<int>(i));
+        indices_.resize(first + (indices_.size() - first) / 3 * 3);
     }
+    flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::endFrame() {
-    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!cpu_) return;
+    const Bitmap& image = cpu_->image();
+    if (image.empty()) return;
+    int w = 0, h = 0;
+    if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    if (!frame_ || w != image.width || h != image.height) {
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width,
+                                   image.height);
+        if (!frame_) {
+            log::error("SdlRenderer: cannot create the frame's texture: ", SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(frame_, nullptr, image.pixels.data(), image.width * 4);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
 Bitmap SdlRenderer::readPixels() {
     if (!renderer_ || width_ <= 0 || height_ <= 0) return {};
+    if (cpu_) return cpu_->readPixels();
     Bitmap image(width_, height_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width_ * 4) != 0) {
         log::error("SdlRenderer: SDL_RenderReadPixels failed: ", SDL_GetError());

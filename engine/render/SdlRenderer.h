@@ -3,7 +3,13 @@
 // window and the SDL_Renderer and tells this class the output size; this class owns only the
 // SDL textures it uploads from the TextureStore (lazily, again when an image's version changes,
 // and frees them when the image leaves the store).
+// On SDL's software renderer the frame is drawn by this game's own rasteriser with layers
+// (SoftwareRenderer::setLayers: what stands still is not drawn again) and handed to SDL as one
+// texture: SDL's software triangles blend slowly and allocate per triangle, and the picture is
+// then the very one headless screenshots show. Elsewhere (a GPU) triangles go to
+// SDL_RenderGeometry, batches whose vertices are all opaque without blending.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -12,13 +18,19 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
+    enum class Drawing {
+        Auto,      // the own rasteriser on SDL's software renderer, else SDL_RenderGeometry
+        Geometry,  // always SDL_RenderGeometry
+    };
     // `renderer` and `textures` must outlive this object.
-    SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures = nullptr);
+    SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures = nullptr,
+                Drawing drawing = Drawing::Auto);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -31,9 +43,11 @@ public:
 
     int outputWidth() const override { return width_; }
     int outputHeight() const override { return height_; }
-    void setOutputSize(int width, int height) override { width_ = width, height_ = height; }
+    void setOutputSize(int width, int height) override;
 
     size_t uploads() const { return uploads_; }  // texture uploads so far
+    // The game's own rasteriser draws the frames (SDL's software renderer), else null.
+    const class SoftwareRenderer* rasteriser() const { return cpu_.get(); }
 
 private:
     SDL_Texture* textureFor(TextureId id);
@@ -47,6 +61,10 @@ private:
     };
     std::unordered_map<TextureId, Uploaded> uploaded_;
     size_t uploads_ = 0;
+    std::unique_ptr<class SoftwareRenderer> cpu_;
+    SDL_Texture* frame_ = nullptr;  // cpu_'s picture, output-sized
+    std::vector<SDL_Vertex> vertices_;  // kept from batch to batch and frame to frame
+    std::vector<int> indices_;
 };
 
 }  // namespace engine

@@ -74,7 +74,15 @@ void sample(const Bitmap& img, float u, float v, float out[4]) {
 SoftwareRenderer::SoftwareRenderer(int width, int height, const TextureStore* textures)
     : image_(width, height), textures_(textures) {}
 
-void SoftwareRenderer::setOutputSize(int width, int height) { image_ = Bitmap(width, height); }
+void SoftwareRenderer::setOutputSize(int width, int height) {
+    image_ = Bitmap(width, height);
+    layers_.clear();
+}
+
+void SoftwareRenderer::setLayers(bool on) {
+    layersOn_ = on;
+    if (!on) layers_.clear();
+}
 
 SoftwareRenderer::ClipBox SoftwareRenderer::canvasBox() const {
     Rect r = letterbox().canvasRect();
@@ -104,33 +112,78 @@ void SoftwareRenderer::draw(const DrawList& list) {
     Letterbox lb = letterbox();
     Affine2 toOutput = lb.canvasToOutput();
     ClipBox canvas = canvasBox();
-    for (const DrawBatch& batch : list.batches()) {
-        const Bitmap* texture = nullptr;
-        if (batch.texture != 0) {
-            texture = textures_ ? textures_->get(batch.texture) : nullptr;
-            if (!texture || texture->empty()) continue;  // a texture that is gone draws nothing
+    std::span<const DrawBatch> batches = list.batches();
+    if (!layersOn_) {
+        for (const DrawBatch& batch : batches) drawBatch(batch, image_, toOutput, canvas, nullptr);
+        return;
+    }
+    versions_.resize(batches.size());
+    for (size_t i = 0; i < batches.size(); ++i)
+        versions_[i] = batches[i].texture && textures_ ? textures_->version(batches[i].texture) : 0;
+    for (const LayerCache::Step& step : layers_.plan(batches, versions_, image_.width, image_.height)) {
+        if (!step.layer) {
+            for (size_t i = step.first; i < step.first + step.count; ++i)
+                drawBatch(batches[i], image_, toOutput, canvas, nullptr);
+            continue;
         }
-        ClipBox clip = canvas;
-        if (batch.clip) {
-            Rect r = transformBounds(toOutput, *batch.clip);
-            auto lo = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
-            clip.x0 = std::max(clip.x0, lo(r.x)), clip.y0 = std::max(clip.y0, lo(r.y));
-            clip.x1 = std::min(clip.x1, lo(r.x + r.w)), clip.y1 = std::min(clip.y1, lo(r.y + r.h));
+        if (step.fresh) {
+            ClipBox touched{image_.width, image_.height, 0, 0};
+            for (size_t i = step.first; i < step.first + step.count; ++i)
+                drawBatch(batches[i], step.layer->pixels, toOutput, canvas, &touched);
+            step.layer->bounds = touched;
         }
-        if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
-        const auto& v = batch.vertices;
-        const auto& idx = batch.indices;
-        for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-            if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) continue;
-            Vertex a = v[idx[i]], b = v[idx[i + 1]], c = v[idx[i + 2]];
-            a.pos = toOutput.apply(a.pos), b.pos = toOutput.apply(b.pos), c.pos = toOutput.apply(c.pos);
-            drawTriangle(a, b, c, texture, clip);
+        composite(*step.layer);
+    }
+    layers_.remember(batches, versions_);
+}
+
+// The layer's premultiplied pixels "over" the image, which is opaque.
+void SoftwareRenderer::composite(const LayerCache::Layer& layer) {
+    const ClipBox& b = layer.bounds;
+    for (int y = b.y0; y < b.y1; ++y) {
+        const uint8_t* s = layer.pixels.at(b.x0, y);
+        uint8_t* d = image_.at(b.x0, y);
+        for (int x = b.x0; x < b.x1; ++x, s += 4, d += 4) {
+            const unsigned a = s[3];
+            if (a == 0) continue;
+            if (a == 255) {
+                std::memcpy(d, s, 4);
+                continue;
+            }
+            const unsigned inv = 255 - a;
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(std::min(255u, s[c] + (d[c] * inv + 127) / 255));
+            d[3] = static_cast<uint8_t>(a + (d[3] * inv + 127) / 255);
         }
     }
 }
 
-void SoftwareRenderer::drawTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc, const Bitmap* texture,
-                                    const ClipBox& clip) {
+void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput,
+                                 const ClipBox& canvas, ClipBox* touched) {
+    const Bitmap* texture = nullptr;
+    if (batch.texture != 0) {
+        texture = textures_ ? textures_->get(batch.texture) : nullptr;
+        if (!texture || texture->empty()) return;  // a texture that is gone draws nothing
+    }
+    ClipBox clip = canvas;
+    if (batch.clip) {
+        Rect r = transformBounds(toOutput, *batch.clip);
+        auto lo = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+        clip.x0 = std::max(clip.x0, lo(r.x)), clip.y0 = std::max(clip.y0, lo(r.y));
+        clip.x1 = std::min(clip.x1, lo(r.x + r.w)), clip.y1 = std::min(clip.y1, lo(r.y + r.h));
+    }
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+    const auto& v = batch.vertices;
+    const auto& idx = batch.indices;
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) continue;
+        Vertex a = v[idx[i]], b = v[idx[i + 1]], c = v[idx[i + 2]];
+        a.pos = toOutput.apply(a.pos), b.pos = toOutput.apply(b.pos), c.pos = toOutput.apply(c.pos);
+        drawTriangle(target, a, b, c, texture, clip, touched);
+    }
+}
+
+void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vertex& vb, const Vertex& vc,
+                                    const Bitmap* texture, const ClipBox& clip, ClipBox* touched) {
     const Vertex* vs[3] = {&va, &vb, &vc};
     FixedVertex f[3];
     for (int k = 0; k < 3; ++k) {
@@ -152,6 +205,12 @@ void SoftwareRenderer::drawTriangle(const Vertex& va, const Vertex& vb, const Ve
     int64_t py0 = std::max<int64_t>(clip.y0, ceilDiv(minY - kHalf, kSub));
     int64_t py1 = std::min<int64_t>(clip.y1 - 1, floorDiv(maxY - kHalf, kSub));
     if (px0 > px1 || py0 > py1) return;
+    if (touched) {
+        touched->x0 = std::min<int>(touched->x0, static_cast<int>(px0));
+        touched->y0 = std::min<int>(touched->y0, static_cast<int>(py0));
+        touched->x1 = std::max<int>(touched->x1, static_cast<int>(px1 + 1));
+        touched->y1 = std::max<int>(touched->y1, static_cast<int>(py1 + 1));
+    }
 
     // Edge k is opposite vertex k; its value is vertex k's barycentric weight times the area.
     const FixedVertex* ea[3] = {&f[1], &f[2], &f[0]};
@@ -190,7 +249,7 @@ void SoftwareRenderer::drawTriangle(const Vertex& va, const Vertex& vb, const Ve
             }
         }
         if (lo <= hi) {
-            uint8_t* d = image_.at(static_cast<int>(lo), static_cast<int>(y));
+            uint8_t* d = target.at(static_cast<int>(lo), static_cast<int>(y));
             if (opaqueFlat) {
                 uint32_t word;
                 std::memcpy(&word, flatPx, 4);

@@ -5,6 +5,9 @@
 // so triangles sharing an edge neither leave a crack nor blend twice.
 // Colours and uvs are interpolated linearly (no perspective); textures are sampled bilinearly
 // (in premultiplied space, so transparent texels do not darken edges) with clamped edges.
+#include <vector>
+
+#include "engine/render/LayerCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
 
@@ -26,13 +29,26 @@ public:
 
     const Bitmap& image() const { return image_; }
 
+    // A window redraws every frame: with layers on, runs of batches that stand still between
+    // frames are drawn from pictures kept of them (see LayerCache). A draw() per frame.
+    void setLayers(bool on);
+    const LayerCache& layers() const { return layers_; }
+
 private:
-    struct ClipBox { int x0, y0, x1, y1; };  // output pixels, end exclusive
-    void drawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Bitmap* texture, const ClipBox& clip);
+    using ClipBox = LayerCache::Box;
+    // Draws a batch into `target` (the image or a layer); grows `touched` by the pixels it may cover.
+    void drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput, const ClipBox& canvas,
+                   ClipBox* touched);
+    void drawTriangle(Bitmap& target, const Vertex& a, const Vertex& b, const Vertex& c, const Bitmap* texture,
+                      const ClipBox& clip, ClipBox* touched);
+    void composite(const LayerCache::Layer& layer);
     ClipBox canvasBox() const;
 
     Bitmap image_;
     const TextureStore* textures_;
+    bool layersOn_ = false;
+    LayerCache layers_;
+    std::vector<uint64_t> versions_;
 };
 
 }  // namespace engine

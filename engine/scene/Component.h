@@ -74,6 +74,8 @@ public:
     virtual bool canvasBounds(Rect& out) const { return false; }
     // The text this component holds (labels, input fields), for the runner's `text`.
     virtual const std::string* textValue() const { return nullptr; }
+    // The colour material `index` of this component is drawn with (for the automation runner).
+    virtual bool materialColor(int index, Color& out) const { return false; }
 
     // Drawing, for components that draw. Called after LateUpdate for active-and-enabled ones.
     virtual bool drawsSomething() const { return false; }

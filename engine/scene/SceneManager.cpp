@@ -110,6 +110,15 @@ Scene* SceneManager::loadNow(std::string_view name, LoadMode mode) {
         return nullptr;
     }
     if (mode == LoadMode::Single) {
+        // A load still held for activation belonged to a scene that is going now; nobody is
+        // left to allow it, and waiting in the queue it would hold back every later load.
+        for (auto& p : pending_)
+            if (!p.op->allowSceneActivation) {
+                log::debug("scene \"", p.op->sceneName, "\": its held load is dropped; \"", name, "\" replaces every scene");
+                p.op->failed = true;
+                p.op->isDone = true;
+            }
+        std::erase_if(pending_, [](const Pending& p) { return !p.op->allowSceneActivation; });
         std::vector<Scene*> old;
         for (auto& s : scenes_)
             if (s.get() != persistent_) old.push_back(s.get());

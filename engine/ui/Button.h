@@ -30,6 +30,8 @@ public:
 
     // Callbacks from code, called after the bindings.
     void addOnClick(std::function<void()> fn) { callbacks_.push_back(std::move(fn)); }
+    // Drops the callbacks added from code; the scene's bindings stay.
+    void removeAllOnClick() { callbacks_.clear(); }
     void SetInteractable(bool value) { interactable = value; }
     // What a release over the button does; also reachable by name for scripts.
     void Click();

@@ -34,6 +34,7 @@ public:
     TextureStore& textures() { return textures_; }
     TextRenderer& text() { return text_; }
     const VectorArtLibrary& art() const { return art_; }
+    VectorArtLibrary& art() { return art_; }
     Color clearColor(Engine& engine) const;
 
 private:

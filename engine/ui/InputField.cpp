@@ -1,5 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Text.h"
@@ -10,6 +13,11 @@ namespace {
 constexpr int kBackspace = 8;            // SDLK_BACKSPACE
 constexpr int kReturn = 13;              // SDLK_RETURN
 constexpr int kKeypadEnter = 0x40000058; // SDLK_KP_ENTER
+constexpr float kShakeSeconds = 0.3f;
+constexpr float kShakeHz = 14;
+// The caret's off phase shows a space of about the bar's width, so centred text keeps still.
+constexpr const char* kCaretOn = "|";
+constexpr const char* kCaretOff = " ";
 
 // The length of the UTF-8 sequence that starts with byte b, 0 when b cannot start one.
 size_t sequenceLength(unsigned char b) {
@@ -38,8 +46,35 @@ void utf8PopBack(std::string& s) {
 }
 
 void InputField::refresh() {
-    if (textComponent) textComponent->text = text;
-    if (placeholder) placeholder->SetActive(text.empty());
+    if (textComponent) textComponent->text = editing_ ? text + (caretOn_ ? kCaretOn : kCaretOff) : text;
+    if (placeholder) placeholder->SetActive(text.empty() && !editing_);
+    if (focusMark) focusMark->SetActive(editing_);
+    if (counter) {
+        counter->gameObject()->SetActive(editing_ && characterLimit > 0);
+        counter->text = std::to_string(utf8Length(text)) + "/" + std::to_string(characterLimit);
+    }
+}
+
+void InputField::startShake() {
+    if (shake <= 0) return;
+    if (shakeLeft_ <= 0) restX_ = gameObject()->transform.position.x;
+    shakeLeft_ = kShakeSeconds;
+}
+
+void InputField::updateShake(float dt) {
+    if (shakeLeft_ <= 0) return;
+    shakeLeft_ = std::max(0.f, shakeLeft_ - dt);
+    float done = 1 - shakeLeft_ / kShakeSeconds;
+    float offset = shake * (1 - done) * std::sin(done * kShakeSeconds * kShakeHz * 2 * 3.14159265f);
+    gameObject()->transform.position.x = shakeLeft_ > 0 ? restX_ + offset : restX_;
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    if (shakeLeft_ > 0) {
+        shakeLeft_ = 0;
+        gameObject()->transform.position.x = restX_;
+    }
 }
 
 void InputField::SetText(std::string value) {
@@ -57,7 +92,10 @@ void InputField::append(const std::string& typed) {
         if (!ok) { ++i; continue; }  // a broken sequence is dropped, never stored
         unsigned char c = static_cast<unsigned char>(typed[i]);
         if (n == 1 && (c < 0x20 || c == 0x7F)) { ++i; continue; }
-        if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
+        if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) {
+            startShake();
+            break;
+        }
         text.append(typed, i, n);
         ++count;
         i += n;
@@ -76,7 +114,10 @@ void InputField::backspace() {
 void InputField::ActivateInputField() {
     if (!interactable) return;
     editing_ = true;
+    caretOn_ = true;
+    caretSince_ = Engine::current().time().unscaledTime;
     Engine::current().input().textFocus = gameObject();
+    refresh();
 }
 
 void InputField::DeactivateInputField() {
@@ -84,6 +125,7 @@ void InputField::DeactivateInputField() {
     editing_ = false;
     Input& in = Engine::current().input();
     if (in.textFocus == gameObject()) in.textFocus = nullptr;
+    refresh();
     invokeAll(onEndEdit, Value(text));
 }
 
@@ -92,8 +134,15 @@ void InputField::OnTouchUpAsButton(const Touch&) {
 }
 
 void InputField::Update() {
+    Engine& e = Engine::current();
+    updateShake(e.time().unscaledDeltaTime);
     if (!editing_) return;
-    Input& in = Engine::current().input();
+    if (caretBlink > 0 && e.time().unscaledTime - caretSince_ >= caretBlink) {
+        caretOn_ = !caretOn_;
+        caretSince_ = e.time().unscaledTime;
+        refresh();
+    }
+    Input& in = e.input();
     if (in.textFocus != gameObject()) {  // someone else took the keyboard
         DeactivateInputField();
         return;
@@ -122,6 +171,10 @@ void InputField::Register(ClassBuilder<InputField>& b) {
     b.field("interactable", &InputField::interactable);
     b.field("textComponent", &InputField::textComponent);
     b.field("placeholder", &InputField::placeholder);
+    b.field("focusMark", &InputField::focusMark);
+    b.field("counter", &InputField::counter);
+    b.field("caretBlink", &InputField::caretBlink);
+    b.field("shake", &InputField::shake);
     b.field("onValueChanged", &InputField::onValueChanged);
     b.field("onEndEdit", &InputField::onEndEdit);
     b.op("SetText", &InputField::SetText);

@@ -12,6 +12,11 @@ constexpr float kReadDelay = 0.02f;  // seconds: the strip's order settles first
 }
 
 void CheckOrderFood::CheckOrder() {
+    // A strip out of sight (the kitchen is not shown) has nothing to wait for.
+    if (!gameObject()->activeInHierarchy()) {
+        ReadPosition();
+        return;
+    }
     StartSequence([](CheckOrderFood* self) -> Sequence {
         co_await WaitForSeconds(kReadDelay);
         self->ReadPosition();

@@ -6,7 +6,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -15,12 +14,14 @@
 #include "game/care/FoodTile.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
@@ -134,8 +135,7 @@ void DragFood::OnTouchDown(const Touch& t) {
     if (welcome) {
         click = true;
         playPet("BlendNormal", kFeedLayer);
-        callFirstInstance(engine(), "CharacterControllSound", "PlayEat", std::array<Value, 1>{Value(kEatSoundClip)},
-                          "DragFood");
+        if (auto* voice = FirstInstance<CharacterControllSound>(engine())) voice->PlayEat(kEatSoundClip);
     } else if (toiletOk()) {
         click = true;
         playPet("BlendNoEat", kFeedLayer);
@@ -203,7 +203,7 @@ void DragFood::OnTouchUp(const Touch&) {
         // The tutorial's next lesson is the toilet.
         if (tutorial) {
             WcValueManager::value = 0;
-            PlayerPrefs::SetFloat("wcvalue", 0);
+            PlayerPrefs::SetFloat(keys::kWc, 0);
             PlayerPrefs::Save();
         }
     }

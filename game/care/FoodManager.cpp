@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/native/CallByName.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -82,6 +81,10 @@ void FoodManager::CheckFood() {
         }
         if (FoodList[i].count > 0) ShowItem(i);
     }
+    // A rebuild replaces the checks an earlier one left pending (the pantry's start and the
+    // kitchen's entry can fall in one frame): each would pad the strip with its own plates.
+    CancelInvoke("CheckPlateOnStart");
+    CancelInvoke("CheckOrderfood");
     Invoke("CheckPlateOnStart", 0.02f);
     Invoke("CheckOrderfood", 0.03f);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/FieldCodec.h"
+#include "game/care/CareKeys.h"
 
 struct Foods {
     std::string SpiteOfFood;    // sprite name of the food's picture
@@ -14,7 +15,7 @@ struct Foods {
     int count = 0;              // number owned, in memory
     std::string name = "hrana"; // also the store key's tail: "Food" + name
 
-    std::string key() const { return "Food" + name; }
+    std::string key() const { return std::string(keys::kFoodCountPrefix) + name; }
     // Buys one: with enough coins plays the buy sound and counts one more; the coin balance
     // then removes the price (or, short of coins, opens the shop). Does not store the count.
     void Buythis();

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/SplashLoading.h"
 #include "game/voice/UISounds.h"
 
@@ -66,12 +67,12 @@ void AgePick::ClickGender(int i) {
     playInterfaceSound(0);
     if (M) M->transform.scale = i != 0 ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
     if (G) G->transform.scale = i != 0 ? Vec3{0, 0, 0} : Vec3{1, 1, 1};
-    PlayerPrefs::SetInt("gender", i);
+    PlayerPrefs::SetInt(keys::kGender, i);
 }
 
 void AgePick::Select() {
     playInterfaceSound(0);
-    PlayerPrefs::SetInt("ageyears", age2);
+    PlayerPrefs::SetInt(keys::kAgeYears, age2);
     PlayerPrefs::Save();
     if (SplashLoading::instance) SplashLoading::instance->GoToIntro();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
@@ -19,11 +20,11 @@ void BeautyValueManager::OnDestroy() {
 }
 
 void BeautyValueManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("beautyvalue", 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
 }
 
 void BeautyValueManager::RefreshCalculate(float seconds) {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("beautyvalue", 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
     value -= RemovePerSec * seconds;
     if (value <= 0) value = 0;
     MeterBar::showLabel(ValueText, value);
@@ -45,7 +46,7 @@ void BeautyValueManager::AddCalculate(float amount) {
 void BeautyValueManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
 
 void BeautyValueManager::save() {
-    PlayerPrefs::SetFloat("beautyvalue", value);
+    PlayerPrefs::SetFloat(keys::kBeauty, value);
     PlayerPrefs::Save();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
@@ -19,7 +20,7 @@ void BedroomSleepManager::OnDestroy() {
 }
 
 void BedroomSleepManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("sleepvalue", 50);
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kSleep, 50);
 }
 
 void BedroomSleepManager::RefreshCalculate(float seconds) {
@@ -37,7 +38,7 @@ void BedroomSleepManager::AddCalculate(float amount) {
         if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
-    PlayerPrefs::SetFloat("sleepvalue", value);
+    PlayerPrefs::SetFloat(keys::kSleep, value);
     RefreshCalculate(0);
 }
 
@@ -58,7 +59,7 @@ void BedroomSleepManager::AddPerSecs(float seconds) {
 void BedroomSleepManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
 
 void BedroomSleepManager::SavePrefs() {
-    PlayerPrefs::SetFloat("sleepvalue", value);
+    PlayerPrefs::SetFloat(keys::kSleep, value);
     PlayerPrefs::Save();
 }
 

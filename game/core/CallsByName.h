@@ -1,106 +1,78 @@
 #pragma once
-// Calls by name from game code, checked. Game code reaches another part by class and operation
-// name only where that part is not built into the game yet; a class that is always linked in
-// is called directly (through its `instance`, or engine::FirstInstance<T>), so the compiler
-// checks those calls.
+// Calls by name from game code, checked. Game code calls another class directly (through its
+// `instance`, or engine::FirstInstance<T>) whenever that class is linked into the game, so the
+// compiler checks those calls. By name it reaches only the parts that later stages build.
 //
-// Every name called by name stands once in kOpsByName. A call site writes its target as
-// "Class.Op", and that text must be a row of kOpsByName or the build fails: the check runs at
-// compile time. A test holds every row (and the owners of the video rewards) against the
-// registry, so a rename or a typo on either side fails that test rather than a player's run.
+// Those names stand once in kNotYetBuilt. A call site writes its target as "Class.Op", and
+// that text must be a row of the table or the build fails: the check runs at compile time. A
+// test holds every row, and every owner of a video reward, against the registry: a listed name
+// must still be missing (a row whose class is still to come, its class too), and an owner off
+// the list must be registered with the arguments the bridge passes. So a rename or a typo on
+// either side fails that test rather than a player's run, and once a stage lands the test asks
+// for its rows to go and its calls to become direct.
 //
-// kNotYetBuilt is the list of the names that later stages of the game build. A call of one of
-// them that finds it unregistered is skipped; the first such skip of a process logs the whole
-// list once, so that every room entry does not log the same expected misses and a real
-// breakage (a name off that list) stands out in the log as a warning. The test fails for a
-// listed name once it is registered, so the list shrinks as the stages land.
+// A call of a listed name that finds nothing registered is skipped; the first such skip of a
+// process logs the whole list once, so every room entry does not log the same expected misses
+// and a real breakage (an unknown name off the list) stands out in the log as a warning.
 //
-// Errors: nothing throws. Every miss other than a listed name (unknown class or operation, no
-// live instance, wrong arguments, an operation that threw) is logged with the caller's
-// `source` (engine/native/CallByName.h).
+// Errors: nothing throws. Every other miss (no live instance, wrong arguments, an operation that
+// threw) is logged with the caller's `source` (engine/native/CallByName.h).
 #include <initializer_list>
 #include <span>
 #include <string_view>
 
 #include "engine/core/Value.h"
 
+// What a later stage builds for a name: the operation of a class the game has, or the class.
+enum class Later { Operation, Class };
+
 struct OpName {
     std::string_view cls;
     std::string_view op;
+    Later later;
 };
 
-// Every (class, operation) that game code calls by name.
-inline constexpr OpName kOpsByName[] = {
-    // The reward panels of the house.
-    {"ArrangManager", "CheckPotionHud"},
-    {"ArrangManager", "CheckPromo"},
-    {"ArrangManager", "DailyReward"},
-    {"ArrangManager", "EDPanelRoulleteWatchVideo"},
-    {"ArrangManager", "RatePanelOC"},
-    // The arrangement mode and the wardrobe.
-    {"ArrangManager", "EnterClothRoom"},
-    {"ArrangManager", "ExitClothRoom"},
-    {"ArrangManager", "HueSet"},
-    {"ArrangManager", "ResetArrangmentButtons"},
-    {"ArrangManager", "CheckDefaultAsset"},
-    {"ArrangManager", "GoToShopFromArrangment"},
-    // The make-up studio.
-    {"MakeUpManager", "OnEnableEvent"},
-    {"MakeUpManager", "SetCollider"},
-    // The kitchen's food.
-    {"FoodManager", "CheckFood"},
-    // Screens on top of the house that show the coin balance.
-    {"ShopManager", "RefreshText"},
-    {"PromotionMenager", "RefreshCoinDisplay"},
-};
-
-// The names that later stages build: each is a row of kOpsByName or the owner of a video reward
-// (Ads::rewardTable()). One table, so that a stage that lands takes its rows out in one place.
+// Every (class, operation) that game code calls by name or names as a video reward's owner
+// (Ads::rewardTable()). They are all parts that later stages build: one table, so that a stage
+// that lands takes its rows out in one place and calls the class directly.
 inline constexpr OpName kNotYetBuilt[] = {
-    {"ArrangManager", "CheckPotionHud"},
-    {"ArrangManager", "CheckPromo"},
-    {"ArrangManager", "DailyReward"},
-    {"ArrangManager", "EDPanelRoulleteWatchVideo"},
-    {"ArrangManager", "RatePanelOC"},
-    {"ArrangManager", "ClickOnPotion"},
-    {"ArrangManager", "EnterClothRoom"},
-    {"ArrangManager", "ExitClothRoom"},
-    {"ArrangManager", "HueSet"},
-    {"ArrangManager", "ResetArrangmentButtons"},
-    {"ArrangManager", "CheckDefaultAsset"},
-    {"ArrangManager", "GoToShopFromArrangment"},
-    {"LevelManager", "DoubleITCoins"},
-    {"MakeUpManager", "OnEnableEvent"},
-    {"MakeUpManager", "SetCollider"},
-    {"MakeUpManager", "ContinueVideo"},
-    {"FoodManager", "CheckFood"},
-    {"FoodManager", "AddFoodDirect"},
-    {"ShopManager", "RefreshText"},
-    {"PromotionMenager", "RefreshCoinDisplay"},
-    {"PromotionMenager", "GetRewardWatchVideo"},
-    {"RabbitManager", "ContinueVideo"},
-    {"JumpManager", "ContinueVideo"},
-    {"SnakeManager", "ContinueVideo"},
-    {"DonutManager", "ContinueVideo"},
-    {"FoodGameManager", "ContinueVideo"},
-    {"DajPare", "Odgledano"},
-    {"dodaj", "Odgledano"},
-    {"MainMenu", "Odgledano"},
+    // The reward panels of the house.
+    {"ArrangManager", "CheckPotionHud", Later::Operation},
+    {"ArrangManager", "CheckPromo", Later::Operation},
+    {"ArrangManager", "DailyReward", Later::Operation},
+    {"ArrangManager", "EDPanelRoulleteWatchVideo", Later::Operation},
+    {"ArrangManager", "RatePanelOC", Later::Operation},
+    {"ArrangManager", "ClickOnPotion", Later::Operation},
+    // The level reward cards.
+    {"LevelManager", "DoubleITCoins", Later::Operation},
+    // Screens on top of the house that show the coin balance.
+    {"ShopManager", "RefreshText", Later::Class},
+    {"PromotionMenager", "RefreshCoinDisplay", Later::Class},
+    {"PromotionMenager", "GetRewardWatchVideo", Later::Class},
+    // The mini games.
+    {"RabbitManager", "ContinueVideo", Later::Class},
+    {"JumpManager", "ContinueVideo", Later::Class},
+    {"SnakeManager", "ContinueVideo", Later::Class},
+    {"DonutManager", "ContinueVideo", Later::Class},
+    {"FoodGameManager", "ContinueVideo", Later::Class},
+    {"DajPare", "Odgledano", Later::Class},
+    {"dodaj", "Odgledano", Later::Class},
+    {"MainMenu", "Odgledano", Later::Class},
 };
 
-// A "Class.Op" that stands in kOpsByName. Built at compile time only: any other text is a
+// A "Class.Op" that stands in kNotYetBuilt. Built at compile time only: any other text is a
 // compile error that points at the call site.
 class CheckedOp {
 public:
     consteval CheckedOp(const char* qualified) : name_{} {
         const std::string_view q(qualified);
         const size_t dot = q.find('.');
-        for (const OpName& n : kOpsByName)
+        for (const OpName& n : kNotYetBuilt)
             if (dot != std::string_view::npos && n.cls == q.substr(0, dot) && n.op == q.substr(dot + 1)) {
                 name_ = n;
                 return;
             }
-        throw "not a row of kOpsByName (game/core/CallsByName.h): add it there, or call the class directly";
+        throw "not a row of kNotYetBuilt (game/core/CallsByName.h): call the class directly, or list it there";
     }
     const OpName& name() const { return name_; }
 

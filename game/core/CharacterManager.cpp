@@ -11,11 +11,13 @@
 #include "engine/scene/Registry.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharControll.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/voice/CharacterControllSound.h"
 #include "game/voice/ScenexManager.h"
@@ -58,8 +60,8 @@ struct MoodRow {
 const MoodRow kMoodTable[] = {
     {[] { return WcValueManager::value < 20; }, "WcIddle", 0.05f, 0, false},
     {[] { return KitchenHangryManager::value < 20; }, "KithenIddle", 0.1f, 1, true},
-    {[] { return PlayerPrefs::GetInt("isBrushTeeth", 0) == 0; }, "Teeth_Iddle", 0.05f, 2, false},
-    {[] { return PlayerPrefs::GetInt("IsDirty", 0) == 1; }, "DirtyIddle2", 0.05f, 6, false},
+    {[] { return PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) == 0; }, "Teeth_Iddle", 0.05f, 2, false},
+    {[] { return PlayerPrefs::GetInt(keys::kIsDirty, 0) == 1; }, "DirtyIddle2", 0.05f, 6, false},
     {[] { return BedroomSleepManager::value < 20; }, "SleepIddle", 0.1f, 3, false},
     {[] { return HappinesManager::value < 20; }, "SadIddle", 0.1f, 4, false},
     {[] { return true; }, "NormalIddle", 0.05f, 5, false},
@@ -71,7 +73,8 @@ CharacterControllSound* voice() { return FirstInstance<CharacterControllSound>(E
 
 // The pet controller's names of CharacterManager::PetLayer, in its order.
 constexpr const char* kPetLayerNames[] = {"Overlay1", "Overlay2 Bath", "Overlay3 Sink", "Makeup",
-                                          "Feed",     "Life",          "Head",          "Makeup2"};
+                                          "Feed",     "Life",          "Head",          "Makeup2",
+                                          "Focus"};
 static_assert(std::size(kPetLayerNames) == static_cast<size_t>(CharacterManager::PetLayer::Count));
 
 bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(name); }
@@ -80,9 +83,11 @@ bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(
 
 void CharacterManager::Awake() {
     if (!instance) instance = this;
-    Issleeping = PlayerPrefs::GetInt("issleep", 0) != 0;
-    BigChar = PlayerPrefs::GetInt("BigChar", 0) != 0;
+    setSleeping(PlayerPrefs::GetInt(keys::kIsSleep, 0) != 0);
+    BigChar = PlayerPrefs::GetInt(keys::kBigChar, 0) != 0;
 }
+
+void CharacterManager::setSleeping(bool asleep) { Issleeping = asleep; }
 
 void CharacterManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -203,9 +208,9 @@ void CharacterManager::CheckTutorialAnims() {
         case 0: PlayAnim(HappinesManager::value > 99 ? "KithenIddle 1" : "SadIddle", 0.1f, 0); break;
         case 1: PlayAnim(KitchenHangryManager::value > 20 ? "WcIddle" : "KithenIddle 2", 0.1f, 0); break;
         case 2: {
-            bool brushed = PlayerPrefs::GetInt("isBrushTeeth", 0) != 0;
+            bool brushed = PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) != 0;
             if (WcValueManager::value >= 20 && !brushed)
-                PlayAnim(PlayerPrefs::GetInt("IsDirty", 0) != 0 ? "DirtyIddle2" : "Teeth_Iddle", 0.01f, 0);
+                PlayAnim(PlayerPrefs::GetInt(keys::kIsDirty, 0) != 0 ? "DirtyIddle2" : "Teeth_Iddle", 0.01f, 0);
             else
                 PlayAnim(WcValueManager::value > 50 && brushed ? "SleepIddle" : "SadIddle", 0.1f, 0);
             break;
@@ -221,12 +226,12 @@ void CharacterManager::EnterAnims() {
     CheckSize();
     if (engine().scenes().sceneCount() > 1 || RoomManager::isintoilet || Issleeping) return;
     if (WcValueManager::value <= 20 || KitchenHangryManager::value <= 20 || BedroomSleepManager::value <= 20 ||
-        HappinesManager::value <= 20 || PlayerPrefs::GetInt("IsDirty", 0) != 0) {
+        HappinesManager::value <= 20 || PlayerPrefs::GetInt(keys::kIsDirty, 0) != 0) {
         CheckIddleState();
         return;
     }
     if (RoomManager::RoomCount == 0 || RoomManager::RoomCount == 2) {
-        if (PlayerPrefs::GetInt("firsttimetosetpet", 0) == 1) {
+        if (PlayerPrefs::GetInt(keys::kFirstTimeToSetPet, 0) == 1) {
             PlayAnim("Pet_Buy", 0, 0);
         } else {
             randomx = engine().random().range(0, 10);
@@ -308,7 +313,7 @@ void CharacterManager::EnableDisableCharacter(bool visible) {
 
 void CharacterManager::SetCharacterTo(int big) {
     BigChar = big != 0;
-    PlayerPrefs::SetInt("BigChar", BigChar ? 1 : 0);
+    PlayerPrefs::SetInt(keys::kBigChar, BigChar ? 1 : 0);
     CheckSize();
     PlayerPrefs::Save();
 }

@@ -17,7 +17,7 @@ class AnimatorComponent;
 class CharacterManager : public engine::Component {
 public:
     static inline CharacterManager* instance = nullptr;
-    static inline bool Issleeping = false;  // loaded from "issleep" when created
+    static inline bool Issleeping = false;  // loaded from "issleep" when created; written only by setSleeping
     static inline bool BigChar = false;     // loaded from "BigChar" when created
     static inline bool FREEZE = false;      // the bath froze the pet: the frost shows
     static inline bool IsFalled = false;    // lying after a fall; touch reactions wait
@@ -43,6 +43,10 @@ public:
     int randomx = 0;                // the last entry roll
     engine::Vec3 startScale{1, 1, 1};
 
+    // The one writer of Issleeping. Its callers: Awake (from "issleep") and
+    // ArrangManager::TurnLight (the bedroom's lamp, which also stores "issleep").
+    static void setSleeping(bool asleep);
+
     void PlayAnim(std::string state, float fade, int layer);
     void CheckIddleState();
     void CheckTutorialAnims();
@@ -64,7 +68,7 @@ public:
     // The layers of the pet's animator that code weighs or plays by hand. Their indices are
     // asked for by name once per controller and kept; both pet controllers name them alike and
     // in the same order (a content test holds them to it), so a swap keeps them too.
-    enum class PetLayer { Overlay1, Bath, Sink, Makeup, Feed, Life, Head, Makeup2, Count };
+    enum class PetLayer { Overlay1, Bath, Sink, Makeup, Feed, Life, Head, Makeup2, Focus, Count };
     // The layer's index in the current controller; -1 when it has none (logged once) or before
     // the animator has loaded.
     int layerIndex(PetLayer layer);

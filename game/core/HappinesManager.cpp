@@ -4,6 +4,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/core/TutorialManager.h"
@@ -20,7 +21,7 @@ void HappinesManager::OnDestroy() {
 }
 
 void HappinesManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("happyvalue", 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kHappy, 0);
 }
 
 void HappinesManager::RefreshCalculate(float seconds) {
@@ -41,14 +42,14 @@ void HappinesManager::AddCalculate(float amount) {
         if (!ArrangManager::ISTUTORIAL && LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
-    PlayerPrefs::SetFloat("happyvalue", value);
+    PlayerPrefs::SetFloat(keys::kHappy, value);
     RefreshCalculate(0);
 }
 
 void HappinesManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
 
 void HappinesManager::SavePrefs() {
-    PlayerPrefs::SetFloat("happyvalue", value);
+    PlayerPrefs::SetFloat(keys::kHappy, value);
     PlayerPrefs::Save();
 }
 

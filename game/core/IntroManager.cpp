@@ -8,6 +8,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/InputField.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/IntroAnimation.h"
 #include "game/services/Ads.h"
 
@@ -66,7 +67,7 @@ void IntroManager::ShowNamePanel() {
 
 void IntroManager::SetName() {
     NameofChar = trimmed(NameField ? NameField->text : std::string());
-    PlayerPrefs::SetString("Name", petNameFor(NameofChar));
+    PlayerPrefs::SetString(keys::kName, petNameFor(NameofChar));
     PlayerPrefs::Save();
 }
 

@@ -2,7 +2,9 @@
 // The pet of the introduction: the house's rig and controller, without the house's moods. When
 // it has popped out of the gift it waves hello, then stays happy while it is named. Its
 // controller's base layer asks for the next mood with the event "CheckIddleState" (in the house
-// the pet's manager answers); here the answer is always the happy idle.
+// the pet's manager answers); here the answer is always the happy idle. The clips' other events
+// (the food thought, particles, listening, looking around) have nothing to do in the intro and
+// are answered with nothing, rather than logged as calls nobody takes.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -17,5 +19,6 @@ public:
     void Start() override;
     void Greet();
     void CheckIddleState();
+    void NothingToDo() {}
     static void Register(engine::ClassBuilder<IntroPet>& b);
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
@@ -19,7 +20,7 @@ void KitchenHangryManager::OnDestroy() {
 }
 
 void KitchenHangryManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("kitchenvalue", 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kKitchen, 0);
 }
 
 void KitchenHangryManager::RefreshCalculate(float seconds) {
@@ -36,14 +37,14 @@ void KitchenHangryManager::AddCalculate(float amount) {
         if (!ArrangManager::ISTUTORIAL && LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
-    PlayerPrefs::SetFloat("kitchenvalue", value);
+    PlayerPrefs::SetFloat(keys::kKitchen, value);
     RefreshCalculate(0);
 }
 
 void KitchenHangryManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
 
 void KitchenHangryManager::SavePrefs() {
-    PlayerPrefs::SetFloat("kitchenvalue", value);
+    PlayerPrefs::SetFloat(keys::kKitchen, value);
     PlayerPrefs::Save();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
@@ -36,12 +37,11 @@ constexpr int kPop = 19;
 constexpr int kBirthdayMusic = 4;
 constexpr int kMenuMusic = 6;
 
-// 1 from the start of a birthday until its level is counted (LevelUp): the experience was spent
-// when the party began, so a game that quits or dies while the birthday set is shown must keep
-// the level-up it owes and hold the birthday again on the next entry.
-constexpr const char* kPendingLevelUpKey = "levelUpPending";
-
-bool levelUpPending() { return PlayerPrefs::GetInt(kPendingLevelUpKey, 0) == 1; }
+// keys::kLevelUpPending is 1 from the start of a birthday until its level is counted (LevelUp):
+// the experience was spent when the party began, so a game that quits or dies while the
+// birthday set is shown must keep the level-up it owes and hold the birthday again on the next
+// entry.
+bool levelUpPending() { return PlayerPrefs::GetInt(keys::kLevelUpPending, 0) == 1; }
 }  // namespace
 
 void LevelManager::Awake() {
@@ -54,15 +54,15 @@ void LevelManager::OnDestroy() {
 
 void LevelManager::Start() {
     if (ArrangManager::ISTUTORIAL) {
-        PlayerPrefs::SetInt("level", 1);
+        PlayerPrefs::SetInt(keys::kLevel, 1);
         LevelCurrect = 1;
-        PlayerPrefs::SetFloat("Xplvl", 0);
+        PlayerPrefs::SetFloat(keys::kXplvl, 0);
         PlayerPrefs::Save();
     } else {
-        LevelCurrect = PlayerPrefs::GetInt("level", 1);
+        LevelCurrect = PlayerPrefs::GetInt(keys::kLevel, 1);
     }
     if (LevelText) LevelText->text = std::to_string(LevelCurrect);
-    xp = PlayerPrefs::GetFloat("Xplvl", 0);
+    xp = PlayerPrefs::GetFloat(keys::kXplvl, 0);
     // The bar opens where the player left it rather than climbing from empty at every start.
     if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
     show(CloseLevelUpButton, false);
@@ -75,7 +75,7 @@ void LevelManager::Start() {
 // first room entry); the store is always current, since every change of xp is written at once.
 Sequence LevelManager::ReadAfterClock() {
     co_await NextFrame{};
-    xp = PlayerPrefs::GetFloat("Xplvl", xp);
+    xp = PlayerPrefs::GetFloat(keys::kXplvl, xp);
     if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
 }
 
@@ -91,9 +91,9 @@ void LevelManager::AdXp(float value) {
         StopSequence(birthday_);
         birthday_ = StartSequence(BirthDay());
         xp = 0;
-        PlayerPrefs::SetInt(kPendingLevelUpKey, 1);
+        PlayerPrefs::SetInt(keys::kLevelUpPending, 1);
     }
-    PlayerPrefs::SetFloat("Xplvl", xp);
+    PlayerPrefs::SetFloat(keys::kXplvl, xp);
     PlayerPrefs::Save();
     addit = true;
 }
@@ -109,7 +109,7 @@ Sequence LevelManager::BirthDay() {
     // 2. The banner announces the level about to be reached.
     show(LevelUpPanel, true);
     gamesounds::click(kLevelUpFanfare);
-    if (levelUPleveltext) levelUPleveltext->text = std::to_string(saturatingAdd(PlayerPrefs::GetInt("level", 1), 1));
+    if (levelUPleveltext) levelUPleveltext->text = std::to_string(saturatingAdd(PlayerPrefs::GetInt(keys::kLevel, 1), 1));
     co_await WaitForSeconds(1.2);
     // 3. The birthday set takes the living room's place.
     show(BirthDayRoom, true);
@@ -137,19 +137,19 @@ void LevelManager::LevelUp() {
     show(CardParticleClose, true);
     giftCards += 1;
     // 2. The level is counted in the store, which is where every reader takes it from.
-    PlayerPrefs::SetInt("level", saturatingAdd(PlayerPrefs::GetInt("level", 0), 1));
+    PlayerPrefs::SetInt(keys::kLevel, saturatingAdd(PlayerPrefs::GetInt(keys::kLevel, 0), 1));
     // 3. Experience starts again from empty for the new level, in the store too, so that a
     // relaunch before the card is taken does not level up twice ("giftCards" records that a
     // level-up happened; nothing reads it back yet).
     if (LevelDisplay) LevelDisplay->fillAmount = 0;
     xp = 0;
-    PlayerPrefs::SetFloat("Xplvl", 0);
+    PlayerPrefs::SetFloat(keys::kXplvl, 0);
     addit = true;
-    PlayerPrefs::SetInt("giftCards", 1);
-    PlayerPrefs::SetInt(kPendingLevelUpKey, 0);  // the level owed is counted
+    PlayerPrefs::SetInt(keys::kGiftCards, 1);
+    PlayerPrefs::SetInt(keys::kLevelUpPending, 0);  // the level owed is counted
     // 4. The HUD shows the stored level, read back after step 2 so the two cannot differ; one
     // flush covers steps 2 to 4.
-    LevelCurrect = PlayerPrefs::GetInt("level", 0);
+    LevelCurrect = PlayerPrefs::GetInt(keys::kLevel, 0);
     if (LevelText) LevelText->text = std::to_string(LevelCurrect);
     PlayerPrefs::Save();
     // 5. The card flow begins on the first card. Its close button shows with it so the panel can
@@ -158,7 +158,7 @@ void LevelManager::LevelUp() {
     if (!cards.empty()) show(cards[0], true);
     show(CloseLevelUpButton, true);
     // 6. Analytics last, once the level is stored and shown.
-    const std::string level = std::to_string(PlayerPrefs::GetInt("level", 1));
+    const std::string level = std::to_string(PlayerPrefs::GetInt(keys::kLevel, 1));
     Ads::FlurryCall2("LevelReached : ", level);
     log::info("LevelReached :   ", level);
 }
@@ -171,7 +171,7 @@ void LevelManager::CloseLevelUp() {
     show(CloseLevelUpButton, false);
     show(LevelPanel, false);
     show(CardCoinParticle, false);
-    if (PlayerPrefs::GetInt("level", 0) == LevelToGrow) {
+    if (PlayerPrefs::GetInt(keys::kLevel, 0) == LevelToGrow) {
         StartSequence(GrowUp());
     } else if (RoomManager::instance) {
         RoomManager::instance->GoToLiving();

@@ -8,6 +8,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/services/Ads.h"
 
@@ -23,7 +24,7 @@ void LevelSceneManager::Start() {
     Ads::ShowInterstitial();
     Ads::FlurryCall2("ShowInterstitial", "LevelSceneManager");
     if (Loading) Loading->SetActive(false);
-    Levelcurrect = PlayerPrefs::GetInt("level", 1);
+    Levelcurrect = PlayerPrefs::GetInt(keys::kLevel, 1);
 
     const int count = static_cast<int>(levels.size());
     const int current = markerIndex(Levelcurrect, count);

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "game/core/CoreKeys.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -18,7 +19,7 @@ void SplashLoading::OnDestroy() {
 
 void SplashLoading::Start() {
     Ads::HideBanner();
-    firstlaunch = PlayerPrefs::GetInt("firstlaunchh", 0);
+    firstlaunch = PlayerPrefs::GetInt(keys::kFirstLaunch, 0);
     if (Years) Years->SetActive(firstlaunch == 0);
     if (item) item->SetActive(firstlaunch != 0);
     if (firstlaunch != 0) {

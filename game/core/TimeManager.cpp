@@ -15,11 +15,14 @@
 #include "game/core/BeautyValueManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
+#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -39,7 +42,7 @@ void TimeManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void TimeManager::storeNow() { PlayerPrefs::SetString("sysString", SysString::encode(engine().clock())); }
+void TimeManager::storeNow() { PlayerPrefs::SetString(keys::kSysString, SysString::encode(engine().clock())); }
 
 void TimeManager::showCounter() {
     if (!CounterText) return;
@@ -66,7 +69,7 @@ void TimeManager::Update() {
     }
     if (beautyman) beautyman->RefreshCalculate(dt);
 
-    if (PlayerPrefs::GetInt("petfirstbuy", 0) == 0 && PlayerPrefs::GetInt("AlreadyTempChar", 0) == 1) {
+    if (PlayerPrefs::GetInt(keys::kPetFirstBuy, 0) == 0 && PlayerPrefs::GetInt(keys::kAlreadyTempChar, 0) == 1) {
         if (temptimepet > 0) {
             // The last frame of the count-down lands below 0; the label keeps "00:00" then
             // instead of showing the floor of a negative time.
@@ -76,8 +79,8 @@ void TimeManager::Update() {
             showCounter();
         } else {
             temptimepet = 0;
-            PlayerPrefs::SetFloat("temptimetopet", 0);
-            PlayerPrefs::SetInt("AlreadyTempChar", 1);
+            PlayerPrefs::SetFloat(keys::kTempTimeToPet, 0);
+            PlayerPrefs::SetInt(keys::kAlreadyTempChar, 1);
             PlayerPrefs::Save();
         }
     }
@@ -86,19 +89,19 @@ void TimeManager::Update() {
 void TimeManager::Check() {
     currentDate = engine().clock().localNowTicks();
 
-    if (PlayerPrefs::GetInt("AlreadyTempChar", 0) != 1 || PlayerPrefs::GetInt("petfirstbuy", 0) != 0) {
-        temptimepet = PlayerPrefs::GetInt("petfirstbuy", 0) != 0 ? 0.f : 3600.f;
-        PlayerPrefs::SetFloat("temptimetopet", temptimepet);
+    if (PlayerPrefs::GetInt(keys::kAlreadyTempChar, 0) != 1 || PlayerPrefs::GetInt(keys::kPetFirstBuy, 0) != 0) {
+        temptimepet = PlayerPrefs::GetInt(keys::kPetFirstBuy, 0) != 0 ? 0.f : 3600.f;
+        PlayerPrefs::SetFloat(keys::kTempTimeToPet, temptimepet);
         PlayerPrefs::Save();
     } else {
         CheckTempPet();
     }
 
     try {
-        if (PlayerPrefs::GetInt("firsttimeenter", 0) == 1) {
+        if (PlayerPrefs::GetInt(keys::kFirstTimeEnter, 0) == 1) {
             // Returning: the clock runs from now on even when the catch-up below fails.
             onfocusenter = true;
-            auto decoded = SysString::decode(PlayerPrefs::GetString("sysString", ""), engine().clock());
+            auto decoded = SysString::decode(PlayerPrefs::GetString(keys::kSysString, ""), engine().clock());
             if (!decoded) throw UndecodableTimestamp();
             oldDate = *decoded;
             // A device clock set back while away gives a negative elapsed time; it counts as no
@@ -109,31 +112,32 @@ void TimeManager::Check() {
             if (wcman) wcman->RefreshCalculate(DifferenceMinutes);
             if (beautyman) beautyman->RefreshCalculate(DifferenceMinutes);
             if (sleepman) {
-                if (!CharacterManager::Issleeping || PlayerPrefs::GetInt("gototoiletsleep", 0) != 0)
+                if (!CharacterManager::Issleeping || PlayerPrefs::GetInt(keys::kGoToToiletSleep, 0) != 0)
                     sleepman->RefreshCalculate(DifferenceMinutes);
                 else
                     sleepman->AddPerSecs(DifferenceMinutes);
             }
         } else if (ArrangManager::ISTUTORIAL) {
-            // The tutorial keeps the clock waiting: no meter moves with time until it ends.
-            // (The make-up studio's default colours are set here once it exists.)
+            // The tutorial keeps the clock waiting: no meter moves with time until it ends, and
+            // the face starts bare.
+            if (MakeUpManager::instance) MakeUpManager::instance->SetDefaultColors();
         } else {
             // The first real entry of a new game.
-            PlayerPrefs::SetInt("firsttimeenter", 1);
-            PlayerPrefs::SetInt("firstlaunchh", 1);
+            PlayerPrefs::SetInt(keys::kFirstTimeEnter, 1);
+            PlayerPrefs::SetInt(keys::kFirstLaunch, 1);
             HappinesManager::value = 50;
             KitchenHangryManager::value = 50;
             WcValueManager::value = 50;
             BedroomSleepManager::value = 50;
             BeautyValueManager::value = 50;
-            PlayerPrefs::SetFloat("happyvalue", 50);
-            PlayerPrefs::SetFloat("kitchenvalue", 50);
-            PlayerPrefs::SetFloat("wcvalue", 50);
-            PlayerPrefs::SetFloat("sleepvalue", 50);
-            PlayerPrefs::SetFloat("beautyvalue", 50);
-            PlayerPrefs::SetInt("isBrushTeeth", 1);
-            PlayerPrefs::SetInt("IsDirty", 0);
-            PlayerPrefs::SetFloat("Xplvl", 100);
+            PlayerPrefs::SetFloat(keys::kHappy, 50);
+            PlayerPrefs::SetFloat(keys::kKitchen, 50);
+            PlayerPrefs::SetFloat(keys::kWc, 50);
+            PlayerPrefs::SetFloat(keys::kSleep, 50);
+            PlayerPrefs::SetFloat(keys::kBeauty, 50);
+            PlayerPrefs::SetInt(keys::kIsBrushTeeth, 1);
+            PlayerPrefs::SetInt(keys::kIsDirty, 0);
+            PlayerPrefs::SetFloat(keys::kXplvl, 100);
             storeNow();
             PlayerPrefs::Save();
             RefreshManualValues();
@@ -149,20 +153,20 @@ void TimeManager::Check() {
 }
 
 void TimeManager::CheckTempPet() {
-    float stored = PlayerPrefs::GetFloat("temptimetopet", 3600);
+    float stored = PlayerPrefs::GetFloat(keys::kTempTimeToPet, 3600);
     if (stored == 0) {
         temptimepet = 0;
-        PlayerPrefs::SetFloat("temptimetopet", 0);
+        PlayerPrefs::SetFloat(keys::kTempTimeToPet, 0);
         PlayerPrefs::Save();
         return;
     }
     // Without a readable last-seen time no time is taken off: the count-down goes on from what
     // was stored.
     float away = 0;
-    if (auto decoded = SysString::decode(PlayerPrefs::GetString("sysString", ""), engine().clock()))
+    if (auto decoded = SysString::decode(PlayerPrefs::GetString(keys::kSysString, ""), engine().clock()))
         away = std::max(0.f, SysString::elapsedSecondsFloat(*decoded, engine().clock().localNowTicks()));
     temptimepet = stored - away;
-    PlayerPrefs::SetFloat("temptimetopet", temptimepet);
+    PlayerPrefs::SetFloat(keys::kTempTimeToPet, temptimepet);
     PlayerPrefs::Save();
     if (temptimepet <= 0) temptimepet = 0;
     min = static_cast<int>(std::floor(temptimepet / 60));
@@ -187,11 +191,12 @@ void TimeManager::TurnOnOffValueText(bool happiness, bool hunger, bool toilet, b
 }
 
 void TimeManager::SavePrefs() {
-    PlayerPrefs::SetFloat("happyvalue", HappinesManager::value);
-    PlayerPrefs::SetFloat("kitchenvalue", KitchenHangryManager::value);
-    PlayerPrefs::SetFloat("wcvalue", WcValueManager::value);
-    PlayerPrefs::SetFloat("sleepvalue", BedroomSleepManager::value);
-    PlayerPrefs::SetFloat("beautyvalue", BeautyValueManager::value);
+    PlayerPrefs::SetFloat(keys::kHappy, HappinesManager::value);
+    PlayerPrefs::SetFloat(keys::kKitchen, KitchenHangryManager::value);
+    PlayerPrefs::SetFloat(keys::kWc, WcValueManager::value);
+    PlayerPrefs::SetFloat(keys::kSleep, BedroomSleepManager::value);
+    PlayerPrefs::SetFloat(keys::kBeauty, BeautyValueManager::value);
+    if (MakeUpManager::instance) MakeUpManager::instance->SavePrefs();
     PlayerPrefs::Save();
 }
 
@@ -199,7 +204,7 @@ void TimeManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) return;  // the next frame's Check catches up
     onfocusenter = false;
     storeNow();
-    PlayerPrefs::SetFloat("temptimetopet", temptimepet);
+    PlayerPrefs::SetFloat(keys::kTempTimeToPet, temptimepet);
     SavePrefs();  // the five meters, then the flush
 }
 

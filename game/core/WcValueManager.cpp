@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/care/SinkManager.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
@@ -23,7 +24,7 @@ void WcValueManager::OnDestroy() {
 }
 
 void WcValueManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat("wcvalue", 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kWc, 0);
 }
 
 void WcValueManager::RefreshCalculate(float seconds) {
@@ -42,8 +43,8 @@ void WcValueManager::AddPerSecValue(float seconds) {
 void WcValueManager::reapplyFlags() {
     // Runs every frame; the store marks nothing dirty when a flag keeps its value, so the
     // flushes below write nothing while nothing changes.
-    IsDirtyBool(PlayerPrefs::GetInt("IsDirty", 0) != 0);
-    if (!SinkManager::IamCleaning) BrushTeethBool(PlayerPrefs::GetInt("isBrushTeeth", 0) != 0);
+    IsDirtyBool(PlayerPrefs::GetInt(keys::kIsDirty, 0) != 0);
+    if (!SinkManager::IamCleaning) BrushTeethBool(PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) != 0);
 }
 
 void WcValueManager::AddCalculate(float amount) {
@@ -56,7 +57,7 @@ void WcValueManager::AddCalculate(float amount) {
         float xp = ArrangManager::ISTUTORIAL ? 10.f : LevelPerSec * amount;
         if (LevelManager::instance) LevelManager::instance->AdXp(xp);
     }
-    PlayerPrefs::SetFloat("wcvalue", value);
+    PlayerPrefs::SetFloat(keys::kWc, value);
     PlayerPrefs::Save();
     RefreshCalculate(0);
     MeterBar::showLabel(ValueText, value);
@@ -66,19 +67,19 @@ void WcValueManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, v
 
 void WcValueManager::SavePrefs() {
     AddCalculate(0);
-    PlayerPrefs::SetFloat("wcvalue", value);
+    PlayerPrefs::SetFloat(keys::kWc, value);
     PlayerPrefs::Save();
 }
 
 void WcValueManager::IsDirtyBool(bool dirty) {
     IsDirty = dirty;
-    PlayerPrefs::SetInt("IsDirty", dirty ? 1 : 0);
+    PlayerPrefs::SetInt(keys::kIsDirty, dirty ? 1 : 0);
     PlayerPrefs::Save();
 }
 
 void WcValueManager::BrushTeethBool(bool clean) {
     isBrushTeeth = clean;
-    PlayerPrefs::SetInt("isBrushTeeth", clean ? 1 : 0);
+    PlayerPrefs::SetInt(keys::kIsBrushTeeth, clean ? 1 : 0);
     if (CharacterManager::instance) CharacterManager::instance->FoodLeftED(!clean);
     PlayerPrefs::Save();
 }
@@ -90,7 +91,7 @@ void WcValueManager::Update() {
     MeterBar::step(ImageFill, value, dt);
     // The dirt overlay fades in or out over about a second.
     float t = std::min(1.f, std::max(0.f, 4 * dt));
-    if (PlayerPrefs::GetInt("IsDirty", 0) == 1) {
+    if (PlayerPrefs::GetInt(keys::kIsDirty, 0) == 1) {
         if (newvalueofDirt <= 1) newvalueofDirt += (1 - newvalueofDirt) * t;
     } else if (newvalueofDirt >= 0) {
         newvalueofDirt += (0 - newvalueofDirt) * t;

@@ -11,10 +11,12 @@
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/WcValueManager.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/LampScript.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
@@ -22,9 +24,7 @@
 
 using namespace engine;
 
-namespace {
-const char* kMeterKeys[] = {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"};
-}  // namespace
+void ArrangManager::setTutorial(bool on) { ISTUTORIAL = on; }
 
 bool ArrangManager::shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -51,13 +51,13 @@ bool ArrangManager::CheckPanels() {
 void ArrangManager::Awake() {
     if (!instance) instance = this;
     if (!hudcs && HudCaseHider) hudcs = HudCaseHider->GetComponent<AnimatorComponent>();
-    if (PlayerPrefs::GetInt("firstlaunchh", 0) != 0) {
-        ISTUTORIAL = false;
+    if (PlayerPrefs::GetInt(keys::kFirstLaunch, 0) != 0) {
+        setTutorial(false);
         if (SkipTutorialButton) SkipTutorialButton->SetActive(false);
     } else {
-        ISTUTORIAL = true;
+        setTutorial(true);
         if (SkipTutorialButton) SkipTutorialButton->SetActive(true);
-        PlayerPrefs::SetInt("IsDirty", 0);
+        PlayerPrefs::SetInt(keys::kIsDirty, 0);
         PlayerPrefs::Save();
     }
 }
@@ -67,7 +67,7 @@ void ArrangManager::OnDestroy() {
 }
 
 void ArrangManager::Start() {
-    NameOfChar = PlayerPrefs::GetString("Name", "Zuzu");
+    NameOfChar = PlayerPrefs::GetString(keys::kName, "Zuzu");
     TurnOnOffCamera(false);
     if (HUD) HUD->SetActive(true);
     if (shown(RatePanel)) gamesounds::click(23);
@@ -99,6 +99,11 @@ void ArrangManager::Update() {
 void ArrangManager::closeAllPanels() {
     if (shown(SettingsPanel)) ExitSettings();
     // The arrangement overlay of the current room closes with the arrangement mode.
+    for (size_t i = 0; i < ArrangCanvas.size() && i < 4; ++i)
+        if (shown(ArrangCanvas[i])) {
+            ExitArrang();
+            break;
+        }
     if (LevelManager::instance && shown(LevelManager::instance->LevelPanel)) LevelManager::instance->CloseLevelUp();
     if (shown(Supermarket)) SuperMarketOC(false);
     if (shown(RatePanel)) callByName("ArrangManager.RatePanelOC", {Value(false)}, "ArrangManager");
@@ -150,13 +155,13 @@ void ArrangManager::ExitSettings() {
 
 void ArrangManager::SaveSetName(bool i) {
     if (i) {
-        std::string name = PlayerPrefs::GetString("Name", "");
+        std::string name = PlayerPrefs::GetString(keys::kName, "");
         if (name.empty()) name = "Zuzu";
         if (NameField) NameField->SetText(name);
         return;
     }
     // The end of editing stores the text as typed; an empty name stays empty.
-    PlayerPrefs::SetString("Name", NameField ? NameField->text : std::string());
+    PlayerPrefs::SetString(keys::kName, NameField ? NameField->text : std::string());
     PlayerPrefs::Save();
 }
 
@@ -183,7 +188,7 @@ void ArrangManager::QuitGame() {
 
 void ArrangManager::GoToPlayRoom() {
     gamesounds::click(0);
-    PlayerPrefs::SetString("sysString", SysString::encode(engine().clock()));
+    PlayerPrefs::SetString(keys::kSysString, SysString::encode(engine().clock()));
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     engine().scenes().LoadScene("PlayRoom", LoadMode::Single);
     PlayerPrefs::Save();
@@ -192,7 +197,7 @@ void ArrangManager::GoToPlayRoom() {
 void ArrangManager::GoToShop() {
     if (ISTUTORIAL || clickshop) return;
     if (CheckPanels() && !shown(Supermarket)) return;
-    PlayerPrefs::SetString("scene", "main");
+    PlayerPrefs::SetString(keys::kScene, "main");
     engine().scenes().LoadScene("Shop", LoadMode::Additive);
     clickshop = true;
     StartSequence([](ArrangManager* self) -> Sequence {
@@ -247,7 +252,7 @@ void ArrangManager::ButtonsDE(bool i) {
         if (SettingsButton) SettingsButton->SetActive(i);
         if (ArrangEnterButton) ArrangEnterButton->SetActive(i && RoomManager::RoomCount != 4);
     }
-    if (PlayerPrefs::GetInt("issleep", 0) != 0) return;
+    if (PlayerPrefs::GetInt(keys::kIsSleep, 0) != 0) return;
     if (ScreenshotButton) ScreenshotButton->SetActive(i);
     if (PlayRoomButton) PlayRoomButton->SetActive(false);
 }
@@ -281,13 +286,13 @@ void ArrangManager::CaseCanvasTurn(bool i) {
 }
 
 void ArrangManager::SkipTutorial() {
-    PlayerPrefs::SetInt("firstlaunchh", 1);
-    for (const char* key : kMeterKeys) PlayerPrefs::SetFloat(key, 50);
-    PlayerPrefs::SetInt("isBrushTeeth", 1);
-    PlayerPrefs::SetInt("IsDirty", 0);
-    PlayerPrefs::SetFloat("Xplvl", 101);
+    PlayerPrefs::SetInt(keys::kFirstLaunch, 1);
+    for (std::string_view key : keys::kMeters) PlayerPrefs::SetFloat(key, 50);
+    PlayerPrefs::SetInt(keys::kIsBrushTeeth, 1);
+    PlayerPrefs::SetInt(keys::kIsDirty, 0);
+    PlayerPrefs::SetFloat(keys::kXplvl, 101);
     PlayerPrefs::Save();
-    RoomManager::RoomCount = 0;
+    RoomManager::setRoomCount(0);
     if (RoomManager::instance) RoomManager::instance->SaveRoom();
     engine().scenes().LoadScene("Main", LoadMode::Single);
     if (auto* ads = FirstInstance<Ads>(engine())) ads->CallTimerForBack();
@@ -368,7 +373,7 @@ void ArrangManager::SwitchBedroom(bool i) {
 
 void ArrangManager::TurnLight(bool i) {
     gamesounds::click(8);
-    CharacterManager::Issleeping = i;
+    CharacterManager::setSleeping(i);
     if (NightMode) NightMode->SetActive(i);
     TurnClothButton(!i);
     if (PlayRoomButton) PlayRoomButton->SetActive(false);
@@ -388,10 +393,10 @@ void ArrangManager::TurnLight(bool i) {
             CharacterManager* pet = CharacterManager::instance;
             if (pet && pet->CharAnim && pet->CharAnim->GetCurrentStateName(0) != "Sleep_Start")
                 pet->CharAnim->Play("Sleep_Iddle", 0, 0);
-            PlayerPrefs::SetInt("issleep", 1);
+            PlayerPrefs::SetInt(keys::kIsSleep, 1);
         }
     } else {
-        PlayerPrefs::SetInt("issleep", 0);
+        PlayerPrefs::SetInt(keys::kIsSleep, 0);
     }
     PlayerPrefs::Save();
 }
@@ -475,6 +480,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.op("TurnLight", &ArrangManager::TurnLight);
     b.op("SleepAnimationZz", &ArrangManager::SleepAnimationZz);
     b.op("ClickLight", &ArrangManager::ClickLight);
+    registerArrangement(b);
     b.reset([] {
         instance = nullptr;
         ISTUTORIAL = false;

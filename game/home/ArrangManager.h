@@ -15,14 +15,23 @@ class AnimatorComponent;
 class Button;
 class Camera;
 class InputField;
+class Slider;
+class Text;
 }  // namespace engine
+
+class InstatiateArrangItems;
 
 class ArrangManager : public engine::Component {
 public:
     static inline ArrangManager* instance = nullptr;
-    static inline bool ISTUTORIAL = false;   // the first-launch tutorial runs
+    static inline bool ISTUTORIAL = false;   // the first-launch tutorial runs; written only by setTutorial
     static inline float timetoreset = 0;     // seconds since the value labels were shown
     static inline bool IsPlayInside = false; // the HUD case is folded in ("Inside")
+
+    // The one writer of ISTUTORIAL, which nearly every part of the house reads. Its only
+    // caller: Awake, from "firstlaunchh" (the tutorial's end and its skip reload the house, so
+    // no other place needs to change it).
+    static void setTutorial(bool on);
 
     // True while a modal panel is open, another scene lies on top of "Main" or the pet is on
     // the toilet. Nearly every tap handler of the house does nothing then.
@@ -72,6 +81,48 @@ public:
     engine::GameObject* NightMode = nullptr;
     engine::GameObject* NightZAnimation = nullptr;
 
+    // The arrangement mode (decorating a room, dressing the pet in the wardrobe): the catalogue
+    // case's four shared buttons are wired to one category at a time.
+    engine::Button* NextClick = nullptr;
+    engine::Button* PreviousClick = nullptr;
+    engine::Button* BuyClick = nullptr;
+    engine::Button* SelectClick = nullptr;
+    engine::Slider* SliderHue = nullptr;       // the hue slider (range set in the scene, degrees)
+    engine::Text* PriceDisplay = nullptr;
+    engine::Text* NameOfAsset = nullptr;
+    // The action button's five faces; exactly one is shown.
+    engine::GameObject* locked = nullptr;
+    engine::GameObject* buy = nullptr;
+    engine::GameObject* select = nullptr;
+    engine::GameObject* selected = nullptr;
+    engine::GameObject* Watchvideo = nullptr;
+    // Categories per room, in the order of the rooms' category tables, and their buttons.
+    std::vector<InstatiateArrangItems*> LivingAssets, KitchenAssets, WcAssets, BedroomAssets, ClothRoomAssets;
+    std::vector<engine::Button*> LivingButtons, KitchenButtons, WcButtons, BedroomButtons, ClothButtons;
+    engine::GameObject* FoodCanvas = nullptr;  // the kitchen's food overlay
+
+    void EnterArrang();
+    void ExitArrang();
+    void AddButtonFuncAsset(std::string choice);
+    void Selectbutton(std::string a);
+    void DisplayPrice(int value, bool t);
+    void DisplayNameOfAssets(std::string nameof);
+    void HueChange(bool hueYN);
+    void SetIsSpecial(bool i);
+    void GoToShopFromArrangment();
+    void CheckDefaultAsset();
+    void HueSet();
+    void ResetArrangmentButtons();
+    void EnterClothRoom();
+    void ExitClothRoom();
+    void DisableAssetChar(bool i);
+    void PlayBuyIddle();
+    void PlayArrowIddle();
+    // The categories of a room (0–3, 5 the wardrobe); empty for any other room.
+    const std::vector<InstatiateArrangItems*>& categoriesOf(int room) const;
+    // In the tutorial, buying eyes or fur hides that category's button and the case.
+    void hideTutorialCategory(const std::string& name);
+
     // The home screen.
     void HideUnhideHud(bool i);
     void EnterSettings();
@@ -108,6 +159,11 @@ public:
     static void Register(engine::ClassBuilder<ArrangManager>& b);
 
 private:
+    static void registerArrangement(engine::ClassBuilder<ArrangManager>& b);
+    const std::vector<engine::Button*>& buttonsOf(int room) const;
+    void wire(InstatiateArrangItems* c, engine::Button* categoryButton);
+    void wireWardrobe(const std::string& choice);
+    void showItemZeroOf(const char* name);
     void closeAllPanels();
     static bool shown(const engine::GameObject* o);
 };

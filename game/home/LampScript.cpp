@@ -7,6 +7,7 @@
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 
 using namespace engine;
@@ -29,7 +30,7 @@ void LampScript::Click() {
     };
     if (CharacterManager::Issleeping || BedroomSleepManager::value >= 99) {
         arrang->TurnLight(false);
-        if (PlayerPrefs::GetInt("gototoiletsleep", 0) == 0 && pet && pet->CharAnim &&
+        if (PlayerPrefs::GetInt(keys::kGoToToiletSleep, 0) == 0 && pet && pet->CharAnim &&
             pet->CharAnim->GetCurrentStateName(0) == "Sleep_Iddle")
             pet->PlayAnim("Wake_Up", 0.05f, 0);
         lit(true);
@@ -38,7 +39,7 @@ void LampScript::Click() {
         arrang->TurnLight(true);
         lit(false);
         if (pet) pet->PlayAnim("Sleep_Start", 0.05f, 0);
-        PlayerPrefs::SetInt("gototoiletsleep", 0);
+        PlayerPrefs::SetInt(keys::kGoToToiletSleep, 0);
         PlayerPrefs::Save();
         if (ArrangManager::ISTUTORIAL) {
             if (auto* tutorial = FirstInstance<TutorialManager>(engine())) tutorial->Step(9);

@@ -3,14 +3,21 @@
 #include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
 
+void LightLivingRoom::Start() {
+    if (Light && Dark) Dark->SetActive(!Light->activeSelf());
+}
+
 void LightLivingRoom::Click() {
     if (ArrangManager::CheckPanels() || ArrangManager::ISTUTORIAL) return;
     gamesounds::click(8);
-    if (Light) Light->SetActive(!Light->activeSelf());
+    if (!Light) return;
+    Light->SetActive(!Light->activeSelf());
+    if (Dark) Dark->SetActive(!Light->activeSelf());
 }
 
 void LightLivingRoom::Register(engine::ClassBuilder<LightLivingRoom>& b) {
     b.field("Light", &LightLivingRoom::Light);
+    b.field("Dark", &LightLivingRoom::Dark);
     b.field("countfortutorial", &LightLivingRoom::countfortutorial);
     b.op("Click", &LightLivingRoom::Click);
 }

@@ -9,9 +9,11 @@
 #include "engine/native/UrlOpener.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "game/care/FoodManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
@@ -20,8 +22,10 @@
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/HomeKeys.h"
 #include "game/home/OpenBath.h"
 #include "game/home/OpenSink.h"
+#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 #include "game/voice/CharacterControllSound.h"
 
@@ -102,6 +106,9 @@ bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
+void RoomManager::setRoomCount(int room) { RoomCount = room; }
+void RoomManager::setInToilet(bool on) { isintoilet = on; }
+
 void RoomManager::Awake() {
     if (!instance) instance = this;
     show(PromoPanel, false);
@@ -114,7 +121,7 @@ void RoomManager::OnDestroy() {
 }
 
 void RoomManager::Start() {
-    isintoilet = false;
+    setInToilet(false);
     // "WaitForSecCheckRooms"
     StartSequence([](RoomManager* self) -> Sequence {
         co_await WaitForSeconds(0.02);
@@ -123,8 +130,8 @@ void RoomManager::Start() {
 }
 
 void RoomManager::CheckLastRoom() {
-    int room = ArrangManager::ISTUTORIAL ? 0 : PlayerPrefs::GetInt("RoomCount", 0);
-    if (!ArrangManager::ISTUTORIAL) RoomCount = room;
+    int room = ArrangManager::ISTUTORIAL ? 0 : PlayerPrefs::GetInt(keys::kRoomCount, 0);
+    if (!ArrangManager::ISTUTORIAL) setRoomCount(room);
     switch (room) {
         case 1: GoToKithen(); break;
         case 2: GoToWc(); break;
@@ -160,7 +167,7 @@ void RoomManager::enter(int room) {
     // 1. The room index first: every step below (the greeting, the placement, the buttons, the
     // labels, the save) reads RoomCount. A fall in the previous room is over, so the touch
     // reactions here do not wait for it to end.
-    RoomCount = room;
+    setRoomCount(room);
     CharacterManager::IsFalled = false;
     if (e.greetsFirst && pet) pet->EnterAnims();
     // 2. The camera before the pet: the kitchen has its own camera move; the other rooms reset
@@ -186,7 +193,7 @@ void RoomManager::enter(int room) {
     if (tutorial) {
         show(gift, false);
         if (e.tutorialToilet >= 0) {
-            PlayerPrefs::SetFloat("wcvalue", e.tutorialToilet);
+            PlayerPrefs::SetFloat(keys::kWc, e.tutorialToilet);
             WcValueManager::value = e.tutorialToilet;
         }
         tutorialStep(e.tutorialStep);
@@ -199,11 +206,12 @@ void RoomManager::enter(int room) {
     // because it overrides it: a sleeping pet lies at its asleep placement outside the bedroom,
     // and the bedroom picks its night view.
     if (arrang) arrang->SelectRoomButton(room);
-    if (e.checksFood) callByName("FoodManager.CheckFood", {}, "RoomManager");
+    if (e.checksFood)
+        if (auto* pantry = FirstInstance<FoodManager>(engine())) pantry->CheckFood();
     if (pet) pet->CheckIsSleeping();
     if (arrang) arrang->ButtonsDE(e.roomButtons);
     if (e.opensMakeUp) {
-        callByName("MakeUpManager.OnEnableEvent", {}, "RoomManager");
+        if (MakeUpManager::instance) MakeUpManager::instance->OnEnableEvent();
         closeThoughtBubble();
     }
     // 7. This room's meter label, once the room is settled; the first entry of a process (the
@@ -214,14 +222,16 @@ void RoomManager::enter(int room) {
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
     firstloading = false;
-    // 8. The care overlays of the bath and sink end here, and the clock saves the meters as they
-    // stand at this entry. The toilet check comes after that save because it reads the stored
-    // toilet meter. (The saved outfit goes back on with the arrangement mode once it exists.)
+    // 8. The make-up studio works on a bare pet; every other room wears the stored outfit. The
+    // care overlays of the bath and sink end here, and the clock saves the meters as they stand
+    // at this entry. The toilet check comes after that save because it reads the stored toilet
+    // meter.
+    if (arrang) arrang->DisableAssetChar(e.makeUpLayers);
     if (e.endsCareOverlays) {
         layer(PetLayer::Bath, 0);
         layer(PetLayer::Sink, 0);
     }
-    if (e.makeUpCollider) callByName("MakeUpManager.SetCollider", {Value(5)}, "RoomManager");
+    if (e.makeUpCollider && MakeUpManager::instance) MakeUpManager::instance->SetCollider(5);
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     if (e.toiletCheck) toiletCheck();
     // 9. The room is stored and flushed once its entry has settled, so a relaunch comes back here.
@@ -256,7 +266,7 @@ void RoomManager::GoToCustom() { enter(4); }
 void RoomManager::toiletCheck() {
     CharacterManager* pet = CharacterManager::instance;
     ArrangManager* arrang = ArrangManager::instance;
-    bool needs = PlayerPrefs::GetFloat("wcvalue", 0) < 20 && !CharacterManager::Issleeping &&
+    bool needs = PlayerPrefs::GetFloat(keys::kWc, 0) < 20 && !CharacterManager::Issleeping &&
                  !ArrangManager::CheckPanels() && engine().scenes().sceneCount() == 1 && WcValueManager::value < 20;
     if (needs) {
         StartSequence(ToiletGo());
@@ -277,7 +287,7 @@ Sequence RoomManager::ToiletGo() {
     GameObject* hud = arrang ? arrang->HUD : nullptr;
     GameObject* sign = arrang ? arrang->WCSign : nullptr;
     show(hud, false);
-    isintoilet = true;
+    setInToilet(true);
     co_await WaitForSeconds(0.5);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("WcGo", 0.01f, 0);
     show(sign, true);
@@ -291,7 +301,7 @@ Sequence RoomManager::ToiletGo() {
     co_await WaitForSeconds(1);
     show(sign, false);
     show(hud, true);
-    isintoilet = false;
+    setInToilet(false);
     callByName("ArrangManager.EDPanelRoulleteWatchVideo", {Value(true)}, "RoomManager");
     Ads::ShowBanner("UP");
     ClickHudIcons();
@@ -301,7 +311,7 @@ Sequence RoomManager::ToiletGo() {
 
 Sequence RoomManager::CheckDailyReward() {
     co_await WaitForSeconds(0.7);
-    if (shortDate(engine().clock()) != PlayerPrefs::GetString("RewardDate", "1/1/2020"))
+    if (shortDate(engine().clock()) != PlayerPrefs::GetString(keys::kRewardDate, "1/1/2020"))
         callByName("ArrangManager.DailyReward", {Value(true)}, "RoomManager");
 }
 
@@ -318,7 +328,7 @@ void RoomManager::OpenSinkx() {
 void RoomManager::GoToClothRoom() {
     CharacterManager* pet = CharacterManager::instance;
     ArrangManager* arrang = ArrangManager::instance;
-    RoomCount = 5;
+    setRoomCount(5);
     if (CamAnim) CamAnim->Rebind();
     CharacterManager::IsFalled = false;
     if (LevelManager::instance) LevelManager::instance->AdXp(0);
@@ -328,7 +338,7 @@ void RoomManager::GoToClothRoom() {
     if (arrang) arrang->SwitchCameraZasix(0);
     if (CanvasRoom.size() > 5) show(CanvasRoom[5], true);
     if (pet) pet->EnableDisableColliders("disable");
-    callByName("ArrangManager.EnterClothRoom", {}, "RoomManager");
+    if (arrang) arrang->EnterClothRoom();
     CustomisationMode(true);
     if (pet) pet->PlayAnim("NormalState", 0.1f, 1);
     closeThoughtBubble();
@@ -343,8 +353,10 @@ void RoomManager::GoToClothRoom() {
 void RoomManager::ExitClothRoom() {
     gamesounds::click(0);
     CheckLastRoom();
-    callByName("ArrangManager.ExitClothRoom", {}, "RoomManager");
-    // The make-up studio re-applies the face make-up of the wardrobe once it exists.
+    if (ArrangManager::instance) ArrangManager::instance->ExitClothRoom();
+    // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
+    // studio colours go back on.
+    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(PlayerPrefs::GetInt("5facemakeup", 0) >= 1 ? 2 : 0);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
 }
@@ -356,16 +368,18 @@ void RoomManager::CustomisationMode(bool i) {
     if (!i && arrang) show(arrang->exittutorial, ArrangManager::ISTUTORIAL);
     if (arrang) arrang->CaseCanvasTurn(false);
     gamesounds::click(0);
-    callByName("ArrangManager.HueSet", {}, "RoomManager");
-    callByName("ArrangManager.ResetArrangmentButtons", {}, "RoomManager");
-    callByName("ArrangManager.CheckDefaultAsset", {}, "RoomManager");
+    if (arrang) {
+        arrang->HueSet();
+        arrang->ResetArrangmentButtons();
+        arrang->CheckDefaultAsset();
+    }
 }
 
 void RoomManager::EffectGameBedroom() {
-    if (PlayerPrefs::GetInt("ReactionGameOver", 0) == 1) {
+    if (PlayerPrefs::GetInt(keys::kReactionGameOver, 0) == 1) {
         if (WcValueManager::value > 20 && CharacterManager::instance)
             CharacterManager::instance->PlayAnim("Scary_Effect_Game", 0.01f, 0);
-        PlayerPrefs::SetInt("ReactionGameOver", 0);
+        PlayerPrefs::SetInt(keys::kReactionGameOver, 0);
         PlayerPrefs::Save();
     } else if (!ArrangManager::ISTUTORIAL) {
         Ads::ShowInterstitial();
@@ -424,7 +438,7 @@ void RoomManager::OpenApp(std::string location) {
 }
 
 void RoomManager::SaveRoom() {
-    PlayerPrefs::SetInt("RoomCount", RoomCount);
+    PlayerPrefs::SetInt(keys::kRoomCount, RoomCount);
     PlayerPrefs::Save();
 }
 

@@ -17,10 +17,10 @@ class RoomManager : public engine::Component {
 public:
     static inline RoomManager* instance = nullptr;
     // 0 living room, 1 kitchen, 2 toilet room, 3 bedroom, 4 make-up room, 5 wardrobe.
-    static inline int RoomCount = 0;
+    static inline int RoomCount = 0;  // written only by setRoomCount
     static inline bool firstloading = true;     // until the first room entry of the process
     static inline std::string App;              // "Maple" or "Juno": the last promoted app
-    static inline bool isintoilet = false;      // the automatic toilet visit runs
+    static inline bool isintoilet = false;      // the automatic toilet visit runs; written only by setInToilet
     static inline bool isinbathorsink = false;  // the shower or sink refills the toilet meter
 
     engine::GameObject* Gift = nullptr;         // living-room gift box (a video is ready)
@@ -39,6 +39,13 @@ public:
     std::vector<std::string> logoImgs;  // logos, same order
     std::vector<std::string> appLinks;  // store links, same order (a setting of the scene)
     std::string LinkToOpen;
+
+    // The one writer of RoomCount. Its callers: the room entries (enter, GoToClothRoom),
+    // CheckLastRoom (from the store) and ArrangManager::SkipTutorial.
+    static void setRoomCount(int room);
+    // The one writer of isintoilet. Its callers: Start (cleared when the house starts) and the
+    // ToiletGo sequence (set for the visit, cleared at its end).
+    static void setInToilet(bool on);
 
     void GoToLiving();
     void GoToKithen();

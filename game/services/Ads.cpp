@@ -5,9 +5,12 @@
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
+#include "game/care/FoodManager.h"
 #include "game/core/CallsByName.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/ServicesKeys.h"
 #include "game/voice/UISounds.h"
 
 using namespace engine;
@@ -56,7 +59,7 @@ void Ads::ShowInterstitial() { CallNative("ShowInterstitial", {}); }
 void Ads::ShowStartInterstital() { CallNative("ShowStartInterstital", {}); }
 
 void Ads::ShowBanner(std::string x) {
-    if (PlayerPrefs::GetInt("firstlaunchh", 0) == 1) CallNative("ShowBanner", {x});
+    if (PlayerPrefs::GetInt(keys::kFirstLaunch, 0) == 1) CallNative("ShowBanner", {x});
 }
 
 void Ads::HideBanner() {}
@@ -127,9 +130,13 @@ void Ads::grant(const VideoReward& r) {
             // Half the time from the group starting at 27, else from 45; eight foods each.
             Random& rnd = Engine::current().random();
             int first = rnd.range(0, 10) < 5 ? 27 : 45;
-            const Value food[] = {Value(rnd.range(first, first + 8))};
-            callOwner(r.owner, r.operation, food);
-            callByName("FoodManager.CheckFood", {}, kReward);
+            const int food = rnd.range(first, first + 8);
+            if (auto* pantry = FirstInstance<FoodManager>(Engine::current())) {
+                pantry->AddFoodDirect(food);
+                pantry->CheckFood();
+            } else {
+                log::info(kReward, " \"", r.id, "\": no FoodManager in any loaded scene; food ", food, " not given");
+            }
             FlurryCall("Video_Food");
             break;
         }
@@ -160,13 +167,13 @@ bool Ads::isLanguageName(std::string_view lang) {
 }
 
 void Ads::SetLanguage(std::string lang) {
-    if (PlayerPrefs::GetInt("IsSelectLang", 0) != 0) return;
+    if (PlayerPrefs::GetInt(keys::kIsSelectLang, 0) != 0) return;
     // The value later names a language file, so only a plain file name is taken.
     if (!isLanguageName(lang)) {
         log::warn("native message Ads.SetLanguage(\"", lang, "\") refused: a language is \"local_\" + letters, digits, '_' or '-'");
         return;
     }
-    PlayerPrefs::SetString("Language", lang);
+    PlayerPrefs::SetString(keys::kLanguage, lang);
     PlayerPrefs::Save();
 }
 
@@ -175,7 +182,7 @@ void Ads::SetLanguage(std::string lang) {
 void Ads::Start() {
     StartSequence(VideoPoll());
     PromoPanelShowed = false;
-    firstEntryEver = PlayerPrefs::GetInt("firstEntryEver", 0);
+    firstEntryEver = PlayerPrefs::GetInt(keys::kFirstEntryEver, 0);
     minTime = firstEntryEver <= 0 ? 80.f : 60.f;
     CallTimerForBack();
 }
@@ -188,7 +195,7 @@ Sequence Ads::VideoPoll() {
 }
 
 void Ads::CallTimerForBack() {
-    if (PlayerPrefs::GetInt("firstlaunchh", 0) <= 0) return;
+    if (PlayerPrefs::GetInt(keys::kFirstLaunch, 0) <= 0) return;
     if (IsRateTimerStarted) return;
     IsRateTimerStarted = true;
     StartSequence(RateTimer());
@@ -202,7 +209,7 @@ Sequence Ads::RateTimer() {
         Timer += 1;
     }
     CanShowRateOnBack = true;
-    PlayerPrefs::SetInt("firstEntryEver", 1);
+    PlayerPrefs::SetInt(keys::kFirstEntryEver, 1);
     PlayerPrefs::Save();
 }
 

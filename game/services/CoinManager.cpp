@@ -1,5 +1,7 @@
 #include "game/services/CoinManager.h"
 
+#include "game/home/ArrangManager.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/CallsByName.h"
+#include "game/services/ServicesKeys.h"
 
 using namespace engine;
 
@@ -30,17 +33,17 @@ void CoinManager::showCoins() {
 }
 
 void CoinManager::RefreshCoinDisplay() {
-    if (PlayerPrefs::GetInt("firstlaunchhcoin", 0) != 0) {
-        coins = PlayerPrefs::GetInt("Coins", 50);
+    if (PlayerPrefs::GetInt(keys::kFirstLaunchCoin, 0) != 0) {
+        coins = PlayerPrefs::GetInt(keys::kCoins, 50);
     } else {
         // The one-time fold of the two older balances into "Coins".
-        if (PlayerPrefs::GetInt("coins", 0) < 1)
-            coins = PlayerPrefs::GetInt("Coins", 50);
+        if (PlayerPrefs::GetInt(keys::kOldCoins, 0) < 1)
+            coins = PlayerPrefs::GetInt(keys::kCoins, 50);
         else
-            coins = saturatingAdd(coins, PlayerPrefs::GetInt("coins", 0));
-        if (PlayerPrefs::GetInt("Diamant", 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt("Diamant", 0));
-        PlayerPrefs::SetInt("firstlaunchhcoin", 1);
-        PlayerPrefs::SetInt("Coins", coins);
+            coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kOldCoins, 0));
+        if (PlayerPrefs::GetInt(keys::kDiamant, 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kDiamant, 0));
+        PlayerPrefs::SetInt(keys::kFirstLaunchCoin, 1);
+        PlayerPrefs::SetInt(keys::kCoins, coins);
         PlayerPrefs::Save();
     }
     showCoins();
@@ -48,7 +51,7 @@ void CoinManager::RefreshCoinDisplay() {
 
 void CoinManager::AdCoins(int value) {
     coins = saturatingAdd(coins, value);
-    PlayerPrefs::SetInt("Coins", coins);
+    PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     showCoins();
     // Screens on top that show the balance too; their managers are reached by name, and a
@@ -67,11 +70,11 @@ void CoinManager::RemoveCoins(int value) {
     }
     if (saturatingSub(coins, value) < 0) {
         // Too few coins: open the shop instead.
-        callByName("ArrangManager.GoToShopFromArrangment", {}, "CoinManager.RemoveCoins");
+        if (ArrangManager::instance) ArrangManager::instance->GoToShopFromArrangment();
         return;
     }
     coins = saturatingSub(coins, value);
-    PlayerPrefs::SetInt("Coins", coins);
+    PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     showCoins();
 }

@@ -3,21 +3,22 @@
 #include "engine/core/Math.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "game/services/Ads.h"
+#include "game/services/ServicesKeys.h"
 
 using namespace engine;
 
 namespace {
 struct Counter {
     bool brojiReklame::*flag;
-    const char* key;
+    std::string_view key;
     const char* label;  // interstitial label; null: count only
 };
 // In the order the flags are tested.
 constexpr Counter kCounters[] = {
-    {&brojiReklame::clocks, "brojacZaReklameClocks", "Clocks"},
-    {&brojiReklame::circles, "brojacZaReklameCircles", "Circles"},
-    {&brojiReklame::bubbles, "brojacZaReklameBubbles", nullptr},
-    {&brojiReklame::xOx, "brojacZaReklameXOX", "XOX"},
+    {&brojiReklame::clocks, keys::kAdCounterClocks, "Clocks"},
+    {&brojiReklame::circles, keys::kAdCounterCircles, "Circles"},
+    {&brojiReklame::bubbles, keys::kAdCounterBubbles, nullptr},
+    {&brojiReklame::xOx, keys::kAdCounterXOX, "XOX"},
 };
 }  // namespace
 

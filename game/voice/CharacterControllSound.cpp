@@ -17,6 +17,7 @@
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
 #include "game/voice/UISounds.h"
+#include "game/voice/VoiceKeys.h"
 
 using namespace engine;
 
@@ -37,7 +38,7 @@ const Refusal kRefusals[] = {
     {[] { return RoomManager::isintoilet; }, "the pet is on the toilet"},
     {[] { return CharacterManager::Issleeping; }, "the pet sleeps"},
     {[] { return SoundManager::SoundBool; }, "sound is muted"},
-    {[] { return PlayerPrefs::GetInt("MicOnOff", 0) != 0; }, "the microphone is switched off"},
+    {[] { return PlayerPrefs::GetInt(keys::kMicOnOff, 0) != 0; }, "the microphone is switched off"},
     {[] { return ArrangManager::ISTUTORIAL; }, "the tutorial runs"},
     {[] { return RoomManager::RoomCount == kMakeUpRoom; }, "the pet is in the make-up room"},
 };
@@ -111,11 +112,11 @@ void CharacterControllSound::leaveListening() {
 void CharacterControllSound::playFrom(const ClipTable& table, int i, float pitch) {
     if (SoundManager::SoundBool) return;
     leaveListening();
+    if (!CharAudio) return;  // a pet without a voice (a stage, a test) is silent
     if (i < 0 || static_cast<size_t>(i) >= table.size()) {
         log::warn("CharacterControllSound: no pet sound number ", i, " (the table has ", table.size(), ")");
         return;
     }
-    if (!CharAudio) return;
     CharAudio->setPitch(pitch);
     CharAudio->setClip(table[static_cast<size_t>(i)].asset);
     CharAudio->Play();

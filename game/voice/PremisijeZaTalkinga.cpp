@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "game/voice/VoiceKeys.h"
 
 using namespace engine;
 
@@ -44,7 +45,7 @@ void PremisijeZaTalkinga::GivePremissionToRecordAudioFromAS(std::string granted)
         return;
     }
     hasRecPremission = false;
-    PlayerPrefs::SetInt("MicOnOff", 1);
+    PlayerPrefs::SetInt(keys::kMicOnOff, 1);
 }
 
 void PremisijeZaTalkinga::EnableRecorder() {
@@ -53,11 +54,11 @@ void PremisijeZaTalkinga::EnableRecorder() {
         return;
     }
     log::debug("Testtttt");
-    if (PlayerPrefs::GetInt("MicOnOff", 0) == 1) {
-        PlayerPrefs::SetInt("MicOnOff", 0);
+    if (PlayerPrefs::GetInt(keys::kMicOnOff, 0) == 1) {
+        PlayerPrefs::SetInt(keys::kMicOnOff, 0);
         log::debug("Test");
     } else {
-        PlayerPrefs::SetInt("MicOnOff", 1);
+        PlayerPrefs::SetInt(keys::kMicOnOff, 1);
         log::debug("Test1");
     }
     PlayerPrefs::Save();

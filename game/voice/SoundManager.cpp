@@ -11,6 +11,7 @@
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/voice/VoiceKeys.h"
 
 using namespace engine;
 
@@ -45,7 +46,7 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::CheckSoundState() {
-    SoundBool = PlayerPrefs::GetInt("SoundOnOff", 0) != 0;
+    SoundBool = PlayerPrefs::GetInt(keys::kSoundOnOff, 0) != 0;
     if (auto* m = mixer()) m->setFloat(UIMixer, SoundBool ? kMutedDb : kOpenDb);
 }
 

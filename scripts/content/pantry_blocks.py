@@ -52,8 +52,8 @@ def text(t, size, color="#5A3350", bold=True):
     return {"type": "Text", "fields": {"text": t, "fontSize": size, "color": color, "bold": bold}}
 
 
-def button(*calls):
-    return {"type": "Button", "fields": {"onClick": list(calls)}}
+def button(*calls, base=6):
+    return {"type": "Button", "fields": {"onClick": list(calls), "baseHeight": base}}
 
 
 def catalogue(p):
@@ -69,19 +69,19 @@ def market(p):
         for k, (x, y) in enumerate(slots):
             i = first + k
             children.append(ui("Food%d" % i, (x, y), (230, 230),
-                               [button({"call": "SuperMarketManager.ClickOnFood", "arg": i}, {"call": "FoodManager.BuyItem", "arg": i}),
+                               [button({"call": "SuperMarketManager.ClickOnFood", "arg": i}, {"call": "FoodManager.BuyItem", "arg": i}, base=0),
                                 img("food_%02d" % i, True)],
                                [ui("Tag", (0, 150), (150, 64), [img("market_price_tag")],
                                    [ui("Price", (14, 0), (110, 60), [text(str(p[i]), 40, "#6B3F1D")])])]))
         children.append(ui("Previous", (80, 1500), (130, 130), [button("SuperMarketManager.TurnPrevious"), img("market_arrow_left", True)]))
         children.append(ui("Next", (1000, 1500), (130, 130), [button("SuperMarketManager.TurnNext"), img("market_arrow_right", True)]))
-        children.append(ui("Name", (540, 1500), (600, 90), [text(PAGE_NAMES[page], 60, "#FFFFFF")]))
+        children.append(ui("Name", (540, 1500), (600, 90), [text(PAGE_NAMES[page], 60, "#8A4B6E")]))
         pages.append(ui("Page%d" % page, (0, 0), (1080, 1920), [], children, active=False))
     shelves = []
     for page in range(7):
         x = [200, 540, 880][page % 3] if page < 6 else 540
         y = [650, 1010][page // 3] if page < 6 else 1370
-        shelves.append(ui(PAGE_NAMES[page], (x, y), (300, 320), [button({"call": "SuperMarketManager.Turn", "arg": page}), img("market_aisle_%d" % page, True)],
+        shelves.append(ui(PAGE_NAMES[page], (x, y), (300, 320), [button({"call": "SuperMarketManager.Turn", "arg": page}, base=0), img("market_aisle_%d" % page, True)],
                           [ui("Label", (0, 125), (300, 70), [text(PAGE_NAMES[page], 44, "#FFFFFF")])]))
     overview = ui("Overview", (0, 0), (1080, 1920), [], [ui("Floor", (540, 1010), (1080, 1500), [img("market_overview")])] + shelves)
     prices_paths = []
@@ -96,19 +96,19 @@ def market(p):
         "PositionStart": [[x, y, 0] for x, y in SLOTS], "PositionPotion": [[x, y, 0] for x, y in POTION_SLOTS],
         "Prices": prices_paths, "food": "Pantry"}}
     root = {"name": "SuperMarket", "active": False,
-            "components": [{"type": "UIRect", "fields": {"size": [1080, 1920], "pivot": [0, 0]}}, {"type": "Canvas", "fields": {"sortingOrder": 1}}, manager],
+            "components": [{"type": "UIRect", "fields": {"size": [1080, 1920], "pivot": [0, 0]}}, {"type": "Canvas", "fields": {"sortingOrder": 3}}, manager],
             "children": [ui("Backdrop", (540, 960), (1080, 1920), [img("market_backdrop", True)]),
                          overview] + pages + [
-                         ui("PageClose", (940, 400), (120, 120), [button("SuperMarketManager.ExitFrom"), img("market_close_page", True)], active=False),
+                         ui("PageClose", (965, 325), (110, 110), [button("SuperMarketManager.ExitFrom"), img("market_close_page", True)], active=False),
                          ui("Bag", (540, 1640), (300, 260), [img("market_bag_back")], active=False),
                          ui("Items", (0, 0), (1080, 1920), []),
                          ui("BagUp", (540, 1660), (300, 220), [img("market_bag_front")], active=False),
                          ui("Header", (540, 150), (1040, 200), [img("market_header")], [
-                             ui("Title", (-120, 0), (560, 110), [text("Supermarket", 64, "#FFFFFF")]),
-                             ui("Coins", (300, 0), (250, 90), [img("market_coin_pill")], [
+                             ui("Title", (-220, -10), (560, 110), [text("Supermarket", 64, "#FFFFFF")]),
+                             ui("Coins", (200, -10), (250, 90), [img("market_coin_pill")], [
                                  ui("Icon", (-80, 0), (70, 70), [img("hud_coin")]),
                                  ui("Value", (30, 2), (150, 80), [text("50", 48, "#7A4310")])])]),
-                         ui("Close", (960, 300), (130, 130), [button({"call": "ArrangManager.SuperMarketOC", "arg": False}), img("market_close", True)]),
+                         ui("Close", (975, 140), (120, 120), [button({"call": "ArrangManager.SuperMarketOC", "arg": False}), img("market_close", True)]),
                          ui("CoinShop", (120, 300), (180, 110), [button("ArrangManager.GoToShop"), img("market_coin_shop", True)])]}
     return root
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -18,19 +19,33 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Every literal key of a GetInt in the game's sources, so a key added later is covered too.
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every key of a GetInt in the game's sources, written as a literal or as a named key of the
+// key headers (game/*/*Keys.h), so a key added later is covered too.
 std::set<std::string> intKeysTheGameReads() {
-    std::set<std::string> keys;
-    const std::regex getInt(R"(GetInt\(\s*"([^"]+)\")");
+    std::map<std::string, std::string> named;  // constant -> key
+    const std::regex constant(R"re(inline constexpr std::string_view (k\w+) = "([^"]+)")re");
+    std::vector<std::string> sources;
     for (const auto& e : fs::recursive_directory_iterator(ZUZU_SOURCE_DIR "/game")) {
         if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
-        std::ifstream in(e.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
-        for (auto it = std::sregex_iterator(s.begin(), s.end(), getInt); it != std::sregex_iterator(); ++it)
-            keys.insert((*it)[1]);
+        sources.push_back(readAll(e.path()));
+        const std::string& s = sources.back();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), constant); it != std::sregex_iterator(); ++it)
+            named[(*it)[1]] = (*it)[2];
     }
+    std::set<std::string> keys;
+    const std::regex getInt(R"re(GetInt\(\s*(?:"([^"]+)"|keys::(k\w+)))re");
+    for (const std::string& s : sources)
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), getInt); it != std::sregex_iterator(); ++it) {
+            if ((*it)[1].matched) keys.insert((*it)[1]);
+            else if (auto n = named.find((*it)[2]); n != named.end()) keys.insert(n->second);
+        }
     // Read through a table of keys rather than a literal at the call.
     for (const char* k : {"brojacZaReklameClocks", "brojacZaReklameCircles", "brojacZaReklameBubbles", "brojacZaReklameXOX"})
         keys.insert(k);

@@ -1,8 +1,9 @@
 // The canvas in a real SDL window (under Xvfb in CI): full screen letterboxes the whole canvas
 // into the whole display, and every room and screen is drawn out to the canvas's edges at
-// several window shapes.
+// several window shapes (art that stops short leaves a column of the bare clear colour).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -16,7 +17,13 @@
 #include "engine/render/Letterbox.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Camera.h"
 #include "engine/store/Store.h"
+#include "game/core/IntroManager.h"
+#include "game/core/LevelManager.h"
+#include "game/home/ArrangManager.h"
+#include "game/home/RoomManager.h"
+#include "game/core/AgePick.h"
 
 namespace {
 
@@ -102,6 +109,97 @@ TEST(ScreenEdgesWindow, FullscreenLetterboxesTheWholeCanvasIntoTheWholeDisplay) 
     for (int y : {2, image.height / 2, image.height - 3}) {
         EXPECT_TRUE(near(rgbAt(image, 2, y), kBars)) << "left bar at y " << y;
         EXPECT_TRUE(near(rgbAt(image, image.width - 3, y), kBars)) << "right bar at y " << y;
+    }
+}
+
+// The share of a canvas-edge column (one pixel in from the letterbox) that shows the bare
+// clear colour: art that stops short of the edge leaves a band of it.
+float bareShare(const engine::Bitmap& image, int x, Rgb clear) {
+    int bare = 0;
+    for (int y = 0; y < image.height; ++y) bare += near(rgbAt(image, x, y), clear, 3);
+    return static_cast<float>(bare) / static_cast<float>(image.height);
+}
+
+// Bare canvas shows the camera's clear colour; for the probe it is set to a colour no art uses,
+// so that a pale wall is never taken for it.
+const Rgb kProbeClear{255, 0, 255};
+void paintClearColour() {
+    if (engine::Camera* cam = engine::Camera::main()) cam->backgroundColor = {1, 0, 1, 1};
+}
+
+void expectEdgesDrawn(WindowHost& w, const std::string& screen) {
+    SCOPED_TRACE(screen);
+    paintClearColour();
+    engine::Bitmap image = w.shot(screen);
+    ASSERT_GT(image.width, 0);
+    engine::Rect canvas = engine::Letterbox::fit(image.width, image.height).canvasRect();
+    Rgb clear = kProbeClear;
+    int left = static_cast<int>(std::ceil(canvas.x)) + 1;
+    int right = static_cast<int>(canvas.x + canvas.w) - 2;
+    EXPECT_LT(bareShare(image, left, clear), 0.01f) << "the left edge shows the bare background (" << bareShare(image, left, clear) << ")";
+    EXPECT_LT(bareShare(image, right, clear), 0.01f) << "the right edge shows the bare background (" << bareShare(image, right, clear) << ")";
+}
+
+// Every room and screen a player meets, at a phone, a tablet and a landscape window.
+TEST(ScreenEdgesWindow, EveryRoomAndScreenIsDrawnToTheCanvasEdges) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test script starts Xvfb)";
+    const engine::Vec2 sizes[] = {{540, 960}, {768, 1024}, {1280, 720}};
+    for (engine::Vec2 size : sizes) {
+        std::string tag = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+        SCOPED_TRACE(tag);
+        WindowHost w(size, /*fullscreen=*/false, "Splash");
+        if (!w.sdl()) GTEST_SKIP() << "no SDL window could be opened";
+        // A new player: the picker, then the intro at its name panel.
+        ASSERT_TRUE(w.host->launch());
+        w.runFor(0.5);
+        expectEdgesDrawn(w, tag + "-splash");
+        ASSERT_NE(AgePick::instance, nullptr);
+        AgePick::instance->Skip();
+        w.runFor(5);
+        ASSERT_TRUE(IntroManager::instance && IntroManager::instance->NamePanel->activeInHierarchy());
+        expectEdgesDrawn(w, tag + "-intro");
+
+        // A returning player in the house: every room, the bed close-up and the level map.
+        auto& store = w.host->store();
+        store.setInt("firstlaunchh", 1);
+        store.setInt("firsttimeenter", 1);
+        store.setInt("RoomCount", 1);
+        store.setInt("isBrushTeeth", 1);
+        // Meters well clear of the toilet's automatic visit and the pet's needy moods.
+        for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"}) store.setFloat(k, 70);
+        store.flush();
+        ASSERT_TRUE(w.host->launch("Main"));
+        w.runFor(0.5);
+        RoomManager* rooms = RoomManager::instance;
+        ASSERT_NE(rooms, nullptr);
+        struct Room {
+            const char* name;
+            void (RoomManager::*enter)();
+        };
+        const Room all[] = {{"living", &RoomManager::GoToLiving}, {"kitchen", &RoomManager::GoToKithen},
+                            {"toilet", &RoomManager::GoToWc},     {"bedroom", &RoomManager::GoToBedroom},
+                            {"makeup", &RoomManager::GoToCustom}, {"wardrobe", &RoomManager::GoToClothRoom}};
+        for (const Room& r : all) {
+            (rooms->*r.enter)();
+            w.runFor(0.4);
+            expectEdgesDrawn(w, tag + "-" + r.name);
+        }
+        rooms->GoToBedroom();
+        w.runFor(0.2);
+        ArrangManager::instance->SwitchBedroom(true);
+        w.runFor(0.4);
+        expectEdgesDrawn(w, tag + "-bed-close-up");
+        ArrangManager::instance->SwitchBedroom(false);
+        rooms->GoToKithen();
+        w.runFor(1.5);
+        // The promotion the living room asked for may be up by now.
+        if (rooms->PromoPanel && rooms->PromoPanel->activeSelf()) rooms->ClosePromoPanel();
+        w.runFor(0.1);
+        ASSERT_FALSE(ArrangManager::CheckPanels());
+        LevelManager::instance->OpenMap();
+        w.runFor(0.6);
+        ASSERT_TRUE(w.host->engine()->scenes().IsLoaded("Level")) << "the level map did not open";
+        expectEdgesDrawn(w, tag + "-level-map");
     }
 }
 

@@ -1,11 +1,15 @@
 // What the real window shows matches the software renderer's picture of the same moment (the
 // one headless screenshots and the committed screenshots come from), room by room, at night
 // and in the bed close-up, within a small tolerance; and it stays so over frames in which
-// nothing but the pet moves, when the window redraws only what changed.
+// nothing but the pet moves, when the window redraws only what changed. On SDL's software
+// renderer (the frames drawn with layers) and on OpenGL (triangles through SDL).
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/SdlDisplay.h"
@@ -36,8 +40,17 @@ Difference compare(const engine::Bitmap& a, const engine::Bitmap& b) {
     return {double(changed) / double(n), sum / double(n)};
 }
 
-TEST(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
+class WindowRender : public testing::TestWithParam<const char*> {};
+
+TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test script starts Xvfb)";
+    const char* wasDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    std::string restore = wasDriver ? wasDriver : "";
+    if (*GetParam()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+    struct Restore {
+        std::string driver;
+        ~Restore() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.empty() ? nullptr : driver.c_str()); }
+    } restoreDriver{restore};
     TestGame g("Main", /*headless=*/false);
     auto* display = dynamic_cast<engine::SdlDisplay*>(g.host->display());
     if (!display) GTEST_SKIP() << "no SDL window could be opened";
@@ -75,10 +88,16 @@ TEST(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
             engine::Bitmap software = frames->snapshot(*g.host->engine(), window.width, window.height);
             ASSERT_EQ(window.width, int(size.x)) << v.name;
             Difference d = compare(window, software);
-            EXPECT_LE(d.changedFraction, 0.01) << v.name << " frame " << k;
-            EXPECT_LE(d.mean, 1.5) << v.name << " frame " << k;
+            // SDL's software renderer shows the game's own rasteriser's picture, layers or not:
+            // the same but for rounding. Another rasteriser may put an edge a pixel further.
+            const bool own = std::string_view(GetParam()) == "software";
+            EXPECT_LE(d.changedFraction, own ? 0.001 : 0.01) << v.name << " frame " << k;
+            EXPECT_LE(d.mean, own ? 0.05 : 1.5) << v.name << " frame " << k;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WindowRender, testing::Values("software", "opengl"),
+                         [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

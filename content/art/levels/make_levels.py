@@ -314,11 +314,13 @@ scene = {
                                                     image("level_map_bg", raycast=True)]},
              ui("Title", (540, 120), (760, 130), [image(color="#FFF8EFE8", radius=60)],
                 [ui("Label", (0, 0), (720, 110), [text("Your journey", 64, "#5A3350")])]),
-             {"name": "Markers", "children": markers},
              # The pet's marker stands on the current level (LevelSceneManager moves it there).
+             # It is drawn under the markers and kept small: the path zig-zags, so the marker two
+             # levels on sits close above, and no pin may hide another level's number.
              {"name": "Pet", "position": [MARKERS[0][0], MARKERS[0][1], 0], "children": [
-                 ui("Pin", (0, -167.5), (160, 225), [image("level_pet_marker"),
-                                                     {"type": "SoftBounce", "fields": {"bob": 10, "squash": 0.03, "frequency": 0.9}}])]},
+                 ui("Pin", (0, -145), (128, 180), [image("level_pet_marker"),
+                                                   {"type": "SoftBounce", "fields": {"bob": 10, "squash": 0.03, "frequency": 0.9}}])]},
+             {"name": "Markers", "children": markers},
              ui("Close", (960, 120), (120, 126), [{"type": "Button", "fields": {"baseHeight": 0, "onClick": ["LevelSceneManager.Close"]}},
                                                    image("level_close", raycast=True)]),
              ui("Loading", (540, 960), (1080, 1920), [image(color="#FBE3D2", radius=0, raycast=True)],

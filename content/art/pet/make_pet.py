@@ -125,7 +125,9 @@ big["children"][1]["children"][1]["position"][1] -= 0  # legs sit under the tall
 stage = {"name": "PetStage", "objects": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
      "components": [{"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#FBE3D2"}}]},
-    {"name": "Pet", "position": [0, -3.5, 0], "components": [{"type": "Animator", "fields": {"controller": "pet_small"}}],
+    # The voice controller takes the clips' events (silent here: it has no source or tables).
+    {"name": "Pet", "position": [0, -3.5, 0], "components": [{"type": "Animator", "fields": {"controller": "pet_small"}},
+                                                           {"type": "CharacterControllSound"}],
      "children": [small, big]}]}
 # The stage shows both forms side by side, driven by the one animator (in the game one is active).
 small["position"][0] = -2.6; big["position"][0] = 2.6; big.pop("active")
@@ -243,9 +245,9 @@ pair(t, 'Brow', 'rotation', hold(12, 2.0), hold(-12, 2.0))
 mood('teeth', 2.0, t)
 # neutral and the hand-over to the mood choice
 clip('neutral', 2.0, True, {"Body.scaleY": wave(2, 2, 1, 1.01)})
-# Back to the mood choice: whatever a reaction left open (the bubble, an effect) closes first.
-clip('check', 0.3, False, {"Body.scaleY": hold(1, 0.3)},
-     [ev(0, 'FoodThinkDE', -1), ev(0, 'DisableAllParticles'), {"time": 0.3, "call": "CheckIddleState"}])
+# The hand-over to the mood choice. It and the happy idle and the hello play in the intro as
+# well, whose pet answers only CheckIddleState: they call nothing else.
+clip('check', 0.3, False, {"Body.scaleY": hold(1, 0.3)}, [{"time": 0.3, "call": "CheckIddleState"}])
 # one-shot reactions
 def react(name, length=0.8, squash=0.85, events=None):
     t = {"Body.scaleY": [[0, 1], [0.1, squash, "smooth"], [0.35, 1.06, "smooth"], [length, 1]],
@@ -260,12 +262,13 @@ react('startle', 1.0, 0.8, [ev(0.02, 'PlayFX', 0)])
 # Leg kicks: the tapped leg swings out and back with a "hup!"; the second kick of a pair is higher.
 def kick(name, side, lift):
     leg = f'Leg{side}'; out = -1 if side == 'L' else 1
-    t = {f"{leg}.rotation": [[0, 0], [0.12, -lift * out, "smooth"], [0.3, -lift * out, "smooth"], [0.6, 0]],
+    t = {f"{leg}.rotation": [[0, 0], [0.12, lift * out, "smooth"], [0.3, lift * out, "smooth"], [0.6, 0]],
          f"{leg}.y": [[0, 0], [0.12, 0.12, "smooth"], [0.3, 0.12, "smooth"], [0.6, 0]],
+         f"{leg}.x": [[0, 0], [0.12, 0.5 * out, "smooth"], [0.3, 0.5 * out, "smooth"], [0.6, 0]],
          "Body.rotation": [[0, 0], [0.12, 4 * out, "smooth"], [0.6, 0]], "MouthOpen.visible": [[0, 1, "step"], [0.45, 0, "step"], [0.6, 0]]}
     pair(t, 'Brow', 'y', [[0, 0], [0.12, 0.04], [0.45, 0.04], [0.6, 0]])
     clip(name, 0.6, False, t, [ev(0.1, 'PlayPunch', 1)])
-kick('kickL', 'L', 35); kick('kickL2', 'L', 55); kick('kickR', 'R', 35); kick('kickR2', 'R', 55)
+kick('kickL', 'L', 45); kick('kickL2', 'L', 70); kick('kickR', 'R', 45); kick('kickR2', 'R', 70)
 def joy(name, length=1.6, hops=2, arms=70, events=None):
     p = length / hops
     t = {"Body.y": wave(p, length, 0, 0.35), "Body.scaleY": wave(p, length, 1, 1.06), "ArmL.rotation": wave(p, length, 0, -arms),
@@ -273,12 +276,17 @@ def joy(name, length=1.6, hops=2, arms=70, events=None):
     pair(t, 'Ear', 'rotation', wave(p, length, 0, 12), wave(p, length, 0, -12)); pair(t, 'Brow', 'y', hold(0.04, length))
     clip(name, length, False, t, events)
 joy('joy', events=[ev(0.1, 'PlaySound', 2)])
-# A new companion: a giggle and a burst of sparkles (effect 0) for the length of the hop.
-joy('petbuy', events=[ev(0.05, 'PlayPetBuy', 0), ev(0.05, 'EnableParticles', 0), ev(1.5, 'EnableParticles', 0)])
+# A new companion: a giggle and a burst of sparkles (effect 0) for the length of the hop. The
+# effect is a toggle, so it is first put out: a burst cut short by another state cannot leave the
+# next one inverted.
+joy('petbuy', events=[ev(0.03, 'DisableAllParticles'), ev(0.05, 'PlayPetBuy', 0), ev(0.05, 'EnableParticles', 0),
+                      ev(1.5, 'EnableParticles', 0)])
 joy('buy', events=[ev(0.05, 'PlayWardrobe', 0)])
 joy('thaw', events=[ev(0, 'FreezyChar', 0), ev(0.05, 'PlayBathroom', 2)])
-joy('party', 4.0, 6, 120, [ev(0.3, 'PlayBirthday', 0), ev(0.3, 'EnableParticles', 0), ev(3.8, 'EnableParticles', 0)])
-joy('enter', 1.0, 1, 40, [ev(0, 'PlayEmpty')])
+joy('party', 4.0, 6, 120, [ev(0.28, 'DisableAllParticles'), ev(0.3, 'PlayBirthday', 0), ev(0.3, 'EnableParticles', 0),
+                            ev(3.8, 'EnableParticles', 0)])
+# Into a room: whatever the pet was saying stops, it looks about and goes a curious "hm?".
+joy('enter', 1.0, 1, 40, [ev(0, 'PlayEmpty'), ev(0, 'CanLook', 0), ev(0.45, 'PlayListen', 0)])
 def chew(name, length=1.5):
     t = {"MouthOpen.visible": [[i * 0.25, (i + 1) % 2, "step"] for i in range(int(length / 0.25))] + [[length, 0]],
          "Head.y": wave(0.25, length, 0, 0.03)}
@@ -288,7 +296,10 @@ chew('chew')
 t = {"Head.rotation": wave(0.5, 1.5, -14, 14), "Mouth.scaleY": hold(-1, 1.5)}
 pair(t, 'Brow', 'rotation', hold(-14, 1.5), hold(14, 1.5)); clip('refuse', 1.5, False, t, [ev(0.05, 'PlayKitchen', 0)])
 def fall(name, side):
+    # The body slides the other way as it tips, so the head lands on the floor inside the screen
+    # (a pet standing near the middle would otherwise put its head over the edge).
     t = {"Body.rotation": [[0, 0], [0.3, 85 * side, "smooth"], [1.8, 85 * side, "smooth"], [2.4, 0]],
+         "Body.x": [[0, 0], [0.3, 1.8 * side, "smooth"], [1.8, 1.8 * side, "smooth"], [2.4, 0]],
          "Body.y": [[0, 0], [0.3, -0.6, "smooth"], [1.8, -0.6, "smooth"], [2.4, 0]], "Mouth.scaleY": hold(-1, 2.4)}
     pair(t, 'Lid', 'scaleY', [[0, 0.02], [0.3, 1, "step"], [1.6, 0.4], [2.4, 0.02]])
     # Down with a "wheee", dizzy on the floor (the head wobbles), and up again at the end.
@@ -312,8 +323,7 @@ clip('speak', 0.6, True, {"MouthOpen.visible": [[0, 1, "step"], [0.15, 0, "step"
                           "Head.rotation": wave(0.6, 0.6, -3, 3)})
 t = {"ArmR.rotation": wave(0.4, 1.6, -150, -110), "MouthOpen.visible": hold(1, 1.6)}
 pair(t, 'Brow', 'y', hold(0.04, 1.6)); clip('wave', 1.6, False, t)
-# Saying hello: a curious "hm?" and the pet may look at the player; waking up: a yawn.
-clip('hi', 1.6, False, t, [ev(0, 'CanLook', 0), ev(0.1, 'PlayListen', 0)])
+# Waking up: a yawn.
 clip('wake', 1.6, False, t, [ev(0.1, 'PlaySleep', 1)])
 clip('mouthwide', 1.0, True, {"MouthOpen.visible": hold(1, 1), "MouthOpen.scale": hold(1.25, 1), "Head.y": hold(0.04, 1)})
 clip('tiltR', 0.8, False, {"Head.rotation": [[0, 0, "smooth"], [0.4, -10], [0.8, -10]]}, [ev(0.05, 'PlayMakeUp', 0)])
@@ -348,7 +358,7 @@ st('startle', 'once', 'Scary_Effect_Game')
 st('joy', 'once', 'After', 'Bath_End', 'Bath_End_Hot', 'Bath_End_Cold', 'Shity_Start_Game')
 st('petbuy', 'once', 'Pet_Buy'); st('buy', 'once', 'Buy_Iddle'); st('thaw', 'once', 'IceBrake')
 st('enter', 'once', 'SlideEnter', 'SlideEnter1', 'Shity_enter')
-st('hi', 'once', 'Hi_Iddle'); st('wake', 'once', 'Wake_Up'); st('wave', 'once', 'ArrowIddle')
+st('wake', 'once', 'Wake_Up'); st('wave', 'once', 'Hi_Iddle', 'ArrowIddle')
 st('party', 'once', 'Birthday')
 st('grow', 'once', 'Level_small_to_big')
 st('chew', 'once', 'Eat_End', 'Eat_End2', 'Eat_End3')

@@ -114,7 +114,8 @@ TEST(ScriptRunner, PathFormsReachTheComponentOnThatObject) {
                     "call RunnerProbe.Add 10\n"
                     "expect field B RunnerProbe.n == 42\n"
                     "expect field Empty:A RunnerProbe.n == 11\n"
-                    "expect time.scale == 1\n",
+                    "expect time.scale == 1\n"
+                    "expect count RunnerProbe == 2\n",
                     &out),
               0)
         << out;

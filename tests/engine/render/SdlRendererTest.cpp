@@ -11,7 +11,8 @@
 using namespace engine;
 
 // Draws the same list with SDL_RenderGeometry in a real (Xvfb) window and with the software
-// renderer, and compares them pixel by pixel.
+// renderer, and compares them pixel by pixel; on SDL's software renderer the SdlRenderer draws
+// with the software renderer's own rasteriser, over two frames: the very same picture.
 TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY (the test script runs this under Xvfb)";
@@ -35,7 +36,7 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
     list.addQuad({100, 1500, 880, 200}, {0, 0, 0, 0.5f});
     list.addTexturedQuad({200, 1600, 400, 200}, id);
 
-    SdlRenderer gpu(sdl, w, h, &textures);
+    SdlRenderer gpu(sdl, w, h, &textures, SdlRenderer::Drawing::Geometry);
     gpu.setBarColor({0.1f, 0.1f, 0.1f, 1});
     SoftwareRenderer cpu(w, h, &textures);
     cpu.setBarColor({0.1f, 0.1f, 0.1f, 1});
@@ -68,6 +69,22 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
     gpu.draw(list);
     EXPECT_EQ(gpu.uploads(), 2u);
     EXPECT_NEAR(gpu.readPixels().at(180 - 60 + 35, 420)[1], 255, 3);
+
+    SdlRenderer own(sdl, w, h, &textures);
+    own.setBarColor({0.1f, 0.1f, 0.1f, 1});
+    ASSERT_NE(own.rasteriser(), nullptr);
+    for (int frame = 0; frame < 2; ++frame)
+        for (Renderer* r : {static_cast<Renderer*>(&own), static_cast<Renderer*>(&cpu)}) {
+            r->beginFrame({1, 1, 1, 1});
+            r->draw(list);
+            r->endFrame();
+        }
+    Bitmap shown = own.readPixels(), software = cpu.readPixels();
+    SDL_RenderPresent(sdl);
+    ASSERT_EQ(shown.pixels.size(), software.pixels.size());
+    int off = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i) off += std::abs(int(shown.pixels[i]) - int(software.pixels[i])) > 2;
+    EXPECT_EQ(off, 0);
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

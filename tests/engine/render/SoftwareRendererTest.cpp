@@ -219,3 +219,65 @@ TEST(Letterbox, SoftwareRendererPaintsBarsAndScalesTheCanvas) {
     r.draw(outside);
     EXPECT_EQ(img.pixel(100, 20), 0x0000FFFFu);
 }
+
+// With layers, frames in which a background and a foreground stand still while something in
+// between moves (a pet between its room and the HUD) come out as without layers, but for
+// rounding; each still run is drawn once and then reused; a texture that changes under a still
+// batch, a moved batch and a new window size all draw afresh.
+TEST(SoftwareRenderer, LayersDrawWhatStandsStillOnceAndTheSamePicture) {
+    TextureStore textures;
+    TextureId label = textures.add(Bitmap(8, 8, 0x3366CCC0));
+    auto frame = [&](DrawList& list, float moverX, float hudY) {
+        list.clear();
+        Mesh back, front;
+        TessellationOptions o;
+        o.pixelScale = 4;  // fine curves: runs long enough to be worth a layer
+        for (int i = 0; i < 6; ++i)
+            tessellate(VectorShape::circle({180.f + i * 140, 500}, 120, Fill::solid({0.9f, 0.5f, 0.2f - i * 0.03f, 1})), o,
+                       back);
+        list.addMesh(back);
+        list.addQuad({moverX, 800, 300, 300}, {0.2f, 0.8f, 0.3f, 0.6f});  // moves: drawn as it is
+        for (int i = 0; i < 5; ++i)
+            tessellate(VectorShape::circle({200.f + i * 170, hudY}, 70, Fill::solid({1, 1, 1, 0.7f})), o, front);
+        list.addMesh(front);
+        list.addTexturedQuad({100, hudY + 100, 400, 120}, label);
+        EXPECT_GE(back.triangleCount(), LayerCache::kMinTriangles);
+        EXPECT_GE(front.triangleCount(), LayerCache::kMinTriangles);
+    };
+    SoftwareRenderer layered(540, 960, &textures), plain(540, 960, &textures);
+    layered.setLayers(true);
+    DrawList list;
+    auto both = [&](float moverX, float hudY) {
+        frame(list, moverX, hudY);
+        for (SoftwareRenderer* r : {&layered, &plain}) {
+            r->beginFrame({0.98f, 0.9f, 0.84f, 1});
+            r->draw(list);
+            r->endFrame();
+        }
+        int off = 0;
+        for (size_t i = 0; i < plain.image().pixels.size(); ++i)
+            off += std::abs(int(layered.image().pixels[i]) - int(plain.image().pixels[i])) > 2;
+        return off;
+    };
+    EXPECT_EQ(both(100, 1500), 0);  // nothing to match yet
+    EXPECT_EQ(layered.layers().layersDrawn(), 0u);
+    EXPECT_EQ(both(120, 1500), 0);  // the still runs become layers
+    EXPECT_EQ(layered.layers().layersDrawn(), 2u);
+    for (float x = 140; x < 300; x += 20) EXPECT_EQ(both(x, 1500), 0) << x;
+    EXPECT_EQ(layered.layers().layersDrawn(), 2u);  // and stay
+    textures.update(label, Bitmap(8, 8, 0xCC3366FF));
+    // The label is drawn as it is, its still neighbour becomes a layer of its own; a frame
+    // later the two are one layer again.
+    EXPECT_EQ(both(320, 1500), 0);
+    EXPECT_EQ(layered.layers().layersDrawn(), 3u);
+    EXPECT_EQ(both(340, 1500), 0);
+    EXPECT_EQ(layered.layers().layersDrawn(), 4u);
+    EXPECT_EQ(both(360, 1400), 0);  // the HUD moved: drawn as it is, then kept
+    EXPECT_EQ(both(380, 1400), 0);
+    EXPECT_EQ(layered.layers().layersDrawn(), 5u);
+    layered.setOutputSize(360, 640);
+    plain.setOutputSize(360, 640);
+    EXPECT_EQ(both(400, 1400), 0);
+    EXPECT_EQ(both(420, 1400), 0);
+    EXPECT_EQ(layered.layers().layersDrawn(), 7u);
+}

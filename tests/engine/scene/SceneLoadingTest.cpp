@@ -51,6 +51,17 @@ TEST(SceneLoading, AsyncActivationWaitsUntilAllowed) {
     EXPECT_TRUE(sm.IsLoaded("Intro"));
     EXPECT_TRUE(sm.IsLoaded("Splash"));
 
+    // A scene that replaces every scene drops loads still held by the scenes it replaced, so
+    // they cannot hold back the loads that come after it.
+    auto held = sm.LoadSceneAsync("Splash", engine::LoadMode::Single);
+    held->allowSceneActivation = false;
+    sm.loadNow("Intro", engine::LoadMode::Single);
+    EXPECT_TRUE(held->isDone);
+    EXPECT_TRUE(held->failed);
+    sm.LoadScene("Splash", engine::LoadMode::Additive);
+    w.frames(1);
+    EXPECT_TRUE(sm.IsLoaded("Splash")) << "a later load waited behind the dropped one";
+
     auto missing = sm.LoadSceneAsync("Nowhere");
     EXPECT_TRUE(missing->isDone);
     EXPECT_TRUE(missing->failed);

@@ -1,12 +1,13 @@
-// The names game code calls by name hold against the registry: every row of kOpsByName and
-// every owner of a video reward is a registered operation or a name a later stage builds, and
-// the list of those names holds only what is still missing. A rename or a typo on either side
-// fails here; and no game file reaches another part by name around the table.
+// The names game code calls by name hold against the registry: every row of kNotYetBuilt is a
+// part still missing, and every owner of a video reward is registered with the arguments the
+// bridge passes or is on that list. A rename or a typo on either side fails here; and no game
+// file reaches another part by name around the table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -23,12 +24,6 @@ std::string qualified(std::string_view cls, std::string_view op) { return std::s
 
 bool registered(std::string_view cls, std::string_view op) { return engine::hasOperation(cls, op); }
 
-bool inOpsByName(std::string_view cls, std::string_view op) {
-    for (const OpName& n : kOpsByName)
-        if (n.cls == cls && n.op == op) return true;
-    return false;
-}
-
 // The (class, operation) rows of the video rewards, and how many arguments the bridge passes.
 struct RewardCall {
     std::string_view cls, op;
@@ -43,20 +38,31 @@ std::vector<RewardCall> rewardCalls() {
     return out;
 }
 
+// Every "Class.Op" that a game source passes to callByName.
+std::set<std::string> namesCalledInSources() {
+    namespace fs = std::filesystem;
+    static const std::regex call(R"re(callByName\(\s*"(\w+\.\w+)")re");
+    std::set<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZUZU_SOURCE_DIR) / "game")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string t = text.str();
+        for (std::sregex_iterator it(t.begin(), t.end(), call), end; it != end; ++it) out.insert((*it)[1]);
+    }
+    return out;
+}
+
 }  // namespace
 
-TEST(CallsByName, EveryNameIsRegisteredOrBuiltLater) {
-    for (const OpName& n : kOpsByName) {
-        SCOPED_TRACE(qualified(n.cls, n.op));
-        EXPECT_TRUE(registered(n.cls, n.op) || notYetBuilt(n.cls, n.op))
-            << "no such registered operation: a rename or a typo, or a name a later stage builds (then list it in "
-               "kNotYetBuilt)";
-    }
+TEST(CallsByName, EveryVideoRewardOwnerIsRegisteredOrBuiltLater) {
     for (const RewardCall& r : rewardCalls()) {
         SCOPED_TRACE("video reward owner " + qualified(r.cls, r.op));
         if (notYetBuilt(r.cls, r.op)) continue;
         const engine::OpInfo* op = engine::Registry::global().findOp(r.cls, r.op);
-        ASSERT_NE(op, nullptr) << "no such registered operation";
+        ASSERT_NE(op, nullptr) << "no such registered operation: a rename or a typo, or a name a later stage builds "
+                                  "(then list it in kNotYetBuilt)";
         EXPECT_EQ(op->args.size(), r.args) << "the bridge passes " << r.args << " argument(s) to " << op->signature();
     }
 }
@@ -64,10 +70,23 @@ TEST(CallsByName, EveryNameIsRegisteredOrBuiltLater) {
 TEST(CallsByName, TheNotYetBuiltListHoldsOnlyWhatIsStillMissing) {
     for (const OpName& n : kNotYetBuilt) {
         SCOPED_TRACE(qualified(n.cls, n.op));
+        if (n.later == Later::Class)
+            EXPECT_EQ(engine::Registry::global().find(n.cls), nullptr)
+                << "the class is built now: call it directly and take its rows off kNotYetBuilt (or, if it lacks this "
+                   "operation, the name was changed on one side)";
         EXPECT_FALSE(registered(n.cls, n.op)) << "it is built now: take it off kNotYetBuilt and call it directly";
-        bool called = inOpsByName(n.cls, n.op);
-        for (const RewardCall& r : rewardCalls()) called = called || (r.cls == n.cls && r.op == n.op);
-        EXPECT_TRUE(called) << "nothing calls it by name: take it off kNotYetBuilt";
+        if (n.later == Later::Operation)
+            EXPECT_NE(engine::Registry::global().find(n.cls), nullptr) << "the class is not registered: a typo?";
+    }
+}
+
+TEST(CallsByName, EveryListedNameIsCalled) {
+    const std::set<std::string> called = namesCalledInSources();
+    ASSERT_FALSE(called.empty()) << "no callByName found in the game's sources";
+    for (const OpName& n : kNotYetBuilt) {
+        bool isCalled = called.count(qualified(n.cls, n.op)) > 0;
+        for (const RewardCall& r : rewardCalls()) isCalled = isCalled || (r.cls == n.cls && r.op == n.op);
+        EXPECT_TRUE(isCalled) << qualified(n.cls, n.op) << ": nothing calls it by name; take it off kNotYetBuilt";
     }
 }
 
@@ -80,11 +99,11 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
         for (auto& l : lines) n += l.find(text) != std::string::npos;
         return n;
     };
-    callByName("MakeUpManager.OnEnableEvent", {}, "test");
-    callByName("ArrangManager.HueSet", {}, "test");
-    callByName("MakeUpManager.SetCollider", {engine::Value(5)}, "test");
+    callByName("ArrangManager.CheckPotionHud", {}, "test");
+    callByName("ArrangManager.DailyReward", {}, "test");
+    callByName("ShopManager.RefreshText", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
-    EXPECT_EQ(count("MakeUpManager.SetCollider"), 1) << "the one line lists every missing name";
+    EXPECT_EQ(count("ShopManager.RefreshText"), 1) << "the one line lists every missing name";
     // A name off the list that is not there is a breakage, reported at each call.
     const engine::Value none[] = {engine::Value(1)};
     callByName("MakeUpManger", "OnEnableEvent", std::span<const engine::Value>(none, 0), "test");
@@ -94,8 +113,8 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
     game.host->kill();
     game.host->boot();
     lines.clear();
-    callByName("FoodManager.CheckFood", {}, "test");
-    callByName("FoodManager.CheckFood", {}, "test");
+    callByName("ShopManager.RefreshText", {}, "test");
+    callByName("ShopManager.RefreshText", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
     engine::log::setSink(old);
 }
@@ -121,7 +140,7 @@ TEST(CallsByName, NoGameFileCallsByNameAroundTheTable) {
                 found += fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " + line + "\n";
     }
     EXPECT_GT(files, 20) << "the game's sources were not found under " << root;
-    EXPECT_TRUE(found.empty()) << "calls by name outside game/core/CallsByName.h (add the name to kOpsByName and call "
+    EXPECT_TRUE(found.empty()) << "calls by name outside game/core/CallsByName.h (list the name in kNotYetBuilt and call "
                                   "callByName, or call the class directly):\n"
                                << found;
 }

@@ -64,13 +64,20 @@ TEST_F(CoinTest, DiamondsAloneAddToTheStoredCoins) {
 }
 
 TEST_F(CoinTest, PayingMoreThanTheBalanceChangesNothingAndAsksForTheShop) {
-    CoinManager* cm = loadHome();
+    writeScene("Home", R"([
+        { "name": "Coins", "components": [ { "type": "CoinManager", "fields": { "CoinDisplay": "Canvas/Coins" } } ] },
+        { "name": "Managers", "components": [ { "type": "ArrangManager" } ] },
+        { "name": "Canvas", "children": [ { "name": "Coins", "components": [ { "type": "UIRect" }, { "type": "Text" } ] } ] } ])");
+    ASSERT_NE(eng->scenes().loadNow("Home", LoadMode::Single), nullptr);
+    CoinManager* cm = CoinManager::instance;
+    ASSERT_NE(cm, nullptr);
     native->clear();
     cm->RemoveCoins(60);
     EXPECT_EQ(CoinManager::coins, 50);
     EXPECT_EQ(store->getInt("Coins", 0), 50);
     EXPECT_EQ(label(), "50");
-    EXPECT_TRUE(loggedContaining("ArrangManager", "GoToShopFromArrangment")) << "the shop is asked for";
+    // The shop is asked for: the house marks itself as the shop's way back.
+    EXPECT_EQ(store->getString("scene", ""), "main");
 }
 
 TEST_F(CoinTest, PayingTheWholeBalanceLeavesZeroOnDisk) {

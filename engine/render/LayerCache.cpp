@@ -1,0 +1,105 @@
+#include "engine/render/LayerCache.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kLookahead = 16;  // batches of the last frame searched past the expected one
+
+bool same(const DrawBatch& a, uint64_t va, const DrawBatch& b, uint64_t vb) {
+    return a.texture == b.texture && va == vb && a.clip == b.clip && a.vertices.size() == b.vertices.size() &&
+           a.indices.size() == b.indices.size() &&
+           std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0 &&
+           std::memcmp(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(uint32_t)) == 0;
+}
+
+}  // namespace
+
+void LayerCache::clear() {
+    previousCount_ = 0;
+    layers_.clear();
+    next_.clear();
+    steps_.clear();
+}
+
+const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch> batches,
+                                                       std::span<const uint64_t> versions, int width, int height) {
+    if (width != width_ || height != height_) {
+        clear();
+        spare_.clear();
+        width_ = width, height_ = height;
+    }
+    const size_t n = batches.size();
+    match_.assign(n, -1);
+    size_t j = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = j; k < previousCount_ && k < j + kLookahead; ++k)
+            if (same(batches[i], versions[i], previous_[k], previousVersions_[k])) {
+                match_[i] = static_cast<long>(k);
+                j = k + 1;
+                break;
+            }
+
+    steps_.clear();
+    next_.clear();
+    next_.reserve(kMaxLayers);  // steps point into next_: it must not move
+    auto direct = [&](size_t first, size_t count) {
+        if (!steps_.empty() && !steps_.back().layer && steps_.back().first + steps_.back().count == first)
+            steps_.back().count += count;
+        else
+            steps_.push_back({first, count, nullptr, false});
+    };
+    for (size_t i = 0; i < n;) {
+        if (match_[i] < 0) {
+            direct(i, 1);
+            ++i;
+            continue;
+        }
+        size_t end = i + 1, triangles = batches[i].indices.size() / 3;
+        while (end < n && match_[end] == match_[end - 1] + 1) triangles += batches[end++].indices.size() / 3;
+        if (triangles < kMinTriangles || next_.size() == kMaxLayers) {
+            direct(i, end - i);
+            i = end;
+            continue;
+        }
+        Layer* found = nullptr;
+        for (Layer& l : layers_)
+            if (l.count == end - i && l.first == static_cast<size_t>(match_[i]) && !l.pixels.empty()) found = &l;
+        bool fresh = !found;
+        next_.emplace_back();
+        Layer& layer = next_.back();
+        if (found) {
+            layer = std::move(*found);
+            found->pixels = Bitmap();  // taken: neither matched again nor kept as spare
+        } else {
+            if (!spare_.empty()) {
+                layer.pixels = std::move(spare_.back());
+                spare_.pop_back();
+                layer.pixels.fill(0);
+            } else {
+                layer.pixels = Bitmap(width, height, 0);
+            }
+            ++layersDrawn_;
+        }
+        layer.first = i, layer.count = end - i;
+        steps_.push_back({i, end - i, &layer, fresh});
+        i = end;
+    }
+    // Layers this frame did not use are dropped; their pixels wait for the next new layer.
+    for (Layer& l : layers_)
+        if (!l.pixels.empty() && spare_.size() < 2) spare_.push_back(std::move(l.pixels));
+    layers_.swap(next_);
+    // The steps point into what is now layers_ (swap keeps the elements where they are).
+    return steps_;
+}
+
+void LayerCache::remember(std::span<const DrawBatch> batches, std::span<const uint64_t> versions) {
+    if (previous_.size() < batches.size()) previous_.resize(batches.size());
+    for (size_t i = 0; i < batches.size(); ++i) previous_[i] = batches[i];  // reuses their storage
+    previousVersions_.assign(versions.begin(), versions.end());
+    previousCount_ = batches.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,430 @@
+// ArrangManager, continued: the arrangement mode. Decorating a room and dressing the pet in the
+// wardrobe share one catalogue case; its four buttons (previous, next, buy, select) carry the
+// listeners of exactly one category at a time, set by the category button tapped last.
+#include <algorithm>
+
+#include "engine/components/AnimatorComponent.h"
+#include "engine/core/Log.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/CharacterManager.h"
+#include "game/core/GameSounds.h"
+#include "game/core/LevelManager.h"
+#include "game/home/ArrangManager.h"
+#include "game/home/InstatiateArrangItems.h"
+#include "game/home/RoomManager.h"
+#include "game/makeup/MakeUpManager.h"
+#include "game/care/FoodManager.h"
+#include "game/voice/CharacterControllSound.h"
+#include "game/services/Ads.h"
+
+using namespace engine;
+
+namespace {
+// How the hue slider is set when a room's category is opened.
+enum class SliderRule {
+    HueIfAny,  // shown at the category's hue when it can be tinted, else hidden at 0
+    Hidden,    // hidden; its value follows the category's hue (0 without one)
+};
+
+struct CategoryRow {
+    int room;
+    const char* name;
+    SliderRule slider;
+};
+
+// The rooms' categories in the order of their category arrays (walls, wall decorations and
+// the bedroom floor never show the slider).
+const CategoryRow kRoomCategories[] = {
+    {0, "wall", SliderRule::Hidden},     {0, "flor", SliderRule::HueIfAny},    {0, "chair", SliderRule::HueIfAny},
+    {0, "console", SliderRule::HueIfAny}, {0, "carpet", SliderRule::HueIfAny}, {0, "wallasset", SliderRule::Hidden},
+    {1, "wall", SliderRule::Hidden},     {1, "table", SliderRule::HueIfAny},   {1, "fridge", SliderRule::HueIfAny},
+    {1, "window", SliderRule::HueIfAny},
+    {2, "wall", SliderRule::Hidden},     {2, "flor", SliderRule::HueIfAny},    {2, "sink", SliderRule::HueIfAny},
+    {2, "tube", SliderRule::HueIfAny},   {2, "carpet", SliderRule::HueIfAny},  {2, "wallasset", SliderRule::Hidden},
+    {3, "wall", SliderRule::Hidden},     {3, "flor", SliderRule::Hidden},      {3, "closet", SliderRule::HueIfAny},
+    {3, "bed", SliderRule::HueIfAny},    {3, "carpet", SliderRule::HueIfAny},
+};
+
+// The wardrobe's categories by position.
+enum Wardrobe { kHats, kGlasses, kEyes, kFur, kFaceMakeUp, kCloth, kSpecial };
+const char* const kWardrobeNames[] = {"hats", "glasses", "eyes", "fur", "facemakeup", "cloth", "special"};
+
+const std::vector<InstatiateArrangItems*> kNoCategories;
+const std::vector<Button*> kNoButtons;
+
+void show(GameObject* o, bool v) {
+    if (o) o->SetActive(v);
+}
+
+template <typename T> T* element(const std::vector<T*>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : nullptr;
+}
+}  // namespace
+
+const std::vector<InstatiateArrangItems*>& ArrangManager::categoriesOf(int room) const {
+    switch (room) {
+    case 0: return LivingAssets;
+    case 1: return KitchenAssets;
+    case 2: return WcAssets;
+    case 3: return BedroomAssets;
+    case 5: return ClothRoomAssets;
+    default: return kNoCategories;
+    }
+}
+
+const std::vector<Button*>& ArrangManager::buttonsOf(int room) const {
+    switch (room) {
+    case 0: return LivingButtons;
+    case 1: return KitchenButtons;
+    case 2: return WcButtons;
+    case 3: return BedroomButtons;
+    case 5: return ClothButtons;
+    default: return kNoButtons;
+    }
+}
+
+// --- entering and leaving ------------------------------------------------------------------
+
+void ArrangManager::EnterArrang() {
+    if (CheckPanels()) return;
+    SleepAnimationZz(false);
+    gamesounds::click(0);
+    ButtonsDE(false);
+    TurnClothButton(false);
+    RoomManager::RoomCount = PlayerPrefs::GetInt("RoomCount", 0);
+    for (GameObject* c : ArrangCanvas) show(c, false);
+    show(element(ArrangCanvas, RoomManager::RoomCount), true);
+    SwitchBedroom(false);
+    show(HUD, false);
+    show(NightMode, false);
+    if (RoomManager* r = RoomManager::instance) {
+        show(r->GiftBedroom, false);
+        show(r->Gift, false);
+    }
+    show(FoodCanvas, false);
+    CharacterManager* pet = CharacterManager::instance;
+    if (pet && LevelManager::instance && PlayerPrefs::GetInt("level", 0) != LevelManager::instance->LevelToGrow) {
+        if (pet->Character) pet->Character->transform.scale = {0, 0, 0};
+        pet->EnableDisableCharacter(false);
+    }
+    if (CharacterControllSound::instance) CharacterControllSound::instance->FoodThinkDE(-1);
+}
+
+void ArrangManager::ExitArrang() {
+    gamesounds::click(0);
+    CaseCanvasTurn(false);
+    ButtonsDE(true);
+    TurnClothButton(true);
+    HueSet();
+    for (GameObject* c : ArrangCanvas) show(c, false);
+    CharacterManager* pet = CharacterManager::instance;
+    if (pet) {
+        if (pet->Character) pet->Character->transform.scale = pet->startScale;
+        pet->EnableDisableCharacter(true);
+    }
+    CheckDefaultAsset();
+    ResetArrangmentButtons();
+    show(HUD, true);
+    if (pet) pet->CheckIsSleeping();
+    show(NightMode, CharacterManager::Issleeping);
+    const bool offerGifts = Ads::IHaveWW && !ISTUTORIAL;
+    RoomManager* r = RoomManager::instance;
+    if (CharacterManager::Issleeping) {
+        if (r) show(r->GiftBedroom, offerGifts);
+        SwitchBedroom(true);
+    }
+    if (RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
+    // The food overlay is the kitchen's own interface here, so it comes back only there.
+    show(FoodCanvas, RoomManager::RoomCount == 1);
+    if (offerGifts && r) {
+        show(r->Gift, true);
+        show(r->GiftWC, true);
+    }
+}
+
+void ArrangManager::EnterClothRoom() {
+    gamesounds::click(0);
+    ButtonsDE(false);
+    TurnClothButton(false);
+    show(HUD, false);
+}
+
+void ArrangManager::ExitClothRoom() {
+    gamesounds::click(0);
+    CaseCanvasTurn(false);
+    ButtonsDE(true);
+    TurnClothButton(true);
+    show(HUD, true);
+    CheckDefaultAsset();
+    if (CharacterManager* pet = CharacterManager::instance; pet && pet->CharAnim) pet->CharAnim->SetLayerWeight(1, 0);
+    HueSet();
+    ResetArrangmentButtons();
+}
+
+// --- the category buttons ------------------------------------------------------------------
+
+void ArrangManager::wire(InstatiateArrangItems* c, Button* categoryButton) {
+    if (!c) return;
+    if (NextClick) NextClick->addOnClick([c] { c->NextItem(); });
+    if (BuyClick) BuyClick->addOnClick([c] { c->BuyObject(); });
+    if (SelectClick) SelectClick->addOnClick([c] { c->SelectObject(); });
+    if (PreviousClick) PreviousClick->addOnClick([c] { c->PreviousItem(); });
+    if (categoryButton) categoryButton->SetInteractable(false);
+    c->CheckName();
+}
+
+void ArrangManager::showItemZeroOf(const char* name) {
+    if (InstatiateArrangItems* c = InstatiateArrangItems::find(5, name)) {
+        c->SelectObjectDirectFromCode(0, false);
+        c->SetDefaultDirect(0);
+    }
+}
+
+void ArrangManager::AddButtonFuncAsset(std::string choice) {
+    // 1. A fresh case with no listeners; only the chosen category follows the slider.
+    gamesounds::click(0);
+    CaseCanvasTurn(false);
+    CaseCanvasTurn(true);
+    for (Button* b : {NextClick, PreviousClick, BuyClick, SelectClick})
+        if (b) b->removeAllOnClick();
+    InstatiateArrangItems::SelectedClas = choice;
+    // 2. Keep the hue of what was shown and put every stored selection back on.
+    if (auto* c = element(ClothRoomAssets, choice == "fur" ? kEyes : kFaceMakeUp)) c->HueSet();
+    CheckDefaultAsset();
+    // 3. Wire the chosen category of the room on screen.
+    const int room = RoomManager::RoomCount;
+    if (room < 0 || room > 5 || room == 4) return;
+    for (Button* b : buttonsOf(room))
+        if (b) b->SetInteractable(true);
+    if (room == 5) {
+        wireWardrobe(choice);
+        return;
+    }
+    int index = 0;
+    for (const CategoryRow& row : kRoomCategories) {
+        if (row.room != room) continue;
+        if (choice == row.name) {
+            InstatiateArrangItems* c = element(categoriesOf(room), index);
+            if (!c) {
+                log::error("ArrangManager: room ", room, " has no category ", index, " (\"", choice, "\") in the scene");
+                return;
+            }
+            wire(c, element(buttonsOf(room), index));
+            if (row.slider == SliderRule::HueIfAny) {
+                HueChange(c->hasHue());
+                if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->ValueOfHue : 0);
+            } else {
+                HueChange(false);
+                if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->ValueOfHue : 0);
+            }
+            return;
+        }
+        ++index;
+    }
+}
+
+void ArrangManager::wireWardrobe(const std::string& choice) {
+    HueChange(false);
+    InstatiateArrangItems* face = element(ClothRoomAssets, kFaceMakeUp);
+    bool catalogueFace = (face && face->countitem != 0) || PlayerPrefs::GetInt("5facemakeup", 0) >= 1;
+    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(catalogueFace ? 2 : 0);
+
+    int k = -1;
+    for (int i = 0; i <= kSpecial; ++i)
+        if (choice == kWardrobeNames[i]) k = i;
+    if (k < 0) return;
+    InstatiateArrangItems* c = element(ClothRoomAssets, k);
+    if (!c) {
+        log::error("ArrangManager: the wardrobe has no category ", k, " (\"", choice, "\") in the scene");
+        return;
+    }
+    Button* categoryButton = element(ClothButtons, k);
+    auto arrows = [this] {
+        if (NextClick) NextClick->addOnClick([this] { PlayArrowIddle(); });
+        if (PreviousClick) PreviousClick->addOnClick([this] { PlayArrowIddle(); });
+    };
+    auto buyAnimation = [this] {
+        if (BuyClick) BuyClick->addOnClick([this] { PlayBuyIddle(); });
+    };
+    const bool special = InstatiateArrangItems::ISSPECIAL;
+    switch (k) {
+    case kHats:
+    case kGlasses:
+        wire(c, categoryButton);
+        c->SetDefault();
+        c->CheckName();
+        showItemZeroOf("special");
+        if (k == kHats) Selectbutton(special ? "select" : "selected");
+        break;
+    case kEyes:
+        wire(c, categoryButton);
+        c->SetDefault();
+        c->CheckName();
+        HueChange(c->hasHue());
+        if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->ValueOfHue : 0);
+        break;
+    case kFur:
+        wire(c, categoryButton);
+        buyAnimation();
+        c->SetDefault();
+        c->CheckName();
+        break;
+    case kFaceMakeUp: {
+        if (MakeUpManager::instance) MakeUpManager::instance->SetValues(1);
+        wire(c, categoryButton);
+        c->SetDefault();
+        c->CheckName();
+        bool tint = c->hasHue() && c->countitem != 0;
+        HueChange(tint);
+        if (SliderHue) SliderHue->SetValueWithoutNotify(tint ? c->ValueOfHue : 0);
+        break;
+    }
+    case kCloth:
+        arrows();
+        buyAnimation();
+        wire(c, categoryButton);
+        showItemZeroOf("special");
+        Selectbutton(special ? "select" : "selected");
+        break;
+    case kSpecial:
+        arrows();
+        buyAnimation();
+        wire(c, categoryButton);
+        showItemZeroOf("cloth");
+        showItemZeroOf("hats");
+        showItemZeroOf("glasses");
+        Selectbutton(special ? "selected" : "select");
+        break;
+    }
+}
+
+// --- what the categories ask for -----------------------------------------------------------
+
+void ArrangManager::Selectbutton(std::string a) {
+    GameObject* faces[] = {locked, buy, select, selected, Watchvideo};
+    const char* names[] = {"locked", "buy", "select", "selected", "watchvideo"};
+    int chosen = -1;
+    for (int i = 0; i < 5; ++i)
+        if (a == names[i]) chosen = i;
+    if (chosen < 0) return;
+    for (int i = 0; i < 5; ++i) show(faces[i], i == chosen);
+}
+
+void ArrangManager::DisplayPrice(int value, bool t) {
+    if (PriceDisplay) PriceDisplay->text = t ? std::to_string(value) : std::string();
+}
+
+void ArrangManager::DisplayNameOfAssets(std::string nameof) {
+    if (NameOfAsset) NameOfAsset->text = nameof;
+}
+
+void ArrangManager::HueChange(bool hueYN) {
+    if (SliderHue) show(SliderHue->gameObject(), hueYN);
+}
+
+void ArrangManager::SetIsSpecial(bool i) {
+    PlayerPrefs::SetInt("ISSPECIAL", i ? 1 : 0);
+    InstatiateArrangItems::ISSPECIAL = i;
+    PlayerPrefs::Save();
+}
+
+void ArrangManager::GoToShopFromArrangment() {
+    PlayerPrefs::SetString("scene", "main");
+    engine().scenes().LoadScene("Shop", LoadMode::Additive);
+}
+
+void ArrangManager::CheckDefaultAsset() {
+    for (int room : {0, 1, 2, 3, 5})
+        for (InstatiateArrangItems* c : categoriesOf(room))
+            if (c) c->SetDefault();
+}
+
+void ArrangManager::HueSet() {
+    for (int room : {0, 1, 2, 3, 5})
+        for (InstatiateArrangItems* c : categoriesOf(room))
+            if (c) c->HueSet();
+}
+
+void ArrangManager::ResetArrangmentButtons() {
+    for (int room : {0, 1, 2, 3, 5})
+        for (Button* b : buttonsOf(room))
+            if (b) b->SetInteractable(true);
+}
+
+void ArrangManager::DisableAssetChar(bool i) {
+    for (int k : {kHats, kGlasses, kFaceMakeUp, kCloth, kSpecial}) {
+        InstatiateArrangItems* c = element(ClothRoomAssets, k);
+        if (!c) continue;
+        if (i) {
+            c->SelectObjectDirectFromCode(0, false);
+            c->SetDefaultDirect(0);
+        } else {
+            c->SetDefault();
+        }
+    }
+}
+
+void ArrangManager::hideTutorialCategory(const std::string& name) {
+    int k = name == "eyes" ? kEyes : name == "fur" ? kFur : -1;
+    if (Button* b = element(ClothButtons, k)) show(b->gameObject(), false);
+    CaseCanvasTurn(false);
+}
+
+void ArrangManager::PlayBuyIddle() {
+    CharacterManager* pet = CharacterManager::instance;
+    if (!pet) return;
+    pet->PlayAnim("Buy_Iddle", 0.1f, 1);
+    show(pet->BuyEffect, true);
+}
+
+void ArrangManager::PlayArrowIddle() {
+    CharacterManager* pet = CharacterManager::instance;
+    if (!pet || !pet->CharAnim) return;
+    if (pet->CharAnim->GetCurrentStateName(1) != "ArrowIddle") pet->PlayAnim("ArrowIddle", 0.01f, 1);
+}
+
+void ArrangManager::registerArrangement(ClassBuilder<ArrangManager>& b) {
+    b.field("NextClick", &ArrangManager::NextClick);
+    b.field("PreviousClick", &ArrangManager::PreviousClick);
+    b.field("BuyClick", &ArrangManager::BuyClick);
+    b.field("SelectClick", &ArrangManager::SelectClick);
+    b.field("SliderHue", &ArrangManager::SliderHue);
+    b.field("PriceDisplay", &ArrangManager::PriceDisplay);
+    b.field("NameOfAsset", &ArrangManager::NameOfAsset);
+    b.field("locked", &ArrangManager::locked);
+    b.field("buy", &ArrangManager::buy);
+    b.field("select", &ArrangManager::select);
+    b.field("selected", &ArrangManager::selected);
+    b.field("Watchvideo", &ArrangManager::Watchvideo);
+    b.field("LivingAssets", &ArrangManager::LivingAssets);
+    b.field("KitchenAssets", &ArrangManager::KitchenAssets);
+    b.field("WcAssets", &ArrangManager::WcAssets);
+    b.field("BedroomAssets", &ArrangManager::BedroomAssets);
+    b.field("ClothRoomAssets", &ArrangManager::ClothRoomAssets);
+    b.field("LivingButtons", &ArrangManager::LivingButtons);
+    b.field("KitchenButtons", &ArrangManager::KitchenButtons);
+    b.field("WcButtons", &ArrangManager::WcButtons);
+    b.field("BedroomButtons", &ArrangManager::BedroomButtons);
+    b.field("ClothButtons", &ArrangManager::ClothButtons);
+    b.field("FoodCanvas", &ArrangManager::FoodCanvas);
+    b.op("EnterArrang", &ArrangManager::EnterArrang);
+    b.op("ExitArrang", &ArrangManager::ExitArrang);
+    b.op("AddButtonFuncAsset", &ArrangManager::AddButtonFuncAsset);
+    b.op("Selectbutton", &ArrangManager::Selectbutton);
+    b.op("DisplayPrice", &ArrangManager::DisplayPrice);
+    b.op("DisplayNameOfAssets", &ArrangManager::DisplayNameOfAssets);
+    b.op("HueChange", &ArrangManager::HueChange);
+    b.op("SetIsSpecial", &ArrangManager::SetIsSpecial);
+    b.op("GoToShopFromArrangment", &ArrangManager::GoToShopFromArrangment);
+    b.op("CheckDefaultAsset", &ArrangManager::CheckDefaultAsset);
+    b.op("HueSet", &ArrangManager::HueSet);
+    b.op("ResetArrangmentButtons", &ArrangManager::ResetArrangmentButtons);
+    b.op("EnterClothRoom", &ArrangManager::EnterClothRoom);
+    b.op("ExitClothRoom", &ArrangManager::ExitClothRoom);
+    b.op("DisableAssetChar", &ArrangManager::DisableAssetChar);
+    b.op("PlayBuyIddle", &ArrangManager::PlayBuyIddle);
+    b.op("PlayArrowIddle", &ArrangManager::PlayArrowIddle);
+}

@@ -1,0 +1,154 @@
+// The catalogue on the shipped home scene: every category's items differ in shape, each
+// category applies its item where it belongs (templates on anchors, pictures and patterns on
+// the pet's numbered materials), and the make-up room bares the pet without touching the save.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/components/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/CharControll.h"
+#include "game/home/ArrangManager.h"
+#include "game/home/InstatiateArrangItems.h"
+#include "game/home/RoomManager.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+// What an item looks like: its template's sprite and its textures.
+std::string lookOf(const Elements& e) {
+    std::string s;
+    if (e.Template && e.Template.definition) {
+        const auto& d = *e.Template.definition;
+        if (d.contains("components"))
+            for (const auto& c : d["components"])
+                if (c.value("type", "") == "SpriteRenderer") s += c["fields"].value("sprite", "");
+    }
+    for (const auto& t : e.AllTex) s += "|" + t;
+    return s;
+}
+
+std::string placedSprite(engine::GameObject* anchor) {
+    for (auto& child : anchor->children())
+        if (!child->pendingDestroy())
+            if (auto* r = child->GetComponent<engine::SpriteRenderer>()) return r->sprite;
+    return "";
+}
+}  // namespace
+
+TEST(Catalogue, EveryCategoryHasFiveItemsOfDifferentShapesWithAFreeDefault) {
+    TestGame g;
+    g.returningPlayer();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    ArrangManager* a = ArrangManager::instance;
+    ASSERT_NE(a, nullptr);
+    const std::pair<int, size_t> rooms[] = {{0, 6}, {1, 4}, {2, 6}, {3, 5}, {5, 7}};
+    for (auto [room, count] : rooms) {
+        ASSERT_EQ(a->categoriesOf(room).size(), count) << "room " << room;
+        for (InstatiateArrangItems* c : a->categoriesOf(room)) {
+            ASSERT_NE(c, nullptr);
+            SCOPED_TRACE(std::to_string(room) + c->NameSwitch);
+            ASSERT_GE(c->arrangmentObjects.size(), 5u);
+            EXPECT_EQ(c->arrangmentObjects[0].price, 0);
+            std::set<std::string> looks;
+            for (const Elements& e : c->arrangmentObjects) {
+                looks.insert(lookOf(e));
+                EXPECT_FALSE(e.nameofElement.empty());
+            }
+            EXPECT_EQ(looks.size(), c->arrangmentObjects.size()) << "two items look the same";
+        }
+    }
+}
+
+TEST(Catalogue, ItemsGoWhereTheirCategorySays) {
+    TestGame g;
+    g.returningPlayer();
+    auto& s = g.host->store();
+    s.setInt("3bed", 2);       // the bunk bed on the bedroom's anchor
+    s.setInt("5fur", 1);       // tiger stripes on both forms' fur
+    s.setInt("5eyes", 2);      // star pupils
+    s.setInt("5cloth", 3);     // overalls, drawn for each form
+    s.setInt("5hats", 4);      // the beanie
+    s.flush();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    engine::Engine& e = g.engine();
+    EXPECT_EQ(placedSprite(e.FindObject("Main:Rooms/Bedroom/Overview/Anchors/Bed")), "cat_bed2");
+    EXPECT_EQ(placedSprite(e.FindObject("Main:Pet/Small/Body/Head/HatPoint")), "cat_hat4");
+    auto* body = e.FindObject("Main:Pet/Small/Body")->GetComponent<engine::SpriteRenderer>();
+    auto* bigBody = e.FindObject("Main:Pet/Big/Body")->GetComponent<engine::SpriteRenderer>();
+    auto* head = e.FindObject("Main:Pet/Small/Body/Head/HeadShape")->GetComponent<engine::SpriteRenderer>();
+    auto* pupil = e.FindObject("Main:Pet/Small/Body/Head/EyeL/PupilL")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(body->materialAt(0)->texture, "stripes");
+    EXPECT_EQ(head->materialAt(0)->texture, "stripes");
+    EXPECT_EQ(bigBody->materialAt(2)->texture, "stripes");
+    EXPECT_EQ(body->materialAt(1)->texture, "cat_cloth3_small");
+    EXPECT_EQ(bigBody->materialAt(0)->texture, "cat_cloth3_big");
+    EXPECT_EQ(pupil->materialAt(0)->texture, "cat_eyes2");
+}
+
+TEST(Catalogue, TheMakeUpRoomBaresThePetAndKeepsTheStoredOutfit) {
+    TestGame g;
+    g.returningPlayer();
+    auto& s = g.host->store();
+    s.setInt("5hats", 2);
+    s.setInt("5cloth", 1);
+    s.setInt("5special", 0);
+    s.flush();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    engine::Engine& e = g.engine();
+    engine::GameObject* hat = e.FindObject("Main:Pet/Small/Body/Head/HatPoint");
+    auto* body = e.FindObject("Main:Pet/Small/Body")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_EQ(placedSprite(hat), "cat_hat2");
+    ASSERT_EQ(body->materialAt(1)->texture, "cat_cloth1_small");
+
+    RoomManager::instance->GoToCustom();
+    g.frames(2);
+    EXPECT_EQ(placedSprite(hat), "") << "the hat stays on in the studio";
+    EXPECT_EQ(body->materialAt(1)->texture, "") << "the clothes stay on in the studio";
+    EXPECT_EQ(s.getInt("5hats", -1), 2);
+    EXPECT_EQ(s.getInt("5cloth", -1), 1);
+
+    RoomManager::instance->GoToLiving();
+    g.frames(2);
+    EXPECT_EQ(placedSprite(hat), "cat_hat2");
+    EXPECT_EQ(body->materialAt(1)->texture, "cat_cloth1_small");
+}
+
+TEST(Catalogue, GrantsFromRewardsAndPromotions) {
+    TestGame g;
+    g.returningPlayer();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    auto& s = g.host->store();
+    ArrangManager* a = ArrangManager::instance;
+    InstatiateArrangItems* bed = a->categoriesOf(3)[3];
+    InstatiateArrangItems* hats = a->categoriesOf(5)[0];
+    InstatiateArrangItems* special = a->categoriesOf(5)[6];
+    ASSERT_EQ(bed->NameSwitch, "bed");
+    ASSERT_EQ(special->NameSwitch, "special");
+
+    // A promotion's gift: owned, not worn.
+    bed->GetOnlyWithoutSet(3);
+    EXPECT_EQ(s.getInt("3bed3", 0), 1);
+    EXPECT_EQ(s.getInt("3bed", 0), 0);
+    EXPECT_EQ(bed->countitem, 0);
+
+    // A level's reward: owned, stored and worn at once.
+    hats->GetOnLevelAsset(2);
+    g.frames(1);
+    EXPECT_EQ(s.getInt("5hats2", 0), 1);
+    EXPECT_EQ(s.getInt("5hats", 0), 2);
+    EXPECT_EQ(placedSprite(g.engine().FindObject("Main:Pet/Small/Body/Head/HatPoint")), "cat_hat2");
+
+    // The roulette's costume follows the outfit rule: the hat comes off, stored.
+    special->SelectForRoullet(1, true);
+    g.frames(1);
+    EXPECT_EQ(s.getInt("5special", 0), 1);
+    EXPECT_EQ(s.getInt("ISSPECIAL", 0), 1);
+    EXPECT_EQ(s.getInt("5hats", -1), 0);
+    EXPECT_EQ(special->TempSave, 0) << "the selection stored before the direct one";
+    EXPECT_EQ(placedSprite(g.engine().FindObject("Main:Pet/Small/Body/SpecialPoint")), "cat_special1_head");
+}
