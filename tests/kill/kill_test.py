@@ -75,11 +75,13 @@ def main():
     for k in range(args.kills):
         script = os.path.join(scripts, f"run{k}.zz")
         with open(script, "w") as f:
-            f.write(script_from(flushed + 1, 5000))
+            f.write(script_from(flushed + 1, 15000))
         proc = subprocess.Popen([args.zuzu, "--headless", "--data-dir", data, "--seed", str(k), "--script", script],
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
         os.set_blocking(proc.stdout.fileno(), False)
-        deadline = time.monotonic() + rng.uniform(0.0, 2.0 * first_write_s)
+        # Never later than 4 s: 15,000 writes take far longer (about 2,000 go by a second), so
+        # every run is killed before its script ends.
+        deadline = time.monotonic() + rng.uniform(0.0, min(2.0 * first_write_s, 4.0))
         started = time.monotonic()
         out = b""
         seen_first = None
