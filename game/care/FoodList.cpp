@@ -132,15 +132,20 @@ void FoodList::maskPulse() {
     }(this));
 }
 
-void FoodList::MoveRight() {
-    scrollEffects();
+std::vector<std::pair<int, ::CheckOrderFood*>> FoodList::liveOrder() const {
     // orderlist was taken at the last order check; a slot eaten away since is skipped.
     std::vector<::CheckOrderFood*> live;
     slots(live);
-    int n = std::min<int>(listofobjects, static_cast<int>(orderlist.size()));
-    for (int k = 0; k < n; ++k) {
-        ::CheckOrderFood* s = orderlist[k];
-        if (std::find(live.begin(), live.end(), s) == live.end()) continue;
+    std::vector<std::pair<int, ::CheckOrderFood*>> out;
+    const int n = std::min<int>(listofobjects, static_cast<int>(orderlist.size()));
+    for (int k = 0; k < n; ++k)
+        if (std::find(live.begin(), live.end(), orderlist[k]) != live.end()) out.emplace_back(k, orderlist[k]);
+    return out;
+}
+
+void FoodList::MoveRight() {
+    scrollEffects();
+    for (const auto& [place, s] : liveOrder()) {
         if (positionOf(s) == listofobjects - 1) {
             setPosition(s, 0);
             break;
@@ -152,14 +157,7 @@ void FoodList::MoveRight() {
 
 void FoodList::MoveLeft() {
     scrollEffects();
-    std::vector<::CheckOrderFood*> live;
-    slots(live);
-    int n = std::min<int>(listofobjects, static_cast<int>(orderlist.size()));
-    for (int k = 0; k < n; ++k) {
-        ::CheckOrderFood* s = orderlist[k];
-        if (std::find(live.begin(), live.end(), s) == live.end()) continue;
-        setPosition(s, k == 0 ? listofobjects - 1 : k - 1);
-    }
+    for (const auto& [k, s] : liveOrder()) setPosition(s, k == 0 ? listofobjects - 1 : k - 1);
     CheckOrderFood();
     maskPulse();
 }

@@ -6,6 +6,7 @@
 // plate ("watchvideoplate") stands before them, outside the order, so a slot's position counts
 // slots only. The first three positions show; the others shrink away. Slots are laid out left
 // to right by position from `firstSlot`, `slotSpacing` apart (canvas pixels).
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -48,6 +49,8 @@ public:
 
 private:
     void setPosition(::CheckOrderFood* slot, int position);
+    // The slots of orderlist (with their place in it) that are still on the strip.
+    std::vector<std::pair<int, ::CheckOrderFood*>> liveOrder() const;
     void scrollEffects();
     void maskPulse();
     engine::SequenceHandle particle_ = 0, mask_ = 0;

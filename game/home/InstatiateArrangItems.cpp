@@ -413,10 +413,14 @@ void InstatiateArrangItems::SelectObject() {
 
 void InstatiateArrangItems::SelectObjectDirectFromCode(int i, bool z) {
     TempSave = PlayerPrefs::GetInt(key(), 0);
+    selectShown(i, z);
+}
+
+void InstatiateArrangItems::selectShown(int i, bool store) {
     button("selected");
     price(0, false);
     sliderValue(0);
-    if (z) {
+    if (store) {
         PlayerPrefs::SetInt(key(), i);
         PlayerPrefs::Save();
     }
@@ -457,14 +461,7 @@ void InstatiateArrangItems::GetOnLevelAsset(int i) {
 void InstatiateArrangItems::SelectForRoullet(int i, bool z) {
     TempSave = PlayerPrefs::GetInt(key(), 0);
     outfitExclusivity();
-    button("selected");
-    price(0, false);
-    sliderValue(0);
-    if (z) {
-        PlayerPrefs::SetInt(key(), i);
-        PlayerPrefs::Save();
-    }
-    SelectObjectDirect(i);
+    selectShown(i, z);
 }
 
 void InstatiateArrangItems::GetOnlyWithoutSet(int i) {

@@ -75,6 +75,9 @@ private:
     void readOwnership();
     void ownDefault();
     void applyItem(int index, Apply how);
+    // Shows item i as the selected one (no price, hue back to 0), stores it when asked, and
+    // applies it: the common end of the direct selections of rewards and promotions.
+    void selectShown(int i, bool store);
     void applyTextures(const Elements& e, int texturesOf);
     void place(const Elements& e);
     void applyHue(float hue);
