@@ -277,7 +277,9 @@ void PhysicsWorld::destroyFixture(Collider2D& c, BodyEntry& entry) {
 }
 
 void PhysicsWorld::addCollider(Collider2D& c) {
-    if (c.fixture_) return;
+    // Registered already: a shape too small for a fixture (an object scaled to nothing) has no
+    // fixture_, and a second registration would leave its first entry behind when it goes.
+    if (c.world_ == this) return;
     c.world_ = this;
     c.id_ = nextId_++;
     colliders_[c.id_] = &c;

@@ -143,7 +143,15 @@ TEST_F(Pantry, EveryFoodKindIsEatenOrRefusedAtTheBordersOfItsRule) {
         food->OnTouchUp(t);
         game.frames(20);
         EXPECT_EQ(store().getInt("Foodfood" + std::to_string(c.food), -1), c.eaten ? 0 : 1);
-        EXPECT_EQ(food->Foodback, !c.eaten);
+        if (c.eaten) {
+            // The eaten food went with its tile: nothing of it may be read any more.
+            bool left = false;
+            for (auto* comp : game.engine().AllInstances("FoodTile"))
+                left = left || static_cast<FoodTile*>(comp)->numberinlist == c.food;
+            EXPECT_FALSE(left);
+        } else {
+            EXPECT_TRUE(food->Foodback);
+        }
         store().deleteKey("Foodfood" + std::to_string(c.food));
         game.frames(300);  // the refused one is home again
     }
