@@ -195,9 +195,21 @@ void Engine::Destroy(Component* c) {
     destroyComponents_.push_back(c);
 }
 
+void Engine::collectComponents(GameObject* o, std::vector<Component*>& out) {
+    for (auto& c : o->components_) out.push_back(c.get());
+    for (auto& ch : o->children_) collectComponents(ch.get(), out);
+}
+
 void Engine::destroyNow(GameObject* o) {
+    // Every component of the subtree goes with it, also one already asked to go by
+    // Destroy(component) and not yet carried out (a scene unloaded in the same frame, the engine's
+    // teardown): it hears OnDisable and OnDestroy here and leaves the queue, so nothing it
+    // registered elsewhere (a collider in the physics world) outlives it.
     std::vector<Component*> list;
-    o->GetComponentsInChildren<Component>(list, true);
+    collectComponents(o, list);
+    if (!destroyComponents_.empty())
+        std::erase_if(destroyComponents_,
+                      [&](Component* c) { return std::find(list.begin(), list.end(), c) != list.end(); });
     for (Component* c : list) {
         if (c->onEnableCalled_) {
             c->onEnableCalled_ = false;

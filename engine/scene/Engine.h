@@ -91,6 +91,8 @@ public:
     void enableComponent(Component* c);
     void disableComponent(Component* c);
     void destroyNow(GameObject* object);       // OnDisable/OnDestroy, then free
+    // Every component of the subtree, pending destroys included.
+    static void collectComponents(GameObject* object, std::vector<Component*>& out);
 
     // Called after each frame's render step with the frame's draw (set by the platform layer).
     std::function<void()> onRender;
