@@ -7,6 +7,10 @@
 
 namespace engine {
 
+Collider2D::~Collider2D() {
+    if (world_) world_->removeCollider(*this);
+}
+
 void Collider2D::OnEnable() { PhysicsWorld::of(engine()).addCollider(*this); }
 void Collider2D::OnDisable() {
     if (world_) world_->removeCollider(*this);

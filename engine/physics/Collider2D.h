@@ -39,6 +39,10 @@ public:
     float friction = 0.4f;      // 0–1
     float restitution = 0;      // bounciness, 0–1
 
+    // Freed while still in the world (an object torn down without its OnDisable, as in a
+    // teardown with destroys pending): it leaves the world here rather than dangle in it.
+    ~Collider2D() override;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

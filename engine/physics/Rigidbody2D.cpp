@@ -9,6 +9,10 @@
 namespace engine {
 
 void Rigidbody2D::OnEnable() { PhysicsWorld::of(engine()).attachRigidbody(*this); }
+Rigidbody2D::~Rigidbody2D() {
+    if (world_) world_->detachRigidbody(*this);
+}
+
 void Rigidbody2D::OnDisable() {
     if (world_) world_->detachRigidbody(*this);
 }

@@ -31,6 +31,7 @@ public:
     bool bullet = false;         // continuous collision for fast small bodies
 
     void OnEnable() override;
+    ~Rigidbody2D() override;  // leaves the world if still in it, as a collider does
     void OnDisable() override;
     void OnDestroy() override;
 
