@@ -102,7 +102,7 @@ bool AudioLibrary::load(std::string_view jsonText, std::string_view sourceName, 
     // In the background, fewer: the frame loop runs beside them and must not be starved (a
     // frame longer than the engine's largest step loses game time).
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min<std::size_t>({slots.size(), background ? 2 : 8, cores});
+    const std::size_t threads = std::min<std::size_t>({slots.size(), background ? std::size_t{2} : std::size_t{8}, cores});
     for (std::size_t t = background ? 0 : 1; t < threads; ++t) workers_.emplace_back(worker);
     if (!background) {
         worker();
