@@ -478,9 +478,9 @@ BIG = (80, 430)
 for v in range(1, 5):
     spr(f'cat_cloth{v}_small', cloth(v, *SMALL), {"cloth": "#FFFFFF"})
     spr(f'cat_cloth{v}_big', cloth(v, *BIG), {"cloth": "#FFFFFF"})
-    spr(f'cat_special{v}_small', special(v, *SMALL), {"special": "#FFFFFF"})
-    spr(f'cat_special{v}_big', special(v, *BIG), {"special": "#FFFFFF"})
-    spr(f'cat_special{v}_head', special_head(v))
+    spr(f'cat_costume{v}_small', special(v, *SMALL), {"special": "#FFFFFF"})
+    spr(f'cat_costume{v}_big', special(v, *BIG), {"special": "#FFFFFF"})
+    spr(f'cat_costume{v}_head', special_head(v))
 
 # The make-up overlays of the pet's face: painted colours start transparent.
 spr('pet_face_paint', [

@@ -134,8 +134,8 @@ ward = [
     outfit('cloth', None, named('cloth', ['No clothes', 'T-shirt', 'Party dress', 'Overalls', 'Striped sweater'],
         lambda i: {"AllTex": [f'cat_cloth{i}_big' if i else '', f'cat_cloth{i}_small' if i else '']})),
     outfit('special', 'Pet/Small/Body/SpecialPoint', named('special', ['No costume', 'Astronaut', 'Princess', 'Pirate', 'Superhero'],
-        lambda i: {"AllTex": ['', '', f'cat_special{i}_big' if i else '', f'cat_special{i}_small' if i else ''],
-                   "Template": template(f'special_{i}', f'cat_special{i}_head' if i else None, 10, 13)})),
+        lambda i: {"AllTex": ['', '', f'cat_costume{i}_big' if i else '', f'cat_costume{i}_small' if i else ''],
+                   "Template": template(f'special_{i}', f'cat_costume{i}_head' if i else None, 10, 13)})),
 ]
 ward[4]["components"][0]["fields"]["arrangmentObjects"][4]["watchvideo"] = True
 catalogue.append({"name": "Wardrobe", "children": ward})

@@ -152,7 +152,7 @@ TEST(Catalogue, GrantsFromRewardsAndPromotions) {
     EXPECT_EQ(s.getInt("ISSPECIAL", 0), 1);
     EXPECT_EQ(s.getInt("5hats", -1), 0);
     EXPECT_EQ(special->TempSave, 0) << "the selection stored before the direct one";
-    EXPECT_EQ(placedSprite(g.engine().FindObject("Main:Pet/Small/Body/SpecialPoint")), "cat_special1_head");
+    EXPECT_EQ(placedSprite(g.engine().FindObject("Main:Pet/Small/Body/SpecialPoint")), "cat_costume1_head");
 }
 
 TEST(Catalogue, AClothesRewardShownByTheCardsMovesOnAfterAFifthOfASecond) {
