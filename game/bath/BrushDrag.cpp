@@ -184,7 +184,12 @@ void BrushDrag::DisableEnablePart(bool i) {
     if (!Particlex.empty()) show(Particlex[0], i);
 }
 
-void BrushDrag::StartPart() { DisableEnablePart(true); }
+void BrushDrag::StartPart() {
+    DisableEnablePart(true);
+    // The foam builds up from its first bubble on every use.
+    if (!Particlex.empty() && Particlex[0])
+        if (auto* a = Particlex[0]->GetComponent<AnimatorComponent>()) a->Rebind();
+}
 
 void BrushDrag::Register(ClassBuilder<BrushDrag>& b) {
     b.staticField("IsBrush", &BrushDrag::IsBrush);

@@ -207,6 +207,9 @@ void DragShower::StartUnfreeze(float i) {
         if (self->FrozenImg && overlayState(self->FrozenImg) == "Frozen") self->FrozenImg->Play("UnFrozen", 0, 0);
         playPet("IceBrake", 0);
         show(self->IceBrokeEffect, true);
+        // The shards fly from the start every time the ice breaks.
+        if (self->IceBrokeEffect)
+            if (auto* burst = self->IceBrokeEffect->GetComponent<AnimatorComponent>()) burst->Rebind();
         if (self->audio_ && !SoundManager::SoundBool && self->IceBreakSound) {
             self->audio_->setLoop(false);
             self->audio_->setClip(self->IceBreakSound.asset);
