@@ -84,6 +84,8 @@ void DragShower::clearDirt() {
 void DragShower::OnTouchDown(const Touch& t) {
     if (!answers() || CharacterManager::FREEZE) return;
     held_ = true;
+    // Caught on its way back, the shower stays under the finger.
+    moveback = false;
     RoomManager::isinbathorsink = true;
     click = true;
     waterEffects(true);

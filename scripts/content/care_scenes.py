@@ -151,8 +151,8 @@ bath_objects = [
         obj("Drops", (0, 0)),
         # The floor under the tub takes the drops away.
         obj("DrainFloor", (BX, FEET - 3.0), [c("Collider2D", size=[14, 1], isTrigger=True), c("DestroyWaterDrops")]),
-        obj("IceShower", (BX, 6.0), [], [obj("WarmStream", (0, 0), [sprite("bath_shower_stream", 11, 7, slotColors={"water": "#FFC27AB0"}),
-                                                                 ], scale=(2.2, 1.4)),
+        obj("IceShower", (BX, 6.0), [], [obj("WarmStream", (0, 0), [sprite("bath_shower_stream", 11, 7, slotColors={"water": "#FFC27A80"}),
+                                                                 ], scale=(1.5, 1.4)),
                                         obj("Steam", (0, -5.0), [sprite("bath_steam", 15, 3)], scale=(1.6, 1.6))], active=False),
         obj("IceBreak", (BX, FEET + 2.6), [c("Animator", controller="bath_ice_break"), c("Rig")], shards, active=False),
         obj("Frost", (BX, 0), [sprite("bath_frost", 30, 0, color="#FFFFFF00"), c("Animator", controller="bath_frost"), c("Rig")]),
