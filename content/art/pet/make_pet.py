@@ -107,7 +107,8 @@ def model(tag, bodyH, armY, headScale, legX):
         obj('Mouth', (0, -58), 'pet_mouth', 7, [
             obj('MouthOpen', (0, 0), 'pet_mouth_open', 7, [obj('Teeth', (0, -6), 'pet_teeth', 8), obj('Tongue', (0, 24), 'pet_tongue', 8)],
                 active=False)]),
-        *[obj(f'FoodLeft{i+1}', p, 'pet_crumb', 12, active=False) for i, p in enumerate([(-40, -50), (38, -44), (6, -30)])],
+        *[obj(f'FoodLeft{i+1}', p, 'pet_crumb', 12, active=False) for i, p in enumerate(
+            [(-62, -48), (-44, -34), (-28, -56), (30, -52), (46, -36), (62, -50), (-8, -28), (14, -30)])],
         obj('ShineTeeths', (30, -60), 'pet_sparkle', 13, active=False),
         obj('Zz', (120, -330), 'pet_zz', 14, active=False),
         obj('HatPoint', (0, -300)), obj('GlassesPoint', (0, -160)),
