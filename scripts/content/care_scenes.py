@@ -235,7 +235,9 @@ TX = 180
 toilet_objects = [
     obj("Main Camera", (TX, 0), [c("Camera", orthographicSize=9.6, backgroundColor="#BFE3FA")], tag="MainCamera"),
     obj("Toilet", (0, 0), [c("ToiletManager")]),
-    obj("Room", (TX, 0), [sprite("toilet_room", -10)]),
+    obj("Wall", (TX, 0), [sprite("toilet_wall", -10, 0)]),
+    obj("Floor", (TX, 0), [sprite("toilet_floor", -10, 1)]),
+    obj("Room", (TX, 0), [sprite("toilet_room", -10, 2)]),
     canvas([button("Back", (960, 120), 180, 100, "#FF9A3D", "Back", ["ToiletManager.Close"])]),
 ]
 write("Toilet", "The toilet on a screen of its own, reached only when a scene's control names it; it returns to the house.",
