@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/clock/SysString.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
@@ -11,13 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/bath/BathKeys.h"
+#include "game/bath/CareScreen.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
-#include "game/core/TimeManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/HomeKeys.h"
 #include "game/home/OpenBath.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
@@ -26,9 +24,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kDefaultCoins = 50;
 constexpr int kBathPlacement = 6;      // the pet's placement in the tub
-constexpr float kShopGuardSeconds = 0.5f;
 // Interface and music numbers.
 constexpr int kSoundEnter = 1, kSoundPanelOpen = 3, kSoundPanelClose = 5, kMusicBath = 0;
 constexpr int kTutorialStepBathClosed = 6;
@@ -66,7 +62,7 @@ void BathRoomManager::Start() {
     SetDefaultSoap();
     // 4. The pet comes into the tub; the house steps back.
     if (maincam) maincam->setEnabled(false);
-    setHomeInterface(false);
+    carescreen::setHomeInterface(HomeInterface, false);
     CharacterManager* pet = CharacterManager::instance;
     if (pet) {
         pet->EnableDisableColliders("disable");
@@ -91,11 +87,6 @@ void BathRoomManager::Update() {
     if (engine().input().backPressed()) Close();
 }
 
-void BathRoomManager::setHomeInterface(bool shown) {
-    for (GameObject* o : HomeInterface) show(o, shown);
-    if (shown && ArrangManager::instance) show(ArrangManager::instance->HUD, true);
-}
-
 bool BathRoomManager::owned(int i) { return PlayerPrefs::GetInt(keys::soapOwnedKey(i), 0) == 1; }
 
 bool BathRoomManager::validSoap(int i, const char* caller) const {
@@ -117,8 +108,7 @@ void BathRoomManager::showCoins() {
 }
 
 void BathRoomManager::RefreshCoinDisplay() {
-    coins = PlayerPrefs::GetInt(keys::kCoins, kDefaultCoins);
-    PlayerPrefs::Save();
+    coins = carescreen::loadCoins();
     showCoins();
 }
 
@@ -218,12 +208,8 @@ void BathRoomManager::BuyDirect() {
 void BathRoomManager::DisablePanel() { SoapShopED(currectsoap, false); }
 
 void BathRoomManager::GoToShop() {
-    if (ArrangManager::ISTUTORIAL || clickshop) return;
-    clickshop = true;
-    Invoke("ClearClickShop", kShopGuardSeconds);
-    PlayerPrefs::SetString(keys::kScene, "bathroom");
-    PlayerPrefs::Save();
-    engine().scenes().LoadScene("Shop", LoadMode::Additive);
+    if (ArrangManager::ISTUTORIAL) return;
+    carescreen::openShop(*this, clickshop, "bathroom");
 }
 
 void BathRoomManager::TutorialStep(int i) {
@@ -233,20 +219,8 @@ void BathRoomManager::TutorialStep(int i) {
 
 void BathRoomManager::Close() {
     if (ArrangManager::ISTUTORIAL && counteroftutsteps != 2) return;
-    PlayerPrefs::SetString(keys::kSysString, SysString::encode(engine().clock()));
     OpenBath::click = false;
-    PlayerPrefs::SetInt(keys::kCoins, coins);
-    PlayerPrefs::Save();
-    if (ArrangManager::ISTUTORIAL) {
-        if (maincam) maincam->setEnabled(true);
-        engine().scenes().UnloadScene("BathRoom");
-        setHomeInterface(true);
-        if (RoomManager::instance) RoomManager::instance->GoToWc();
-        if (TutorialManager::instance) TutorialManager::instance->Step(kTutorialStepBathClosed);
-    } else {
-        engine().scenes().LoadScene("Main", LoadMode::Single);
-        if (TimeManager::instance) TimeManager::instance->SavePrefs();
-    }
+    carescreen::leave("BathRoom", coins, maincam, HomeInterface, kTutorialStepBathClosed);
     if (CharacterManager::instance) CharacterManager::instance->ResetFrozen();
 }
 

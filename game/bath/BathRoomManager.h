@@ -76,5 +76,4 @@ private:
     bool validSoap(int i, const char* caller) const;
     void showCoins();
     void replaceModel(int i);
-    void setHomeInterface(bool shown);
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/clock/SysString.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
@@ -11,14 +10,12 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/bath/BrushDrag.h"
+#include "game/bath/CareScreen.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
-#include "game/core/TimeManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/HomeKeys.h"
-#include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
 #include "game/services/ServicesKeys.h"
 #include "game/voice/CharacterControllSound.h"
@@ -26,10 +23,8 @@
 using namespace engine;
 
 namespace {
-constexpr int kDefaultCoins = 50;
 constexpr int kSinkPlacement = 9;   // the pet's placement at the mirror
 constexpr int kSoundEnter = 1;
-constexpr float kShopGuardSeconds = 0.5f;
 constexpr float kWhitenSeconds = 5;  // brushing moves the colour this fraction of the way per second
 constexpr int kTutorialStepSinkClosed = 7;
 
@@ -74,16 +69,11 @@ void SinkManager::Start() {
         pet->setLayerWeight(CharacterManager::PetLayer::Makeup2, 0);
     }
     IamCleaning = true;
-    setHomeInterface(false);
+    carescreen::setHomeInterface(HomeInterface, false);
     if (ArrangManager::ISTUTORIAL) {
         if (TutorialManager::instance) TutorialManager::instance->Step(0);
         TutorialStep(0);
     }
-}
-
-void SinkManager::setHomeInterface(bool shown) {
-    for (GameObject* o : HomeInterface) show(o, shown);
-    if (ArrangManager::instance) show(ArrangManager::instance->HUD, shown);
 }
 
 void SinkManager::TutorialStep(int i) {
@@ -128,37 +118,17 @@ void SinkManager::AddCoin(int i) {
 }
 
 void SinkManager::RefreshCoinDisplay() {
-    coins = PlayerPrefs::GetInt(keys::kCoins, kDefaultCoins);
-    PlayerPrefs::Save();
+    coins = carescreen::loadCoins();
     showCoins();
 }
 
-void SinkManager::GoToShop() {
-    if (clickshop) return;
-    clickshop = true;
-    Invoke("ClearClickShop", kShopGuardSeconds);
-    PlayerPrefs::SetString(keys::kScene, "SinkRoom");
-    PlayerPrefs::Save();
-    engine().scenes().LoadScene("Shop", LoadMode::Additive);
-}
+void SinkManager::GoToShop() { carescreen::openShop(*this, clickshop, "SinkRoom"); }
 
 void SinkManager::Close() {
     if (ArrangManager::ISTUTORIAL && counteroftutsteps != 3) return;
-    PlayerPrefs::SetString(keys::kSysString, SysString::encode(engine().clock()));
-    PlayerPrefs::SetInt(keys::kCoins, coins);
-    PlayerPrefs::Save();
     IamCleaning = false;
     BrushDrag::IsBrush = 0;
-    if (ArrangManager::ISTUTORIAL) {
-        if (maincam) maincam->setEnabled(true);
-        engine().scenes().UnloadScene("SinkRoom");
-        if (RoomManager::instance) RoomManager::instance->GoToWc();
-        if (TutorialManager::instance) TutorialManager::instance->Step(kTutorialStepSinkClosed);
-        setHomeInterface(true);
-    } else {
-        if (TimeManager::instance) TimeManager::instance->SavePrefs();
-        engine().scenes().LoadScene("Main", LoadMode::Single);
-    }
+    carescreen::leave("SinkRoom", coins, maincam, HomeInterface, kTutorialStepSinkClosed);
 }
 
 void SinkManager::Register(ClassBuilder<SinkManager>& b) {

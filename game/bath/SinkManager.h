@@ -54,5 +54,4 @@ public:
 private:
     void showCoins();
     void setTeeth(engine::Color c);
-    void setHomeInterface(bool shown);
 };
