@@ -68,6 +68,7 @@ void BathRoomManager::Start() {
         pet->EnableDisableColliders("disable");
         if (ArrangManager::instance) ArrangManager::instance->DisableAssetChar(true);
     }
+    if (FoamGroup && CharacterManager::BigChar) FoamGroup->transform.scale = FoamScaleBig;
     gamesounds::scene(kMusicBath, true);
     if (pet) {
         pet->PlayAnim("NormalState", 0, 2);
@@ -240,6 +241,8 @@ void BathRoomManager::Register(ClassBuilder<BathRoomManager>& b) {
     b.field("TutotorialFingers", &BathRoomManager::TutotorialFingers);
     b.field("maincam", &BathRoomManager::maincam);
     b.field("HomeInterface", &BathRoomManager::HomeInterface);
+    b.field("FoamGroup", &BathRoomManager::FoamGroup);
+    b.field("FoamScaleBig", &BathRoomManager::FoamScaleBig);
     b.field("Soapclone", &BathRoomManager::Soapclone);
     b.field("clickshop", &BathRoomManager::clickshop);
     b.op("SelectSoapDirect", &BathRoomManager::SelectSoapDirect);

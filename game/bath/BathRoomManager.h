@@ -41,6 +41,9 @@ public:
     // The house's interface (its HUD canvas and its overlay), hidden while bathing; the
     // tutorial's close shows it again, every other close reloads the house.
     std::vector<engine::GameObject*> HomeInterface;
+    // The foam patches' group and its scale on the grown-up pet, who is taller and wider.
+    engine::GameObject* FoamGroup = nullptr;
+    engine::Vec3 FoamScaleBig{1, 1, 1};
     engine::GameObject* Soapclone = nullptr;               // the soap model made last; may be null
     bool clickshop = false;                                // a shop request in the last 0.5 s
 

@@ -117,7 +117,8 @@ bath_objects = [
                                              SoapCase="Stage/Soap/SoapCase", MaterialsForSoapBubbles=FOAM, ListOfSoaps=soap_entries,
                                              SoapsPanel="Canvas/SoapsPanel",
                                              TutotorialFingers=["Canvas/Fingers/Finger0", "Canvas/Fingers/Finger1", "Canvas/Fingers/Finger2"],
-                                             maincam="Main:Main Camera", HomeInterface=HOME_INTERFACE)]),
+                                             maincam="Main:Main Camera", HomeInterface=HOME_INTERFACE,
+                                             FoamGroup="Stage/Foam", FoamScaleBig=[1.2, 1.45, 1])]),
     obj("Stage", (0, 0), [], [
         obj("Backdrop", (BX, 0), [sprite("bath_backdrop", -20)]),
         obj("TubBack", (BX, FEET + 0.9), [sprite("bath_tub_back", 5)]),
@@ -175,7 +176,7 @@ bath_objects = [
                     obj("Price", (30, 0), [rect(180, 90), text("40", 58, '#7A4B12')])]),
                 button("Buy", (0, 280), 380, 130, "#4CC774", "Buy", ["BathRoomManager.BuyDirect"], 56),
                 button("Close", (330, -380), 100, 100, "#FF7A6B", "X", ["BathRoomManager.DisablePanel"], 52)])], active=False),
-        obj("Fingers", (0, 0), [rect(0, 0)], [finger("Finger0", (910, 1060)), finger("Finger1", (280, 420)), finger("Finger2", (960, 200))]),
+        obj("Fingers", (0, 0), [rect(0, 0)], [finger("Finger0", (910, 1060)), finger("Finger1", (410, 310), down=False), finger("Finger2", (960, 200))]),
     ]),
 ]
 bath_templates = {f"Soap{i}": {"name": "Model", "position": [0, 0, 0], "components": [sprite(f"bath_soap_{i}", 14)]} for i in range(len(SOAPS))}
