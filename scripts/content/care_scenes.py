@@ -57,8 +57,10 @@ def finger(name, pos, down=True):
                            c("SoftBounce", bob=18, direction=[-1, 0], squash=0.04, frequency=1.1)], active=False)
 
 
-def coins_box(field_path_name):
-    return obj("Coins", (170, 120), [rect(260, 100), image(color="#FFFFFFDD", cornerRadius=50)], [
+def coins_box(field_path_name, shop_call):
+    # A tap on the balance opens the coin shop over the screen.
+    return obj("Coins", (170, 120), [c("Button", onClick=[shop_call], baseHeight=0), rect(260, 100),
+                                     image(color="#FFFFFFDD", cornerRadius=50)], [
         obj("Icon", (-85, 0), [rect(76, 76), image("hud_coin", raycastTarget=False)]),
         obj(field_path_name, (35, 0), [rect(160, 90), text("50", 54, '#7A4B12')])])
 
@@ -101,7 +103,10 @@ soap_entries = []
 soap_buttons = []
 for i in range(len(SOAPS)):
     x = 105 + i * 174
-    markers = [obj("Locked", (48, -40), [rect(60, 66), image("bath_soap_lock", raycastTarget=False)]),
+    # Locked: the padlock, and the price (or a star for the soap that is not for sale).
+    price = [obj("Price", (-48, 96), [rect(120, 44), image(color="#FFB02E", cornerRadius=22, raycastTarget=False)],
+                 [obj("Label", (0, 0), [rect(110, 40), text("★" if SOAP_NOT_FOR_SALE[i] else str(SOAP_COST[i]), 32)])])]
+    markers = [obj("Locked", (48, -40), [rect(60, 66), image("bath_soap_lock", raycastTarget=False)], price),
                obj("Owned", (50, 44), [rect(52, 52), image("bath_soap_check", raycastTarget=False)], active=False),
                obj("Selected", (0, 0), [rect(170, 170), image("bath_soap_ring", raycastTarget=False)], active=False)]
     soap_buttons.append(obj(f"Soap{i}", (x, 0), [c("Button", onClick=[{"call": "BathRoomManager.SoapShopEnter", "arg": i}]),
@@ -159,7 +164,7 @@ bath_objects = [
         obj("Frost", (BX, 0), [sprite("bath_frost", 30, 0, color="#FFFFFF00"), c("Animator", controller="bath_frost"), c("Rig")]),
     ]),
     canvas([
-        coins_box("Amount"),
+        coins_box("Amount", "BathRoomManager.GoToShop"),
         button("Back", (960, 120), 180, 100, "#FF9A3D", "Back", ["BathRoomManager.Close"]),
         # Temperature: cold on the left (below 0.2), normal in the middle, hot on the right (above 0.7).
         obj("Temperature", (540, 1640), [rect(600, 80), image("bath_slider_track"), c("Slider", minValue=0, maxValue=1, value=0.5, handle="./Handle")],
@@ -220,7 +225,7 @@ sink_objects = [
         tool("toothbrush", (SX + 3.0, -5.6), "sink_toothbrush", "sink_brushing", [], rot=0),
     ]),
     canvas([
-        coins_box("Amount"),
+        coins_box("Amount", "SinkManager.GoToShop"),
         button("Back", (960, 120), 180, 100, "#FF9A3D", "Back", ["SinkManager.Close"]),
         obj("CoinPop", (540, 620), [rect(180, 180), image("sink_coin_pop", raycastTarget=False)],
             [obj("Label", (0, 0), [rect(160, 100), text("+5", 64, '#7A4B12')])], active=False),
