@@ -134,10 +134,6 @@ void BathRoomManager::SelectSoap(int i, int value, bool watchvideo) {
     whichone = i;
     if (watchvideo) return;
     if (!owned(i)) {
-        if (value < 0) {
-            log::error("BathRoomManager.SelectSoap: a negative price ", value, " for soap ", i, " is refused");
-            return;
-        }
         if (coins - value < 0) {
             GoToShop();
             return;
