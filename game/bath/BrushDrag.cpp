@@ -59,8 +59,6 @@ int BrushDrag::foamParticles() const {
 void BrushDrag::OnTouchDown(const Touch& t) {
     gamesounds::click(kSoundPress);
     if (!answersInTutorial()) return;
-    Vec2 here = gameObject()->worldPosition();
-    GrabOffset = {here.x - t.worldPosition.x, here.y - t.worldPosition.y, 0};
     returning_ = false;
     // The cloth's tutorial step wipes the face without starting the whitening.
     if (!(ArrangManager::ISTUTORIAL && isCleaner())) IsBrush = 1;
@@ -86,8 +84,9 @@ void BrushDrag::startUsing() {
 void BrushDrag::OnTouchDrag(const Touch& t) {
     if (!click) return;
     viewport_ = {t.canvasPosition.x / 1080.f, 1 - t.canvasPosition.y / 1920.f};
-    // The tool goes where the finger takes it over the face.
-    gameObject()->setWorldPosition({t.worldPosition.x + GrabOffset.x, t.worldPosition.y + GrabOffset.y});
+    // The tool's working end (its pivot: the cloth's middle, the brush's head) goes where the
+    // finger takes it over the face.
+    gameObject()->setWorldPosition(t.worldPosition);
 }
 
 void BrushDrag::Update() {
@@ -200,7 +199,6 @@ void BrushDrag::Register(ClassBuilder<BrushDrag>& b) {
     b.field("click", &BrushDrag::click);
     b.field("timerforaddcoins", &BrushDrag::timerforaddcoins);
     b.field("StartPos", &BrushDrag::StartPos);
-    b.field("GrabOffset", &BrushDrag::GrabOffset);
     b.op("EnableAddCoin", &BrushDrag::EnableAddCoin);
     b.op("DisableEnablePart", &BrushDrag::DisableEnablePart);
     b.op("StartPart", &BrushDrag::StartPart);

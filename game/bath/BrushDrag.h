@@ -29,7 +29,6 @@ public:
     bool click = false;                             // pressed
     float timerforaddcoins = 3;                     // seconds of brushing left before it pays; 5 after a payout
     engine::Vec3 StartPos{0, 0, 0};                 // rest place (local), taken at start
-    engine::Vec3 GrabOffset{0, 0, 0};               // the tool's place minus the finger's at the press
 
     void EnableAddCoin();
     void DisableEnablePart(bool i);

@@ -197,10 +197,12 @@ SX = 120
 
 
 def tool(name, pos, sprite_, clip, extra_children, rot=0):
-    foam = obj("Foam", (-1.2 if name == "toothbrush" else 0, 0.35), [c("Animator", controller="sink_foam"), c("Rig")],
+    foam = obj("Foam", (-0.35 if name == "toothbrush" else 0, 0.35), [c("Animator", controller="sink_foam"), c("Rig")],
                [obj(f"Foam{i}", ((i % 4) * 0.28 - 0.4, (i // 4) * 0.26), [sprite("sink_foam_bubble", 15, i)]) for i in range(8)],
                active=False)
-    return obj(name, pos, [sprite(sprite_, 14), c("TouchArea", size=[2.4, 1.4], sortingOrder=5),
+    area = c("TouchArea", size=[2.9, 1.2], offset=[0.85, 0.1], sortingOrder=5) if name == "toothbrush" else \
+        c("TouchArea", size=[2.2, 1.5], sortingOrder=5)
+    return obj(name, pos, [sprite(sprite_, 14), area,
                            c("AudioSource", clip=clip, loop=True, volume=0), c("Animator", controller="sink_tool"), c("Rig"),
                            c("BrushDrag", animChar="Main:Pet", Particlex=[f"Stage/{name}/Foam"], Brush=f"Stage/{name}",
                              timerforaddcoins=3)],
@@ -222,7 +224,7 @@ sink_objects = [
         tool("teethcleaner", (SX - 3.1, -5.6), "sink_cloth", "sink_wipe",
              # The cloth's tip, which wipes the food off the face.
              [obj("ColliderTodestory", (0, 0), [c("Rigidbody2D", bodyType=1), c("Collider2D", shape=1, radius=0.45, isTrigger=True)])]),
-        tool("toothbrush", (SX + 3.0, -5.6), "sink_toothbrush", "sink_brushing", [], rot=0),
+        tool("toothbrush", (SX + 2.2, -5.6), "sink_toothbrush", "sink_brushing", [], rot=0),
     ]),
     canvas([
         coins_box("Amount", "SinkManager.GoToShop"),

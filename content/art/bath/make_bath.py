@@ -167,10 +167,11 @@ write('sink_cloth', [path([["M", -90, -50], ["Q", -60, -80, 0, -62], ["Q", 70, -
                            ["Q", 0, 80, -80, 58], ["Q", -112, 10, -90, -50], ["Z"]], sh('#5FB6FF', 0.12), order=0),
                      line([[-60, -20], [70, -30]], 6, '#8FD0FF', order=1), line([[-66, 14], [76, 6]], 6, '#8FD0FF', order=1),
                      line([[-52, 44], [64, 38]], 6, '#8FD0FF', order=1)])
-write('sink_toothbrush', [rect([-40, -20, 230, 40], sh('#FF7AA8', 0.12), 20, order=0), ell([150, 0], [12, 8], '#FFFFFF88', 0, order=1),
-                          rect([-140, -34, 110, 34], '#FFFFFF', 8, 4, order=1),
-                          rect([-130, -60, 90, 30], {"linear": ['#FFFFFF', '#6FD6A8'], "angle": 0}, 14, 3, order=2),
-                          rect([-140, -2, 110, 14], sh('#FF7AA8'), 6, 3, order=1)])
+# The toothbrush's pivot is its head, so the head goes where the finger takes it.
+write('sink_toothbrush', [rect([45, -20, 230, 40], sh('#FF7AA8', 0.12), 20, order=0), ell([235, 0], [12, 8], '#FFFFFF88', 0, order=1),
+                          rect([-55, -34, 110, 34], '#FFFFFF', 8, 4, order=1),
+                          rect([-45, -60, 90, 30], {"linear": ['#FFFFFF', '#6FD6A8'], "angle": 0}, 14, 3, order=2),
+                          rect([-55, -2, 110, 14], sh('#FF7AA8'), 6, 3, order=1)])
 write('sink_foam_bubble', [ell([0, 0], [22, 22], '#FFFFFFEE', {"width": 3, "color": '#CFE8F5'}), ell([-7, -7], [6, 5], '#FFFFFF', 0)])
 write('sink_coin_pop', [ell([0, 0], [70, 70], sh('#FFD23F', 0.12), {"width": 6, "color": '#C99A0E'}),
                         ell([0, 0], [48, 48], None, 0), dict(type='ellipse', center=[0, 0], radius=[50, 50], outline={"width": 5, "color": '#E8B31A'}),
