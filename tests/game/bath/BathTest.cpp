@@ -11,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
 #include "game/bath/BathKeys.h"
+#include "game/bath/Element.h"
 #include "game/bath/BathRoomManager.h"
 #include "game/services/ServicesKeys.h"
 #include "tests/support/TestGame.h"
@@ -96,6 +97,39 @@ TEST(BathPurchase, ExactlyThePriceBuysOneCoinFewerOpensTheShop) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A soap entry in a scene file that is not one: the loader is told what is wrong and where.
+TEST(SoapEntry, ABadEntryNamesWhatIsWrong) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* error;  // a part of the message
+    } cases[] = {
+        {"not an object", "[1, 2]", "expected a soap entry"},
+        {"a typo", R"({"costt": 3})", "unknown soap entry property \"costt\""},
+        {"a price that is text", R"({"cost": "ten"})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FieldContext ctx;
+        ctx.jsonPath = "fields.ListOfSoaps[0]";
+        Element e;
+        EXPECT_FALSE(engine::FieldCodec<Element>::read(nlohmann::json::parse(c.json), e, ctx));
+        EXPECT_NE(ctx.error.find(c.error), std::string::npos) << ctx.error;
+        EXPECT_FALSE(ctx.error.empty());
+    }
+    engine::FieldContext ok;
+    Element e;
+    ASSERT_TRUE(engine::FieldCodec<Element>::read(nlohmann::json::parse(R"({"cost": 40, "watchvideo": true, "imgtoset": "bath_soap_1"})"), e, ok))
+        << ok.error;
+    EXPECT_EQ(e.cost, 40);
+    EXPECT_TRUE(e.watchvideo);
+    EXPECT_EQ(e.imgtoset, "bath_soap_1");
 }
 
 }  // namespace
