@@ -121,6 +121,7 @@ def main():
             finished += 1
         proc.send_signal(signal.SIGKILL)
         proc.wait()
+        os.remove(script)  # each is a megabyte or more; a long run would keep gigabytes
         rest = proc.stdout.read()
         if rest:
             out += rest
