@@ -27,6 +27,9 @@ import time
 COUNTER = "KillTestCounter"
 FLOAT = "KillTestFloat"
 TEXT = "KillTestText"
+# Enough that no run reaches the end of its script before the kill: a run that ends on its
+# own is a run not killed while it writes.
+WRITES_PER_RUN = 60000
 
 
 def script_from(start, writes):
@@ -98,14 +101,14 @@ def main():
     for k in range(args.kills):
         script = os.path.join(scripts, f"run{k}.zz")
         with open(script, "w") as f:
-            f.write(script_from(flushed + 1, 15000))
+            f.write(script_from(flushed + 1, WRITES_PER_RUN))
         # Standard error joins standard output, so a failed flush is seen in its place among the
         # printed values (the runner writes both at once, line by line).
         proc = subprocess.Popen([args.zuzu, "--headless", "--data-dir", data, "--seed", str(k), "--script", script],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
         os.set_blocking(proc.stdout.fileno(), False)
-        # Never later than 4 s: 15,000 writes take far longer (about 2,000 go by a second), so
-        # every run is killed before its script ends.
+        # Never later than 4 s: a run's writes take far longer (about 8,000 go by a second in
+        # a release build), so every run is killed before its script ends.
         deadline = time.monotonic() + rng.uniform(0.0, min(2.0 * first_write_s, 4.0))
         started = time.monotonic()
         out = b""
