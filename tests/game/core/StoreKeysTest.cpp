@@ -18,6 +18,7 @@
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
 #include "game/services/ServicesKeys.h"
+#include "game/settings/SettingsKeys.h"
 #include "game/voice/VoiceKeys.h"
 #include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
@@ -58,6 +59,7 @@ std::set<std::string> namedKeys() {
     std::set<std::string> out;
     for (auto list : {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
                       std::span<const std::string_view>(keys::kServicesKeys),
+                      std::span<const std::string_view>(keys::kSettingsKeys),
                       std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
