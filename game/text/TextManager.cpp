@@ -85,8 +85,8 @@ bool TextManager::LoadLanguage(std::string filename) {
     }
     // The name is compared with the folder's listing and never used as a path on its own.
     if (!isShippedLanguage(filename)) {
-        log::warn("TextManager: \"", filename, "\" is no shipped language (", languagesDir().string(),
-                  "); the texts stay as they are");
+        log::warn("TextManager: \"", filename, "\" is not the name of a language file in ", languagesDir().string(),
+                  "; refused");
         return false;
     }
     const fs::path file = languagesDir() / (filename + std::string(kExtension));
