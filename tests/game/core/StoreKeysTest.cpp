@@ -36,6 +36,8 @@ const char* const kSessions[] = {
     "services/coins_and_exit.zz",     "services/video_watched_to_the_end.zz", "sound/mute_and_music.zz",
     "voice/mic_off_never_listens.zz", "voice/thought_bubble.zz",  "home/bath_twice.zz",
     "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz",
+    "settings/switches_survive_relaunch.zz", "settings/social_rewards_once.zz",
+    "settings/language_de_reloads_home.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
