@@ -178,29 +178,16 @@ void SettingsManager::payOnce(int k) {
     PlayerPrefs::Save();
 }
 
-void SettingsManager::Facebook() {
-    payOnce(0);
-    openUrl(FacebookLink);
-    StartSequence(hideMarkerLater(0));
+void SettingsManager::follow(int k, const std::string& link) {
+    payOnce(k);
+    openUrl(link);
+    StartSequence(hideMarkerLater(k));
 }
 
-void SettingsManager::Instagram() {
-    payOnce(1);
-    openUrl(InstagramLink);
-    StartSequence(hideMarkerLater(1));
-}
-
-void SettingsManager::Pinterest() {
-    payOnce(2);
-    openUrl(PinterestLink);
-    StartSequence(hideMarkerLater(2));
-}
-
-void SettingsManager::Youtube() {
-    payOnce(3);
-    openUrl(YoutubeLink);
-    StartSequence(hideMarkerLater(3));
-}
+void SettingsManager::Facebook() { follow(0, FacebookLink); }
+void SettingsManager::Instagram() { follow(1, InstagramLink); }
+void SettingsManager::Pinterest() { follow(2, PinterestLink); }
+void SettingsManager::Youtube() { follow(3, YoutubeLink); }
 
 void SettingsManager::Share() {
     payOnce(kShareButton);

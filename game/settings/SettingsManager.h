@@ -70,6 +70,8 @@ private:
     void openPage(int i, bool open);
     // Pays social button k once, stores that it was paid, and hides its marker 0.5 s later.
     void payOnce(int k);
+    // A network's button k: pays once, opens the studio's page there, hides the marker.
+    void follow(int k, const std::string& link);
     engine::Sequence hideMarkerLater(int k);
     static void setMasterVolume(float db);
 };
