@@ -178,10 +178,17 @@ void SettingsManager::payOnce(int k) {
     PlayerPrefs::Save();
 }
 
+void SettingsManager::hideMarker(int k) {
+    // A closed panel (a call from a script or a binding elsewhere) runs no sequences; its
+    // markers are set again when it opens, so the marker just goes now.
+    if (gameObject()->activeInHierarchy()) StartSequence(hideMarkerLater(k));
+    else if (k < static_cast<int>(EarnMoneyCommunity.size())) show(EarnMoneyCommunity[k], false);
+}
+
 void SettingsManager::follow(int k, const std::string& link) {
     payOnce(k);
     openUrl(link);
-    StartSequence(hideMarkerLater(k));
+    hideMarker(k);
 }
 
 void SettingsManager::Facebook() { follow(0, FacebookLink); }
@@ -192,7 +199,7 @@ void SettingsManager::Youtube() { follow(3, YoutubeLink); }
 void SettingsManager::Share() {
     payOnce(kShareButton);
     Ads::CallNative("Share", {""});
-    StartSequence(hideMarkerLater(kShareButton));
+    hideMarker(kShareButton);
 }
 
 void SettingsManager::Register(ClassBuilder<SettingsManager>& b) {

@@ -73,5 +73,6 @@ private:
     // A network's button k: pays once, opens the studio's page there, hides the marker.
     void follow(int k, const std::string& link);
     engine::Sequence hideMarkerLater(int k);
+    void hideMarker(int k);  // 0.5 s after a payment
     static void setMasterVolume(float db);
 };
