@@ -30,6 +30,8 @@ usage: zuzu [options]
   --mic-file WAV        the microphone hears this file in frame time, then silence
   --video-ready yes|no|N  desktop stand-in: is a rewarded video ready (N: every Nth ask)
   --video-seconds S     desktop stand-in: length of the stand-in video overlay
+  --pictures-dir DIR    desktop stand-in: the gallery folder for screenshots (default: Zuzu in
+                        $XDG_PICTURES_DIR, else ~/Pictures; headless: DATA-DIR/Pictures/Zuzu)
   --help                this text
 
 Automation scripts: one command a line, '#' starts a comment. Commands:
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (a == "--fullscreen") config.fullscreen = true;
-        else if (a == "--audio-out" || a == "--mic-file" || a == "--video-ready" || a == "--video-seconds")
+        else if (a == "--audio-out" || a == "--mic-file" || a == "--video-ready" || a == "--video-seconds" ||
+                 a == "--pictures-dir")
             config.settings.emplace_back(a.substr(2), value());
         else {
             std::cerr << "zuzu: unknown option " << a << " (see --help)\n";

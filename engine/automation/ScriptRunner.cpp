@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <filesystem>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -239,6 +240,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         if (head == "store.float") return Value(s.getFloat(key, 0.f));
         if (head == "store.string") return Value(s.getString(key, ""));
         return Value(s.hasKey(key));
+    }
+    if (head == "data.exists") {
+        // A file the game wrote, by its path inside the data folder (never outside it).
+        const std::filesystem::path rel(word());
+        for (const auto& part : rel)
+            if (part == "..") fail("data.exists takes a path inside the data folder");
+        if (rel.is_absolute()) fail("data.exists takes a path inside the data folder");
+        std::error_code ec;
+        return Value(std::filesystem::exists(host_.config().dataDir / rel, ec));
     }
     if (head == "field") {
         needEngine("field");

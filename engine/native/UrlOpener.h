@@ -2,6 +2,8 @@
 // Opens a link in the system's browser or store app, never through a shell. Only http(s)
 // links and store links ("market://...") are opened; anything else is refused and logged,
 // since the link may come from content or the native side.
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -10,5 +12,11 @@ namespace engine {
 bool isOpenableUrl(std::string_view url);
 // Opens it (SDL_OpenURL); false, with a log line, when refused or when the system fails.
 bool openUrl(std::string_view url);
+// The file:// link of an absolute path, every byte outside the unreserved set and "/"
+// percent-encoded (so a space or a "#" in a folder name stays part of the path).
+std::string fileUrl(const std::filesystem::path& absolute);
+// Opens a folder that exists in the system's file manager (its file:// link through SDL);
+// false, with a log line, when it is not a folder or the system fails.
+bool openFolder(const std::filesystem::path& dir);
 
 }  // namespace engine

@@ -1,0 +1,120 @@
+#include "game/notify/NotificationManager.h"
+
+#include <cmath>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "game/core/BedroomSleepManager.h"
+#include "game/core/CharacterManager.h"
+#include "game/core/CoreKeys.h"
+#include "game/core/HappinesManager.h"
+#include "game/core/KitchenHangryManager.h"
+#include "game/core/WcValueManager.h"
+#include "game/notify/NotifyKeys.h"
+
+using namespace engine;
+
+namespace {
+
+struct NotifyRoom {
+    std::string_view word;
+    std::string_view meterKey;  // read with default 0
+    float (*rate)();            // the meter's RemovePerSec, 0 when the meter is not there
+};
+
+template <typename Meter> float removePerSec() { return Meter::instance ? Meter::instance->RemovePerSec : 0.f; }
+
+// In kNotifyRooms order.
+const NotifyRoom kRooms[] = {
+    {keys::kRoomLiving, keys::kHappy, removePerSec<HappinesManager>},
+    {keys::kRoomKitchen, keys::kKitchen, removePerSec<KitchenHangryManager>},
+    {keys::kRoomWc, keys::kWc, removePerSec<WcValueManager>},
+    {keys::kRoomBedroom, keys::kSleep, removePerSec<BedroomSleepManager>},
+};
+
+void deleteRoomKeys(std::string_view room) {
+    for (std::string_view prefix : {keys::kHourUnlock, keys::kMinuteUnlock, keys::kSecondUnlock})
+        PlayerPrefs::DeleteKey(keys::notifyKey(prefix, room));
+}
+
+bool remindersOn() { return PlayerPrefs::GetInt(keys::kNotificationOnOff, 0) == 0; }
+
+}  // namespace
+
+void NotificationManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void NotificationManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void NotificationManager::Start() { readRates(); }
+
+void NotificationManager::readRates() {
+    for (size_t i = 0; i < std::size(kRooms); ++i) rates_[i] = kRooms[i].rate();
+    ratesRead_ = true;
+}
+
+float NotificationManager::rateOf(std::string_view room) const {
+    for (size_t i = 0; i < std::size(kRooms); ++i)
+        if (kRooms[i].word == room) return ratesRead_ ? rates_[i] : kRooms[i].rate();
+    return 0;
+}
+
+bool NotificationManager::inHouse() const {
+    Scene* active = engine().scenes().activeScene();
+    return active && active->name() == "Main";
+}
+
+void NotificationManager::OnDisable() {
+    if (!inHouse()) return;
+    if (!remindersOn()) {
+        for (std::string_view room : keys::kNotifyRooms) deleteRoomKeys(room);
+        PlayerPrefs::Save();
+        return;
+    }
+    SetNotifRoom(std::string(keys::kRoomLiving));
+    SetNotifRoom(std::string(keys::kRoomKitchen));
+    SetNotifRoom(std::string(keys::kRoomWc));
+    // A sleeping pet gains sleep: its bedroom keys stay as the last waking visit left them.
+    if (!CharacterManager::Issleeping) SetNotifRoom(std::string(keys::kRoomBedroom));
+}
+
+void NotificationManager::SetNotifRoom(std::string room) {
+    if (!inHouse()) return;
+    const NotifyRoom* row = nullptr;
+    for (const NotifyRoom& r : kRooms)
+        if (r.word == room) row = &r;
+    if (!row) return;
+    // A stored value below 0 is a meter already empty: due at once. A rate of 0 never
+    // empties it: no reminder is due.
+    const float rate = rateOf(room);
+    const float value = std::max(0.f, PlayerPrefs::GetFloat(row->meterKey, 0));
+    valuetosend = rate > 0 ? value / rate : INFINITY;
+    if (!remindersOn() || !std::isfinite(valuetosend)) {
+        deleteRoomKeys(room);
+        PlayerPrefs::Save();
+        return;
+    }
+    const double total = valuetosend;
+    hours = static_cast<int>(std::floor(total / 3600));
+    minutes = static_cast<int>(std::floor(std::fmod(total, 3600) / 60));
+    seconds = static_cast<int>(std::floor(std::fmod(std::fmod(total, 3600), 60)));
+    PlayerPrefs::SetInt(keys::notifyKey(keys::kHourUnlock, room), hours);
+    PlayerPrefs::SetInt(keys::notifyKey(keys::kMinuteUnlock, room), minutes);
+    PlayerPrefs::SetInt(keys::notifyKey(keys::kSecondUnlock, room), seconds);
+    PlayerPrefs::Save();
+}
+
+void NotificationManager::Register(ClassBuilder<NotificationManager>& b) {
+    b.field("valuetosend", &NotificationManager::valuetosend);
+    b.field("hours", &NotificationManager::hours);
+    b.field("minutes", &NotificationManager::minutes);
+    b.field("seconds", &NotificationManager::seconds);
+    b.op("SetNotifRoom", &NotificationManager::SetNotifRoom);
+    b.reset([] { instance = nullptr; });
+}
+
+ZUZU_REGISTER_COMPONENT(NotificationManager)
