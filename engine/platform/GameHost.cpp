@@ -97,6 +97,7 @@ void GameHost::quit() {
     if (!engine_) return;
     if (!engine_->quitRequested()) engine_->Quit();
     teardown(true);
+    for (auto& hook : quitHooks_) hook(*this);
 }
 
 void GameHost::kill() { teardown(false); }

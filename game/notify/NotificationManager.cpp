@@ -20,17 +20,22 @@ namespace {
 struct NotifyRoom {
     std::string_view word;
     std::string_view meterKey;  // read with default 0
-    float (*rate)();            // the meter's RemovePerSec, 0 when the meter is not there
+    bool (*live)();             // the meter is there
+    float (*rate)();            // its RemovePerSec
 };
 
-template <typename Meter> float removePerSec() { return Meter::instance ? Meter::instance->RemovePerSec : 0.f; }
+template <typename Meter> bool meterLive() { return Meter::instance != nullptr; }
+template <typename Meter> float removePerSec() { return Meter::instance->RemovePerSec; }
+template <typename Meter> constexpr NotifyRoom row(std::string_view word, std::string_view key) {
+    return {word, key, meterLive<Meter>, removePerSec<Meter>};
+}
 
 // In kNotifyRooms order.
 const NotifyRoom kRooms[] = {
-    {keys::kRoomLiving, keys::kHappy, removePerSec<HappinesManager>},
-    {keys::kRoomKitchen, keys::kKitchen, removePerSec<KitchenHangryManager>},
-    {keys::kRoomWc, keys::kWc, removePerSec<WcValueManager>},
-    {keys::kRoomBedroom, keys::kSleep, removePerSec<BedroomSleepManager>},
+    row<HappinesManager>(keys::kRoomLiving, keys::kHappy),
+    row<KitchenHangryManager>(keys::kRoomKitchen, keys::kKitchen),
+    row<WcValueManager>(keys::kRoomWc, keys::kWc),
+    row<BedroomSleepManager>(keys::kRoomBedroom, keys::kSleep),
 };
 
 void deleteRoomKeys(std::string_view room) {
@@ -50,16 +55,17 @@ void NotificationManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void NotificationManager::Start() { readRates(); }
-
-void NotificationManager::readRates() {
-    for (size_t i = 0; i < std::size(kRooms); ++i) rates_[i] = kRooms[i].rate();
-    ratesRead_ = true;
+void NotificationManager::Start() {
+    for (size_t i = 0; i < std::size(kRooms); ++i) rateOf(kRooms[i].word);
 }
 
-float NotificationManager::rateOf(std::string_view room) const {
-    for (size_t i = 0; i < std::size(kRooms); ++i)
-        if (kRooms[i].word == room) return ratesRead_ ? rates_[i] : kRooms[i].rate();
+float NotificationManager::rateOf(std::string_view room) {
+    for (size_t i = 0; i < std::size(kRooms); ++i) {
+        if (kRooms[i].word != room) continue;
+        // The meter's own rate while it is there; the one it had, once it has gone first.
+        if (kRooms[i].live()) rates_[i] = kRooms[i].rate();
+        return rates_[i];
+    }
     return 0;
 }
 

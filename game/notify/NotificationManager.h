@@ -12,8 +12,8 @@
 // Only while the reminders are on ("NotificationOnOff" 0): with them off no reminder is due,
 // and the keys a former visit left are deleted, so a native part that schedules from whatever
 // keys it finds reminds nobody. A meter that does not run down (rate 0) never empties: its
-// room's keys are deleted too. The rates are read when the house starts, while the meters are
-// surely there; the house's own objects may be gone by the time it is left.
+// room's keys are deleted too. The rates are the meters' own, remembered from the house's start:
+// the meters may be gone before this when the house is torn down.
 //
 // Runs by itself when disabled (the house is left, the app ends), only while "Main" is the
 // active scene; SetNotifRoom does nothing elsewhere either.
@@ -42,8 +42,6 @@ public:
 
 private:
     bool inHouse() const;
-    float rateOf(std::string_view room) const;
-    void readRates();
-    float rates_[4] = {0, 0, 0, 0};  // RemovePerSec by room word, in kNotifyRooms order
-    bool ratesRead_ = false;
+    float rateOf(std::string_view room);
+    float rates_[4] = {0, 0, 0, 0};  // the meters' RemovePerSec as last seen, in kNotifyRooms order
 };
