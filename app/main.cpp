@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppSetup.h"
+#include "app/RemindMode.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GameHost.h"
@@ -32,6 +33,8 @@ usage: zuzu [options]
   --video-seconds S     desktop stand-in: length of the stand-in video overlay
   --pictures-dir DIR    desktop stand-in: the gallery folder for screenshots (default: Zuzu in
                         $XDG_PICTURES_DIR, else ~/Pictures; headless: DATA-DIR/Pictures/Zuzu)
+  --remind              show the pet's reminders the last quit left (desktop notifications
+                        at their due times), then exit; for the desktop's autostart
   --help                this text
 
 Automation scripts: one command a line, '#' starts a comment. Commands:
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
     config.dataDir = defaultDataDir();
     config.headless = false;
     std::string script;
+    bool remind = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         } else if (a == "--headless") config.headless = true;
+        else if (a == "--remind") remind = true;
         else if (a == "--script") script = value();
         else if (a == "--data-dir") config.dataDir = value();
         else if (a == "--content-dir") config.contentDir = value();
@@ -123,6 +128,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    if (remind) return zuzu::runRemind(config.dataDir, config.contentDir);
 
     config.settableClock = !script.empty();
     config.firstScene = zuzu::kFirstScene;
