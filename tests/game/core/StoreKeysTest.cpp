@@ -17,6 +17,8 @@
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
+#include "game/notify/NotifyKeys.h"
+#include "game/screenshots/ScreenshotKeys.h"
 #include "game/services/ServicesKeys.h"
 #include "game/voice/VoiceKeys.h"
 #include "tests/support/SourceFiles.h"
@@ -34,7 +36,8 @@ const char* const kSessions[] = {
     "core/first_real_entry.zz",       "core/temporary_pet.zz",       "core/background_asleep_needing_toilet.zz",
     "services/coins_and_exit.zz",     "services/video_watched_to_the_end.zz", "sound/mute_and_music.zz",
     "voice/mic_off_never_listens.zz", "voice/thought_bubble.zz",  "home/bath_twice.zz",
-    "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz",
+    "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz", "reminders/leaving_the_house.zz",
+    "reminders/quit_schedules.zz",    "screenshots/two_in_one_second.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
@@ -58,7 +61,9 @@ std::set<std::string> namedKeys() {
     std::set<std::string> out;
     for (auto list : {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
                       std::span<const std::string_view>(keys::kServicesKeys),
-                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys)})
+                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys),
+                      std::span<const std::string_view>(keys::kNotifyKeys),
+                      std::span<const std::string_view>(keys::kScreenshotKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
@@ -68,7 +73,7 @@ std::set<std::string> namedKeys() {
 bool madeOfNamedParts(std::string_view key) {
     for (std::string_view prefix : keys::kCareKeyPrefixes)
         if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
-    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key);
+    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key) || keys::isNotifyKey(key);
 }
 
 // The keys a script stores itself (`store int KEY V` and the like).
