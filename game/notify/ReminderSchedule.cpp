@@ -17,10 +17,10 @@ struct RoomText {
 };
 
 const RoomText kTexts[] = {
-    {keys::kRoomLiving, "REMIND_LIVING"},
-    {keys::kRoomKitchen, "REMIND_KITCHEN"},
-    {keys::kRoomWc, "REMIND_WC"},
-    {keys::kRoomBedroom, "REMIND_BEDROOM"},
+    {keys::kRoomLiving, "reminder_living"},
+    {keys::kRoomKitchen, "reminder_kitchen"},
+    {keys::kRoomWc, "reminder_wc"},
+    {keys::kRoomBedroom, "reminder_bedroom"},
 };
 
 // The delay the house left for a room, in ticks; -1 when its keys are missing or wrong.

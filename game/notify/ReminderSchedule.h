@@ -31,7 +31,7 @@ void cancelAll(engine::Store& store);
 std::vector<Reminder> pending(const engine::Store& store);
 // Drops one reminder once it was shown.
 void markShown(engine::Store& store, std::string_view room);
-// The language file's key of a room's reminder text ("REMIND_KITCHEN"...).
+// The language file's key of a room's reminder text ("reminder_kitchen"...).
 std::string_view textKeyOf(std::string_view room);
 
 }  // namespace reminders
