@@ -11,6 +11,10 @@
 
 namespace zuzu {
 
+// One runs per save at a time: a second exits at once (the first sees new due times too).
 int runRemind(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir);
+// After the player closes the window: when the quit left reminders, `zuzu --remind` for this
+// save in a session of its own, so they come without an autostart too.
+void startRemindInBackground(const std::filesystem::path& dataDir);
 
 }  // namespace zuzu

@@ -150,5 +150,7 @@ int main(int argc, char** argv) {
         return status;
     }
     if (config.headless) return zuzu::runHeadless(host);
-    return host.runInteractive();
+    const int status = host.runInteractive();
+    zuzu::startRemindInBackground(config.dataDir);
+    return status;
 }

@@ -2,7 +2,8 @@
 # `zuzu --remind`: after a quit with the reminders on, the reminders already due are shown at
 # once (a desktop notification, or a line of output where the machine has no notification
 # service) with the pet's name, each once, and the mode exits; one due later keeps it waiting,
-# and it leaves that one pending. A data folder where no game was played exits at once.
+# and it leaves that one pending; a second one for the same save leaves at once. A data folder
+# where no game was played exits at once.
 set -euo pipefail
 zuzu=$1
 data=$(mktemp -d)
@@ -47,6 +48,15 @@ status=$?
 set -e
 [ "$status" = 124 ] || { echo "a future reminder: status $status, expected to be still waiting"; exit 1; }
 [ -z "$out" ] || { echo "a future reminder was shown early: $out"; exit 1; }
+# While one waits, a second one for the same save leaves at once: no reminder comes twice.
+"$zuzu" --remind --data-dir "$data" >/dev/null 2>&1 &
+first=$!
+sleep 0.5
+timeout 5 "$zuzu" --remind --data-dir "$data" >/dev/null 2>&1 || { echo "a second reminder service: status $?"; kill "$first"; exit 1; }
+kill -0 "$first" 2>/dev/null || { echo "the first reminder service did not wait"; exit 1; }
+kill "$first"
+wait "$first" 2>/dev/null || true
+
 cat >"$data/check.zz" <<'ZZ'
 expect store.has remindDuekitchen == true
 ZZ
