@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `zuzu --remind`: after a quit with the reminders on, the reminders already due are shown at
 # once (a desktop notification, or a line of output where the machine has no notification
-# service) with the pet's name, each once, and the mode exits; one due later keeps it waiting,
+# service) with the pet's name, in the player's language, each once, and the mode exits; one due later keeps it waiting,
 # and it leaves that one pending; a second one for the same save leaves at once. A data folder
 # where no game was played exits at once.
 set -euo pipefail
@@ -23,6 +23,7 @@ clock 2026-03-05T10:00:00 +01:00
 store int firstlaunchh 1
 store int firsttimeenter 1
 store string Name "Momo"
+store string Language "local_de"
 store float kitchenvalue 25
 start Main
 wait 0.5
@@ -32,6 +33,7 @@ ZZ
 out=$(timeout 10 "$zuzu" --remind --data-dir "$data" 2>/dev/null) || { echo "past reminders: status $?"; exit 1; }
 n=$(grep -c "^reminder: Momo: " <<<"$out" || true)
 [ "$n" = 4 ] || { echo "past reminders: $n lines, expected 4:"; echo "$out"; exit 1; }
+grep -q "^reminder: Momo: Mein Bauch knurrt" <<<"$out" || { echo "not in the player's language:"; echo "$out"; exit 1; }
 out=$(timeout 10 "$zuzu" --remind --data-dir "$data" 2>/dev/null)
 [ -z "$out" ] || { echo "a reminder was shown twice:"; echo "$out"; exit 1; }
 
