@@ -14,7 +14,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/components/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "game/voice/SoundManager.h"
 #include "game/screenshots/ScreenshotPreview.h"
 #include "game/screenshots/TakeScreenshot.h"
 #include "tests/support/TestGame.h"
@@ -40,16 +44,20 @@ struct Shot {
         EXPECT_TRUE(game.host->launch());
         if (failGallery) engine::installRecordingNative(game.engine()).failOn("createDirectoryAndSaveFile");
         game.frames(30);
-        auto* camera = engine::FirstInstance<TakeScreenshot>(game.engine());
-        EXPECT_NE(camera, nullptr);
-        if (!camera) return;
-        camera->TakeAShot();
+        // The button as the player presses it: the camera mode's shutter sound, then the photo.
+        engine::GameObject* button = game.engine().FindObject("Main:Overlay/ScreenshotButton");
+        EXPECT_NE(button, nullptr);
+        if (!button) return;
+        button->GetComponent<engine::Button>()->Click();
+        if (SoundManager::Instance && SoundManager::Instance->UISource && SoundManager::Instance->UISource->getClip())
+            shutter = SoundManager::Instance->UISource->getClip()->name;
         game.frames(3);
         flashSeen = game.engine().FindObject("Main:Flash") != nullptr;
         game.frames(20);
         file = game.host->config().dataDir / game.host->store().getString("filenamee");
     }
     bool flashSeen = false;
+    std::string shutter;  // the interface sound the press played
 };
 
 }  // namespace
@@ -57,6 +65,7 @@ struct Shot {
 TEST(Screenshot, ThePhotoIsTheFrameOnTheScreenWithoutTheFlash) {
     Shot shot;
     EXPECT_TRUE(shot.flashSeen) << "the flash is drawn at the press";
+    EXPECT_EQ(shot.shutter, "ui_07_camera");
     ASSERT_TRUE(std::filesystem::exists(shot.file)) << shot.file;
     EXPECT_EQ(pngColourType(shot.file), 2) << "24-bit RGB";
     engine::Bitmap photo = engine::loadPng(shot.file.string());
