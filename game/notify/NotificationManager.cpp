@@ -1,6 +1,7 @@
 #include "game/notify/NotificationManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -99,7 +100,9 @@ void NotificationManager::SetNotifRoom(std::string room) {
     const float rate = rateOf(room);
     const float value = std::max(0.f, PlayerPrefs::GetFloat(row->meterKey, 0));
     valuetosend = rate > 0 ? value / rate : INFINITY;
-    if (!remindersOn() || !std::isfinite(valuetosend)) {
+    // A value edited far past 100 lasts longer than the keys can say: never due either.
+    constexpr double kLongest = 3600.0 * std::numeric_limits<int>::max();
+    if (!remindersOn() || !(valuetosend < kLongest)) {
         deleteRoomKeys(room);
         PlayerPrefs::Save();
         return;

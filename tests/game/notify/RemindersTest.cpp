@@ -45,6 +45,7 @@ TEST(NotificationManager, TimeUntilEmptyForEachValueAndRate) {
         {"an empty meter is due at once", 0, 0.01f, {0, 0, 0}},
         {"a value below 0 counts as empty", -5, 0.01f, {0, 0, 0}},
         {"a meter that does not run down is never due", 50, 0, {-1, -1, -1}},
+        {"a value edited far past full lasts longer than the keys can say", 1e30f, 0.01f, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
