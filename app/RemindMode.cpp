@@ -15,6 +15,7 @@
 #include "app/DesktopNotifier.h"
 #include "engine/clock/SystemClock.h"
 #include "engine/clock/Ticks.h"
+#include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "game/core/CoreKeys.h"
 #include "game/notify/ReminderSchedule.h"
@@ -65,6 +66,12 @@ void startRemindInBackground(const std::filesystem::path& dataDir) {
 }
 
 int runRemind(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
+    // It looks at the save every minute for hours: only what goes wrong is worth a line.
+    engine::log::setSink([](engine::LogLevel level, std::string_view message) {
+        if (level < engine::LogLevel::Warning) return;
+        std::fprintf(stderr, "zuzu --remind %s: %.*s\n", level == engine::LogLevel::Error ? "error" : "warning",
+                     static_cast<int>(message.size()), message.data());
+    });
     engine::SystemClock clock;
     std::error_code ec;
     if (!std::filesystem::is_directory(dataDir, ec)) return 0;  // no game played here
