@@ -55,7 +55,8 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   print EXPR | screenshot FILE | where Class
 Expressions: store.int KEY, store.float KEY, store.string KEY, store.has KEY,
   field [PATH] Class.name, time.scale, count Class, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
-  text PATH, rect PATH, native.count METHOD, native.last METHOD, data.exists PATH
+  text PATH, rect PATH, native.count METHOD, native.last METHOD, data.exists PATH,
+  data.count DIR
 Output: one JSON object per line. Exit status: 0 all expectations held, 1 some failed,
 2 the script is wrong (the line is named on standard error).
 See docs/automation.md.

@@ -241,14 +241,21 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         if (head == "store.string") return Value(s.getString(key, ""));
         return Value(s.hasKey(key));
     }
-    if (head == "data.exists") {
-        // A file the game wrote, by its path inside the data folder (never outside it).
+    if (head == "data.exists" || head == "data.count") {
+        // Files the game wrote, by a path inside the data folder (never outside it): whether
+        // one is there, or how many files a folder holds (a name made from the time need not
+        // be known).
         const std::filesystem::path rel(word());
         for (const auto& part : rel)
-            if (part == "..") fail("data.exists takes a path inside the data folder");
-        if (rel.is_absolute()) fail("data.exists takes a path inside the data folder");
+            if (part == "..") fail(head + " takes a path inside the data folder");
+        if (rel.is_absolute()) fail(head + " takes a path inside the data folder");
+        const std::filesystem::path path = host_.config().dataDir / rel;
         std::error_code ec;
-        return Value(std::filesystem::exists(host_.config().dataDir / rel, ec));
+        if (head == "data.exists") return Value(std::filesystem::exists(path, ec));
+        int files = 0;
+        for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+            files += it->is_regular_file(ec);
+        return Value(files);
     }
     if (head == "field") {
         needEngine("field");
