@@ -17,7 +17,9 @@
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
+#include "game/rewards/RewardsKeys.h"
 #include "game/services/ServicesKeys.h"
+#include "game/shop/ShopKeys.h"
 #include "game/voice/VoiceKeys.h"
 #include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
@@ -58,7 +60,8 @@ std::set<std::string> namedKeys() {
     std::set<std::string> out;
     for (auto list : {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
                       std::span<const std::string_view>(keys::kServicesKeys),
-                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys)})
+                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys),
+                      std::span<const std::string_view>(keys::kRewardsKeys), std::span<const std::string_view>(keys::kShopKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
@@ -66,8 +69,9 @@ std::set<std::string> namedKeys() {
 // A key made of named parts: a prefix and a name (the pantry's counts, the face colours), or
 // the shapes of the catalogue's and the brushes' keys.
 bool madeOfNamedParts(std::string_view key) {
-    for (std::string_view prefix : keys::kCareKeyPrefixes)
-        if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
+    for (auto prefixes : {std::span<const std::string_view>(keys::kCareKeyPrefixes), std::span<const std::string_view>(keys::kShopKeyPrefixes)})
+        for (std::string_view prefix : prefixes)
+            if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
     return keys::isCatalogueKey(key) || keys::isMakeUpKey(key);
 }
 
