@@ -150,12 +150,6 @@ spr(R, 'reward_promo_tag', [box(-70, -70, 140, 140), poly(star(0, 0, 64, 50, 12)
 spr(R, 'reward_rate_heart', [box(-50, -50, 100, 100),
                              dict(type='path', d=[['M', 0, 36], ['C', -60, -4, -40, -52, 0, -22], ['C', 40, -52, 60, -4, 0, 36], ['Z']],
                                   fill=shade('#FF6F91', 0.12), outline=4)])
-spr(R, 'reward_balloon', [box(-70, -110, 140, 230),
-                          line([[0, 50], [-10, 80], [8, 100], [0, 118]], 3, '#9C7A5B'),
-                          ell([0, -20], [58, 70], shade('#FF6F91', 0.12), outline=5),
-                          poly([[-10, 52], [10, 52], [0, 42]], '#E0457B'),
-                          ell([-22, -48], [12, 20], '#FFFFFF77'),
-                          poly(star(0, -18, 24, 10), '#FFF7C2')])
 
 # ---------------------------------------------------------------- art: the shop and promotions
 S = 'shop'
@@ -479,8 +473,13 @@ promo_button = side_button('PromotionButton', [90, 650], '#FF4D6D', 'reward_prom
 rate_button = side_button('RateButton', [90, 830], '#FF8FB1', 'reward_rate_heart', 'Rate', [('ArrangManager.RatePanelOC', True)],
                           active=True)
 
+# The reward panels have a canvas of their own above the house's interface (the arrangement
+# button included), so a panel's shade covers everything under it.
 rewards_root = {"name": "Rewards", "components": [
-    {"type": "LevelCardManager", "fields": {"RoomPictures": ['hud_room_living', 'hud_room_kitchen', 'reward_bath', 'hud_room_bedroom', 'reward_shirt']}}]}
+    {"type": "LevelCardManager", "fields": {"RoomPictures": ['hud_room_living', 'hud_room_kitchen', 'reward_bath', 'hud_room_bedroom', 'reward_shirt']}},
+    {"type": "UIRect", "fields": {"size": [1080, 1920], "pivot": [0, 0]}},
+    {"type": "Canvas", "fields": {"sortingOrder": 3}}],
+    "children": []}
 
 LEVEL_FIELDS = {
     "cardanimator": ["LevelUI/LevelPanel/Cards/Card1", "LevelUI/LevelPanel/Cards/Card2", "LevelUI/LevelPanel/Cards/Card3"],
@@ -492,21 +491,21 @@ LEVEL_FIELDS = {
     "Roulette": "LevelUI/LevelPanel/Wheel",
     "DoubleAsset": "LevelUI/LevelPanel/Cards/Card3/Face/AllOwned",
     "SetIt": "LevelUI/LevelPanel/Cards/Card3/Face/UseIt",
-    "LivingRoullete": "LevelUI/LivingRoullete",
-    "CardLiving": "LevelUI/CardLiving",
-    "imgforLivingCard": "LevelUI/CardLiving/Card/Prize",
-    "CoinValueCardLiving": "LevelUI/CardLiving/Card/PrizeCoins",
-    "CoinCollectEffect": "LevelUI/CardLiving/Coins",
-    "DoubleAsset2": "LevelUI/CardLiving/Card/AllOwned",
-    "SetIt2": "LevelUI/CardLiving/UseIt",
+    "LivingRoullete": "Rewards/LivingRoullete",
+    "CardLiving": "Rewards/CardLiving",
+    "imgforLivingCard": "Rewards/CardLiving/Card/Prize",
+    "CoinValueCardLiving": "Rewards/CardLiving/Card/PrizeCoins",
+    "CoinCollectEffect": "Rewards/CardLiving/Coins",
+    "DoubleAsset2": "Rewards/CardLiving/Card/AllOwned",
+    "SetIt2": "Rewards/CardLiving/UseIt",
     "CoinImg": "reward_coin",
 }
 ARRANG_FIELDS = {
-    "DailyRewardPanel": "Overlay/DailyReward",
-    "CoinRewardDisplay": "Overlay/DailyReward/Card/Coins",
-    "CoinAnimGet": "Overlay/CoinAnimGet",
-    "RatePanel": "Overlay/RatePanel",
-    "GiftRoulletePanel": "Overlay/GiftRoulette",
+    "DailyRewardPanel": "Rewards/DailyReward",
+    "CoinRewardDisplay": "Rewards/DailyReward/Card/Coins",
+    "CoinAnimGet": "Rewards/CoinAnimGet",
+    "RatePanel": "Rewards/RatePanel",
+    "GiftRoulletePanel": "Rewards/GiftRoulette",
     "PotionCoin": "Overlay/PotionCoin",
     "PotionWatchVideo": "Overlay/PotionWatchVideo",
     "PromotionButton": "Overlay/PromotionButton",
@@ -557,6 +556,15 @@ class Lines:
     def dump(self, obj, ind):
         text = json.dumps(obj, indent=2)
         return [(' ' * ind + l) if l else l for l in text.split('\n')]
+
+    def remove(self, path):
+        found = self.find(path)
+        if not found:
+            return
+        s, e = found
+        if not self.lines[e].rstrip().endswith(',') and self.lines[s - 1].rstrip().endswith(','):
+            self.lines[s - 1] = self.lines[s - 1].rstrip()[:-1]
+        del self.lines[s:e + 1]
 
     def put(self, parent, obj):
         """Replaces the object named obj["name"] under parent ("" for the root), or adds it."""
@@ -642,10 +650,13 @@ class Lines:
 
 main = Lines('content/scenes/Main.scene.json')
 main.put('LevelUI', level_panel)
-main.put('LevelUI', living_wheel)
-main.put('LevelUI', living_card)
-for o in (daily, rate, gift, coin_anim, potion_coin, potion_video, promo_button):
+for o in (potion_coin, potion_video, promo_button):
     main.put('Overlay', o)
+for o in (daily, rate, gift, coin_anim):
+    main.remove('Overlay/' + o["name"])
+for o in (living_wheel, living_card):
+    main.remove('LevelUI/' + o["name"])
+rewards_root["children"] = [living_wheel, living_card, daily, rate, gift, coin_anim]
 # The rating request is the living room's: its button sits in that room's overlay.
 main.put('Overlay/RoomOverlays/Living', rate_button)
 main.put('', rewards_root)

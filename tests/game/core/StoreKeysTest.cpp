@@ -36,7 +36,9 @@ const char* const kSessions[] = {
     "core/first_real_entry.zz",       "core/temporary_pet.zz",       "core/background_asleep_needing_toilet.zz",
     "services/coins_and_exit.zz",     "services/video_watched_to_the_end.zz", "sound/mute_and_music.zz",
     "voice/mic_off_never_listens.zz", "voice/thought_bubble.zz",  "home/bath_twice.zz",
-    "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz",
+    "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz", "rewards/card_coins.zz",
+    "rewards/daily_once_a_day.zz",    "rewards/wheel_decoration.zz",  "promotions/video_reward.zz",
+    "promotions/refused_payment_keeps_offer.zz", "shop/shop_over_home.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
