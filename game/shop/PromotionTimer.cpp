@@ -16,7 +16,11 @@ constexpr float kHour = 3600;
 
 void PromotionTimer::Start() {
     counting_ = PlayerPrefs::GetInt(keys::kCanEnablePromo, 0) == 1;
-    if (TimerText) TimerText->gameObject()->SetActive(counting_);
+    // The label's backing is its parent; both show only while the countdown runs.
+    if (TimerText) {
+        GameObject* plate = TimerText->gameObject()->parent();
+        (plate ? plate : TimerText->gameObject())->SetActive(counting_);
+    }
 }
 
 void PromotionTimer::Update() {
