@@ -83,9 +83,7 @@ void PromotionMenager::Start() {
 
 void PromotionMenager::Update() {
     // The back key is the shop's while the shop lies on top.
-    if (!engine().input().backPressed()) return;
-    const auto& scenes = engine().scenes().scenes();
-    if (!scenes.empty() && scenes.back().get() == gameObject()->scene()) Close();
+    if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) Close();
 }
 
 void PromotionMenager::place(const ObjectTemplate& tmpl) {

@@ -63,11 +63,6 @@ const CounterScene kCounterScenes[] = {
      }},
 };
 
-// Whether the shop is the screen on top, the one the back key is for.
-bool onTop(const Component& c) {
-    const auto& scenes = c.engine().scenes().scenes();
-    return !scenes.empty() && scenes.back().get() == c.gameObject()->scene();
-}
 
 }  // namespace
 
@@ -89,7 +84,8 @@ void ShopManager::Start() {
 void ShopManager::OnEnable() { RefreshText(); }
 
 void ShopManager::Update() {
-    if (engine().input().backPressed() && onTop(*this)) Close();
+    // Only the screen on top answers the back key.
+    if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) Close();
 }
 
 void ShopManager::RefreshText() {
