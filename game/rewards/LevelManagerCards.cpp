@@ -81,6 +81,9 @@ void LevelManager::flash(GameObject* effect) {
 }
 
 void LevelManager::resetCards() {
+    // The house's corner buttons step back while the cards are up (the room entry that closes
+    // the panel brings them back), so nothing but the cards stands over the panel's shade.
+    if (ArrangManager::instance) ArrangManager::instance->ButtonsDE(false);
     for (bool& f : flipped_) f = false;
     for (AnimatorComponent* a : cardanimator)
         if (a) a->Play("Back", 0, 0);
