@@ -53,11 +53,13 @@ const CounterScene kCounterScenes[] = {
     {"PlayRoom", [](Engine&) { callByName("PlayRoomManager.RefreshCoinDisplay", {}, kSource); }},
     {"SoundRoom", [](Engine&) { callByName("SoundRoomManager.RefreshCoinDisplay", {}, kSource); }},
     {"CatchRoom", [](Engine&) { callByName("CatchManager.RefreshCoinDisplay", {}, kSource); }},
-    {"BathRoom", [](Engine& e) {
-         if (auto* bath = FirstInstance<BathRoomManager>(e)) bath->RefreshCoinDisplay();
+    {"BathRoom",
+     [](Engine& e) {
+         if (auto* b = FirstInstance<BathRoomManager>(e)) b->RefreshCoinDisplay();
      }},
-    {"SinkRoom", [](Engine& e) {
-         if (auto* sink = FirstInstance<SinkManager>(e)) sink->RefreshCoinDisplay();
+    {"SinkRoom",
+     [](Engine& e) {
+         if (auto* s = FirstInstance<SinkManager>(e)) s->RefreshCoinDisplay();
      }},
     {"CatchRabbit", [](Engine&) { callByName("RabbitManager.RefreshCoinDisplay", {}, kSource); }},
     {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
