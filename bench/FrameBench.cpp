@@ -1,5 +1,6 @@
-// One frame of the home scene "Main" with the clock and the five meters, headless; and one
-// simulated hour of it, reported as game time over wall time.
+// One frame of the home scene "Main" with the clock and the five meters, headless; and a
+// simulated hour and day of it, reported as game time over wall time. The same day as a whole
+// process, start-up included: `zuzu --headless --data-dir DIR --script bench/headless_day.zz`.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -50,18 +51,25 @@ void BM_MainFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainFrame);
 
-void BM_MainSimulatedHour(benchmark::State& state) {
+// `seconds` of game time at 60 frames a second, as a ratio of game time to wall time.
+void simulate(benchmark::State& state, int seconds) {
     Game g;
     double ratio = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 3600 * 60; ++i) g.host->frame();
+        for (int i = 0; i < seconds * 60; ++i) g.host->frame();
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ratio = 3600.0 / wall;
+        ratio = seconds / wall;
     }
     state.counters["game s per wall s"] = ratio;
 }
+
+void BM_MainSimulatedHour(benchmark::State& state) { simulate(state, 3600); }
 BENCHMARK(BM_MainSimulatedHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A whole day: the clock passes midnight and the night, and the meters run down to empty.
+void BM_MainSimulatedDay(benchmark::State& state) { simulate(state, 24 * 3600); }
+BENCHMARK(BM_MainSimulatedDay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Software rendering of one frame of "Main" at the default window (540 × 960), against an
 // empty frame of the same window; labels and sprites come from the caches after the first.

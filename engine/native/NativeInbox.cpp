@@ -38,6 +38,11 @@ size_t NativeInbox::pendingCount() const {
 
 int NativeInbox::deliverPending(Engine& engine) {
     const long now = engine.time().frameCount;
+    {
+        // The usual frame: nothing due, and nothing allocated for it.
+        std::lock_guard lock(mutex_);
+        if (queue_.empty() || queue_.front().frame >= now) return 0;
+    }
     std::deque<NativeMessage> batch;
     std::deque<Queued> waiting;  // held messages whose receiver is not live yet, in order
     {

@@ -130,7 +130,10 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
     return *world;
 }
 
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
+void PhysicsWorld::setGravity(Vec2 g) {
+    world_->SetGravity({g.x, g.y});
+    changed_ = true;
+}
 Vec2 PhysicsWorld::gravity() const {
     b2Vec2 g = world_->GetGravity();
     return {g.x, g.y};
@@ -151,6 +154,7 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     // Pairs already touching re-ask the filter.
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    changed_ = true;
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
@@ -266,6 +270,7 @@ void PhysicsWorld::createFixture(Collider2D& c, BodyEntry& entry) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture_ = entry.body->CreateFixture(&def);
     entry.fixtures++;
+    changed_ = true;
 }
 
 void PhysicsWorld::destroyFixture(Collider2D& c, BodyEntry& entry) {
@@ -274,6 +279,7 @@ void PhysicsWorld::destroyFixture(Collider2D& c, BodyEntry& entry) {
     entry.body->DestroyFixture(c.fixture_);
     c.fixture_ = nullptr;
     entry.fixtures--;
+    changed_ = true;
 }
 
 void PhysicsWorld::addCollider(Collider2D& c) {
@@ -295,6 +301,7 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
     for (auto it = solidContacts_.begin(); it != solidContacts_.end();)
         it = (it->first.a == c.id_ || it->first.b == c.id_) ? solidContacts_.erase(it) : std::next(it);
     c.world_ = nullptr;
+    changed_ = true;
     releaseBodyIfUnused(c.gameObject());
 }
 
@@ -309,6 +316,7 @@ void PhysicsWorld::attachRigidbody(Rigidbody2D& rb) {
     e.body->SetFixedRotation(rb.fixedRotation);
     e.body->SetBullet(rb.bullet);
     e.body->SetAwake(true);
+    changed_ = true;
 }
 
 void PhysicsWorld::detachRigidbody(Rigidbody2D& rb) {
@@ -320,6 +328,7 @@ void PhysicsWorld::detachRigidbody(Rigidbody2D& rb) {
     e.rigidbody = nullptr;
     // Its colliders stay where they are, as static ones.
     e.body->SetType(b2_staticBody);
+    changed_ = true;
     releaseBodyIfUnused(rb.gameObject());
 }
 
@@ -345,6 +354,7 @@ void PhysicsWorld::syncFromTransforms(float seconds, bool teleportOnly) {
             }
             e.lastPosition = p;
             e.lastAngle = angle;
+            changed_ = true;
         }
     }
     // Shapes follow their object's scale (a food grows while it is held).
@@ -409,9 +419,25 @@ void PhysicsWorld::collectTriggers(std::map<PairKey, bool>& now) {
     }
 }
 
+bool PhysicsWorld::anyAwake() const {
+    for (const BodyEntry& e : bodies_)
+        if (e.body->GetType() != b2_staticBody && e.body->IsAwake()) return true;
+    return false;
+}
+
 void PhysicsWorld::step(float seconds) {
     ++steps_;
     syncFromTransforms(seconds, false);
+    if (!changed_ && !anyAwake()) {
+        // A world at rest: nothing moved, nothing came or went, every body sleeps. A step
+        // would change nothing and find every overlap as it was, so the pairs only stay.
+        events_.clear();
+        for (const auto& [key, on] : pairs_) events_.push_back({key, Phase::Stay});
+        for (const Event& e : events_) deliver(e);
+        return;
+    }
+    changed_ = false;
+    ++solved_;
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     writeBack();
 

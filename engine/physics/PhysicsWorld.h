@@ -90,6 +90,9 @@ public:
     int bodyCount() const;
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     long stepCount() const { return steps_; }
+    // Steps Box2D was asked to solve: a step of a world at rest (no body awake, nothing moved,
+    // added or removed since the last solved one) is not solved, only its pairs told they stay.
+    long solvedStepCount() const { return solved_; }
 
     // Registration, called by the components.
     void addCollider(Collider2D& c);
@@ -131,6 +134,7 @@ private:
     void destroyFixture(Collider2D& c, BodyEntry& entry);
     void releaseBodyIfUnused(GameObject* object);
     void syncFromTransforms(float seconds, bool teleportOnly);
+    bool anyAwake() const;
     void writeBack();
     void collectTriggers(std::map<PairKey, bool>& now);
     void deliver(const Event& e);
@@ -150,6 +154,8 @@ private:
     std::vector<Event> events_;            // reused each step
     std::map<PairKey, bool> scratch_;      // reused each step
     long steps_ = 0;
+    long solved_ = 0;
+    bool changed_ = true;  // something moved, came, went or was refiltered since the last solved step
 };
 
 }  // namespace engine

@@ -10,10 +10,6 @@ std::string_view Component::className() const { return classInfo_ ? std::string_
 
 Engine& Component::engine() const { return Engine::current(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !pendingDestroy_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -84,6 +84,7 @@ public:
     GameObject* gameObject() const { return gameObject_; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Inline: the frame loop asks it before every callback.
     bool isActiveAndEnabled() const;
     const ClassInfo* classInfo() const { return classInfo_; }
     std::string_view className() const;
@@ -126,4 +127,7 @@ private:
 
 namespace engine {
 template <typename T> T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !pendingDestroy_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 }  // namespace engine

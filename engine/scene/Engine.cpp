@@ -14,40 +14,42 @@
 #include "engine/scene/TouchRouter.h"
 
 namespace engine {
-namespace {
-Engine* g_current = nullptr;
-}
 
 Engine::Engine(EngineConfig config, Store& store, WallClock& clock)
     : config_(std::move(config)), store_(store), clock_(clock), random_(config_.seed), scenes_(*this),
       services_(std::make_unique<Services>()) {
     registerBuiltinComponents();
-    g_current = this;
+    current_ = this;
 }
 
 Engine::~Engine() {
     scenes_.unloadAll();
     scheduler_.clear();
     services_->clear();
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
+void Engine::noEngine() { throw std::logic_error("no engine is running"); }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
-
-const std::vector<Component*>& Engine::liveComponents() const {
-    if (liveVersion_ != GameObject::hierarchyVersion()) {
-        live_.clear();
-        for (const auto& scene : scenes_.scenes()) {
-            if (!scene->isLoaded()) continue;
-            for (const auto& root : scene->roots()) root->GetComponentsInChildren<Component>(live_, false);
-        }
-        liveVersion_ = GameObject::hierarchyVersion();
+const Engine::LiveLists& Engine::liveLists() const {
+    if (liveVersion_ == GameObject::hierarchyVersion()) return live_;
+    live_.all.clear();
+    for (const auto& scene : scenes_.scenes()) {
+        if (!scene->isLoaded()) continue;
+        for (const auto& root : scene->roots()) root->GetComponentsInChildren<Component>(live_.all, false);
     }
+    live_.unstarted.clear();
+    live_.update.clear();
+    live_.fixedUpdate.clear();
+    live_.lateUpdate.clear();
+    for (Component* c : live_.all) {
+        const ClassInfo* info = c->classInfo();
+        if (!c->started_) live_.unstarted.push_back(c);
+        if (!info || info->hasUpdate) live_.update.push_back(c);
+        if (!info || info->hasFixedUpdate) live_.fixedUpdate.push_back(c);
+        if (!info || info->hasLateUpdate) live_.lateUpdate.push_back(c);
+    }
+    liveVersion_ = GameObject::hierarchyVersion();
     return live_;
 }
 
@@ -273,15 +275,21 @@ void Engine::processDestroys() {
 // --- frame loop ------------------------------------------------------------------------------
 
 void Engine::runUpdate() {
-    collectLive(frameList_);
-    // Start runs once before a component's first Update.
-    for (size_t i = 0; i < frameList_.size(); ++i) {
-        Component* c = frameList_[i];
-        if (!c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            guarded(c, "Start", [&] { c->Start(); });
+    // Start runs once before a component's first Update, for the components live when the
+    // phase began (those Start makes live start next frame, as before).
+    if (!liveLists().unstarted.empty()) {
+        frameList_ = live_.unstarted;
+        for (Component* c : frameList_) {
+            if (!c->started_ && c->isActiveAndEnabled()) {
+                c->started_ = true;
+                guarded(c, "Start", [&] { c->Start(); });
+            }
         }
+        // The started leave the list unless Start changed the hierarchy (then it is rebuilt).
+        if (liveVersion_ == GameObject::hierarchyVersion())
+            std::erase_if(live_.unstarted, [](const Component* c) { return c->started_; });
     }
+    frameList_ = liveLists().update;
     for (Component* c : frameList_)
         if (c->started_ && c->isActiveAndEnabled()) guarded(c, "Update", [&] { c->Update(); });
 }
@@ -304,7 +312,7 @@ void Engine::Frame(double realSeconds) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        collectLive(frameList_);
+        frameList_ = liveLists().fixedUpdate;
         for (Component* c : frameList_)
             if (c->started_ && c->isActiveAndEnabled()) guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
         if (onFixedStep) onFixedStep(time_.fixedDeltaTime);
@@ -318,7 +326,7 @@ void Engine::Frame(double realSeconds) {
     // 4. timed sequences and delayed calls that are due
     scheduler_.runDue(time_);
     // 5. LateUpdate
-    collectLive(frameList_);
+    frameList_ = liveLists().lateUpdate;
     for (Component* c : frameList_)
         if (c->started_ && c->isActiveAndEnabled()) guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
     // 6. render

@@ -44,8 +44,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
-    static bool hasCurrent();
+    // Inline: every guarded callback asks it.
+    static Engine& current() {
+        if (!current_) noEngine();
+        return *current_;
+    }
+    static bool hasCurrent() { return current_ != nullptr; }
 
     const EngineConfig& config() const { return config_; }
     Store& store() { return store_; }
@@ -100,10 +104,21 @@ public:
     std::function<void(float)> onFixedStep;
 
 private:
+    // Live components in hierarchy order; beside them, in the same order, the ones not yet
+    // started and the ones whose class has each per-frame callback (most components, the
+    // interface's and the sprites', have none, and a frame should not walk them three times).
+    struct LiveLists {
+        std::vector<Component*> all, unstarted, update, fixedUpdate, lateUpdate;
+    };
+
+    [[noreturn]] static void noEngine();
     void runUpdate();
     void processDestroys();
     void collectLive(std::vector<Component*>& out) const;
-    const std::vector<Component*>& liveComponents() const;
+    const std::vector<Component*>& liveComponents() const { return liveLists().all; }
+    const LiveLists& liveLists() const;
+
+    inline static Engine* current_ = nullptr;
 
     EngineConfig config_;
     Store& store_;
@@ -120,9 +135,11 @@ private:
     bool silent_ = false;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
-    std::vector<Component*> frameList_;  // reused each frame, so a frame allocates nothing
-    // Live components in hierarchy order, rebuilt only when the hierarchy changed.
-    mutable std::vector<Component*> live_;
+    // A phase walks a copy (its callbacks may change the hierarchy), kept here so that a frame
+    // allocates nothing.
+    std::vector<Component*> frameList_;
+    // Rebuilt only when the hierarchy changed.
+    mutable LiveLists live_;
     mutable uint64_t liveVersion_ = 0;
     double fixedAccumulator_ = 0;
 };

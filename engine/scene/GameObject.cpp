@@ -14,12 +14,10 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {}
 GameObject::~GameObject() { hierarchyChanged(); }
 
 bool GameObject::computeActiveChain() const {
-    activeChain_ = active_ && (!parent_ || parent_->activeChain());
+    activeChain_ = active_ && (parent_ ? parent_->activeChain() : scene_ == nullptr || scene_->isLoaded());
     activeChainVersion_ = hierarchyVersion_;
     return activeChain_;
 }
-
-bool GameObject::sceneLoaded() const { return scene_->isLoaded(); }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
@@ -89,6 +87,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    hierarchyChanged();  // the order callbacks and drawing follow
 }
 
 void GameObject::SetParent(GameObject* newParent) {

@@ -29,7 +29,7 @@ public:
 
     bool activeSelf() const { return active_; }
     // Cached per object: the frame loop asks it of every component several times a frame.
-    bool activeInHierarchy() const { return activeChain() && (scene_ == nullptr || sceneLoaded()); }
+    bool activeInHierarchy() const { return activeChain(); }
     // Activating runs Awake (first time) and OnEnable down the subtree; deactivating OnDisable.
     void SetActive(bool active);
 
@@ -73,9 +73,10 @@ public:
 
     bool pendingDestroy() const { return pendingDestroy_; }
 
-    // Moves on at every change to what is live: an object made, moved, (de)activated or freed,
-    // a component added or destroyed, a scene loaded or unloaded. Caches of the hierarchy (each
-    // object's active flag, the engine's list of live components) hold while it stands still.
+    // Moves on at every change to what is live or its order: an object made, moved, reordered,
+    // (de)activated or freed, a component added or destroyed, a scene loaded or unloaded.
+    // Caches of the hierarchy (each object's active flag, the engine's lists of live
+    // components) hold while it stands still.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     static void hierarchyChanged() { ++hierarchyVersion_; }
 
@@ -88,10 +89,10 @@ private:
     void setSceneRecursive(Scene* s);
     std::vector<std::unique_ptr<GameObject>>* siblingList() const;
 
-    // This object and every ancestor active (the scene aside), cached for hierarchyVersion().
+    // This object and every ancestor active, and its scene (if any) loaded, cached for
+    // hierarchyVersion(): a scene's loaded flag only changes together with the version.
     bool activeChain() const { return activeChainVersion_ == hierarchyVersion_ ? activeChain_ : computeActiveChain(); }
     bool computeActiveChain() const;
-    bool sceneLoaded() const;
 
     inline static uint64_t hierarchyVersion_ = 1;
     mutable uint64_t activeChainVersion_ = 0;

@@ -56,6 +56,12 @@ struct ClassInfo {
     std::map<std::string, FieldInfo, std::less<>> fields;
     std::map<std::string, StaticInfo, std::less<>> statics;
     std::map<std::string, OpInfo, std::less<>> ops;
+    // Which per-frame callbacks the class overrides: the frame loop keeps a list per callback
+    // and leaves out the classes that would only run the empty default (most interface and
+    // sprite components). A class registered without a ClassBuilder counts as overriding all.
+    bool hasUpdate = true;
+    bool hasFixedUpdate = true;
+    bool hasLateUpdate = true;
     const FieldInfo* field(std::string_view n) const;
     const StaticInfo* staticField(std::string_view n) const;
     const OpInfo* op(std::string_view n) const;
@@ -117,7 +123,14 @@ template <typename R> Value toValue(R&& r) {
 
 template <typename T> class ClassBuilder {
 public:
-    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {
+        // &T::Update has Component's member type unless T, or a class between the two, declares
+        // its own.
+        using Callback = void (Component::*)();
+        info.hasUpdate = !std::is_same_v<decltype(&T::Update), Callback>;
+        info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Callback>;
+        info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Callback>;
+    }
 
     template <typename F> ClassBuilder& field(std::string name, F T::*member) {
         FieldInfo fi;

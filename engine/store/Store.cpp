@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -189,6 +190,7 @@ std::vector<std::string> Store::keys() const {
     std::vector<std::string> out;
     out.reserve(values_.size());
     for (const auto& [key, value] : values_) out.push_back(key);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
@@ -73,7 +74,7 @@ Color MakeUpManager::storedColor(int n) const {
 
 void MakeUpManager::Awake() {
     if (!instance) instance = this;
-    if (PlayerPrefs::GetInt("firstlaunchh", 0) == 0) canchange = true;
+    if (PlayerPrefs::GetInt(keys::kFirstLaunch, 0) == 0) canchange = true;
 }
 
 void MakeUpManager::Start() {
@@ -407,7 +408,7 @@ void MakeUpManager::ShowItems() {
             show(plateChild(slot, 0), false);
         } else {
             show(plateChild(slot, 2), false);
-            PlayerPrefs::DeleteKey(rentKey(Classnumber, slot));
+            PlayerPrefs::DeleteKey(slotKeys_[j].rent);
         }
     }
 }
@@ -417,13 +418,22 @@ void MakeUpManager::rentalTimers() {
     if (!s) return;
     const int64_t now = localNow();
     tmpclass = Classnumber;
+    // The slots' keys are made once per class shown, not every frame.
+    if (slotKeysClass_ != Classnumber || slotKeys_.size() != s->brushes.size()) {
+        slotKeys_.clear();
+        for (size_t j = 0; j < s->brushes.size(); ++j)
+            slotKeys_.push_back({timerKey(Classnumber, static_cast<int>(j)), rentKey(Classnumber, static_cast<int>(j))});
+        slotKeysClass_ = Classnumber;
+    }
     for (size_t j = 0; j < s->brushes.size(); ++j) {
         int slot = static_cast<int>(j);
-        std::string key = timerKey(Classnumber, slot);
-        std::string text = PlayerPrefs::GetString(key, "0");
-        if (text != "0")
-            if (auto end = SysString::decode(text, engine().clock())) expiryTime = *end;
+        const std::string& key = slotKeys_[j].timer;
         const bool rented = PlayerPrefs::HasKey(key);
+        if (rented) {  // an absent key reads as "0", which sets nothing
+            std::string text = PlayerPrefs::GetString(key, "0");
+            if (text != "0")
+                if (auto end = SysString::decode(text, engine().clock())) expiryTime = *end;
+        }
         if (rented && now > expiryTime) {
             show(plateChild(slot, 1), Ads::IHaveWW);
             show(plateChild(slot, 2), false);
@@ -445,7 +455,7 @@ void MakeUpManager::rentalTimers() {
             plateColor(slot, Invisible);
         } else {
             show(plateChild(slot, 2), false);
-            PlayerPrefs::DeleteKey(rentKey(Classnumber, slot));
+            PlayerPrefs::DeleteKey(slotKeys_[j].rent);
         }
     }
 }

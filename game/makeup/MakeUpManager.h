@@ -98,4 +98,10 @@ private:
     void setUsable(int cls, int slot, bool usable);
     void setTimerText(int slot, const std::string& text);
     int currentPage() const;
+
+    struct SlotKeys {
+        std::string timer, rent;
+    };
+    std::vector<SlotKeys> slotKeys_;  // the rental keys of class slotKeysClass_, per slot
+    int slotKeysClass_ = -1;
 };

@@ -97,6 +97,46 @@ TEST(PhysicsWorld, KinematicObjectMovedByCodeReportsTriggersWithNameAndTag) {
     EXPECT_EQ(count("Apple CollisionEnter Mouth/Food"), 0);
 }
 
+TEST(PhysicsWorld, AWorldAtRestIsNotSolvedButItsPairsStillStay) {
+    PhysicsScene w(kMouthAndFood);
+    auto* apple = w.find("Apple");
+    apple->transform.position = {0, 2, 0};  // over the mouth
+    w.frames(60);  // long enough for the kinematic body to fall asleep once it stops
+    ASSERT_EQ(count("Apple TriggerEnter Mouth/Food"), 1);
+
+    // At rest: the steps go on (and tell the pair it stays) without asking Box2D.
+    g_hits.clear();
+    long steps = w.world().stepCount(), solved = w.world().solvedStepCount();
+    w.frames(30);
+    steps = w.world().stepCount() - steps;
+    EXPECT_EQ(steps, 25);
+    EXPECT_EQ(w.world().solvedStepCount() - solved, 0);
+    EXPECT_EQ(count("Apple TriggerStay Mouth/Food"), steps);
+    EXPECT_EQ(count("Mouth TriggerStay Apple/Untagged"), steps);
+
+    // A move wakes it: the pair ends in the next step.
+    apple->transform.position = {3, -6, 0};
+    w.frames(2);
+    EXPECT_EQ(count("Apple TriggerExit Mouth/Food"), 1);
+    EXPECT_GT(w.world().solvedStepCount() - solved, 0);
+
+    // So does a collider that comes while everything sleeps: a sensor made over the apple.
+    w.frames(60);
+    g_hits.clear();
+    solved = w.world().solvedStepCount();
+    engine::GameObject* late = w.scene->CreateObject("Late");
+    late->SetActive(false);
+    late->transform.position = {3, -6, 0};
+    auto* sensor = static_cast<engine::Collider2D*>(late->AddComponent("Collider2D"));
+    ASSERT_NE(sensor, nullptr);
+    sensor->isTrigger = true;
+    late->AddComponent("HitLog");
+    late->SetActive(true);
+    w.frames(3);
+    EXPECT_EQ(count("Apple TriggerEnter Late/"), 1);
+    EXPECT_GT(w.world().solvedStepCount() - solved, 0);
+}
+
 TEST(PhysicsWorld, DynamicBodyFallsInFixedStepsAndRestsOnTheGround) {
     PhysicsScene w(R"(
       { "name": "Ground", "tag": "Floor", "position": [0, -5, 0],

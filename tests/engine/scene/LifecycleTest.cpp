@@ -224,6 +224,73 @@ TEST(Lifecycle, LiveSetFollowsEveryChangeOfTheHierarchy) {
     EXPECT_EQ(made->GetComponent<Recorder>(), nullptr);
 }
 
+// The frame loop walks, per callback, only the classes that override it; these record which
+// callbacks reach them and in what order.
+std::vector<std::string> g_calls;
+
+class LateOnly : public engine::Component {
+public:
+    std::string label;
+    void LateUpdate() override { g_calls.push_back(label + ".Late"); }
+    static void Register(engine::ClassBuilder<LateOnly>& b) { b.field("label", &LateOnly::label); }
+};
+ZUZU_REGISTER_COMPONENT(LateOnly)
+
+// Its Update and FixedUpdate come from a base between it and Component.
+class Stepper : public engine::Component {
+public:
+    void Update() override { g_calls.push_back(label() + ".Update"); }
+    void FixedUpdate() override { g_calls.push_back(label() + ".Fixed"); }
+    virtual std::string label() const = 0;
+};
+class DerivedStepper : public Stepper {
+public:
+    std::string name;
+    std::string label() const override { return name; }
+    // Makes another object live from Start: that one starts on the next frame, not this one.
+    void Start() override {
+        if (auto* other = gameObject()->scene()->Find("Later")) other->SetActive(true);
+    }
+    static void Register(engine::ClassBuilder<DerivedStepper>& b) { b.field("label", &DerivedStepper::name); }
+};
+ZUZU_REGISTER_COMPONENT(DerivedStepper)
+
+TEST(Lifecycle, EachPerFrameCallbackReachesExactlyTheClassesThatOverrideIt) {
+    EXPECT_TRUE(engine::ClassInfoOf<LateOnly>::info->hasLateUpdate);
+    EXPECT_FALSE(engine::ClassInfoOf<LateOnly>::info->hasUpdate);
+    EXPECT_FALSE(engine::ClassInfoOf<LateOnly>::info->hasFixedUpdate);
+    EXPECT_TRUE(engine::ClassInfoOf<DerivedStepper>::info->hasUpdate);
+    EXPECT_TRUE(engine::ClassInfoOf<DerivedStepper>::info->hasFixedUpdate);
+    EXPECT_FALSE(engine::ClassInfoOf<DerivedStepper>::info->hasLateUpdate);
+
+    SceneWorld w;
+    w.writeScene("S", R"({ "objects": [
+      { "name": "Late", "components": [ { "type": "LateOnly", "fields": { "label": "l" } } ] },
+      { "name": "Step", "components": [ { "type": "DerivedStepper", "fields": { "label": "s" } } ] },
+      { "name": "Later", "active": false,
+        "components": [ { "type": "DerivedStepper", "fields": { "label": "t" } } ] } ] })");
+    ASSERT_NE(w.engine->scenes().loadNow("S", engine::LoadMode::Single), nullptr);
+    g_calls.clear();
+    w.frames(1, 0.02);  // one fixed step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Update", "l.Late"}))
+        << "no fixed step before the first Start; the object Start showed waits for its own Start";
+    g_calls.clear();
+    w.frames(1, 0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Fixed", "s.Update", "t.Update", "l.Late"}));
+
+    // Reordering siblings reorders the callbacks at once.
+    w.engine->FindObject("S:Later")->SetSiblingIndex(0);
+    g_calls.clear();
+    w.frames(1, 0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"t.Fixed", "s.Fixed", "t.Update", "s.Update", "l.Late"}));
+
+    // A disabled component is skipped by every callback until enabled again.
+    w.engine->FindObject("S:Late")->GetComponent<LateOnly>()->setEnabled(false);
+    g_calls.clear();
+    w.frames(1, 0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"t.Fixed", "s.Fixed", "t.Update", "s.Update"}));
+}
+
 TEST(Loader, ErrorsNameTheFileAndThePath) {
     SceneWorld w;
     w.writeScene("Bad", R"({ "objects": [

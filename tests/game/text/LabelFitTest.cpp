@@ -85,9 +85,13 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
     int measured = 0;
     for (const std::string& scene : shippedScenes()) {
         SCOPED_TRACE(scene);
-        ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Single), nullptr);
+        // Scenes that lie over the house find its objects, so each scene is loaded over it,
+        // and only its own labels are measured.
+        ASSERT_NE(e.scenes().loadNow("Main", LoadMode::Single), nullptr);
+        if (scene != "Main") ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Additive), nullptr);
         std::vector<std::pair<Label, std::string>> labels;  // label, key
         for (Component* c : e.AllInstances("tx_LOC")) {
+            if (!c->gameObject()->path().starts_with(scene + ":")) continue;
             auto* loc = static_cast<tx_LOC*>(c);
             auto* text = loc->GetComponent<Text>();
             if (!text) continue;
@@ -95,7 +99,7 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
         }
         // The catalogue's item names all show in the case's name label.
         std::vector<std::string> itemNames;
-        if (ArrangManager::instance && ArrangManager::instance->NameOfAsset) {
+        if (scene == "Main" && ArrangManager::instance && ArrangManager::instance->NameOfAsset) {
             Text* name = ArrangManager::instance->NameOfAsset;
             for (Component* c : e.AllInstances("InstatiateArrangItems"))
                 for (const Elements& item : static_cast<InstatiateArrangItems*>(c)->arrangmentObjects)
