@@ -6,7 +6,8 @@
 
 namespace keys {
 
-inline constexpr std::string_view kNotificationOnOff = "NotificationOnOff";  // int: 1 reminders switched off
+// int: 1 reminders switched off. The reminders read the same key under their own name.
+inline constexpr std::string_view kNotificationSwitch = "NotificationOnOff";
 inline constexpr std::string_view kLanguageMarker = "no";                    // int: index of the language marker shown
 
 // int: 1 once the coins for that social button were paid.
@@ -19,7 +20,7 @@ inline constexpr std::string_view kShare = "Share";
 // The social buttons' keys in the order of SettingsManager::MoneyToGet and EarnMoneyCommunity.
 inline constexpr std::string_view kSocialKeys[] = {kFacebook, kInstagram, kPinterest, kYoutube, kShare};
 
-inline constexpr std::string_view kSettingsKeys[] = {kNotificationOnOff, kLanguageMarker, kFacebook,
+inline constexpr std::string_view kSettingsKeys[] = {kNotificationSwitch, kLanguageMarker, kFacebook,
                                                       kInstagram, kPinterest, kYoutube, kShare};
 
 }  // namespace keys

@@ -69,7 +69,7 @@ void SettingsManager::OnEnable() {
         PlayerPrefs::Save();
     }
 
-    if (Notification) Notification->SetIsOnWithoutNotify(PlayerPrefs::GetInt(keys::kNotificationOnOff, 0) == 0);
+    if (Notification) Notification->SetIsOnWithoutNotify(PlayerPrefs::GetInt(keys::kNotificationSwitch, 0) == 0);
 
     for (GameObject* p : Panels) show(p, false);
     // The markers say how much each social button pays.
@@ -106,7 +106,7 @@ void SettingsManager::ToggleMic() {
 
 void SettingsManager::ToggleNotif() {
     gamesounds::click(kSwitch);
-    if (Notification) PlayerPrefs::SetInt(keys::kNotificationOnOff, Notification->isOn ? 0 : 1);
+    if (Notification) PlayerPrefs::SetInt(keys::kNotificationSwitch, Notification->isOn ? 0 : 1);
 }
 
 void SettingsManager::Tutorial() { gamesounds::click(kClick); }
