@@ -1,13 +1,12 @@
 #pragma once
 // The store keys of the settings panel. Values as saves hold them (see game/core/CoreKeys.h);
 // the sound and microphone switches ("SoundOnOff", "MicOnOff") are the voice's keys
-// (game/voice/VoiceKeys.h) and the language the services' (game/services/ServicesKeys.h).
+// (game/voice/VoiceKeys.h), the reminder switch ("NotificationOnOff") the reminders'
+// (game/notify/NotifyKeys.h) and the language the services' (game/services/ServicesKeys.h).
 #include <string_view>
 
 namespace keys {
 
-// int: 1 reminders switched off. The reminders read the same key under their own name.
-inline constexpr std::string_view kNotificationSwitch = "NotificationOnOff";
 inline constexpr std::string_view kLanguageMarker = "no";                    // int: index of the language marker shown
 
 // int: 1 once the coins for that social button were paid.
@@ -20,7 +19,7 @@ inline constexpr std::string_view kShare = "Share";
 // The social buttons' keys in the order of SettingsManager::MoneyToGet and EarnMoneyCommunity.
 inline constexpr std::string_view kSocialKeys[] = {kFacebook, kInstagram, kPinterest, kYoutube, kShare};
 
-inline constexpr std::string_view kSettingsKeys[] = {kNotificationSwitch, kLanguageMarker, kFacebook,
+inline constexpr std::string_view kSettingsKeys[] = {kLanguageMarker, kFacebook,
                                                       kInstagram, kPinterest, kYoutube, kShare};
 
 }  // namespace keys

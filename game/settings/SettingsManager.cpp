@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
+#include "game/notify/NotifyKeys.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
@@ -69,7 +70,7 @@ void SettingsManager::OnEnable() {
         PlayerPrefs::Save();
     }
 
-    if (Notification) Notification->SetIsOnWithoutNotify(PlayerPrefs::GetInt(keys::kNotificationSwitch, 0) == 0);
+    if (Notification) Notification->SetIsOnWithoutNotify(PlayerPrefs::GetInt(keys::kNotificationOnOff, 0) == 0);
 
     for (GameObject* p : Panels) show(p, false);
     // The markers say how much each social button pays.
@@ -106,7 +107,7 @@ void SettingsManager::ToggleMic() {
 
 void SettingsManager::ToggleNotif() {
     gamesounds::click(kSwitch);
-    if (Notification) PlayerPrefs::SetInt(keys::kNotificationSwitch, Notification->isOn ? 0 : 1);
+    if (Notification) PlayerPrefs::SetInt(keys::kNotificationOnOff, Notification->isOn ? 0 : 1);
 }
 
 void SettingsManager::Tutorial() { gamesounds::click(kClick); }

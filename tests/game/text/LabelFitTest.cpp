@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,13 @@ std::vector<std::string> shippedScenes() {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+bool overTheHouse(const std::string& scene) {
+    std::ifstream in(fs::path(ZUZU_SOURCE_DIR) / "content" / "scenes" / (scene + ".scene.json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return scene != "Main" && text.str().find("\"Main:") != std::string::npos;
 }
 
 struct Label {
@@ -85,10 +94,14 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
     int measured = 0;
     for (const std::string& scene : shippedScenes()) {
         SCOPED_TRACE(scene);
-        // Scenes that lie over the house find its objects, so each scene is loaded over it,
-        // and only its own labels are measured.
-        ASSERT_NE(e.scenes().loadNow("Main", LoadMode::Single), nullptr);
-        if (scene != "Main") ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Additive), nullptr);
+        // A screen that refers to the house's objects ("Main:...") opens over the house, as
+        // in the game; only the screen's own labels are measured with it.
+        if (overTheHouse(scene)) {
+            ASSERT_NE(e.scenes().loadNow("Main", LoadMode::Single), nullptr);
+            ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Additive), nullptr);
+        } else {
+            ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Single), nullptr);
+        }
         std::vector<std::pair<Label, std::string>> labels;  // label, key
         for (Component* c : e.AllInstances("tx_LOC")) {
             if (!c->gameObject()->path().starts_with(scene + ":")) continue;
