@@ -1,12 +1,13 @@
 #pragma once
 // The store keys of the settings panel. Values as saves hold them (see game/core/CoreKeys.h);
 // the sound and microphone switches ("SoundOnOff", "MicOnOff") are the voice's keys
-// (game/voice/VoiceKeys.h), the reminder switch ("NotificationOnOff") the reminders'
-// (game/notify/NotifyKeys.h) and the language the services' (game/services/ServicesKeys.h).
+// (game/voice/VoiceKeys.h) and the language the services' (game/services/ServicesKeys.h). The
+// reminders (game/notify) read the reminder switch from here.
 #include <string_view>
 
 namespace keys {
 
+inline constexpr std::string_view kNotificationOnOff = "NotificationOnOff";  // int: 1 reminders switched off
 inline constexpr std::string_view kLanguageMarker = "no";                    // int: index of the language marker shown
 
 // int: 1 once the coins for that social button were paid.
@@ -19,7 +20,7 @@ inline constexpr std::string_view kShare = "Share";
 // The social buttons' keys in the order of SettingsManager::MoneyToGet and EarnMoneyCommunity.
 inline constexpr std::string_view kSocialKeys[] = {kFacebook, kInstagram, kPinterest, kYoutube, kShare};
 
-inline constexpr std::string_view kSettingsKeys[] = {kLanguageMarker, kFacebook,
+inline constexpr std::string_view kSettingsKeys[] = {kNotificationOnOff, kLanguageMarker, kFacebook,
                                                       kInstagram, kPinterest, kYoutube, kShare};
 
 }  // namespace keys

@@ -13,7 +13,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
-#include "game/notify/NotifyKeys.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
