@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextLookup.h"
 #include "game/services/ServicesKeys.h"
 #include "game/text/LanguageFile.h"
 #include "game/text/tx_LOC.h"
@@ -84,8 +85,8 @@ bool TextManager::LoadLanguage(std::string filename) {
     }
     // The name is compared with the folder's listing and never used as a path on its own.
     if (!isShippedLanguage(filename)) {
-        log::warn("TextManager: \"", filename, "\" is no shipped language (", languagesDir().string(),
-                  "); the texts stay as they are");
+        log::warn("TextManager: \"", filename, "\" is not the name of a language file in ", languagesDir().string(),
+                  "; refused");
         return false;
     }
     const fs::path file = languagesDir() / (filename + std::string(kExtension));
@@ -124,6 +125,8 @@ std::string TextManager::GetText(std::string key) {
 }
 
 void TextManager::Register(ClassBuilder<TextManager>& b) {
+    // Tools that know no game names (the automation runner's `text.key`) look texts up here.
+    TextLookup::read = [](std::string_view key) { return GetText(std::string(key)); };
     b.staticField("language", &TextManager::language);
     b.op("SetLanguage", &TextManager::SetLanguage);
     b.op("LoadLanguage", &TextManager::LoadLanguage);

@@ -19,6 +19,7 @@
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
 #include "game/services/ServicesKeys.h"
+#include "game/settings/SettingsKeys.h"
 #include "game/voice/VoiceKeys.h"
 #include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
@@ -37,6 +38,8 @@ const char* const kSessions[] = {
     "voice/mic_off_never_listens.zz", "voice/thought_bubble.zz",  "home/bath_twice.zz",
     "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz",
     "bath/buy_soap.zz",               "bath/cold_shower.zz",         "sink/payouts.zz",
+    "settings/switches_survive_relaunch.zz", "settings/social_rewards_once.zz",
+    "settings/language_de_reloads_home.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
@@ -60,6 +63,7 @@ std::set<std::string> namedKeys() {
     std::set<std::string> out;
     for (auto list : {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
                       std::span<const std::string_view>(keys::kServicesKeys),
+                      std::span<const std::string_view>(keys::kSettingsKeys),
                       std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys),
                       std::span<const std::string_view>(keys::kBathKeys)})
         for (std::string_view k : list) out.emplace(k);

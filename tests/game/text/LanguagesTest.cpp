@@ -40,10 +40,11 @@ std::set<std::string> keysOf(const text::LanguageFile& f) {
     return out;
 }
 
-// Where each key the game uses is used: tx_LOC keys in the scenes, GetText keys in the code.
+// Where each key the game uses is used: tx_LOC keys and catalogue item names in the scenes,
+// GetText keys in the code.
 std::map<std::string, std::string> usedKeys() {
     std::map<std::string, std::string> used;
-    static const std::regex sceneKey(R"re("STRING"\s*:\s*"((?:[^"\\]|\\.)*)")re");
+    static const std::regex sceneKey(R"re("(?:STRING|nameofElement)"\s*:\s*"((?:[^"\\]|\\.)*)")re");
     for (const auto& e : fs::directory_iterator(sources::kRoot / "content" / "scenes")) {
         const std::string s = sources::readFile(e.path());
         for (std::sregex_iterator it(s.begin(), s.end(), sceneKey), end; it != end; ++it)
