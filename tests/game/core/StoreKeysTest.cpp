@@ -18,6 +18,8 @@
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
+#include "game/notify/NotifyKeys.h"
+#include "game/screenshots/ScreenshotKeys.h"
 #include "game/services/ServicesKeys.h"
 #include "game/settings/SettingsKeys.h"
 #include "game/voice/VoiceKeys.h"
@@ -40,6 +42,7 @@ const char* const kSessions[] = {
     "bath/buy_soap.zz",               "bath/cold_shower.zz",         "sink/payouts.zz",
     "settings/switches_survive_relaunch.zz", "settings/social_rewards_once.zz",
     "settings/language_de_reloads_home.zz",
+    "reminders/leaving_the_house.zz", "reminders/quit_schedules.zz", "screenshots/two_in_one_second.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
@@ -65,7 +68,9 @@ std::set<std::string> namedKeys() {
                       std::span<const std::string_view>(keys::kServicesKeys),
                       std::span<const std::string_view>(keys::kSettingsKeys),
                       std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys),
-                      std::span<const std::string_view>(keys::kBathKeys)})
+                      std::span<const std::string_view>(keys::kBathKeys),
+                      std::span<const std::string_view>(keys::kNotifyKeys),
+                      std::span<const std::string_view>(keys::kScreenshotKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
@@ -77,7 +82,7 @@ bool madeOfNamedParts(std::string_view key) {
                           std::span<const std::string_view>(keys::kBathKeyPrefixes)})
         for (std::string_view prefix : prefixes)
             if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
-    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key);
+    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key) || keys::isNotifyKey(key);
 }
 
 // The keys a script stores itself (`store int KEY V` and the like).

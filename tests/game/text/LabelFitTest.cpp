@@ -7,13 +7,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/FrameRenderer.h"
 #include "engine/ui/Text.h"
@@ -22,7 +23,6 @@
 #include "game/home/InstatiateArrangItems.h"
 #include "game/text/TextManager.h"
 #include "game/text/tx_LOC.h"
-#include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -44,6 +44,13 @@ std::vector<std::string> shippedScenes() {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+bool overTheHouse(const std::string& scene) {
+    std::ifstream in(fs::path(ZUZU_SOURCE_DIR) / "content" / "scenes" / (scene + ".scene.json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return scene != "Main" && text.str().find("\"Main:") != std::string::npos;
 }
 
 struct Label {
@@ -87,16 +94,16 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
     int measured = 0;
     for (const std::string& scene : shippedScenes()) {
         SCOPED_TRACE(scene);
-        // The screens loaded over the house (the bath, the sink) name the house's objects in their
-        // file ("Main:Pet"): they are measured over the house, as they open, and only their own
-        // labels are counted.
-        const bool overTheHouse = sources::readFile(fs::path(ZUZU_SOURCE_DIR) / "content" / "scenes" / (scene + ".scene.json"))
-                                      .find("\"Main:") != std::string::npos;
-        if (overTheHouse) ASSERT_NE(e.scenes().loadNow("Main", LoadMode::Single), nullptr);
-        ASSERT_NE(e.scenes().loadNow(scene, overTheHouse ? LoadMode::Additive : LoadMode::Single), nullptr);
+        // A screen that refers to the house's objects ("Main:...") opens over the house, as
+        // in the game; the house's labels are then measured with it once more.
+        if (overTheHouse(scene)) {
+            ASSERT_NE(e.scenes().loadNow("Main", LoadMode::Single), nullptr);
+            ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Additive), nullptr);
+        } else {
+            ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Single), nullptr);
+        }
         std::vector<std::pair<Label, std::string>> labels;  // label, key
         for (Component* c : e.AllInstances("tx_LOC")) {
-            if (overTheHouse && c->gameObject()->scene()->name() != scene) continue;
             auto* loc = static_cast<tx_LOC*>(c);
             auto* text = loc->GetComponent<Text>();
             if (!text) continue;
