@@ -85,7 +85,8 @@ void BathRoomManager::InvokePosition() {
 }
 
 void BathRoomManager::Update() {
-    if (engine().input().backPressed()) Close();
+    // With the shop open on top, the back key is the shop's: it closes the shop alone.
+    if (engine().input().backPressed() && !engine().scenes().IsLoaded("Shop")) Close();
 }
 
 bool BathRoomManager::owned(int i) { return PlayerPrefs::GetInt(keys::soapOwnedKey(i), 0) == 1; }

@@ -92,7 +92,8 @@ void SinkManager::setTeeth(Color c) {
 }
 
 void SinkManager::Update() {
-    if (engine().input().backPressed()) Close();
+    // With the shop open on top, the back key is the shop's: it closes the shop alone.
+    if (engine().input().backPressed() && !engine().scenes().IsLoaded("Shop")) Close();
     if (colorsx.size() < 2) return;
     const Color clean = colorsx[0], dirty = colorsx[1];
     Color now = teethColor();

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace keys {
+#include "game/settings/SettingsKeys.h"  // kNotificationOnOff: the settings' switch, read here
 
-inline constexpr std::string_view kNotificationOnOff = "NotificationOnOff";  // int: 1 reminders off
+namespace keys {
 
 // Prefixes, each followed directly by a room word.
 inline constexpr std::string_view kHourUnlock = "hourUnlock";      // int: hours

@@ -1,14 +1,12 @@
 #pragma once
 // The store keys of the settings panel. Values as saves hold them (see game/core/CoreKeys.h);
 // the sound and microphone switches ("SoundOnOff", "MicOnOff") are the voice's keys
-// (game/voice/VoiceKeys.h), the language the services' (game/services/ServicesKeys.h) and the
-// reminders' switch ("NotificationOnOff") the reminders' (game/notify/NotifyKeys.h).
+// (game/voice/VoiceKeys.h) and the language the services' (game/services/ServicesKeys.h).
 #include <string_view>
-
-#include "game/notify/NotifyKeys.h"
 
 namespace keys {
 
+inline constexpr std::string_view kNotificationOnOff = "NotificationOnOff";  // int: 1 reminders switched off
 inline constexpr std::string_view kLanguageMarker = "no";                    // int: index of the language marker shown
 
 // int: 1 once the coins for that social button were paid.
