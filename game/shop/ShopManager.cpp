@@ -53,10 +53,12 @@ const CounterScene kCounterScenes[] = {
     {"PlayRoom", [](Engine&) { callByName("PlayRoomManager.RefreshCoinDisplay", {}, kSource); }},
     {"SoundRoom", [](Engine&) { callByName("SoundRoomManager.RefreshCoinDisplay", {}, kSource); }},
     {"CatchRoom", [](Engine&) { callByName("CatchManager.RefreshCoinDisplay", {}, kSource); }},
-    {"BathRoom", [](Engine& e) {
+    {"BathRoom",
+     [](Engine& e) {
          if (auto* b = FirstInstance<BathRoomManager>(e)) b->RefreshCoinDisplay();
      }},
-    {"SinkRoom", [](Engine& e) {
+    {"SinkRoom",
+     [](Engine& e) {
          if (auto* s = FirstInstance<SinkManager>(e)) s->RefreshCoinDisplay();
      }},
     {"CatchRabbit", [](Engine&) { callByName("RabbitManager.RefreshCoinDisplay", {}, kSource); }},
