@@ -85,8 +85,8 @@ void BathRoomManager::InvokePosition() {
 }
 
 void BathRoomManager::Update() {
-    // With the shop open on top, the back key is the shop's: it closes the shop alone.
-    if (engine().input().backPressed() && !engine().scenes().IsLoaded("Shop")) Close();
+    // The shop opened over this screen takes the back key first.
+    if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) Close();
 }
 
 bool BathRoomManager::owned(int i) { return PlayerPrefs::GetInt(keys::soapOwnedKey(i), 0) == 1; }

@@ -92,8 +92,8 @@ void SinkManager::setTeeth(Color c) {
 }
 
 void SinkManager::Update() {
-    // With the shop open on top, the back key is the shop's: it closes the shop alone.
-    if (engine().input().backPressed() && !engine().scenes().IsLoaded("Shop")) Close();
+    // The shop opened over this screen takes the back key first.
+    if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) Close();
     if (colorsx.size() < 2) return;
     const Color clean = colorsx[0], dirty = colorsx[1];
     Color now = teethColor();
