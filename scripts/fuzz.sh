@@ -5,6 +5,7 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      SECONDS per target (default 30); targets:
 #                                              scene controller clip art sounds script native
+#                                              language
 #   ZUZU_JOBS=N    build jobs (default: all cores)
 #
 # A crash, a sanitizer report or a leak stops that target, keeps the input that caused it
@@ -14,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(scene controller clip art sounds script native)
+[ ${#targets[@]} -eq 0 ] && targets=(scene controller clip art sounds script native language)
 dir="$root/build-fuzz"
 jobs=${ZUZU_JOBS:-$(nproc)}
 
@@ -38,6 +39,7 @@ seeds_of() {
     sounds) find "$root/content/audio" -name '*.json' ;;
     script) find "$root/tests/scenarios" "$root/tests/window" -name '*.zz' ;;
     native) find "$root/tests/fuzz/seeds/native" -type f ;;
+    language) find "$root/content/Languages" -name '*.txt' ;;
   esac
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Zuzu and passes every test: unit tests, scenario scripts and window tests under Xvfb,
-# then the same tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the same tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (leak detection on),
 # then each fuzz target for 30 s under the same sanitizers with leak detection on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,7 +27,9 @@ echo "== tests"
 echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 "$root/scripts/build.sh" "$root/build-asan" -DZUZU_SANITIZE=ON -DZUZU_BENCH=OFF
 echo "== tests under the sanitizers"
-(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs")
+# Leaks count here too; third-party libraries that keep memory to the end are named in lsan.supp.
+(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0 ctest --output-on-failure -j "$jobs")
 
 echo "== fuzz targets under the sanitizers, 30 s each"
 "$root/scripts/fuzz.sh" 30

@@ -14,10 +14,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/native/NativeInbox.h"
+#include "engine/native/UrlOpener.h"
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Services.h"
+#include "engine/scene/TextLookup.h"
 #include "engine/scene/TouchRouter.h"
 #include "engine/store/Store.h"
 
@@ -347,6 +349,14 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         }
         fail("object \"" + path + "\" has no material " + std::to_string(index));
     }
+    if (head == "text.key") {
+        // The current language's text for a key, as a label with that key shows it.
+        std::string key = word();
+        if (!TextLookup::read) fail("this build has no language tables");
+        return Value(TextLookup::read(key));
+    }
+    if (head == "link.count") return Value(static_cast<int>(requestedLinks().size()));
+    if (head == "link.last") return requestedLinks().empty() ? Value() : Value(requestedLinks().back());
     if (head == "native.count" || head == "native.last") {
         std::string method = word();
         NativeTransport* t = host_.engine() ? host_.engine()->services().get<NativeTransport>() : nullptr;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 
 namespace engine {
 
@@ -18,7 +19,13 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
     }
     return true;
 }
+std::vector<std::string> gRequested;
+bool gSystemOpens = true;
+const bool gResetRegistered = (statics::registerReset("UrlOpener", [] { gRequested.clear(); }), true);
 }  // namespace
+
+const std::vector<std::string>& requestedLinks() { return gRequested; }
+void setSystemOpensLinks(bool on) { gSystemOpens = on; }
 
 bool isOpenableUrl(std::string_view url) {
     static constexpr std::string_view kSchemes[] = {"https://", "http://", "market://"};
@@ -32,11 +39,16 @@ bool isOpenableUrl(std::string_view url) {
 }
 
 bool openUrl(std::string_view url) {
+    gRequested.emplace_back(url);
     if (!isOpenableUrl(url)) {
         log::warn("link not opened (only http, https and market links are): \"", url, "\"");
         return false;
     }
     std::string text(url);
+    if (!gSystemOpens) {
+        log::info("would open ", text, " (links stay closed in this run)");
+        return true;
+    }
     if (SDL_OpenURL(text.c_str()) != 0) {
         log::warn("the system could not open \"", text, "\": ", SDL_GetError());
         return false;

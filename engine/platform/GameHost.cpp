@@ -4,6 +4,7 @@
 #include "engine/clock/SystemClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/native/UrlOpener.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/platform/SdlDisplay.h"
@@ -45,6 +46,8 @@ Store& GameHost::store() {
 void GameHost::boot() {
     if (engine_) teardown(false);
     statics::resetAll();
+    // A headless run (a test, a script) remembers the links it would open and starts no browser.
+    setSystemOpensLinks(!config_.headless);
     store_ = Store::open(config_.dataDir);
     EngineConfig ec{config_.contentDir, config_.dataDir, config_.seed};
     engine_ = std::make_unique<Engine>(ec, *store_, *clock_);

@@ -84,13 +84,35 @@ void Image::Draw(RenderContext& ctx) {
     if (clipped) ctx.list.popClip();
 }
 
+float Text::drawnFontSize(TextRenderer& renderer, const Rect& box) const {
+    if (minFontSize <= 0 || minFontSize >= fontSize) return fontSize;
+    if (fitText_ == text && fitBox_.x == box.w && fitBox_.y == box.h && fitFor_ == fontSize && fitBold_ == bold)
+        return fitSize_;
+    TextStyle style;
+    style.face = bold ? FontFace::Bold : FontFace::Regular;
+    style.wrapWidth = wrap ? box.w : 0;
+    style.richText = richText;
+    float size = fontSize;
+    for (; size > minFontSize; size -= 2) {
+        style.size = size;
+        const Vec2 m = renderer.measure(text, style);
+        if (m.x <= box.w && m.y <= box.h) break;
+    }
+    fitText_ = text;
+    fitBox_ = {box.w, box.h};
+    fitFor_ = fontSize;
+    fitBold_ = bold;
+    fitSize_ = std::max(size, minFontSize);
+    return fitSize_;
+}
+
 void Text::Draw(RenderContext& ctx) {
     const Color color = this->color.withAlpha(this->color.a * inheritedOpacity(gameObject()));
     if (text.empty() || color.a <= 0) return;
     Rect r = canvasRectOf(gameObject());
     TextStyle style;
     style.face = bold ? FontFace::Bold : FontFace::Regular;
-    style.size = fontSize;
+    style.size = drawnFontSize(ctx.text, r);
     style.color = color;
     static constexpr HAlign h[3] = {HAlign::Left, HAlign::Center, HAlign::Right};
     static constexpr VAlign v[3] = {VAlign::Top, VAlign::Middle, VAlign::Bottom};

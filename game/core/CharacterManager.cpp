@@ -335,8 +335,9 @@ void CharacterManager::FoodLeftED(bool show) {
 }
 
 bool CharacterManager::FoodLeftCheck() {
+    // Shown on the pet: the bits of the form that is hidden do not count.
     for (GameObject* o : foodleftovers)
-        if (o && o->activeSelf()) return true;
+        if (o && o->activeInHierarchy()) return true;
     return false;
 }
 

@@ -34,7 +34,6 @@ constexpr int kClick = 0;
 constexpr int kBirthdayCheer = 11;
 constexpr int kLevelUpFanfare = 16;
 constexpr int kPop = 19;
-constexpr int kBirthdayMusic = 4;
 constexpr int kMenuMusic = 6;
 
 // keys::kLevelUpPending is 1 from the start of a birthday until its level is counted (LevelUp):

@@ -6,7 +6,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/care/SinkManager.h"
+#include "game/bath/SinkManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/LevelManager.h"

@@ -21,6 +21,8 @@
 #include "game/home/ModalPanel.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/ServicesKeys.h"
+#include "game/text/TextManager.h"
 #include "game/voice/SoundManager.h"
 
 using namespace engine;
@@ -59,6 +61,7 @@ void ArrangManager::Start() {
     NameOfChar = PlayerPrefs::GetString(keys::kName, "Zuzu");
     TurnOnOffCamera(false);
     if (HUD) HUD->SetActive(true);
+    TextManager::SetLanguage(PlayerPrefs::GetString(keys::kLanguage, "local_en"));
     if (shown(RatePanel)) gamesounds::click(23);
 }
 

@@ -22,6 +22,7 @@
 #include "game/care/FoodManager.h"
 #include "game/voice/CharacterControllSound.h"
 #include "game/services/Ads.h"
+#include "game/text/TextManager.h"
 
 using namespace engine;
 
@@ -321,7 +322,8 @@ void ArrangManager::DisplayPrice(int value, bool t) {
 }
 
 void ArrangManager::DisplayNameOfAssets(std::string nameof) {
-    if (NameOfAsset) NameOfAsset->text = nameof;
+    // The catalogue names its items by text key.
+    if (NameOfAsset) NameOfAsset->text = TextManager::GetText(nameof);
 }
 
 void ArrangManager::HueChange(bool hueYN) {

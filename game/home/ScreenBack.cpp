@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/OpenBath.h"
 
 void ScreenBack::Update() {
     if (engine().input().backPressed()) Back();
@@ -15,9 +14,6 @@ void ScreenBack::Back() {
     gamesounds::click(0);
     auto& scenes = engine().scenes();
     if (overlay) {
-        // The bath's own close releases its door's one-at-a-time guard; this stand-in of the bath
-        // must do the same, or the bath could be opened only once per run.
-        if (gameObject()->scene()->name() == "BathRoom") OpenBath::click = false;
         scenes.UnloadScene(gameObject()->scene()->name());
         if (ArrangManager::instance && ArrangManager::instance->HUD) ArrangManager::instance->HUD->SetActive(true);
     } else {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
@@ -73,7 +74,7 @@ Color MakeUpManager::storedColor(int n) const {
 
 void MakeUpManager::Awake() {
     if (!instance) instance = this;
-    if (PlayerPrefs::GetInt("firstlaunchh", 0) == 0) canchange = true;
+    if (PlayerPrefs::GetInt(keys::kFirstLaunch, 0) == 0) canchange = true;
 }
 
 void MakeUpManager::Start() {

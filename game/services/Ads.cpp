@@ -11,6 +11,7 @@
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/services/ServicesKeys.h"
+#include "game/text/TextManager.h"
 #include "game/voice/UISounds.h"
 
 using namespace engine;
@@ -168,9 +169,9 @@ bool Ads::isLanguageName(std::string_view lang) {
 
 void Ads::SetLanguage(std::string lang) {
     if (PlayerPrefs::GetInt(keys::kIsSelectLang, 0) != 0) return;
-    // The value later names a language file, so only a plain file name is taken.
-    if (!isLanguageName(lang)) {
-        log::warn("native message Ads.SetLanguage(\"", lang, "\") refused: a language is \"local_\" + letters, digits, '_' or '-'");
+    // The value later names a language file, so only the name of a shipped one is taken.
+    if (!isLanguageName(lang) || !TextManager::isShippedLanguage(lang)) {
+        log::warn("native message Ads.SetLanguage(\"", lang, "\") refused: not the name of a shipped language file");
         return;
     }
     PlayerPrefs::SetString(keys::kLanguage, lang);

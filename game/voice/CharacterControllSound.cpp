@@ -11,6 +11,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CharacterManager.h"
+#include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
@@ -225,6 +226,8 @@ void CharacterControllSound::CloseBirthDay() {
     if (RoomManager::instance) RoomManager::instance->GoToLiving();
     if (LevelManager::instance && LevelManager::instance->BirthDayRoom)
         LevelManager::instance->BirthDayRoom->SetActive(false);
+    // The party's music loops; it ends with the party rather than playing on over the house.
+    gamesounds::scene(LevelManager::kBirthdayMusic, false);
     if (auto* level = FirstInstance<LevelManager>(engine())) level->LevelUp();
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (UISounds::instance) UISounds::instance->ClickPlay(12, 0.2f, 0);

@@ -1,5 +1,6 @@
 // Every shipped scene loads without errors: components, fields, references and templates all
-// resolve. A broken scene file fails here rather than in front of a player.
+// resolve (references into the house included). A broken scene file fails here rather than in
+// front of a player.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,11 @@ TEST(Content, EveryShippedSceneValidates) {
     std::filesystem::path content = ZUZU_SOURCE_DIR "/content";
     engine::Engine e({content, content, 1}, *store, clock);
     engine::registerUiComponents();
+    // The screens loaded over the house (the bath, the sink) name the house's objects ("Main:Pet"),
+    // so every scene is checked with the house loaded, as it is when they open.
+    e.scenes().LoadScene("Main");
+    e.Frame(1.0 / 60);
+    ASSERT_TRUE(e.scenes().IsLoaded("Main"));
     int scenes = 0;
     for (auto& entry : std::filesystem::directory_iterator(content / "scenes")) {
         if (entry.path().string().find(".scene.json") == std::string::npos) continue;

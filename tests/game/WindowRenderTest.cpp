@@ -17,6 +17,7 @@
 #include "engine/scene/Services.h"
 #include "engine/ui/FrameRenderer.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/UnnamedLeaks.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ Difference compare(const engine::Bitmap& a, const engine::Bitmap& b) {
 class WindowRender : public testing::TestWithParam<const char*> {};
 
 TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
+    UnnamedLeaks glDriver;
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test script starts Xvfb)";
     const char* wasDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     std::string restore = wasDriver ? wasDriver : "";

@@ -27,6 +27,9 @@ import time
 COUNTER = "KillTestCounter"
 FLOAT = "KillTestFloat"
 TEXT = "KillTestText"
+# Enough that no run reaches the end of its script before the kill: a run that ends on its
+# own is a run not killed while it writes.
+WRITES_PER_RUN = 60000
 
 
 def script_from(start, writes):
@@ -38,6 +41,28 @@ def script_from(start, writes):
         lines += [f"store int {COUNTER} {v}", f"store float {FLOAT} {v}.5",
                   f'store string {TEXT} "{"x" * (v % 97)}{v}"', f"print store.int {COUNTER}", "frames 1"]
     return "\n".join(lines) + "\n"
+
+
+def flushed_values(out, script):
+    """The counter values a run reported as flushed, and the script lines whose flush failed.
+
+    A print follows the last of its value's three writes. The runner goes on after a flush that
+    did not reach the disk (it names the line on standard error and the run fails), and the
+    print then shows a value that is only in memory: it counts as flushed only when the write
+    just before it was flushed. A later write that flushes takes every waiting value to disk,
+    so the values printed after it count again.
+    """
+    failed = set()
+    values = []
+    prefix = script + ":"
+    for line in out.splitlines():
+        if line.startswith(prefix) and "could not be flushed" in line:
+            failed.add(int(line[len(prefix):].split(":", 1)[0]))
+        elif line.startswith("{"):
+            printed = json.loads(line)
+            if printed["line"] - 1 not in failed:
+                values.append(printed["value"])
+    return values, failed
 
 
 def read_save(path):
@@ -68,6 +93,7 @@ def main():
     killed_while = {"before any write": 0, "while writing": 0}
     finished = 0       # runs that ended on their own before the kill (should stay 0)
     reported_total = 0
+    flush_failures = 0  # flushes the runner said did not reach the disk (their values do not count)
     # How long a run takes to its first reported write, learnt from the first runs, so the
     # kills spread over the start-up and the writing alike.
     first_write_s = 1.0
@@ -75,12 +101,14 @@ def main():
     for k in range(args.kills):
         script = os.path.join(scripts, f"run{k}.zz")
         with open(script, "w") as f:
-            f.write(script_from(flushed + 1, 15000))
+            f.write(script_from(flushed + 1, WRITES_PER_RUN))
+        # Standard error joins standard output, so a failed flush is seen in its place among the
+        # printed values (the runner writes both at once, line by line).
         proc = subprocess.Popen([args.zuzu, "--headless", "--data-dir", data, "--seed", str(k), "--script", script],
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
         os.set_blocking(proc.stdout.fileno(), False)
-        # Never later than 4 s: 15,000 writes take far longer (about 2,000 go by a second), so
-        # every run is killed before its script ends.
+        # Never later than 4 s: a run's writes take far longer (about 8,000 go by a second in
+        # a release build), so every run is killed before its script ends.
         deadline = time.monotonic() + rng.uniform(0.0, min(2.0 * first_write_s, 4.0))
         started = time.monotonic()
         out = b""
@@ -96,12 +124,14 @@ def main():
             finished += 1
         proc.send_signal(signal.SIGKILL)
         proc.wait()
+        os.remove(script)  # each is a megabyte or more; a long run would keep gigabytes
         rest = proc.stdout.read()
         if rest:
             out += rest
         if seen_first is not None and k < 5:
             first_write_s = max(first_write_s, seen_first)
-        reported = [json.loads(line)["value"] for line in out.decode().splitlines() if line.startswith("{")]
+        reported, failed_lines = flushed_values(out.decode(errors="replace"), script)
+        flush_failures += len(failed_lines)
         reported_total += len(reported)
         killed_while["while writing" if reported else "before any write"] += 1
         if reported:
@@ -135,7 +165,7 @@ def main():
     print(json.dumps({"kills": args.kills, "seed": seed, "flushed_writes_reported": reported_total,
                       "last_counter": flushed, "killed_before_any_write": killed_while["before any write"],
                       "killed_while_writing": killed_while["while writing"], "ended_before_the_kill": finished, "torn_saves": sum("integrity" in f for f in failures),
-                      "lost_flushed_writes": sum("reported flushed" in f for f in failures), "seconds": round(took, 1)}))
+                      "lost_flushed_writes": sum("reported flushed" in f for f in failures), "failed_flushes": flush_failures, "seconds": round(took, 1)}))
     for f in failures:
         print("FAIL", f, file=sys.stderr)
     if args.keep or failures:

@@ -13,11 +13,13 @@
 #include <string>
 
 #include "engine/automation/ScriptRunner.h"
+#include "game/bath/BathKeys.h"
 #include "game/care/CareKeys.h"
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
 #include "game/services/ServicesKeys.h"
+#include "game/settings/SettingsKeys.h"
 #include "game/voice/VoiceKeys.h"
 #include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
@@ -35,6 +37,9 @@ const char* const kSessions[] = {
     "services/coins_and_exit.zz",     "services/video_watched_to_the_end.zz", "sound/mute_and_music.zz",
     "voice/mic_off_never_listens.zz", "voice/thought_bubble.zz",  "home/bath_twice.zz",
     "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz",
+    "bath/buy_soap.zz",               "bath/cold_shower.zz",         "sink/payouts.zz",
+    "settings/switches_survive_relaunch.zz", "settings/social_rewards_once.zz",
+    "settings/language_de_reloads_home.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
@@ -58,7 +63,9 @@ std::set<std::string> namedKeys() {
     std::set<std::string> out;
     for (auto list : {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
                       std::span<const std::string_view>(keys::kServicesKeys),
-                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys)})
+                      std::span<const std::string_view>(keys::kSettingsKeys),
+                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys),
+                      std::span<const std::string_view>(keys::kBathKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
@@ -66,8 +73,10 @@ std::set<std::string> namedKeys() {
 // A key made of named parts: a prefix and a name (the pantry's counts, the face colours), or
 // the shapes of the catalogue's and the brushes' keys.
 bool madeOfNamedParts(std::string_view key) {
-    for (std::string_view prefix : keys::kCareKeyPrefixes)
-        if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
+    for (auto prefixes : {std::span<const std::string_view>(keys::kCareKeyPrefixes),
+                          std::span<const std::string_view>(keys::kBathKeyPrefixes)})
+        for (std::string_view prefix : prefixes)
+            if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
     return keys::isCatalogueKey(key) || keys::isMakeUpKey(key);
 }
 

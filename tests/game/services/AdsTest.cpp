@@ -287,7 +287,14 @@ TEST_F(AdsTest, ExitPanelAnswerOpensTheHomeExitMenu) {
     EXPECT_TRUE(loggedContaining("ArrangManager", "ExitBool")) << "routed to ArrangManager.ExitBool";
 }
 
+// The language files this world ships: a name from the native part is stored only when it is one.
+void shipLanguages(const std::filesystem::path& content, std::initializer_list<const char*> names) {
+    std::filesystem::create_directories(content / "Languages");
+    for (const char* n : names) std::ofstream(content / "Languages" / (std::string(n) + ".txt")) << "msgid \"k\"\nmsgstr \"t\"\n";
+}
+
 TEST_F(AdsTest, LanguageFromTheNativePartIsStoredOnlyAsAPlainLanguageName) {
+    shipLanguages(dir / "content", {"local_de", "local_pt-BR", "local_zh_Hans", "local_fr"});
     auto* ads = static_cast<Ads*>(spawn("Ads"));
     struct Case {
         const char* lang;
@@ -297,6 +304,7 @@ TEST_F(AdsTest, LanguageFromTheNativePartIsStoredOnlyAsAPlainLanguageName) {
         {"local_", false},           {"de", false},             {"local_../../prefs", false},
         {"local_de/x", false},       {"local_de.txt", false},   {"local_d e", false},
         {"LOCAL_de", false},         {"", false},               {"local_\xc3\xa9", false},
+        {"local_xx", false},  // a plain name, but no such file is shipped
     };
     for (auto& c : cases) {
         PlayerPrefs::SetString("Language", "before");
@@ -309,6 +317,7 @@ TEST_F(AdsTest, LanguageFromTheNativePartIsStoredOnlyAsAPlainLanguageName) {
 }
 
 TEST_F(AdsTest, LanguageIsSavedToDisk) {
+    shipLanguages(dir / "content", {"local_it"});
     auto* ads = static_cast<Ads*>(spawn("Ads"));
     ads->SetLanguage("local_it");
     boot();

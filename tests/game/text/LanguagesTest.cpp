@@ -1,0 +1,129 @@
+// The shipped language files: each one is complete (every key of English, no other), reads
+// without a single problem, every key is used by the game (a label's tx_LOC in a scene, or
+// TextManager::GetText("key") in the code) and every key the game uses is there. They are also
+// valid for gettext's msgfmt --check once turned into a PO file, so translators' tools read them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/text/LanguageFile.h"
+#include "tests/support/SourceFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kLanguages = sources::kRoot / "content" / "Languages";
+
+std::map<std::string, text::LanguageFile> shipped() {
+    std::map<std::string, text::LanguageFile> out;
+    for (const auto& e : fs::directory_iterator(kLanguages)) {
+        const std::string name = e.path().stem().string();
+        if (e.path().extension() == ".txt" && name.starts_with("local_"))
+            out[name] = text::parseLanguageFile(sources::readFile(e.path()));
+    }
+    return out;
+}
+
+std::set<std::string> keysOf(const text::LanguageFile& f) {
+    std::set<std::string> out;
+    for (auto& [k, v] : f.table) out.insert(k);
+    return out;
+}
+
+// Where each key the game uses is used: tx_LOC keys and catalogue item names in the scenes,
+// GetText keys in the code.
+std::map<std::string, std::string> usedKeys() {
+    std::map<std::string, std::string> used;
+    static const std::regex sceneKey(R"re("(?:STRING|nameofElement)"\s*:\s*"((?:[^"\\]|\\.)*)")re");
+    for (const auto& e : fs::directory_iterator(sources::kRoot / "content" / "scenes")) {
+        const std::string s = sources::readFile(e.path());
+        for (std::sregex_iterator it(s.begin(), s.end(), sceneKey), end; it != end; ++it)
+            used.emplace((*it)[1], e.path().filename().string());
+    }
+    static const std::regex codeKey(R"re(GetText\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+    for (const char* dir : {"game", "app"})
+        sources::forEachLine(dir, [&](const std::string& file, int n, const std::string& line) {
+            for (std::sregex_iterator it(line.begin(), line.end(), codeKey), end; it != end; ++it)
+                used.emplace((*it)[1], file + ":" + std::to_string(n));
+        });
+    return used;
+}
+
+TEST(Languages, EveryLanguageIsCompleteAndReadsCleanly) {
+    auto langs = shipped();
+    for (const char* code : {"local_en", "local_de", "local_fr", "local_es", "local_it"})
+        EXPECT_TRUE(langs.count(code)) << code << ".txt is not shipped";
+    ASSERT_TRUE(langs.count("local_en"));
+    const std::set<std::string> english = keysOf(langs["local_en"]);
+    EXPECT_FALSE(english.empty());
+    for (auto& [name, f] : langs) {
+        SCOPED_TRACE(name);
+        for (auto& p : f.problems) ADD_FAILURE() << name << ".txt:" << p.line << ": " << p.message;
+        const std::set<std::string> keys = keysOf(f);
+        for (auto& k : english)
+            if (!keys.count(k)) ADD_FAILURE() << name << " has no text for \"" << k << "\"";
+        for (auto& k : keys)
+            if (!english.count(k)) ADD_FAILURE() << name << " has \"" << k << "\", which English has not";
+        for (auto& [k, v] : f.table)
+            if (v.empty()) ADD_FAILURE() << name << ": \"" << k << "\" has an empty text";
+    }
+}
+
+TEST(Languages, EveryKeyIsUsedAndEveryUsedKeyIsThere) {
+    auto langs = shipped();
+    ASSERT_TRUE(langs.count("local_en"));
+    const std::set<std::string> english = keysOf(langs["local_en"]);
+    const auto used = usedKeys();
+    for (auto& [k, where] : used)
+        if (!english.count(k)) ADD_FAILURE() << "\"" << k << "\" (" << where << ") is in no language file";
+    for (auto& k : english)
+        if (!used.count(k)) ADD_FAILURE() << "\"" << k << "\" is used by no scene and no code";
+}
+
+// key -> msgid, text -> msgstr, as a PO file: quotes and backslashes escaped (the game's format
+// takes both as they stand), and the header entry gettext asks for.
+std::string asPo(const text::LanguageFile& f) {
+    auto esc = [](const std::string& s) {
+        std::string out;
+        for (char c : s) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+        return out;
+    };
+    std::string po =
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+        "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Project-Id-Version: zuzu\\n\"\n\"Language-Team: zuzu\\n\"\n"
+        "\"PO-Revision-Date: 2026-01-01 00:00+0000\\n\"\n\"Last-Translator: zuzu\\n\"\n\"MIME-Version: 1.0\\n\"\n"
+        "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
+    std::map<std::string, std::string> sorted(f.table.begin(), f.table.end());
+    for (auto& [k, v] : sorted) po += "msgid \"" + esc(k) + "\"\nmsgstr \"" + esc(v) + "\"\n\n";
+    return po;
+}
+
+TEST(Languages, GettextReadsThem) {
+    ASSERT_EQ(std::system("command -v msgfmt >/dev/null 2>&1"), 0)
+        << "msgfmt is missing: scripts/setup.sh --tests installs gettext";
+    const fs::path dir = fs::temp_directory_path() / ("zuzu-po-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (auto& [name, f] : shipped()) {
+        SCOPED_TRACE(name);
+        const fs::path po = dir / (name + ".po");
+        std::ofstream(po) << asPo(f);
+        const std::string cmd = "msgfmt --check -o /dev/null '" + po.string() + "' 2>'" + (dir / "err").string() + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << sources::readFile(dir / "err");
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
