@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,13 @@ std::vector<std::string> shippedScenes() {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+bool overTheHouse(const std::string& scene) {
+    std::ifstream in(fs::path(ZUZU_SOURCE_DIR) / "content" / "scenes" / (scene + ".scene.json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return scene != "Main" && text.str().find("\"Main:") != std::string::npos;
 }
 
 struct Label {
@@ -85,7 +94,14 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
     int measured = 0;
     for (const std::string& scene : shippedScenes()) {
         SCOPED_TRACE(scene);
-        ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Single), nullptr);
+        // A screen that refers to the house's objects ("Main:...") opens over the house, as
+        // in the game; the house's labels are then measured with it once more.
+        if (overTheHouse(scene)) {
+            ASSERT_NE(e.scenes().loadNow("Main", LoadMode::Single), nullptr);
+            ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Additive), nullptr);
+        } else {
+            ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Single), nullptr);
+        }
         std::vector<std::pair<Label, std::string>> labels;  // label, key
         for (Component* c : e.AllInstances("tx_LOC")) {
             auto* loc = static_cast<tx_LOC*>(c);
