@@ -228,6 +228,45 @@ void PhysicsWorld::createFixture(Collider2D& c, BodyEntry& entry) {
     c.builtScale_ = s;
     b2PolygonShape polygon;
     b2CircleShape circle;
+    b2Shape* shape = buildShape(c, s, polygon, circle);
+    b2FixtureDef def;
+    def.shape = shape;
+    def.density = c.density;
+    def.friction = c.friction;
+    def.restitution = c.restitution;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.fixture_ = entry.body->CreateFixture(&def);
+    entry.fixtures++;
+    changed_ = true;
+}
+
+// A new scale changes the shape's size, never its kind: the fixture keeps its proxies, its
+// contacts and its place in the body, and only its shape and bounds are made anew. (Destroying
+// and creating it again, as an animated head's crumbs asked every step, cost more than the step.)
+void PhysicsWorld::rescaleFixture(Collider2D& c, BodyEntry& entry, Vec2 s) {
+    if (!c.fixture_) {  // none yet (a shape too small for one): it may fit now
+        createFixture(c, entry);
+        return;
+    }
+    c.builtScale_ = s;
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2Shape* shape = buildShape(c, s, polygon, circle);
+    b2Shape* held = c.fixture_->GetShape();
+    if (shape->GetType() != held->GetType()) {
+        destroyFixture(c, entry);
+        createFixture(c, entry);
+        return;
+    }
+    if (shape == &circle) *static_cast<b2CircleShape*>(held) = circle;
+    else *static_cast<b2PolygonShape*>(held) = polygon;
+    if (entry.body->GetType() == b2_dynamicBody) entry.body->ResetMassData();
+    entry.body->SetTransform(entry.body->GetPosition(), entry.body->GetAngle());  // new bounds in the broad phase
+    changed_ = true;
+}
+
+b2Shape* PhysicsWorld::buildShape(const Collider2D& c, Vec2 s, b2PolygonShape& polygon, b2CircleShape& circle) const {
     b2Shape* shape = &polygon;
     auto fallback = [&](const char* why) {
         log::error("Collider2D on ", c.gameObject()->path(), ": ", why, "; using a 0.1-unit box");
@@ -261,16 +300,7 @@ void PhysicsWorld::createFixture(Collider2D& c, BodyEntry& entry) {
             }
             polygon.SetAsBox(c.size.x * 0.5f * sx, c.size.y * 0.5f * sy, {c.offset.x * sx, c.offset.y * sy}, 0);
     }
-    b2FixtureDef def;
-    def.shape = shape;
-    def.density = c.density;
-    def.friction = c.friction;
-    def.restitution = c.restitution;
-    def.isSensor = c.isTrigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.fixture_ = entry.body->CreateFixture(&def);
-    entry.fixtures++;
-    changed_ = true;
+    return shape;
 }
 
 void PhysicsWorld::destroyFixture(Collider2D& c, BodyEntry& entry) {
@@ -337,6 +367,7 @@ void PhysicsWorld::detachRigidbody(Rigidbody2D& rb) {
 void PhysicsWorld::syncFromTransforms(float seconds, bool teleportOnly) {
     for (BodyEntry& e : bodies_) {
         Affine2 m = e.object->localToWorld();
+        e.lastScale = worldScale(m);
         Vec2 p{m.tx, m.ty};
         float angle = worldAngle(m);
         bool moved = std::fabs(p.x - e.lastPosition.x) > kMoveEpsilon || std::fabs(p.y - e.lastPosition.y) > kMoveEpsilon ||
@@ -357,14 +388,13 @@ void PhysicsWorld::syncFromTransforms(float seconds, bool teleportOnly) {
             changed_ = true;
         }
     }
-    // Shapes follow their object's scale (a food grows while it is held).
+    // Shapes follow their object's scale (a food grows while it is held). A collider's object
+    // is its body's object, whose world matrix the loop above has just composed.
     for (auto& [id, c] : colliders_) {
-        Vec2 s = worldScale(c->gameObject()->localToWorld());
-        if (std::fabs(s.x - c->builtScale_.x) > kScaleEpsilon || std::fabs(s.y - c->builtScale_.y) > kScaleEpsilon) {
-            BodyEntry& e = bodies_[bodyIndex_.at(c->gameObject())];
-            destroyFixture(*c, e);
-            createFixture(*c, e);
-        }
+        BodyEntry& e = bodies_[bodyIndex_.at(c->gameObject())];
+        Vec2 s = e.lastScale;
+        if (std::fabs(s.x - c->builtScale_.x) > kScaleEpsilon || std::fabs(s.y - c->builtScale_.y) > kScaleEpsilon)
+            rescaleFixture(*c, e, s);
     }
 }
 
@@ -425,10 +455,25 @@ bool PhysicsWorld::anyAwake() const {
     return false;
 }
 
+bool PhysicsWorld::needsSolver() const {
+    for (const BodyEntry& e : bodies_) {
+        if (e.body->GetType() == b2_dynamicBody) return true;
+        if (e.body->GetType() == b2_kinematicBody &&
+            (e.body->GetLinearVelocity().LengthSquared() > 0 || e.body->GetAngularVelocity() != 0))
+            return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::step(float seconds) {
     ++steps_;
-    syncFromTransforms(seconds, false);
-    if (!changed_ && !anyAwake()) {
+    // Box2D only makes contacts where a body is dynamic, and only moves what has a velocity.
+    // Without either, solving does nothing the sync cannot do by itself: kinematic objects are
+    // put where their transforms are (as a solved step lands them), and triggers are measured
+    // below in any case.
+    const bool solver = needsSolver();
+    syncFromTransforms(seconds, !solver);
+    if (!changed_ && !(solver && anyAwake())) {
         // A world at rest: nothing moved, nothing came or went, every body sleeps. A step
         // would change nothing and find every overlap as it was, so the pairs only stay.
         events_.clear();
@@ -437,8 +482,10 @@ void PhysicsWorld::step(float seconds) {
         return;
     }
     changed_ = false;
-    ++solved_;
-    world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    if (solver) {
+        ++solved_;
+        world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    }
     writeBack();
 
     scratch_.clear();
