@@ -37,6 +37,21 @@ bool polygonIsSound(const b2Vec2* v, size_t n) {
     return std::fabs(area) * 0.5f > 1e-4f;
 }
 
+// b2TestOverlap's answer, with two circles (a face's crumbs) measured directly rather than by
+// its general distance search: closer than its 10 epsilon once the radii are taken off.
+bool overlap(const b2Fixture* a, const b2Fixture* b) {
+    const b2Shape* sa = a->GetShape();
+    const b2Shape* sb = b->GetShape();
+    const b2Transform& ta = a->GetBody()->GetTransform();
+    const b2Transform& tb = b->GetBody()->GetTransform();
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+        b2Vec2 ca = b2Mul(ta, static_cast<const b2CircleShape*>(sa)->m_p);
+        b2Vec2 cb = b2Mul(tb, static_cast<const b2CircleShape*>(sb)->m_p);
+        return b2Distance(ca, cb) - sa->m_radius - sb->m_radius < 10.0f * b2_epsilon;
+    }
+    return b2TestOverlap(sa, 0, sb, 0, ta, tb);
+}
+
 float worldAngle(const Affine2& m) { return std::atan2(m.b, m.a); }
 Vec2 worldScale(const Affine2& m) {
     return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
@@ -430,12 +445,12 @@ void PhysicsWorld::collectTriggers(std::map<PairKey, bool>& now) {
         std::map<PairKey, bool>* now;
         bool ReportFixture(b2Fixture* other) override {
             if (other == self || other->GetBody() == self->GetBody()) return true;
-            // A pair of two triggers is found from both sides; the key makes it one.
-            if (!w->fixturesCollide(self, other)) return true;
-            if (!b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, self->GetBody()->GetTransform(),
-                               other->GetBody()->GetTransform()))
-                return true;
             uint64_t a = colliderOf(self)->id_, b = colliderOf(other)->id_;
+            // Two overlapping triggers find each other from both sides (each one's box meets the
+            // other's fattened box in the tree): the one of lower id tests the pair.
+            if (other->IsSensor() && b < a) return true;
+            if (!w->fixturesCollide(self, other)) return true;
+            if (!overlap(self, other)) return true;
             (*now)[PairKey{std::min(a, b), std::max(a, b), PairKind::Trigger}] = true;
             return true;
         }
