@@ -500,6 +500,11 @@ void PhysicsWorld::step(float seconds) {
     if (solver) {
         ++solved_;
         world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    } else {
+        // What a step would begin with: the broad phase takes in the proxies moved since the
+        // last step (it keeps a list of them that only this empties) and pairs them; with no
+        // dynamic body no contact comes of it.
+        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
     }
     writeBack();
 
