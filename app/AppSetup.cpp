@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/clock/WallClock.h"
 #include "engine/platform/GameHost.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/MicrophoneInstaller.h"
 #include "engine/components/AudioSetup.h"
 #include "engine/ui/UiModule.h"
+#include "game/notify/ReminderSchedule.h"
 #include "game/services/NativeBridgeSetup.h"
 
 namespace zuzu {
@@ -28,6 +30,10 @@ void setUpHost(engine::GameHost& host) {
     });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { engine::installMicrophone(h, e); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::answerMicrophonePermission(h, e); });
+    // The desktop's reminders: the game starting means the player is back, so nothing pending
+    // is shown; quitting leaves the due times for `zuzu --remind`.
+    host.addInstaller([](engine::GameHost&, engine::Engine& e) { reminders::cancelAll(e.store()); });
+    host.addQuitHook([](engine::GameHost& h) { reminders::scheduleAtQuit(h.store(), h.clock().utcNowTicks()); });
 }
 
 }  // namespace zuzu

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppSetup.h"
+#include "app/RemindMode.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GameHost.h"
@@ -30,6 +31,10 @@ usage: zuzu [options]
   --mic-file WAV        the microphone hears this file in frame time, then silence
   --video-ready yes|no|N  desktop stand-in: is a rewarded video ready (N: every Nth ask)
   --video-seconds S     desktop stand-in: length of the stand-in video overlay
+  --pictures-dir DIR    desktop stand-in: the gallery folder for screenshots (default: Zuzu in
+                        $XDG_PICTURES_DIR, else ~/Pictures; headless: DATA-DIR/Pictures/Zuzu)
+  --remind              show the pet's reminders the last quit left (desktop notifications
+                        at their due times), then exit; for the desktop's autostart
   --help                this text
 
 Automation scripts: one command a line, '#' starts a comment. Commands:
@@ -50,7 +55,8 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   print EXPR | screenshot FILE | where Class
 Expressions: store.int KEY, store.float KEY, store.string KEY, store.has KEY,
   field [PATH] Class.name, time.scale, count Class, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
-  text PATH, rect PATH, native.count METHOD, native.last METHOD
+  text PATH, rect PATH, native.count METHOD, native.last METHOD, data.exists PATH,
+  data.count DIR
 Output: one JSON object per line. Exit status: 0 all expectations held, 1 some failed,
 2 the script is wrong (the line is named on standard error).
 See docs/automation.md.
@@ -83,6 +89,7 @@ int main(int argc, char** argv) {
     config.dataDir = defaultDataDir();
     config.headless = false;
     std::string script;
+    bool remind = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         } else if (a == "--headless") config.headless = true;
+        else if (a == "--remind") remind = true;
         else if (a == "--script") script = value();
         else if (a == "--data-dir") config.dataDir = value();
         else if (a == "--content-dir") config.contentDir = value();
@@ -113,13 +121,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (a == "--fullscreen") config.fullscreen = true;
-        else if (a == "--audio-out" || a == "--mic-file" || a == "--video-ready" || a == "--video-seconds")
+        else if (a == "--audio-out" || a == "--mic-file" || a == "--video-ready" || a == "--video-seconds" ||
+                 a == "--pictures-dir")
             config.settings.emplace_back(a.substr(2), value());
         else {
             std::cerr << "zuzu: unknown option " << a << " (see --help)\n";
             return 2;
         }
     }
+
+    if (remind) return zuzu::runRemind(config.dataDir, config.contentDir);
 
     config.settableClock = !script.empty();
     config.firstScene = zuzu::kFirstScene;
@@ -140,5 +151,7 @@ int main(int argc, char** argv) {
         return status;
     }
     if (config.headless) return zuzu::runHeadless(host);
-    return host.runInteractive();
+    const int status = host.runInteractive();
+    zuzu::startRemindInBackground(config.dataDir);
+    return status;
 }

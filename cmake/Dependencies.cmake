@@ -8,6 +8,8 @@ pkg_check_modules(SDL2_ttf REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SoundTouch REQUIRED IMPORTED_TARGET soundtouch)
 pkg_check_modules(KissFFT REQUIRED IMPORTED_TARGET kissfft-float)
+# Optional: desktop notifications for `zuzu --remind` (libnotify-dev).
+pkg_check_modules(libnotify QUIET IMPORTED_TARGET libnotify)
 find_package(box2d QUIET)
 if(NOT box2d_FOUND)
   find_library(BOX2D_LIB box2d REQUIRED)

@@ -7,5 +7,8 @@ zuzu=$1; script=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 flags=$(sed -n '1s/^#! *//p' "$script")
+# The gallery copy goes where the desktop names the pictures folder: here, inside the run's own
+# folder, never into the machine's pictures.
+export XDG_PICTURES_DIR="$data/Pictures"
 # shellcheck disable=SC2086
 exec "$zuzu" --data-dir "$data" --seed 1 $flags --script "$script"

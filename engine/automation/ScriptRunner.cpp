@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <filesystem>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -241,6 +242,22 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         if (head == "store.float") return Value(s.getFloat(key, 0.f));
         if (head == "store.string") return Value(s.getString(key, ""));
         return Value(s.hasKey(key));
+    }
+    if (head == "data.exists" || head == "data.count") {
+        // Files the game wrote, by a path inside the data folder (never outside it): whether
+        // one is there, or how many files a folder holds (a name made from the time need not
+        // be known).
+        const std::filesystem::path rel(word());
+        for (const auto& part : rel)
+            if (part == "..") fail(head + " takes a path inside the data folder");
+        if (rel.is_absolute()) fail(head + " takes a path inside the data folder");
+        const std::filesystem::path path = host_.config().dataDir / rel;
+        std::error_code ec;
+        if (head == "data.exists") return Value(std::filesystem::exists(path, ec));
+        int files = 0;
+        for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+            files += it->is_regular_file(ec);
+        return Value(files);
     }
     if (head == "field") {
         needEngine("field");

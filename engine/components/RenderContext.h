@@ -10,6 +10,7 @@ class TextRenderer;
 class SpriteMeshCache;
 class VectorArtLibrary;
 class Camera;
+class TextureStore;
 
 struct RenderContext {
     DrawList& list;
@@ -18,6 +19,7 @@ struct RenderContext {
     SpriteMeshCache& meshes;
     const VectorArtLibrary& art;
     const Camera* camera = nullptr;  // the main camera, for world drawing; may be null
+    TextureStore* textures = nullptr;  // where pictures made at run time live; may be null
     float outputScale() const { return output.scale; }
 };
 

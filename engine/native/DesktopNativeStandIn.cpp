@@ -7,10 +7,13 @@
 
 #include "engine/clock/Ticks.h"
 #include "engine/clock/WallClock.h"
+#include "engine/core/FileNames.h"
 #include "engine/core/Log.h"
+#include "engine/native/NativeBitmaps.h"
 #include "engine/native/NativeVideoOverlay.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 
@@ -58,7 +61,7 @@ DesktopStandInSettings DesktopStandInSettings::parse(const std::optional<std::st
 }
 
 DesktopNativeStandIn::DesktopNativeStandIn(Engine& engine, NativeInbox& inbox, DesktopStandInSettings settings)
-    : urlOpener(openUrl), engine_(engine), inbox_(inbox), settings_(std::move(settings)) {}
+    : urlOpener(openUrl), folderOpener(openFolder), engine_(engine), inbox_(inbox), settings_(std::move(settings)) {}
 
 std::filesystem::path DesktopNativeStandIn::analyticsPath() const { return engine_.config().dataDir / "analytics.jsonl"; }
 
@@ -76,6 +79,8 @@ void DesktopNativeStandIn::call(std::string_view method, const std::vector<std::
         {"moveToBack", &DesktopNativeStandIn::onMoveToBack},
         {"Rate", &DesktopNativeStandIn::onRate},
         {"MoreGames", &DesktopNativeStandIn::onMoreGames},
+        {"createDirectoryAndSaveFile", &DesktopNativeStandIn::onSaveToGallery},
+        {"ShareMore", &DesktopNativeStandIn::onShareMore},
     };
     for (auto& h : kHandlers)
         if (h.method == method) {
@@ -143,6 +148,52 @@ void DesktopNativeStandIn::open(std::string_view what, const std::string& url) {
 
 void DesktopNativeStandIn::onRate(const std::vector<std::string>&) { open("Rate", settings_.rateUrl); }
 void DesktopNativeStandIn::onMoreGames(const std::vector<std::string>&) { open("MoreGames", settings_.moreGamesUrl); }
+
+void DesktopNativeStandIn::onSaveToGallery(const std::vector<std::string>& args) {
+    auto* bitmaps = engine_.services().get<NativeBitmaps>();
+    const Bitmap* picture = bitmaps && !args.empty() ? bitmaps->find(args[0]) : nullptr;
+    if (!picture) {
+        log::warn("native stand-in: createDirectoryAndSaveFile got no bitmap; nothing saved");
+        return;
+    }
+    const std::string name = args.size() > 1 ? args[1] : std::string();
+    if (!isPlainFileName(name)) {
+        log::warn("native stand-in: createDirectoryAndSaveFile refuses the file name \"", name,
+                  "\" (a bare file name only); nothing saved");
+        return;
+    }
+    if (settings_.galleryDir.empty()) {
+        log::warn("native stand-in: no pictures folder is known on this desktop; the picture stays in the game's folder");
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(settings_.galleryDir, ec);
+    const std::filesystem::path target = distinctPath(settings_.galleryDir, name);
+    const std::vector<uint8_t> png = encodePng(*picture, true);
+    std::ofstream out(target, std::ios::binary);
+    if (!png.empty() && out) out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (png.empty() || !out) {
+        log::warn("native stand-in: the picture could not be saved to ", target.string());
+        return;
+    }
+    log::info("native stand-in: picture saved to ", target.string());
+}
+
+void DesktopNativeStandIn::onShareMore(const std::vector<std::string>&) {
+    // The desktop has no share sheet: the folder with the pictures is where the player picks
+    // one to send.
+    if (settings_.galleryDir.empty()) {
+        log::info("native stand-in: ShareMore has no pictures folder to open");
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(settings_.galleryDir, ec);
+    if (!settings_.opensLinks) {
+        log::info("native stand-in: ShareMore would open ", settings_.galleryDir.string());
+        return;
+    }
+    if (folderOpener) folderOpener(settings_.galleryDir);
+}
 
 void DesktopNativeStandIn::answerMicrophonePermission(bool granted) {
     if (settings_.answers.permissionReceiver.empty() || settings_.answers.microphonePermission.empty()) {

@@ -14,6 +14,12 @@
 //  - "moveToBack" minimises the window through `minimiseWindow` (headless: records only);
 //  - "Rate" and "MoreGames" open the configured store links, if any, with the system's URL
 //    opener (never a shell);
+//  - "createDirectoryAndSaveFile" (a bitmap handle of NativeBitmaps, a file name) saves the
+//    picture as a PNG in the gallery folder (setting galleryDir), made when missing, under
+//    that name or, when a file of that name is there, a distinct one: the gallery never loses
+//    a picture. A name with a folder in it is refused;
+//  - "ShareMore" (a file name) opens the gallery folder in the file manager, where the player
+//    shares the picture the desktop's way (headless: recorded only);
 //  - answerMicrophonePermission(granted) gives the permission answer the phone gives once a
 //    run, held until the game's permission receiver is live (it lives in the house, which
 //    loads after the start-up screens).
@@ -39,6 +45,7 @@ struct DesktopStandInSettings {
     bool opensLinks = true;     // false headless: links are recorded, not opened
     std::string rateUrl;        // the store page "Rate" opens (empty: none)
     std::string moreGamesUrl;   // the page "MoreGames" opens (empty: none)
+    std::filesystem::path galleryDir;  // where gallery pictures go (empty: nowhere, logged)
 
     // How the game wants the native part's answers addressed: the component class that
     // receives them and the operation of each answer. The game's installer sets them; the
@@ -72,6 +79,8 @@ public:
     std::function<void()> minimiseWindow;
     // How links are opened; openUrl by default (tests replace it).
     std::function<bool(std::string_view)> urlOpener;
+    // How the gallery folder is opened for "ShareMore"; openFolder by default (tests replace it).
+    std::function<bool(const std::filesystem::path&)> folderOpener;
 
     const DesktopStandInSettings& settings() const { return settings_; }
     std::filesystem::path analyticsPath() const;
@@ -85,6 +94,8 @@ private:
     void onMoveToBack(const std::vector<std::string>& args);
     void onRate(const std::vector<std::string>& args);
     void onMoreGames(const std::vector<std::string>& args);
+    void onSaveToGallery(const std::vector<std::string>& args);
+    void onShareMore(const std::vector<std::string>& args);
     void open(std::string_view what, const std::string& url);
 
     Engine& engine_;

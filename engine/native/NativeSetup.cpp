@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/native/NativeBitmaps.h"
 #include "engine/native/NativeInboxPump.h"
 #include "engine/native/NativeVideoOverlay.h"
 #include "engine/scene/Engine.h"
@@ -24,6 +25,8 @@ NativeInbox& installNativeInbox(Engine& engine) {
     registerNativeComponents();
     if (auto* inbox = engine.services().get<NativeInbox>()) return *inbox;
     NativeInbox* inbox = engine.services().set(std::make_shared<NativeInbox>(&engine));
+    // The bitmaps that native calls pass by handle (the gallery's pictures).
+    engine.services().set(std::make_shared<NativeBitmaps>());
     engine.scenes().persistentScene().CreateObject("NativeInbox")->AddComponent("NativeInboxPump");
     return *inbox;
 }

@@ -57,4 +57,37 @@ bool openUrl(std::string_view url) {
     return true;
 }
 
+std::string fileUrl(const std::filesystem::path& absolute) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : absolute.string()) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '_' || c == '.' || c == '~' || c == '/';
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+bool openFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    if (ec || !std::filesystem::is_directory(absolute, ec)) {
+        log::warn("not a folder, not opened: ", dir.string());
+        return false;
+    }
+    const std::string url = fileUrl(absolute);
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        log::warn("the system could not open the folder ", absolute.string(), ": ", SDL_GetError());
+        return false;
+    }
+    log::info("opened the folder ", absolute.string());
+    return true;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/platform/SdlDisplay.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/FrameRenderer.h"
 #include "engine/ui/UiModule.h"
@@ -62,6 +63,8 @@ void GameHost::boot() {
     // Components that need a sprite's slots outside drawing (a material's drawn colour) find
     // the library here.
     engine_->services().setBorrowed<VectorArtLibrary>(&frames_->art());
+    // The game's own screenshots read back the frame the display draws.
+    engine_->services().set(std::make_shared<ScreenCapture>());
     engine_->setScreenSize(display_->windowSize());
     for (auto& install : installers_) install(*this, *engine_);
 }
@@ -97,6 +100,7 @@ void GameHost::quit() {
     if (!engine_) return;
     if (!engine_->quitRequested()) engine_->Quit();
     teardown(true);
+    for (auto& hook : quitHooks_) hook(*this);
 }
 
 void GameHost::kill() { teardown(false); }

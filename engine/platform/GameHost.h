@@ -44,6 +44,9 @@ public:
     // Services the engine needs from modules above it (audio, native bridge, renderers...).
     // Each runs at every boot, in order.
     void addInstaller(Installer installer) { installers_.push_back(std::move(installer)); }
+    // Runs after every quit, once the game has shut down: its last flushes are on disk and
+    // store() reads them back. For what the desktop does with what the game left behind.
+    void addQuitHook(std::function<void(GameHost&)> hook) { quitHooks_.push_back(std::move(hook)); }
 
     // A new process state: resets every static, opens the store from disk, builds the engine.
     void boot();
@@ -73,6 +76,7 @@ private:
     void teardown(bool runCallbacks);
     HostConfig config_;
     std::vector<Installer> installers_;
+    std::vector<std::function<void(GameHost&)>> quitHooks_;
     std::unique_ptr<WallClock> clock_;
     SettableClock* settable_ = nullptr;
     std::unique_ptr<Store> store_;

@@ -9,7 +9,8 @@ class HeadlessDisplay : public Display {
 public:
     explicit HeadlessDisplay(Vec2 windowSize = {1080, 1920}) : size_(windowSize) {}
     bool pumpEvents(Engine&) override { return true; }
-    void present(Engine&) override {}
+    // Draws nothing, unless a capture of the frame was asked for (ScreenCapture).
+    void present(Engine& engine) override;
     bool screenshot(Engine& engine, const std::filesystem::path& file) override;
     Vec2 windowToCanvas(Vec2 p) const override;
     Rect canvasToWindow(Rect r) const override;

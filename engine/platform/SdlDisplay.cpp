@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Services.h"
@@ -179,6 +180,10 @@ void SdlDisplay::present(Engine& engine) {
     }
     syncOutputSize();
     frames->render(engine, *renderer_);
+    // A capture reads the frame back before it is shown: after presenting, the back buffer's
+    // content is undefined.
+    if (auto* capture = engine.services().get<ScreenCapture>(); capture && capture->wanted())
+        capture->deliver(renderer_->readPixels());
     pace();
     SDL_RenderPresent(sdl_);
     presentedOnce_ = true;

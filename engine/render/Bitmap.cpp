@@ -51,16 +51,14 @@ bool savePng(const Bitmap& image, const std::string& path) {
     return true;
 }
 
-Bitmap loadPng(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        log::error("loadPng: ", path, ": ", IMG_GetError());
-        return {};
-    }
+namespace {
+
+// Copies any surface into an RGBA8 bitmap; frees `loaded`.
+Bitmap toBitmap(SDL_Surface* loaded, const std::string& what) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        log::error("loadPng: ", path, ": ", SDL_GetError());
+        log::error(what, ": ", SDL_GetError());
         return {};
     }
     Bitmap image(rgba->w, rgba->h);
@@ -70,6 +68,78 @@ Bitmap loadPng(const std::string& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+// An SDL stream that appends whatever is written to a byte vector (SDL2 has none that grows).
+SDL_RWops* growingWriter(std::vector<uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
+        // Only "where am I" is asked of a PNG writer; the end is always where it writes.
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? Sint64(v->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+        const auto* b = static_cast<const uint8_t*>(p);
+        v->insert(v->end(), b, b + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+Bitmap loadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        log::error("loadPng: ", path, ": ", IMG_GetError());
+        return {};
+    }
+    return toBitmap(loaded, "loadPng: " + path);
+}
+
+Bitmap decodeImage(const uint8_t* bytes, size_t length) {
+    if (!bytes || length == 0 || length > size_t(INT32_MAX)) {
+        log::error("decodeImage: no bytes to decode");
+        return {};
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes, static_cast<int>(length)), 1);
+    if (!loaded) {
+        log::error("decodeImage: ", IMG_GetError());
+        return {};
+    }
+    return toBitmap(loaded, "decodeImage");
+}
+
+std::vector<uint8_t> encodePng(const Bitmap& image, bool opaque) {
+    std::vector<uint8_t> out;
+    if (image.empty()) {
+        log::error("encodePng: the image is empty");
+        return out;
+    }
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = rgba && opaque ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0) : rgba;
+    SDL_RWops* rw = surface ? growingWriter(out) : nullptr;
+    if (!rw) {
+        log::error("encodePng: ", SDL_GetError());
+        out.clear();
+    } else if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        log::error("encodePng: ", IMG_GetError());
+        out.clear();
+    }
+    if (surface && surface != rgba) SDL_FreeSurface(surface);
+    if (rgba) SDL_FreeSurface(rgba);
+    return out;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA8 image in memory: straight (not premultiplied) alpha, rows top to bottom, no padding.
 // Invariant: pixels.size() == width * height * 4.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,5 +31,11 @@ struct Bitmap {
 bool savePng(const Bitmap& image, const std::string& path);
 // Reads any image SDL2_image knows into RGBA8; logs and returns an empty image on failure.
 Bitmap loadPng(const std::string& path);
+// The PNG file's bytes in memory. `opaque` drops the alpha channel (24-bit RGB, as a screen
+// capture is); empty, with a log line, on failure.
+std::vector<uint8_t> encodePng(const Bitmap& image, bool opaque);
+// Any image SDL2_image knows, from bytes in memory, into RGBA8; empty (logged) when the bytes
+// are not an image.
+Bitmap decodeImage(const uint8_t* bytes, size_t length);
 
 }  // namespace engine

@@ -32,7 +32,7 @@ const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
     engine.forEachComponent([&](Component& c) {
         if (c.drawsSomething()) drawables_.push_back(&c);
     });
-    RenderContext ctx{list_, output, text_, meshes_, art_, Camera::main()};
+    RenderContext ctx{list_, output, text_, meshes_, art_, Camera::main(), &textures_};
 
     // The world: sorted by layer and order; equal keys keep hierarchy order.
     struct WorldItem {

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
@@ -25,6 +26,7 @@ void registerUiComponents() {
     static AutoRegisterComponent<UIRect> uiRect("UIRect");
     static AutoRegisterComponent<Image> image("Image");
     static AutoRegisterComponent<Text> text("Text");
+    static AutoRegisterComponent<RawImage> rawImage("RawImage");
     static AutoRegisterComponent<Canvas> canvas("Canvas");
     static AutoRegisterComponent<SpriteRenderer> spriteRenderer("SpriteRenderer");
     static AutoRegisterComponent<Button> button("Button");

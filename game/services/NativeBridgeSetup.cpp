@@ -2,6 +2,7 @@
 
 #include "engine/audio/Microphone.h"
 #include "engine/native/NativeSetup.h"
+#include "engine/native/PicturesFolder.h"
 #include "engine/platform/GameHost.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -10,6 +11,14 @@
 
 namespace zuzu {
 
+std::filesystem::path galleryFolder(const engine::HostConfig& config) {
+    if (auto dir = config.setting("pictures-dir")) return *dir;
+    // A headless run (a test, a script) keeps every file it writes in its data folder.
+    if (config.headless) return config.dataDir / "Pictures" / "Zuzu";
+    std::filesystem::path pictures = engine::userPicturesDir();
+    return pictures.empty() ? pictures : pictures / "Zuzu";
+}
+
 void installNativeBridge(engine::GameHost& host, engine::Engine& engine) {
     auto settings = engine::DesktopStandInSettings::parse(host.config().setting("video-ready"),
                                                           host.config().setting("video-seconds"));
@@ -17,6 +26,7 @@ void installNativeBridge(engine::GameHost& host, engine::Engine& engine) {
     // The native part answers by naming the bridge's operations.
     settings.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd", "PremisijeZaTalkinga",
                         "GivePremissionToRecordAudioFromAS"};
+    settings.galleryDir = galleryFolder(host.config());
     engine::installDesktopNative(engine, settings);
     // The receiver of those answers lives for the whole run, not in one scene: a video reward,
     // the availability answers and the rate timer must reach it in the play room, the hub and

@@ -29,10 +29,14 @@ fs::path languagesDir() { return Engine::current().config().contentDir / "Langua
 }  // namespace
 
 std::vector<std::string> TextManager::shippedLanguages() {
+    if (!Engine::hasCurrent()) return {};
+    return shippedLanguagesIn(languagesDir());
+}
+
+std::vector<std::string> TextManager::shippedLanguagesIn(const std::filesystem::path& folder) {
     std::vector<std::string> out;
-    if (!Engine::hasCurrent()) return out;
     std::error_code ec;
-    for (fs::directory_iterator it(languagesDir(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
         if (file.size() > kNamePrefix.size() + kExtension.size() && file.starts_with(kNamePrefix) &&
             file.ends_with(kExtension) && it->is_regular_file(ec))

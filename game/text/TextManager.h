@@ -17,6 +17,7 @@
 //
 // Errors: nothing throws. A bad line of a language file is logged with its file and line and
 // the rest of the file still loads.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
 
     // The shipped language files' names ("local_de", ...), sorted.
     static std::vector<std::string> shippedLanguages();
+    // The same for a Languages folder given (a tool that runs without the game).
+    static std::vector<std::string> shippedLanguagesIn(const std::filesystem::path& folder);
     static bool isShippedLanguage(std::string_view name);
 
     void Awake() override;

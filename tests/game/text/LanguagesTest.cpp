@@ -1,6 +1,7 @@
 // The shipped language files: each one is complete (every key of English, no other), reads
-// without a single problem, every key is used by the game (a label's tx_LOC in a scene, or
-// TextManager::GetText("key") in the code) and every key the game uses is there. They are also
+// without a single problem, every key is used by the game (a label's tx_LOC in a scene,
+// TextManager::GetText("key") in the code, or a reminder's text) and every key the game uses is
+// there. They are also
 // valid for gettext's msgfmt --check once turned into a PO file, so translators' tools read them.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 #include <unistd.h>
 
+#include "game/notify/NotifyKeys.h"
+#include "game/notify/ReminderSchedule.h"
 #include "game/text/LanguageFile.h"
 #include "tests/support/SourceFiles.h"
 
@@ -56,6 +59,9 @@ std::map<std::string, std::string> usedKeys() {
             for (std::sregex_iterator it(line.begin(), line.end(), codeKey), end; it != end; ++it)
                 used.emplace((*it)[1], file + ":" + std::to_string(n));
         });
+    // The desktop's reminders say what a room needs; they are read without the game running.
+    for (std::string_view room : keys::kNotifyRooms)
+        used.emplace(std::string(reminders::textKeyOf(room)), "game/notify/ReminderSchedule.cpp");
     return used;
 }
 
