@@ -52,6 +52,13 @@ struct PhysicsScene : SceneWorld {
     }
     engine::GameObject* find(const char* path) { return engine->FindObject(path); }
     engine::PhysicsWorld& world() { return engine::PhysicsWorld::of(*engine); }
+    // Forgets the callbacks heard so far, runs the frames, and returns the steps they held.
+    long stepsOver(int n) {
+        g_hits.clear();
+        long before = world().stepCount();
+        frames(n);
+        return world().stepCount() - before;
+    }
     engine::Scene* scene = nullptr;
 };
 
@@ -79,10 +86,7 @@ TEST(PhysicsWorld, KinematicObjectMovedByCodeReportsTriggersWithNameAndTag) {
     w.frames(2);  // a frame of 1/60 s may hold no step
     EXPECT_EQ(count("Mouth TriggerEnter Apple/Untagged"), 1);
     EXPECT_EQ(count("Apple TriggerEnter Mouth/Food"), 1);
-    g_hits.clear();
-    long steps = w.world().stepCount();
-    w.frames(6);  // 0.1 s: four or five steps, as the accumulator falls
-    steps = w.world().stepCount() - steps;
+    long steps = w.stepsOver(6);  // 0.1 s: four or five steps, as the accumulator falls
     EXPECT_GE(steps, 4);
     EXPECT_EQ(count("Apple TriggerStay Mouth/Food"), steps);
     EXPECT_EQ(count("Mouth TriggerStay Apple/Untagged"), steps);
@@ -105,10 +109,7 @@ TEST(PhysicsWorld, OnlyAWorldWithSomethingToSolveIsSolvedAndPairsStayMeanwhile) 
         apple->transform.position = {0, 2, 0};  // over the mouth
         w.frames(3);
         EXPECT_EQ(count("Apple TriggerEnter Mouth/Food"), 1);
-        g_hits.clear();
-        long steps = w.world().stepCount();
-        w.frames(30);
-        steps = w.world().stepCount() - steps;
+        long steps = w.stepsOver(30);
         EXPECT_EQ(steps, 25);
         EXPECT_EQ(count("Apple TriggerStay Mouth/Food"), steps);
         EXPECT_EQ(count("Mouth TriggerStay Apple/Untagged"), steps);
@@ -142,10 +143,8 @@ TEST(PhysicsWorld, OnlyAWorldWithSomethingToSolveIsSolvedAndPairsStayMeanwhile) 
     )");
     w.frames(240);  // lands and falls asleep
     ASSERT_EQ(count("Ball CollisionEnter Ground/Floor"), 1);
-    g_hits.clear();
-    long solved = w.world().solvedStepCount(), steps = w.world().stepCount();
-    w.frames(30);
-    steps = w.world().stepCount() - steps;
+    long solved = w.world().solvedStepCount();
+    long steps = w.stepsOver(30);
     EXPECT_EQ(w.world().solvedStepCount() - solved, 0);
     EXPECT_EQ(count("Ball CollisionStay Ground/Floor"), steps);
     w.find("Ball")->GetComponent<engine::Rigidbody2D>()->AddImpulse({0, 5});
