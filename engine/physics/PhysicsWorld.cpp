@@ -37,6 +37,21 @@ bool polygonIsSound(const b2Vec2* v, size_t n) {
     return std::fabs(area) * 0.5f > 1e-4f;
 }
 
+// b2TestOverlap's answer, with two circles (a face's crumbs) measured directly rather than by
+// its general distance search: closer than its 10 epsilon once the radii are taken off.
+bool overlap(const b2Fixture* a, const b2Fixture* b) {
+    const b2Shape* sa = a->GetShape();
+    const b2Shape* sb = b->GetShape();
+    const b2Transform& ta = a->GetBody()->GetTransform();
+    const b2Transform& tb = b->GetBody()->GetTransform();
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+        b2Vec2 ca = b2Mul(ta, static_cast<const b2CircleShape*>(sa)->m_p);
+        b2Vec2 cb = b2Mul(tb, static_cast<const b2CircleShape*>(sb)->m_p);
+        return b2Distance(ca, cb) - sa->m_radius - sb->m_radius < 10.0f * b2_epsilon;
+    }
+    return b2TestOverlap(sa, 0, sb, 0, ta, tb);
+}
+
 float worldAngle(const Affine2& m) { return std::atan2(m.b, m.a); }
 Vec2 worldScale(const Affine2& m) {
     return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
@@ -228,6 +243,45 @@ void PhysicsWorld::createFixture(Collider2D& c, BodyEntry& entry) {
     c.builtScale_ = s;
     b2PolygonShape polygon;
     b2CircleShape circle;
+    b2Shape* shape = buildShape(c, s, polygon, circle);
+    b2FixtureDef def;
+    def.shape = shape;
+    def.density = c.density;
+    def.friction = c.friction;
+    def.restitution = c.restitution;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.fixture_ = entry.body->CreateFixture(&def);
+    entry.fixtures++;
+    changed_ = true;
+}
+
+// A new scale changes the shape's size, never its kind: the fixture keeps its proxies, its
+// contacts and its place in the body, and only its shape and bounds are made anew. (Destroying
+// and creating it again, as an animated head's crumbs asked every step, cost more than the step.)
+void PhysicsWorld::rescaleFixture(Collider2D& c, BodyEntry& entry, Vec2 s) {
+    if (!c.fixture_) {  // none yet (a shape too small for one): it may fit now
+        createFixture(c, entry);
+        return;
+    }
+    c.builtScale_ = s;
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2Shape* shape = buildShape(c, s, polygon, circle);
+    b2Shape* held = c.fixture_->GetShape();
+    if (shape->GetType() != held->GetType()) {
+        destroyFixture(c, entry);
+        createFixture(c, entry);
+        return;
+    }
+    if (shape == &circle) *static_cast<b2CircleShape*>(held) = circle;
+    else *static_cast<b2PolygonShape*>(held) = polygon;
+    if (entry.body->GetType() == b2_dynamicBody) entry.body->ResetMassData();
+    entry.body->SetTransform(entry.body->GetPosition(), entry.body->GetAngle());  // new bounds in the broad phase
+    changed_ = true;
+}
+
+b2Shape* PhysicsWorld::buildShape(const Collider2D& c, Vec2 s, b2PolygonShape& polygon, b2CircleShape& circle) const {
     b2Shape* shape = &polygon;
     auto fallback = [&](const char* why) {
         log::error("Collider2D on ", c.gameObject()->path(), ": ", why, "; using a 0.1-unit box");
@@ -261,16 +315,7 @@ void PhysicsWorld::createFixture(Collider2D& c, BodyEntry& entry) {
             }
             polygon.SetAsBox(c.size.x * 0.5f * sx, c.size.y * 0.5f * sy, {c.offset.x * sx, c.offset.y * sy}, 0);
     }
-    b2FixtureDef def;
-    def.shape = shape;
-    def.density = c.density;
-    def.friction = c.friction;
-    def.restitution = c.restitution;
-    def.isSensor = c.isTrigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.fixture_ = entry.body->CreateFixture(&def);
-    entry.fixtures++;
-    changed_ = true;
+    return shape;
 }
 
 void PhysicsWorld::destroyFixture(Collider2D& c, BodyEntry& entry) {
@@ -337,6 +382,7 @@ void PhysicsWorld::detachRigidbody(Rigidbody2D& rb) {
 void PhysicsWorld::syncFromTransforms(float seconds, bool teleportOnly) {
     for (BodyEntry& e : bodies_) {
         Affine2 m = e.object->localToWorld();
+        e.lastScale = worldScale(m);
         Vec2 p{m.tx, m.ty};
         float angle = worldAngle(m);
         bool moved = std::fabs(p.x - e.lastPosition.x) > kMoveEpsilon || std::fabs(p.y - e.lastPosition.y) > kMoveEpsilon ||
@@ -357,14 +403,13 @@ void PhysicsWorld::syncFromTransforms(float seconds, bool teleportOnly) {
             changed_ = true;
         }
     }
-    // Shapes follow their object's scale (a food grows while it is held).
+    // Shapes follow their object's scale (a food grows while it is held). A collider's object
+    // is its body's object, whose world matrix the loop above has just composed.
     for (auto& [id, c] : colliders_) {
-        Vec2 s = worldScale(c->gameObject()->localToWorld());
-        if (std::fabs(s.x - c->builtScale_.x) > kScaleEpsilon || std::fabs(s.y - c->builtScale_.y) > kScaleEpsilon) {
-            BodyEntry& e = bodies_[bodyIndex_.at(c->gameObject())];
-            destroyFixture(*c, e);
-            createFixture(*c, e);
-        }
+        BodyEntry& e = bodies_[bodyIndex_.at(c->gameObject())];
+        Vec2 s = e.lastScale;
+        if (std::fabs(s.x - c->builtScale_.x) > kScaleEpsilon || std::fabs(s.y - c->builtScale_.y) > kScaleEpsilon)
+            rescaleFixture(*c, e, s);
     }
 }
 
@@ -400,12 +445,12 @@ void PhysicsWorld::collectTriggers(std::map<PairKey, bool>& now) {
         std::map<PairKey, bool>* now;
         bool ReportFixture(b2Fixture* other) override {
             if (other == self || other->GetBody() == self->GetBody()) return true;
-            // A pair of two triggers is found from both sides; the key makes it one.
-            if (!w->fixturesCollide(self, other)) return true;
-            if (!b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, self->GetBody()->GetTransform(),
-                               other->GetBody()->GetTransform()))
-                return true;
             uint64_t a = colliderOf(self)->id_, b = colliderOf(other)->id_;
+            // Two overlapping triggers find each other from both sides (each one's box meets the
+            // other's fattened box in the tree): the one of lower id tests the pair.
+            if (other->IsSensor() && b < a) return true;
+            if (!w->fixturesCollide(self, other)) return true;
+            if (!overlap(self, other)) return true;
             (*now)[PairKey{std::min(a, b), std::max(a, b), PairKind::Trigger}] = true;
             return true;
         }
@@ -425,10 +470,25 @@ bool PhysicsWorld::anyAwake() const {
     return false;
 }
 
+bool PhysicsWorld::needsSolver() const {
+    for (const BodyEntry& e : bodies_) {
+        if (e.body->GetType() == b2_dynamicBody) return true;
+        if (e.body->GetType() == b2_kinematicBody &&
+            (e.body->GetLinearVelocity().LengthSquared() > 0 || e.body->GetAngularVelocity() != 0))
+            return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::step(float seconds) {
     ++steps_;
-    syncFromTransforms(seconds, false);
-    if (!changed_ && !anyAwake()) {
+    // Box2D only makes contacts where a body is dynamic, and only moves what has a velocity.
+    // Without either, solving does nothing the sync cannot do by itself: kinematic objects are
+    // put where their transforms are (as a solved step lands them), and triggers are measured
+    // below in any case.
+    const bool solver = needsSolver();
+    syncFromTransforms(seconds, !solver);
+    if (!changed_ && !(solver && anyAwake())) {
         // A world at rest: nothing moved, nothing came or went, every body sleeps. A step
         // would change nothing and find every overlap as it was, so the pairs only stay.
         events_.clear();
@@ -437,8 +497,15 @@ void PhysicsWorld::step(float seconds) {
         return;
     }
     changed_ = false;
-    ++solved_;
-    world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    if (solver) {
+        ++solved_;
+        world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    } else {
+        // What a step would begin with: the broad phase takes in the proxies moved since the
+        // last step (it keeps a list of them that only this empties) and pairs them; with no
+        // dynamic body no contact comes of it.
+        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    }
     writeBack();
 
     scratch_.clear();

@@ -38,6 +38,9 @@
 
 class b2World;
 class b2Body;
+class b2Shape;
+class b2PolygonShape;
+class b2CircleShape;
 class b2Fixture;
 
 namespace engine {
@@ -90,8 +93,10 @@ public:
     int bodyCount() const;
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     long stepCount() const { return steps_; }
-    // Steps Box2D was asked to solve: a step of a world at rest (no body awake, nothing moved,
-    // added or removed since the last solved one) is not solved, only its pairs told they stay.
+    // Steps Box2D was asked to solve. A world with no dynamic body (and no kinematic one with a
+    // velocity of its own) needs no solver: its step puts the bodies where their objects are and
+    // measures the triggers. A world at rest (no body awake, nothing moved, added or removed
+    // since the last step) is not solved either; its pairs are told they stay.
     long solvedStepCount() const { return solved_; }
 
     // Registration, called by the components.
@@ -110,6 +115,7 @@ private:
         Vec2 lastPosition;   // where the world last put the object, or saw it
         float lastAngle = 0; // radians
         bool driven = false; // a kinematic body carried by velocity toward a moved transform
+        Vec2 lastScale{1, 1}; // its object's world scale at the last sync
     };
     enum class PairKind : uint8_t { Trigger, Collision };
     struct PairKey {
@@ -132,9 +138,13 @@ private:
     BodyEntry& bodyFor(GameObject* object);
     void createFixture(Collider2D& c, BodyEntry& entry);
     void destroyFixture(Collider2D& c, BodyEntry& entry);
+    void rescaleFixture(Collider2D& c, BodyEntry& entry, Vec2 scale);
+    // The collider's shape at that world scale, in `polygon` or `circle` (the one returned).
+    b2Shape* buildShape(const Collider2D& c, Vec2 scale, b2PolygonShape& polygon, b2CircleShape& circle) const;
     void releaseBodyIfUnused(GameObject* object);
     void syncFromTransforms(float seconds, bool teleportOnly);
     bool anyAwake() const;
+    bool needsSolver() const;  // a dynamic body, or a kinematic one with a velocity of its own
     void writeBack();
     void collectTriggers(std::map<PairKey, bool>& now);
     void deliver(const Event& e);

@@ -61,6 +61,7 @@ void SdlRenderer::setOutputSize(int width, int height) {
     if (width != width_ || height != height_) {
         for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
         layerTextures_.clear();
+        layerBackground_.clear();
         gpuCache_.clear();
     }
     width_ = width, height_ = height;
@@ -75,29 +76,48 @@ void SdlRenderer::draw(const DrawList& list) {
     }
     std::span<const DrawBatch> batches = list.batches();
     if (!gpuLayers_) {
+        fillCanvas();
         drawGeometry(batches);
         return;
     }
     versions_.resize(batches.size());
     for (size_t i = 0; i < batches.size(); ++i)
         versions_[i] = batches[i].texture && textures_ ? textures_->version(batches[i].texture) : 0;
+    const SDL_Color canvasColor = toSdl(clear_);
+    const SDL_Rect canvas = pixelRect(letterbox().canvasRect());
     for (const LayerCache::Step& step : gpuCache_.plan(batches, versions_, width_, height_)) {
         std::span<const DrawBatch> run = batches.subspan(step.first, step.count);
         SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
         if (!target) {
+            fillCanvas();
             drawGeometry(run);
             continue;
         }
-        if (step.fresh) {
+        // The frame's first layer lies on nothing but the canvas colour: drawn over it, it is
+        // opaque and replaces the fill. Batches are clipped to the canvas, so the canvas is
+        // all it holds.
+        const bool opaque = canvasPending_;
+        const uint64_t background = opaque ? (uint64_t{1} << 32) | clear_.toRGBA8() : 0;
+        uint64_t& drawnOver = layerBackground_[step.layer->id];
+        if (step.fresh || drawnOver != background) {
             SDL_SetRenderTarget(renderer_, target);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            if (opaque) SDL_SetRenderDrawColor(renderer_, canvasColor.r, canvasColor.g, canvasColor.b, 255);
+            else SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
             SDL_RenderClear(renderer_);
             drawGeometry(run);
             SDL_SetRenderTarget(renderer_, nullptr);
+            drawnOver = background;
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+        if (opaque) {
+            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, target, &canvas, &canvas);
+            canvasPending_ = false;
+        } else {
+            SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(premultipliedOver_));
+            SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+        }
     }
     // Targets of layers no longer kept are freed.
     for (auto it = layerTextures_.begin(); it != layerTextures_.end();) {
@@ -107,6 +127,7 @@ void SdlRenderer::draw(const DrawList& list) {
             ++it;
         } else {
             SDL_DestroyTexture(it->second);
+            layerBackground_.erase(it->first);
             it = layerTextures_.erase(it);
         }
     }
@@ -141,7 +162,16 @@ void SdlRenderer::beginFrame(Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
     SDL_RenderClear(renderer_);
-    SDL_Color c = toSdl(clear);
+    // The canvas is filled when the frame's first batches come (draw), unless a layer covers it.
+    clear_ = clear;
+    canvasPending_ = true;
+}
+
+void SdlRenderer::fillCanvas() {
+    if (!canvasPending_) return;
+    canvasPending_ = false;
+    SDL_Color c = toSdl(clear_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_Rect canvas = pixelRect(letterbox().canvasRect());
     SDL_RenderFillRect(renderer_, &canvas);
@@ -233,7 +263,10 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches) {
 void SdlRenderer::endFrame() {
     if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (!cpu_) return;
+    if (!cpu_) {
+        fillCanvas();  // a frame that drew nothing
+        return;
+    }
     const Bitmap& image = cpu_->image();
     if (image.empty()) return;
     int w = 0, h = 0;

@@ -10,7 +10,11 @@
 // SDL_RenderGeometry, batches whose vertices are all opaque without blending, and what stands
 // still is drawn once into render targets (the same LayerCache plan) and copied from there:
 // drawn with the usual blending into a transparent target, a layer holds premultiplied
-// colours, and is copied "over" with a premultiplied blend mode.
+// colours, and is copied "over" with a premultiplied blend mode. A layer that begins the frame
+// (the room, under everything) is drawn instead over the canvas colour, so that it is opaque
+// and copied without blending in place of the canvas fill: on a software rasteriser behind an
+// accelerated API (Mesa's llvmpipe) a blended full-window copy and the fill under it were most
+// of the frame.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -57,6 +61,7 @@ private:
     SDL_Texture* textureFor(TextureId id);
     void drawGeometry(std::span<const DrawBatch> batches);
     SDL_Texture* layerTexture(uint64_t id);
+    void fillCanvas();  // the canvas colour beginFrame left to draw, unless drawn already
 
     SDL_Renderer* renderer_;
     const TextureStore* textures_;
@@ -76,6 +81,11 @@ private:
     std::vector<uint64_t> versions_;
     std::unordered_map<uint64_t, SDL_Texture*> layerTextures_;
     int premultipliedOver_ = 0;  // an SDL_BlendMode
+    Color clear_;                // the canvas colour of this frame
+    bool canvasPending_ = false; // beginFrame's canvas fill not drawn yet
+    // What each layer's target was cleared to before its batches: 0 transparent, else the
+    // canvas colour (RGBA8) with bit 32 set.
+    std::unordered_map<uint64_t, uint64_t> layerBackground_;
 };
 
 }  // namespace engine

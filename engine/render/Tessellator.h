@@ -14,7 +14,11 @@ namespace engine {
 
 struct TessellationOptions {
     float pixelScale = 1;    // output pixels per local unit (sprite scale x canvas->output scale)
-    float tolerance = 0.2f;  // output pixels: largest distance between a curve and its chords
+    // Output pixels: largest distance between a curve and its chords. 0.5 px takes the home
+    // frame from about 36,000 triangles to 25,000 with no change an eye finds at phone sizes
+    // (at most 0.4 % of the screenshots' pixels move, by a shade of the antialiasing); 0.8 px
+    // saves a little more but moves over 1 % of some screenshots' pixels.
+    float tolerance = 0.5f;
     bool antialias = true;
     float feather = 1.0f;    // output pixels: width of the antialiasing ring
 };

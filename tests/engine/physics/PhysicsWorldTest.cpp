@@ -52,6 +52,13 @@ struct PhysicsScene : SceneWorld {
     }
     engine::GameObject* find(const char* path) { return engine->FindObject(path); }
     engine::PhysicsWorld& world() { return engine::PhysicsWorld::of(*engine); }
+    // Forgets the callbacks heard so far, runs the frames, and returns the steps they held.
+    long stepsOver(int n) {
+        g_hits.clear();
+        long before = world().stepCount();
+        frames(n);
+        return world().stepCount() - before;
+    }
     engine::Scene* scene = nullptr;
 };
 
@@ -79,10 +86,7 @@ TEST(PhysicsWorld, KinematicObjectMovedByCodeReportsTriggersWithNameAndTag) {
     w.frames(2);  // a frame of 1/60 s may hold no step
     EXPECT_EQ(count("Mouth TriggerEnter Apple/Untagged"), 1);
     EXPECT_EQ(count("Apple TriggerEnter Mouth/Food"), 1);
-    g_hits.clear();
-    long steps = w.world().stepCount();
-    w.frames(6);  // 0.1 s: four or five steps, as the accumulator falls
-    steps = w.world().stepCount() - steps;
+    long steps = w.stepsOver(6);  // 0.1 s: four or five steps, as the accumulator falls
     EXPECT_GE(steps, 4);
     EXPECT_EQ(count("Apple TriggerStay Mouth/Food"), steps);
     EXPECT_EQ(count("Mouth TriggerStay Apple/Untagged"), steps);
@@ -97,44 +101,56 @@ TEST(PhysicsWorld, KinematicObjectMovedByCodeReportsTriggersWithNameAndTag) {
     EXPECT_EQ(count("Apple CollisionEnter Mouth/Food"), 0);
 }
 
-TEST(PhysicsWorld, AWorldAtRestIsNotSolvedButItsPairsStillStay) {
-    PhysicsScene w(kMouthAndFood);
-    auto* apple = w.find("Apple");
-    apple->transform.position = {0, 2, 0};  // over the mouth
-    w.frames(60);  // long enough for the kinematic body to fall asleep once it stops
-    ASSERT_EQ(count("Apple TriggerEnter Mouth/Food"), 1);
+TEST(PhysicsWorld, OnlyAWorldWithSomethingToSolveIsSolvedAndPairsStayMeanwhile) {
+    // Kinematic objects and sensors only: Box2D has nothing to solve, the triggers still come.
+    {
+        PhysicsScene w(kMouthAndFood);
+        auto* apple = w.find("Apple");
+        apple->transform.position = {0, 2, 0};  // over the mouth
+        w.frames(3);
+        EXPECT_EQ(count("Apple TriggerEnter Mouth/Food"), 1);
+        long steps = w.stepsOver(30);
+        EXPECT_EQ(steps, 25);
+        EXPECT_EQ(count("Apple TriggerStay Mouth/Food"), steps);
+        EXPECT_EQ(count("Mouth TriggerStay Apple/Untagged"), steps);
+        apple->transform.position = {3, -6, 0};
+        w.frames(2);
+        EXPECT_EQ(count("Apple TriggerExit Mouth/Food"), 1);
+        EXPECT_FLOAT_EQ(apple->transform.position.x, 3);
 
-    // At rest: the steps go on (and tell the pair it stays) without asking Box2D.
-    g_hits.clear();
-    long steps = w.world().stepCount(), solved = w.world().solvedStepCount();
-    w.frames(30);
-    steps = w.world().stepCount() - steps;
-    EXPECT_EQ(steps, 25);
+        // A sensor that comes while nothing moves finds what it lies over.
+        g_hits.clear();
+        engine::GameObject* late = w.scene->CreateObject("Late");
+        late->SetActive(false);
+        late->transform.position = {3, -6, 0};
+        auto* sensor = static_cast<engine::Collider2D*>(late->AddComponent("Collider2D"));
+        ASSERT_NE(sensor, nullptr);
+        sensor->isTrigger = true;
+        late->AddComponent("HitLog");
+        late->SetActive(true);
+        w.frames(3);
+        EXPECT_EQ(count("Apple TriggerEnter Late/"), 1);
+        EXPECT_EQ(w.world().solvedStepCount(), 0);
+    }
+    // A dynamic ball at rest on the ground sleeps: its steps are not solved, yet it stays in
+    // touch; a push wakes it and the solver takes it up again.
+    PhysicsScene w(R"(
+      { "name": "Ground", "tag": "Floor", "position": [0, -5, 0],
+        "components": [ {"type": "Collider2D", "fields": {"size": [20, 1]}} ] },
+      { "name": "Ball", "position": [0, -4, 0],
+        "components": [ {"type": "Rigidbody2D"}, {"type": "Collider2D", "fields": {"shape": 1, "radius": 0.5}},
+                        {"type": "HitLog"} ] }
+    )");
+    w.frames(240);  // lands and falls asleep
+    ASSERT_EQ(count("Ball CollisionEnter Ground/Floor"), 1);
+    long solved = w.world().solvedStepCount();
+    long steps = w.stepsOver(30);
     EXPECT_EQ(w.world().solvedStepCount() - solved, 0);
-    EXPECT_EQ(count("Apple TriggerStay Mouth/Food"), steps);
-    EXPECT_EQ(count("Mouth TriggerStay Apple/Untagged"), steps);
-
-    // A move wakes it: the pair ends in the next step.
-    apple->transform.position = {3, -6, 0};
-    w.frames(2);
-    EXPECT_EQ(count("Apple TriggerExit Mouth/Food"), 1);
-    EXPECT_GT(w.world().solvedStepCount() - solved, 0);
-
-    // So does a collider that comes while everything sleeps: a sensor made over the apple.
-    w.frames(60);
-    g_hits.clear();
-    solved = w.world().solvedStepCount();
-    engine::GameObject* late = w.scene->CreateObject("Late");
-    late->SetActive(false);
-    late->transform.position = {3, -6, 0};
-    auto* sensor = static_cast<engine::Collider2D*>(late->AddComponent("Collider2D"));
-    ASSERT_NE(sensor, nullptr);
-    sensor->isTrigger = true;
-    late->AddComponent("HitLog");
-    late->SetActive(true);
-    w.frames(3);
-    EXPECT_EQ(count("Apple TriggerEnter Late/"), 1);
-    EXPECT_GT(w.world().solvedStepCount() - solved, 0);
+    EXPECT_EQ(count("Ball CollisionStay Ground/Floor"), steps);
+    w.find("Ball")->GetComponent<engine::Rigidbody2D>()->AddImpulse({0, 5});
+    w.frames(30);
+    EXPECT_GT(w.world().solvedStepCount() - solved, 20);
+    EXPECT_GT(w.find("Ball")->transform.position.y, -3.9f);  // it flew up
 }
 
 TEST(PhysicsWorld, DynamicBodyFallsInFixedStepsAndRestsOnTheGround) {

@@ -22,11 +22,22 @@ VectorSprite loadProbe() {
     return s ? *s : VectorSprite{};
 }
 
-Bitmap render(const VectorSprite& sprite, const MaterialMap& materials, Affine2 t = Affine2::translate({100, 100})) {
+// At the tessellator's default curve tolerance, or at `tolerance` output pixels when given.
+Bitmap render(const VectorSprite& sprite, const MaterialMap& materials, Affine2 t = Affine2::translate({100, 100}),
+              float tolerance = 0) {
     SoftwareRenderer r(1080, 1920);
     r.beginFrame({0, 0, 0, 1});
     DrawList list;
-    drawSprite(list, sprite, t, materials, r.outputScale());
+    if (tolerance > 0) {
+        Mesh mesh;
+        TessellationOptions o;
+        o.pixelScale = r.outputScale() * t.scaleFactor();
+        o.tolerance = tolerance;
+        sprite.tessellate(materials, o, mesh);
+        list.addMesh(mesh, t);
+    } else {
+        drawSprite(list, sprite, t, materials, r.outputScale());
+    }
     r.draw(list);
     return r.readPixels();
 }
@@ -62,9 +73,10 @@ TEST(VectorSprite, RendersTheExpectedColoursAtProbePixels) {
     expectColor(img, 100 + 220, 100 + 198, 0x03FF03FF, 4); // gradient bottom: the accent slot
     expectColor(img, 100 + 300, 100 + 100, 0x00FF00FF);    // the line
     expectColor(img, 100 + 400, 100 + 100, 0x000000FF);    // nothing there
-    // The eye's top edge passes through this pixel's centre: half blue, half red.
-    Color edge = img.color(100 + 100, 100 + 70);
-    EXPECT_NEAR(edge.b, 0.5f, 0.15f);  // the curve is within its 0.2 px tolerance
+    // The eye's top edge passes through this pixel's centre: half blue, half red, when the
+    // curve keeps within 0.2 px of its chords.
+    Color edge = render(sprite, {}, Affine2::translate({100, 100}), 0.2f).color(100 + 100, 100 + 70);
+    EXPECT_NEAR(edge.b, 0.5f, 0.15f);
     EXPECT_GT(edge.b, 0.1f);
     EXPECT_GT(edge.r, 0.1f);
 }
