@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace keys {
+#include "game/settings/SettingsKeys.h"  // kNotificationOnOff, the settings' switch
 
-inline constexpr std::string_view kNotificationOnOff = "NotificationOnOff";  // int: 1 reminders off
+namespace keys {
 
 // Prefixes, each followed directly by a room word.
 inline constexpr std::string_view kHourUnlock = "hourUnlock";      // int: hours
@@ -25,8 +25,6 @@ inline constexpr std::string_view kRoomKitchen = "kitchen";  // hunger
 inline constexpr std::string_view kRoomWc = "wc";            // toilet
 inline constexpr std::string_view kRoomBedroom = "bedroom";  // sleep
 inline constexpr std::string_view kNotifyRooms[] = {kRoomLiving, kRoomKitchen, kRoomWc, kRoomBedroom};
-
-inline constexpr std::string_view kNotifyKeys[] = {kNotificationOnOff};
 
 inline std::string notifyKey(std::string_view prefix, std::string_view room) {
     return std::string(prefix) + std::string(room);
