@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/settings/SettingsKeys.h"  // kNotificationOnOff, the settings' switch
+#include "game/settings/SettingsKeys.h"  // kNotificationOnOff: the settings' switch, read here
 
 namespace keys {
 
@@ -25,6 +25,8 @@ inline constexpr std::string_view kRoomKitchen = "kitchen";  // hunger
 inline constexpr std::string_view kRoomWc = "wc";            // toilet
 inline constexpr std::string_view kRoomBedroom = "bedroom";  // sleep
 inline constexpr std::string_view kNotifyRooms[] = {kRoomLiving, kRoomKitchen, kRoomWc, kRoomBedroom};
+
+inline constexpr std::string_view kNotifyKeys[] = {kNotificationOnOff};
 
 inline std::string notifyKey(std::string_view prefix, std::string_view room) {
     return std::string(prefix) + std::string(room);

@@ -69,6 +69,7 @@ std::set<std::string> namedKeys() {
                       std::span<const std::string_view>(keys::kSettingsKeys),
                       std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys),
                       std::span<const std::string_view>(keys::kBathKeys),
+                      std::span<const std::string_view>(keys::kNotifyKeys),
                       std::span<const std::string_view>(keys::kScreenshotKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
