@@ -62,6 +62,12 @@ int SceneManager::sceneCount() const {
                                           [this](auto& s) { return s->isLoaded() && s.get() != persistent_; }));
 }
 
+Scene* SceneManager::topScene() const {
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
+        if ((*it)->isLoaded() && it->get() != persistent_) return it->get();
+    return nullptr;
+}
+
 Scene& SceneManager::persistentScene() {
     if (!persistent_) {
         scenes_.push_back(std::make_unique<Scene>(engine_, kPersistentName, 0));

@@ -43,6 +43,8 @@ public:
     Scene* activeScene() const;
     void SetActiveScene(Scene* scene);
     int sceneCount() const;                    // loaded scenes, without the persistent one
+    // The loaded scene that came last (the screen on top), the persistent one aside; null when none.
+    Scene* topScene() const;
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     // The scene that holds objects marked to survive loads (created on first use).
     Scene& persistentScene();

@@ -69,6 +69,14 @@ void Image::Draw(RenderContext& ctx) {
         if (b.w > 0 && b.h > 0) {
             Affine2 t = Affine2::translate({r.x, r.y}) * Affine2::scale(Vec2{r.w / b.w, r.h / b.h}) *
                         Affine2::translate({-b.x, -b.y});
+            // A turned picture (a prize wheel) turns about its object's position, the way the
+            // object's children turn with it; the box itself stays upright for layout and touch.
+            const Affine2 m = gameObject()->localToWorld();
+            const float turn = std::atan2(m.b, m.a);
+            if (std::fabs(turn) > 1e-5f) {
+                const Vec2 at{m.tx, m.ty};
+                t = Affine2::translate(at) * Affine2::rotate(turn) * Affine2::translate({-at.x, -at.y}) * t;
+            }
             drawSprite(ctx.list, *s, t, {}, ctx.outputScale() * std::max(r.w / b.w, r.h / b.h), &ctx.meshes, color);
         }
     } else {

@@ -36,19 +36,18 @@ struct OpName {
 // (Ads::rewardTable()). They are all parts that later stages build: one table, so that a stage
 // that lands takes its rows out in one place and calls the class directly.
 inline constexpr OpName kNotYetBuilt[] = {
-    // The reward panels of the house.
-    {"ArrangManager", "CheckPotionHud", Later::Operation},
-    {"ArrangManager", "CheckPromo", Later::Operation},
-    {"ArrangManager", "DailyReward", Later::Operation},
-    {"ArrangManager", "EDPanelRoulleteWatchVideo", Later::Operation},
-    {"ArrangManager", "RatePanelOC", Later::Operation},
-    {"ArrangManager", "ClickOnPotion", Later::Operation},
-    // The level reward cards.
-    {"LevelManager", "DoubleITCoins", Later::Operation},
-    // Screens on top of the house that show the coin balance.
-    {"ShopManager", "RefreshText", Later::Class},
-    {"PromotionMenager", "RefreshCoinDisplay", Later::Class},
-    {"PromotionMenager", "GetRewardWatchVideo", Later::Class},
+    // The coin counters of the screens the shop may lie over (ShopManager::RefreshAll).
+    {"MiniGameManager", "RefreshCoinDisplay", Later::Class},
+    {"PlayRoomManager", "RefreshCoinDisplay", Later::Class},
+    {"SoundRoomManager", "RefreshCoinDisplay", Later::Class},
+    {"CatchManager", "RefreshCoinDisplay", Later::Class},
+    {"BathRoomManager", "RefreshCoinDisplay", Later::Class},
+    {"SinkManager", "RefreshCoinDisplay", Later::Operation},
+    {"RabbitManager", "RefreshCoinDisplay", Later::Class},
+    {"DonutManager", "RefreshCoinDisplay", Later::Class},
+    {"FoodGameManager", "RefreshCoinDisplay", Later::Class},
+    {"JumpManager", "RefreshCoinDisplay", Later::Class},
+    {"SnakeManager", "RefreshCoinDisplay", Later::Class},
     // The mini games.
     {"RabbitManager", "ContinueVideo", Later::Class},
     {"JumpManager", "ContinueVideo", Later::Class},

@@ -153,6 +153,7 @@ void LevelManager::LevelUp() {
     PlayerPrefs::Save();
     // 5. The card flow begins on the first card. Its close button shows with it so the panel can
     // always be closed; turning to the second card hides it again.
+    resetCards();
     for (GameObject* c : cards) show(c, false);
     if (!cards.empty()) show(cards[0], true);
     show(CloseLevelUpButton, true);
@@ -276,6 +277,7 @@ void LevelManager::Register(ClassBuilder<LevelManager>& b) {
     b.op("CloseLevelUp", &LevelManager::CloseLevelUp);
     b.op("OpenMap", &LevelManager::OpenMap);
     b.op("ResetToZero", &LevelManager::ResetToZero);
+    registerCards(b);
     b.reset([] {
         instance = nullptr;
         LevelCurrect = 1;

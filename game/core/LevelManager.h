@@ -17,6 +17,7 @@
 #include "engine/scene/Registry.h"
 
 namespace engine {
+class AnimatorComponent;
 class Image;
 class Text;
 }  // namespace engine
@@ -45,6 +46,24 @@ public:
     std::string spritetoset;                       // picture of the last prize; empty: none
     engine::GameObject* LivingRoullete = nullptr;  // the living-room prize wheel
     engine::GameObject* CardLiving = nullptr;      // the living-room card
+    // The reward cards (game/rewards/LevelManagerCards.cpp): card 1 coins, card 2 foods, card 3
+    // the prize wheel; and the living room's copy of the wheel and its card.
+    std::vector<engine::AnimatorComponent*> cardanimator;  // the three cards' animators ("Rotate")
+    engine::Text* HowMuchCoins = nullptr;          // card 1: the coins paid
+    engine::GameObject* DoubleItButton = nullptr;  // card 1: double them for a video
+    engine::GameObject* CardParticle = nullptr;    // the burst of a turned card
+    engine::ObjectTemplate FoodImg;                // card 2: a small food picture, copied per food
+    engine::GameObject* FoodCase = nullptr;        // card 2: the holder of those copies
+    engine::GameObject* Roulette = nullptr;        // card 3: the panel's prize wheel
+    engine::GameObject* DoubleAsset = nullptr;     // card 3: "you own them all" mark
+    engine::GameObject* SetIt = nullptr;           // card 3: "use it now"
+    engine::Image* imgforLivingCard = nullptr;     // the living-room card's prize picture
+    engine::Text* CoinValueCardLiving = nullptr;   // its coin text
+    engine::GameObject* CoinCollectEffect = nullptr;
+    engine::GameObject* DoubleAsset2 = nullptr;
+    engine::GameObject* SetIt2 = nullptr;
+    std::string CoinImg;                           // the coin picture of a coin prize
+    int newvalue = 0;                              // card 1's roll, 5–14 (paid ×10)
     bool addit = false;                     // xp changed; the bar animates
     int LevelToGrow = 5;                    // the level at which the pet grows up
     int giftCards = 0;                      // level-ups in this run of the scene
@@ -55,6 +74,20 @@ public:
     void CloseLevelUp();
     void OpenMap();
     void ResetToZero();
+    // The reward cards and the wheels' results.
+    void FlipCard1();
+    void WatchVideoDoubleItCoins();
+    void DoubleITCoins();
+    void ClickCard1();
+    void FlipCard2();
+    void ClickCard2();
+    void FlipCard3();
+    void RouletteOpen(bool i);
+    void GetAsset();
+    void GetAssetLivingRoullete();
+    void CollectIt();
+    void CollectLiving();
+    void CloseLivingCard();
 
     // True while the birthday sequence runs or its set stands (a new one must wait).
     bool birthdayOn() const;
@@ -66,6 +99,15 @@ public:
     static void Register(engine::ClassBuilder<LevelManager>& b);
 
 private:
+    static void registerCards(engine::ClassBuilder<LevelManager>& b);
+    void turn(int card);
+    void burst();
+    void flash(engine::GameObject* effect);  // hides a shown effect after a moment
+    void resetCards();
+    bool flipped_[3] = {false, false, false};  // each card turns once per level-up
+    engine::Sequence ClearFoodPictures();
+    engine::Sequence ShowLivingCard();
+    bool doubled_ = false;  // card 1's coins were paid twice already
     engine::Sequence ReadAfterClock();
     engine::Sequence BirthDay();
     engine::Sequence GrowUp();

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/BedroomSleepManager.h"
-#include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
@@ -98,12 +97,16 @@ void ArrangManager::closeAllPanels() {
         }
     if (LevelManager::instance && shown(LevelManager::instance->LevelPanel)) LevelManager::instance->CloseLevelUp();
     if (shown(Supermarket)) SuperMarketOC(false);
-    if (shown(RatePanel)) callByName("ArrangManager.RatePanelOC", {Value(false)}, "ArrangManager");
+    if (shown(RatePanel)) RatePanelOC(false);
     if (RoomManager::instance && shown(RoomManager::instance->PromoPanel)) RoomManager::instance->ClosePromoPanel();
     if (shown(PreviewPicture)) ScreenshotPaneLOC(false);
     if (shown(NoVideoPanel)) ExitNoVideoPanel();
     // The exit menu answers the back key too: a second press means "stay", like its button.
     if (shown(ExitMen)) ExitBool(false);
+    // So do the gift roulette's offer ("no, thanks") and the living room's prize card (its
+    // prize is paid already), which would otherwise hold the house with no way out by the key.
+    if (shown(GiftRoulletePanel)) EDPanelRoulleteWatchVideo(false);
+    if (LevelManager::instance && shown(LevelManager::instance->CardLiving)) LevelManager::instance->CloseLivingCard();
 }
 
 void ArrangManager::HideUnhideHud(bool i) {
@@ -370,7 +373,7 @@ void ArrangManager::TurnLight(bool i) {
     TurnClothButton(!i);
     if (PlayRoomButton) PlayRoomButton->SetActive(false);
     if (ScreenshotButton) ScreenshotButton->SetActive(!i);
-    // (The potion offer of the reward panels is re-checked here once they exist.)
+    if (!ISTUTORIAL) CheckPotionHud();
     bool closeUp = BedRoomSwitch.size() > 1 && shown(BedRoomSwitch[1]);
     if (BackToFirstRoom) BackToFirstRoom->SetActive(!i && closeUp);
     if (i) {
@@ -473,6 +476,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.op("SleepAnimationZz", &ArrangManager::SleepAnimationZz);
     b.op("ClickLight", &ArrangManager::ClickLight);
     registerArrangement(b);
+    registerRewards(b);
     b.reset([] {
         instance = nullptr;
         ISTUTORIAL = false;

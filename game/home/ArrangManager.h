@@ -72,6 +72,12 @@ public:
     std::string NameOfChar;
     bool clickshop = false;
     bool clickpromo = false;
+    // The reward panels (game/rewards/ArrangManagerRewards.cpp).
+    engine::Text* CoinRewardDisplay = nullptr;      // the daily reward's coins
+    engine::GameObject* CoinAnimGet = nullptr;      // the coins flying to the counter
+    int valueofcoins = 0;                           // the coins the open daily reward offers
+    engine::GameObject* PotionCoin = nullptr;       // the sleep potion for coins
+    engine::GameObject* PotionWatchVideo = nullptr; // the sleep potion for a video
     // Bedroom views and night.
     engine::GameObject* CamMain = nullptr;           // the main camera's object
     std::vector<engine::Vec3> CameraPosition;        // 0 standard, 1 bed close-up, 2 kitchen and bedroom overview
@@ -146,6 +152,19 @@ public:
     void SkipTutorial();
     void ScreenshotPaneLOC(bool i);
     void TurnOnOffCamera(bool i);
+    // The reward panels: the daily coins, the rating request, the sleep potion, the gift
+    // roulette's offer after the toilet, the promotion button.
+    void DailyReward(bool i);
+    void EnableDisableDaily(bool i);
+    void ResetDaily();
+    void RatePanelOC(bool i);
+    void RateIt(int set);
+    void CheckPotionHud();
+    void ClickOnPotion(bool z);
+    void WatchvideoPotion();
+    void EDPanelRoulleteWatchVideo(bool i);
+    void ShowVideoForRoullete();
+    void CheckPromo();
     // Bedroom views and night mode.
     void SwitchBedroom(bool i);
     void SwitchCameraZasix(int i);
@@ -161,6 +180,11 @@ public:
 
 private:
     static void registerArrangement(engine::ClassBuilder<ArrangManager>& b);
+    static void registerRewards(engine::ClassBuilder<ArrangManager>& b);
+    engine::Sequence HideCoinAnim();
+    engine::Sequence ShowPotionEffect();
+    // The day the open daily reward is for, stored as "RewardDate" once its coins are taken.
+    std::string rewardDay_;
     const std::vector<engine::Button*>& buttonsOf(int room) const;
     void wire(InstatiateArrangItems* c, engine::Button* categoryButton);
     void wireWardrobe(const std::string& choice);

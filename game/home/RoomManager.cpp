@@ -1,9 +1,5 @@
 #include "game/home/RoomManager.h"
 
-#include <cstdio>
-
-#include "engine/clock/Ticks.h"
-#include "engine/clock/WallClock.h"
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
 #include "engine/native/UrlOpener.h"
@@ -11,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "game/care/FoodManager.h"
 #include "game/core/BedroomSleepManager.h"
-#include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
@@ -26,6 +21,7 @@
 #include "game/home/OpenBath.h"
 #include "game/home/OpenSink.h"
 #include "game/makeup/MakeUpManager.h"
+#include "game/rewards/ShortDate.h"
 #include "game/services/Ads.h"
 #include "game/voice/CharacterControllSound.h"
 
@@ -88,14 +84,6 @@ void closeThoughtBubble() {
 }
 void disableAllParticles() {
     if (auto* v = voice()) v->DisableAllParticles();
-}
-
-// Today's date as a phone would write it in a short date ("3/5/2026").
-std::string shortDate(const WallClock& clock) {
-    Ticks::Civil c = Ticks::toCivil(clock.localNowTicks());
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d/%d/%d", c.month, c.day, c.year);
-    return buf;
 }
 
 void show(GameObject* o, bool on) {
@@ -245,12 +233,12 @@ void RoomManager::enter(int room) {
         Ads::ShowInterstitial();
         Ads::FlurryCall2("ShowInterstitial", e.interstitial);
     }
-    if (!tutorial) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
+    if (!tutorial && arrang) arrang->CheckPotionHud();
     // 11. The daily reward waits 0.7 s and then checks the panels itself, so it is started last
     // of the room's own steps. The toilet room never opens it.
     if (e.checksDailyReward) {
         StartSequence(CheckDailyReward());
-        callByName("ArrangManager.CheckPromo", {}, "RoomManager");
+        if (arrang) arrang->CheckPromo();
     }
     // 12. Nothing of the previous room's wishes or particles stays on screen.
     if (e.closesBubble) closeThoughtBubble();
@@ -302,7 +290,7 @@ Sequence RoomManager::ToiletGo() {
     show(sign, false);
     show(hud, true);
     setInToilet(false);
-    callByName("ArrangManager.EDPanelRoulleteWatchVideo", {Value(true)}, "RoomManager");
+    if (ArrangManager::instance) ArrangManager::instance->EDPanelRoulleteWatchVideo(true);
     Ads::ShowBanner("UP");
     ClickHudIcons();
     show(GiftWC, Ads::IHaveWW && !ArrangManager::ISTUTORIAL);
@@ -311,8 +299,9 @@ Sequence RoomManager::ToiletGo() {
 
 Sequence RoomManager::CheckDailyReward() {
     co_await WaitForSeconds(0.7);
-    if (shortDate(engine().clock()) != PlayerPrefs::GetString(keys::kRewardDate, "1/1/2020"))
-        callByName("ArrangManager.DailyReward", {Value(true)}, "RoomManager");
+    if (rewards::shortDate(engine().clock()) != PlayerPrefs::GetString(keys::kRewardDate, "1/1/2020") &&
+        ArrangManager::instance)
+        ArrangManager::instance->DailyReward(true);
 }
 
 void RoomManager::GoToBathRoom() {
@@ -346,7 +335,7 @@ void RoomManager::GoToClothRoom() {
     Ads::ShowBanner("UP");
     Ads::ShowInterstitial();
     Ads::FlurryCall2("ShowInterstitial", "Cloth");
-    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
+    if (!ArrangManager::ISTUTORIAL && ArrangManager::instance) ArrangManager::instance->CheckPotionHud();
     disableAllParticles();
 }
 
@@ -358,7 +347,7 @@ void RoomManager::ExitClothRoom() {
     // studio colours go back on.
     if (MakeUpManager::instance) MakeUpManager::instance->SetValues(PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1 ? 2 : 0);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
-    if (!ArrangManager::ISTUTORIAL) callByName("ArrangManager.CheckPotionHud", {}, "RoomManager");
+    if (!ArrangManager::ISTUTORIAL && ArrangManager::instance) ArrangManager::instance->CheckPotionHud();
 }
 
 void RoomManager::CustomisationMode(bool i) {

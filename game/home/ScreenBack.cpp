@@ -7,7 +7,8 @@
 #include "game/home/ArrangManager.h"
 
 void ScreenBack::Update() {
-    if (engine().input().backPressed()) Back();
+    // Only the screen on top answers the back key: a shop opened over this screen closes first.
+    if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) Back();
 }
 
 void ScreenBack::Back() {

@@ -37,6 +37,8 @@ constexpr Ads::VideoReward kRewards[] = {
     {"ChiliSki", Ads::RewardStep::FinishedFlag, "", "", false},
     {"Stickman", Ads::RewardStep::FinishedFlag, "", "", false},
     {"DupliCoinsCircle", Ads::RewardStep::CallOwner, "MainMenu", "Odgledano", false},
+    // The desktop's coin shop sells its packs for a video, there being no payment there.
+    {"shopcoins", Ads::RewardStep::CallOwner, "ShopManager", "GetRewardWatchVideo", false},
 };
 
 constexpr std::string_view kReward = "video reward";
@@ -148,6 +150,7 @@ void Ads::grant(const VideoReward& r) {
 void Ads::VideoEndedGood(std::string Video) {
     IHaveWW = false;
     if (const VideoReward* r = rewardFor(Video)) grant(*r);
+    else log::warn("native message Ads.VideoEndedGood(\"", Video, "\"): no video has that id; no reward given");
     FlurryCall("VideoEnded : " + Video);
 }
 

@@ -11,7 +11,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "game/core/CallsByName.h"
+#include "game/shop/PromotionMenager.h"
+#include "game/shop/ShopManager.h"
 #include "game/services/ServicesKeys.h"
 
 using namespace engine;
@@ -54,12 +55,12 @@ void CoinManager::AdCoins(int value) {
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     showCoins();
-    // Screens on top that show the balance too; their managers are reached by name, and a
-    // screen that is not open is simply not refreshed.
+    // Screens on top that show the balance too; a screen that is not open is not refreshed.
     Engine& e = engine();
-    if (e.scenes().IsLoaded("Shop")) callByName("ShopManager.RefreshText", {}, "CoinManager.AdCoins");
+    if (e.scenes().IsLoaded("Shop"))
+        if (auto* shop = FirstInstance<ShopManager>(e)) shop->RefreshText();
     if (e.scenes().IsLoaded("Promotion"))
-        callByName("PromotionMenager.RefreshCoinDisplay", {}, "CoinManager.AdCoins");
+        if (auto* promo = FirstInstance<PromotionMenager>(e)) promo->RefreshCoinDisplay();
 }
 
 void CoinManager::RemoveCoins(int value) {

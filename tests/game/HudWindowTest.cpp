@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TouchRouter.h"
 #include "engine/store/Store.h"
+#include "game/rewards/ShortDate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -52,6 +53,7 @@ TEST(HudWindow, BarsMatchTheirMetersAndLabelsReadTheValues) {
     store.setInt("firstlaunchh", 1);
     store.setInt("firsttimeenter", 1);
     store.setInt("RoomCount", 1);  // the kitchen: the living room's promotion panel would dim the HUD
+    store.setString("RewardDate", rewards::shortDate(g.host->clock()));  // and so would the daily reward
     for (int i = 0; i < 5; ++i) store.setFloat(kKeys[i], kValues[i]);
     store.flush();
     ASSERT_TRUE(g.host->launch());

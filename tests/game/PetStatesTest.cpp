@@ -150,7 +150,9 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
     // mini-game figures, the camera): they are not the pet's.
     const std::set<std::string> notThePet = {"Inside", "Outside", "Iddle", "Back", "EnterAnim", "BackAnim", "Zero",
                                              "PlateBackFood", "Catch", "Start", "EXIT", "Frozen", "UnFrozen",
-                                             "FreezeNon", "Enter", "Hide", "Unhide", "IntroEnd", "StickmanIddle", "StickmanWalk", "Rotate", "Broke"};
+                                              "FreezeNon", "Enter", "Hide", "Unhide", "IntroEnd", "StickmanIddle", "StickmanWalk", "Rotate", "Broke",
+                                              // the reward cards, the prize wheel's lights and pointer, the offers
+                                              "Loop", "End", "ArrowClick", "EnterPromo"};
     // Literals that sit in a scanned argument or row but are not state names at all.
     const std::set<std::string> notStates = {"issleep", "IsDirty", "isBrushTeeth", "all", "head", "disable"};
     for (const auto& n : namesFromGameAndScenes()) {

@@ -19,6 +19,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Camera.h"
 #include "engine/store/Store.h"
+#include "game/rewards/ShortDate.h"
 #include "game/core/IntroManager.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
@@ -165,6 +166,7 @@ TEST(ScreenEdgesWindow, EveryRoomAndScreenIsDrawnToTheCanvasEdges) {
         store.setInt("firsttimeenter", 1);
         store.setInt("RoomCount", 1);
         store.setInt("isBrushTeeth", 1);
+        store.setString("RewardDate", rewards::shortDate(w.host->clock()));  // today's coins are taken
         // Meters well clear of the toilet's automatic visit and the pet's needy moods.
         for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"}) store.setFloat(k, 70);
         store.flush();

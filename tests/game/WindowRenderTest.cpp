@@ -58,7 +58,7 @@ TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
     if (!display) GTEST_SKIP() << "no SDL window could be opened";
     std::ostringstream out;
     engine::ScriptRunner runner(*g.host, out);
-    ASSERT_EQ(runner.run("clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\n"
+    ASSERT_EQ(runner.run("clock 2026-03-05T10:00:00 +01:00\nstore string RewardDate \"3/5/2026\"\nstore int firstlaunchh 1\nstore int firsttimeenter 1\n"
                          "store int isBrushTeeth 1\nstart Main\nwait 2\ntap Main:Overlay/PromoPanel/Card/Close\nwait 1\n",
                          "intro"),
               0);

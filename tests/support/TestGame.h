@@ -11,6 +11,7 @@
 #include "app/AppSetup.h"
 #include "engine/platform/GameHost.h"
 #include "engine/store/Store.h"
+#include "game/rewards/ShortDate.h"
 
 struct TestGame {
     std::filesystem::path dir =
@@ -44,6 +45,8 @@ struct TestGame {
         s.setInt("RoomCount", room);
         s.setInt("isBrushTeeth", 1);
         for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"}) s.setFloat(k, meters);
+        // Today's daily coins were collected already, so no reward panel holds the house.
+        s.setString("RewardDate", rewards::shortDate(host->clock()));
         s.flush();
     }
     void frames(int n) {

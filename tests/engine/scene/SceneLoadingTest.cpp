@@ -22,9 +22,13 @@ TEST(SceneLoading, SingleReplacesAdditiveStacksPersistentSurvives) {
     EXPECT_TRUE(sm.IsLoaded("Over"));
     EXPECT_EQ(sm.sceneCount(), 2);
     EXPECT_EQ(sm.activeScene()->name(), "Home");
+    ASSERT_NE(sm.topScene(), nullptr);
+    EXPECT_EQ(sm.topScene()->name(), "Over") << "the scene on top is the one loaded last";
     sm.UnloadScene("Over");
     w.frames(1);
     EXPECT_FALSE(sm.IsLoaded("Over"));
+    ASSERT_NE(sm.topScene(), nullptr);
+    EXPECT_EQ(sm.topScene()->name(), "Home") << "the persistent scene, made after Home, is never on top";
     sm.LoadScene("Other");
     w.frames(1);
     EXPECT_FALSE(sm.IsLoaded("Home"));

@@ -74,7 +74,7 @@ TEST(CallsByName, TheNotYetBuiltListHoldsOnlyWhatIsStillMissing) {
 
 TEST(CallsByName, EveryListedNameIsCalled) {
     const std::set<std::string> called = namesCalledInSources();
-    ASSERT_FALSE(called.empty()) << "no callByName found in the game's sources";
+    ASSERT_FALSE(called.empty() && rewardCalls().empty()) << "no callByName found in the game's sources";
     for (const OpName& n : kNotYetBuilt) {
         bool isCalled = called.count(qualified(n.cls, n.op)) > 0;
         for (const RewardCall& r : rewardCalls()) isCalled = isCalled || (r.cls == n.cls && r.op == n.op);
@@ -91,11 +91,11 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
         for (auto& l : lines) n += l.find(text) != std::string::npos;
         return n;
     };
-    callByName("ArrangManager.CheckPotionHud", {}, "test");
-    callByName("ArrangManager.DailyReward", {}, "test");
-    callByName("ShopManager.RefreshText", {}, "test");
+    callByName("RabbitManager.ContinueVideo", {}, "test");
+    callByName("JumpManager.ContinueVideo", {}, "test");
+    callByName("SnakeManager.ContinueVideo", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
-    EXPECT_EQ(count("ShopManager.RefreshText"), 1) << "the one line lists every missing name";
+    EXPECT_EQ(count("SnakeManager.ContinueVideo"), 1) << "the one line lists every missing name";
     // A name off the list that is not there is a breakage, reported at each call.
     const engine::Value none[] = {engine::Value(1)};
     callByName("MakeUpManger", "OnEnableEvent", std::span<const engine::Value>(none, 0), "test");
@@ -105,8 +105,8 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
     game.host->kill();
     game.host->boot();
     lines.clear();
-    callByName("ShopManager.RefreshText", {}, "test");
-    callByName("ShopManager.RefreshText", {}, "test");
+    callByName("SnakeManager.ContinueVideo", {}, "test");
+    callByName("SnakeManager.ContinueVideo", {}, "test");
     EXPECT_EQ(count("not built yet"), 1);
     engine::log::setSink(old);
 }

@@ -19,9 +19,11 @@
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
 #include "game/notify/NotifyKeys.h"
+#include "game/rewards/RewardsKeys.h"
 #include "game/screenshots/ScreenshotKeys.h"
 #include "game/services/ServicesKeys.h"
 #include "game/settings/SettingsKeys.h"
+#include "game/shop/ShopKeys.h"
 #include "game/voice/VoiceKeys.h"
 #include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
@@ -43,6 +45,9 @@ const char* const kSessions[] = {
     "settings/switches_survive_relaunch.zz", "settings/social_rewards_once.zz",
     "settings/language_de_reloads_home.zz",
     "reminders/leaving_the_house.zz", "reminders/quit_schedules.zz", "screenshots/two_in_one_second.zz",
+    "rewards/card_coins.zz",
+    "rewards/daily_once_a_day.zz",    "rewards/wheel_decoration.zz",  "promotions/video_reward.zz",
+    "promotions/refused_payment_keeps_offer.zz", "shop/shop_over_home.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
@@ -70,7 +75,8 @@ std::set<std::string> namedKeys() {
                       std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys),
                       std::span<const std::string_view>(keys::kBathKeys),
                       std::span<const std::string_view>(keys::kNotifyKeys),
-                      std::span<const std::string_view>(keys::kScreenshotKeys)})
+                      std::span<const std::string_view>(keys::kScreenshotKeys),
+                      std::span<const std::string_view>(keys::kRewardsKeys), std::span<const std::string_view>(keys::kShopKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
@@ -79,7 +85,8 @@ std::set<std::string> namedKeys() {
 // the shapes of the catalogue's and the brushes' keys.
 bool madeOfNamedParts(std::string_view key) {
     for (auto prefixes : {std::span<const std::string_view>(keys::kCareKeyPrefixes),
-                          std::span<const std::string_view>(keys::kBathKeyPrefixes)})
+                          std::span<const std::string_view>(keys::kBathKeyPrefixes),
+                          std::span<const std::string_view>(keys::kShopKeyPrefixes)})
         for (std::string_view prefix : prefixes)
             if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
     return keys::isCatalogueKey(key) || keys::isMakeUpKey(key) || keys::isNotifyKey(key);

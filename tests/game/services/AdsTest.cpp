@@ -88,6 +88,7 @@ TEST_F(AdsTest, UnknownIdsOnlyClearTheFlagAndSendTheEvent) {
         ASSERT_EQ(native->history().size(), 1u) << id;
         EXPECT_EQ(native->history()[0].method, "FlurryCall");
         EXPECT_EQ(native->history()[0].args, std::vector<std::string>{std::string("VideoEnded : ") + id});
+        EXPECT_TRUE(loggedContaining(std::string("VideoEndedGood(\"") + id + "\")", "no video has that id")) << id;
     }
     EXPECT_TRUE(calls().empty()) << "ids are compared exactly";
 }

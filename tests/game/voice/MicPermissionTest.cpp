@@ -16,6 +16,8 @@ namespace {
 // The house after the tutorial, entered from the splash as the app starts; then the settings'
 // switch is used twice.
 constexpr const char* kScript = R"(
+clock 2026-03-05T10:00:00 +01:00
+store string RewardDate "3/5/2026"
 store int firstlaunchh 1
 store int firsttimeenter 1
 store int MicOnOff 0
@@ -53,13 +55,13 @@ TEST(MicPermission, GrantedWithAMicrophoneSoTheSwitchWorksAndUnansweredWithout) 
     EXPECT_NE(with.output.find(R"("expr":"field PremisijeZaTalkinga.hasRecPremission","value":true)"), std::string::npos)
         << with.output;
     // The switch flips the setting each time: off, then on again.
-    EXPECT_NE(with.output.find(R"("line":10,"expr":"store.int MicOnOff","value":1)"), std::string::npos) << with.output;
-    EXPECT_NE(with.output.find(R"("line":12,"expr":"store.int MicOnOff","value":0)"), std::string::npos) << with.output;
+    EXPECT_NE(with.output.find(R"("line":12,"expr":"store.int MicOnOff","value":1)"), std::string::npos) << with.output;
+    EXPECT_NE(with.output.find(R"("line":14,"expr":"store.int MicOnOff","value":0)"), std::string::npos) << with.output;
 
     const auto without = scripted_game::run(kScript);
     EXPECT_EQ(without.status, 0) << without.output;
     EXPECT_NE(without.output.find(R"("expr":"field PremisijeZaTalkinga.hasRecPremission","value":false)"), std::string::npos)
         << without.output;
-    EXPECT_NE(without.output.find(R"("line":10,"expr":"store.int MicOnOff","value":0)"), std::string::npos)
+    EXPECT_NE(without.output.find(R"("line":12,"expr":"store.int MicOnOff","value":0)"), std::string::npos)
         << "no permission: the switch changes nothing\n" << without.output;
 }

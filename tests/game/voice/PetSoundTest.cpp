@@ -18,6 +18,8 @@ namespace {
 // card's close click ends before 2.5 s; the touches come at 3, 4, 5 (the fall), 8.5 (a kick)
 // and 10 (a stroke of 1.5 s).
 constexpr const char* kScript = R"(
+clock 2026-03-05T10:00:00 +01:00
+store string RewardDate "3/5/2026"
 store int firstlaunchh 1
 store int firsttimeenter 1
 store int isBrushTeeth 1
