@@ -41,8 +41,6 @@ inline constexpr OpName kNotYetBuilt[] = {
     {"PlayRoomManager", "RefreshCoinDisplay", Later::Class},
     {"SoundRoomManager", "RefreshCoinDisplay", Later::Class},
     {"CatchManager", "RefreshCoinDisplay", Later::Class},
-    {"BathRoomManager", "RefreshCoinDisplay", Later::Class},
-    {"SinkManager", "RefreshCoinDisplay", Later::Operation},
     {"RabbitManager", "RefreshCoinDisplay", Later::Class},
     {"DonutManager", "RefreshCoinDisplay", Later::Class},
     {"FoodGameManager", "RefreshCoinDisplay", Later::Class},

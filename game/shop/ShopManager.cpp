@@ -10,6 +10,8 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/bath/BathRoomManager.h"
+#include "game/bath/SinkManager.h"
 #include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
@@ -51,8 +53,14 @@ const CounterScene kCounterScenes[] = {
     {"PlayRoom", [](Engine&) { callByName("PlayRoomManager.RefreshCoinDisplay", {}, kSource); }},
     {"SoundRoom", [](Engine&) { callByName("SoundRoomManager.RefreshCoinDisplay", {}, kSource); }},
     {"CatchRoom", [](Engine&) { callByName("CatchManager.RefreshCoinDisplay", {}, kSource); }},
-    {"BathRoom", [](Engine&) { callByName("BathRoomManager.RefreshCoinDisplay", {}, kSource); }},
-    {"SinkRoom", [](Engine&) { callByName("SinkManager.RefreshCoinDisplay", {}, kSource); }},
+    {"BathRoom",
+     [](Engine& e) {
+         if (auto* b = FirstInstance<BathRoomManager>(e)) b->RefreshCoinDisplay();
+     }},
+    {"SinkRoom",
+     [](Engine& e) {
+         if (auto* s = FirstInstance<SinkManager>(e)) s->RefreshCoinDisplay();
+     }},
     {"CatchRabbit", [](Engine&) { callByName("RabbitManager.RefreshCoinDisplay", {}, kSource); }},
     {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
     {"FoodGame", [](Engine&) { callByName("FoodGameManager.RefreshCoinDisplay", {}, kSource); }},

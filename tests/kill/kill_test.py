@@ -8,7 +8,7 @@ moment (while it starts, loads or writes). After each kill the save must pass
 PRAGMA integrity_check, hold every write the game reported as flushed, and nothing may have
 been moved aside as damaged.
 
-    tests/kill/kill_test.py ZUZU [--kills N] [--seed N] [--keep]
+    tests/kill/kill_test.py ZUZU [--kills N] [--seed N] [--keep] [--content-dir DIR]
 
 CI runs 50 kills; `--kills 1000` is the long run. Exit 0 when every check held.
 """
@@ -82,6 +82,7 @@ def main():
     ap.add_argument("--kills", type=int, default=50)
     ap.add_argument("--seed", type=int, default=None)
     ap.add_argument("--keep", action="store_true", help="keep the data folder")
+    ap.add_argument("--content-dir", help="the content to play (a long run from a copy stays on one version)")
     args = ap.parse_args()
     seed = args.seed if args.seed is not None else random.randrange(1 << 30)
     rng = random.Random(seed)
@@ -104,7 +105,10 @@ def main():
             f.write(script_from(flushed + 1, WRITES_PER_RUN))
         # Standard error joins standard output, so a failed flush is seen in its place among the
         # printed values (the runner writes both at once, line by line).
-        proc = subprocess.Popen([args.zuzu, "--headless", "--data-dir", data, "--seed", str(k), "--script", script],
+        command = [args.zuzu, "--headless", "--data-dir", data, "--seed", str(k), "--script", script]
+        if args.content_dir:
+            command += ["--content-dir", args.content_dir]
+        proc = subprocess.Popen(command,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
         os.set_blocking(proc.stdout.fileno(), False)
         # Never later than 4 s: a run's writes take far longer (about 8,000 go by a second in
@@ -120,7 +124,8 @@ def main():
                 if seen_first is None:
                     seen_first = time.monotonic() - started
             time.sleep(0.002)
-        if proc.poll() is not None:
+        ended_on_its_own = proc.poll() is not None
+        if ended_on_its_own:
             finished += 1
         proc.send_signal(signal.SIGKILL)
         proc.wait()
@@ -128,6 +133,12 @@ def main():
         rest = proc.stdout.read()
         if rest:
             out += rest
+        if ended_on_its_own and proc.returncode != 0:
+            # The game did not play the script (a scene that does not load, a wrong script), so
+            # what the kills would test is not the game writing.
+            tail = " | ".join(out.decode(errors="replace").splitlines()[-3:])
+            failures.append(f"kill {k}: the run ended on its own with status {proc.returncode}: {tail}")
+            break
         if seen_first is not None and k < 5:
             first_write_s = max(first_write_s, seen_first)
         reported, failed_lines = flushed_values(out.decode(errors="replace"), script)

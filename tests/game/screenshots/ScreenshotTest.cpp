@@ -73,7 +73,7 @@ TEST(Screenshot, ThePhotoIsTheFrameOnTheScreenWithoutTheFlash) {
     ASSERT_EQ(photo.width, int(window.x));
     ASSERT_EQ(photo.height, int(window.y));
     // The camera button's face, beside its icon: its own blue, not washed out by the flash.
-    engine::Rect button = shot.game.host->display()->canvasToWindow({925, 705, 130, 110});
+    engine::Rect button = shot.game.host->display()->canvasToWindow({25, 565, 130, 110});
     engine::Color face = photo.color(int(button.x + 8), int(button.y + button.h / 2));
     EXPECT_TRUE(near(face, engine::Color::rgb8(0x4F, 0xB3, 0xE8, 255))) << face.r << " " << face.g << " " << face.b;
 
