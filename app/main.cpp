@@ -33,6 +33,8 @@ usage: zuzu [options]
   --video-seconds S     desktop stand-in: length of the stand-in video overlay
   --pictures-dir DIR    desktop stand-in: the gallery folder for screenshots (default: Zuzu in
                         $XDG_PICTURES_DIR, else ~/Pictures; headless: DATA-DIR/Pictures/Zuzu)
+  --rate-url URL        desktop stand-in: the page the rating request opens (an http, https or
+                        market link; default: the game's page, https://zuzu.example/)
   --remind              show the pet's reminders the last quit left (desktop notifications
                         at their due times), then exit; for the desktop's autostart
   --help                this text
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--fullscreen") config.fullscreen = true;
         else if (a == "--audio-out" || a == "--mic-file" || a == "--video-ready" || a == "--video-seconds" ||
-                 a == "--pictures-dir")
+                 a == "--pictures-dir" || a == "--rate-url")
             config.settings.emplace_back(a.substr(2), value());
         else {
             std::cerr << "zuzu: unknown option " << a << " (see --help)\n";

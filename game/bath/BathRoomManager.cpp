@@ -85,7 +85,8 @@ void BathRoomManager::InvokePosition() {
 }
 
 void BathRoomManager::Update() {
-    if (engine().input().backPressed()) Close();
+    // The shop opened over this screen takes the back key first.
+    if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) Close();
 }
 
 bool BathRoomManager::owned(int i) { return PlayerPrefs::GetInt(keys::soapOwnedKey(i), 0) == 1; }

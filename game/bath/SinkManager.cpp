@@ -92,7 +92,8 @@ void SinkManager::setTeeth(Color c) {
 }
 
 void SinkManager::Update() {
-    if (engine().input().backPressed()) Close();
+    // The shop opened over this screen takes the back key first.
+    if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) Close();
     if (colorsx.size() < 2) return;
     const Color clean = colorsx[0], dirty = colorsx[1];
     Color now = teethColor();

@@ -11,6 +11,10 @@
 
 namespace zuzu {
 
+namespace {
+constexpr std::string_view kGamePage = "https://zuzu.example/";
+}
+
 std::filesystem::path galleryFolder(const engine::HostConfig& config) {
     if (auto dir = config.setting("pictures-dir")) return *dir;
     // A headless run (a test, a script) keeps every file it writes in its data folder.
@@ -27,6 +31,8 @@ void installNativeBridge(engine::GameHost& host, engine::Engine& engine) {
     settings.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd", "PremisijeZaTalkinga",
                         "GivePremissionToRecordAudioFromAS"};
     settings.galleryDir = galleryFolder(host.config());
+    // The rating request opens the game's own page on the desktop, where there is no store.
+    settings.rateUrl = host.config().setting("rate-url").value_or(std::string(kGamePage));
     engine::installDesktopNative(engine, settings);
     // The receiver of those answers lives for the whole run, not in one scene: a video reward,
     // the availability answers and the rate timer must reach it in the play room, the hub and

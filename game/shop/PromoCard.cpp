@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "game/bath/BathKeys.h"
 #include "game/care/FoodManager.h"
 #include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
@@ -51,7 +52,7 @@ bool PromoCard::wardrobeItemOwned(const std::string& what, int which) {
 }
 
 std::string PromoCard::takenKey() const {
-    if (what == "soap") return std::string(keys::kSoapPrefix) + std::to_string(which + 1);
+    if (what == "soap") return keys::soapOwnedKey(which + 1);
     if (what == "food") return std::string(keys::kFoodAlreadyGot);
     if (what == "potion") return std::string(keys::kPotionAlreadyGot);
     return {};

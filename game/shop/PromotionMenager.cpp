@@ -10,6 +10,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/bath/BathKeys.h"
 #include "game/care/FoodManager.h"
 #include "game/core/GameSounds.h"
 #include "game/rewards/RewardsKeys.h"
@@ -178,7 +179,7 @@ void PromotionMenager::GetRewardWatchVideo() {
     const int w = PlayerPrefs::GetInt(keys::kWhitchPromotion, 0);
     // The reward is what makes a food or potion offer taken for this cycle.
     if (kind == "soap") {
-        PlayerPrefs::SetInt(std::string(keys::kSoapPrefix) + std::to_string(w), 1);
+        PlayerPrefs::SetInt(keys::soapOwnedKey(w), 1);
     } else if (kind == "food") {
         addFoodPack();
         PlayerPrefs::SetInt(keys::kFoodAlreadyGot, 1);

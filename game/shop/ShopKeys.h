@@ -13,12 +13,10 @@ inline constexpr std::string_view kPrefab4 = "Prefab4";          // int: the pot
 inline constexpr std::string_view kWhatPromotion = "whatpromotion";    // string: the kind last chosen for a video
 inline constexpr std::string_view kWhitchPromotion = "whitchpromotion";  // int: its item
 inline constexpr std::string_view kCanEnablePromo = "CanEnablePromo";    // int: 1 runs the promotion countdown
-inline constexpr std::string_view kSoapPrefix = "soap";          // + soap number: int, 1 that soap is owned
 inline constexpr std::string_view kClothPrefix = "5cloth";       // + item: int, 1 that outfit is owned
 inline constexpr std::string_view kSpecialPrefix = "5special";   // + item: int, 1 that costume is owned
 
 inline constexpr std::string_view kShopKeys[] = {kPrefab1, kPrefab2, kPrefab4What, kPrefab4,
                                                  kWhatPromotion, kWhitchPromotion, kCanEnablePromo};
-inline constexpr std::string_view kShopKeyPrefixes[] = {kSoapPrefix};
 
 }  // namespace keys

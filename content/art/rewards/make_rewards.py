@@ -82,6 +82,8 @@ def text(t, size, color, bold=True, **extra):
         if t not in KEY_OF:
             raise KeyError(f'no key for the text "{t}": add it to TEXTS')
         f["text"] = ''
+        # Longer languages shrink to fit the box rather than spill out of it.
+        f.setdefault("minFontSize", round(size * 0.5))
         return {"type": "Text", "fields": f, "_key": KEY_OF[t]}
     return {"type": "Text", "fields": f}
 
@@ -506,11 +508,11 @@ def side_button(name, pos, colour, sprite, label, calls, active=False, size=(130
 
 potion_coin = side_button('PotionCoin', [990, 800], '#8B5CF6', 'reward_potion', '150', [('ArrangManager.ClickOnPotion', False)])
 potion_video = side_button('PotionWatchVideo', [990, 800], '#6C63FF', 'reward_potion', 'Video', ['ArrangManager.WatchvideoPotion'])
-promo_button = side_button('PromotionButton', [90, 650], '#FF4D6D', 'reward_promo_tag', 'Offers', ['ArrangManager.GoToPromo'])
+promo_button = side_button('PromotionButton', [90, 780], '#FF4D6D', 'reward_promo_tag', 'Offers', ['ArrangManager.GoToPromo'])
 # The hour's countdown under the button, shown only while "CanEnablePromo" is 1.
 promo_button["children"].append(ui('Timer', [0, 100], [160, 44], [image(color='#5A3350CC', radius=22)],
                                    [ui('Label', [0, 0], [150, 40], [text('59:59', 30, '#FFFFFF')])]))
-rate_button = side_button('RateButton', [90, 830], '#FF8FB1', 'reward_rate_heart', 'Rate', [('ArrangManager.RatePanelOC', True)],
+rate_button = side_button('RateButton', [90, 950], '#FF8FB1', 'reward_rate_heart', 'Rate', [('ArrangManager.RatePanelOC', True)],
                           active=True)
 
 # The reward panels have a canvas of their own above the house's interface (the arrangement

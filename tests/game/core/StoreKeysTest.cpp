@@ -85,8 +85,7 @@ std::set<std::string> namedKeys() {
 // the shapes of the catalogue's and the brushes' keys.
 bool madeOfNamedParts(std::string_view key) {
     for (auto prefixes : {std::span<const std::string_view>(keys::kCareKeyPrefixes),
-                          std::span<const std::string_view>(keys::kBathKeyPrefixes),
-                          std::span<const std::string_view>(keys::kShopKeyPrefixes)})
+                          std::span<const std::string_view>(keys::kBathKeyPrefixes)})
         for (std::string_view prefix : prefixes)
             if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
     return keys::isCatalogueKey(key) || keys::isMakeUpKey(key) || keys::isNotifyKey(key);
