@@ -1,7 +1,8 @@
 #pragma once
 // The store keys of the settings panel. Values as saves hold them (see game/core/CoreKeys.h);
 // the sound and microphone switches ("SoundOnOff", "MicOnOff") are the voice's keys
-// (game/voice/VoiceKeys.h) and the language the services' (game/services/ServicesKeys.h).
+// (game/voice/VoiceKeys.h) and the language the services' (game/services/ServicesKeys.h). The
+// reminders (game/notify) read the reminder switch from here.
 #include <string_view>
 
 namespace keys {

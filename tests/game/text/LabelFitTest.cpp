@@ -95,7 +95,7 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
     for (const std::string& scene : shippedScenes()) {
         SCOPED_TRACE(scene);
         // A screen that refers to the house's objects ("Main:...") opens over the house, as
-        // in the game; the house's labels are then measured with it once more.
+        // in the game; only the screen's own labels are measured with it.
         if (overTheHouse(scene)) {
             ASSERT_NE(e.scenes().loadNow("Main", LoadMode::Single), nullptr);
             ASSERT_NE(e.scenes().loadNow(scene, LoadMode::Additive), nullptr);
@@ -104,6 +104,7 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
         }
         std::vector<std::pair<Label, std::string>> labels;  // label, key
         for (Component* c : e.AllInstances("tx_LOC")) {
+            if (!c->gameObject()->path().starts_with(scene + ":")) continue;
             auto* loc = static_cast<tx_LOC*>(c);
             auto* text = loc->GetComponent<Text>();
             if (!text) continue;
@@ -111,7 +112,7 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
         }
         // The catalogue's item names all show in the case's name label.
         std::vector<std::string> itemNames;
-        if (ArrangManager::instance && ArrangManager::instance->NameOfAsset) {
+        if (scene == "Main" && ArrangManager::instance && ArrangManager::instance->NameOfAsset) {
             Text* name = ArrangManager::instance->NameOfAsset;
             for (Component* c : e.AllInstances("InstatiateArrangItems"))
                 for (const Elements& item : static_cast<InstatiateArrangItems*>(c)->arrangmentObjects)
