@@ -54,6 +54,9 @@ void DragShower::Awake() {
 void DragShower::OnDestroy() {
     if (instance == this) instance = nullptr;
     click = false;
+    // The bath closed (the back key) while the water ran: the house must not go on counting the
+    // pet as in the bath.
+    if (held_) RoomManager::isinbathorsink = false;
 }
 
 void DragShower::Start() {

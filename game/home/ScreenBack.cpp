@@ -16,7 +16,9 @@ void ScreenBack::Back() {
     auto& scenes = engine().scenes();
     if (overlay) {
         scenes.UnloadScene(gameObject()->scene()->name());
-        if (ArrangManager::instance && ArrangManager::instance->HUD) ArrangManager::instance->HUD->SetActive(true);
+        // Over the bath or the sink the house's HUD stays put away: those screens bring it back.
+        bool careScreen = scenes.IsLoaded("BathRoom") || scenes.IsLoaded("SinkRoom");
+        if (!careScreen && ArrangManager::instance && ArrangManager::instance->HUD) ArrangManager::instance->HUD->SetActive(true);
     } else {
         scenes.LoadScene(returnScene, engine::LoadMode::Single);
     }

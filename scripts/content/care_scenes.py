@@ -42,10 +42,14 @@ def image(sprite_=None, color=None, **k):
     if color: f["color"] = color
     return c("Image", **f)
 def text(t, size, color='#FFFFFF', bold=True, **k): return c("Text", text=t, fontSize=size, color=color, bold=bold, **k)
+# A label the player reads: its words come from the language files by key (tx_LOC).
+def words(key, size, color='#FFFFFF', bold=True): return [text("", size, color, bold), c("tx_LOC", STRING=key)]
 
 
-def button(name, pos, w, h, color, label, calls, label_size=46, children=()):
-    kids = [obj("Label", (0, 0), [rect(w - 20, h - 10), text(label, label_size)])] if label else []
+def button(name, pos, w, h, color, key, calls, label_size=46, children=(), symbol=None):
+    """`key` names the label's words in the language files; `symbol` is a sign shown as it is."""
+    label = [text(symbol, label_size)] if symbol else words(key, label_size) if key else None
+    kids = [obj("Label", (0, 0), [rect(w - 20, h - 10)] + label)] if label else []
     return obj(name, pos, [c("Button", onClick=calls), rect(w, h), image(color=color, cornerRadius=h / 4)], kids + list(children))
 
 
@@ -165,7 +169,7 @@ bath_objects = [
     ]),
     canvas([
         coins_box("Amount", "BathRoomManager.GoToShop"),
-        button("Back", (960, 120), 180, 100, "#FF9A3D", "Back", ["BathRoomManager.Close"]),
+        button("Back", (950, 120), 210, 100, "#FF9A3D", "back", ["BathRoomManager.Close"], 42),
         # Temperature: cold on the left (below 0.2), normal in the middle, hot on the right (above 0.7).
         obj("Temperature", (540, 1640), [rect(600, 80), image("bath_slider_track"), c("Slider", minValue=0, maxValue=1, value=0.5, handle="./Handle")],
             [obj("Handle", (0, 0), [rect(96, 96), image("bath_slider_knob", raycastTarget=False)]),
@@ -174,13 +178,13 @@ bath_objects = [
         obj("SoapsPanel", (0, 1790), [rect(0, 0)], soap_buttons),
         obj("SoapShop", (540, 960), [rect(1080, 1920), image(color="#2A1F2A99")], [
             obj("Card", (0, 0), [rect(760, 860), image(color="#FFF7EC", cornerRadius=60)], [
-                obj("Title", (0, -330), [rect(700, 100), text("A new soap", 64, '#5A3350')]),
+                obj("Title", (0, -330), [rect(700, 100)] + words("a_new_soap", 64, '#5A3350')),
                 obj("Icon", (0, -120), [rect(340, 190), image("bath_soap_1", raycastTarget=False)]),
                 obj("PriceRow", (0, 90), [rect(320, 100), image(color="#FFE7B0", cornerRadius=50)], [
                     obj("Icon", (-90, 0), [rect(76, 76), image("hud_coin", raycastTarget=False)]),
                     obj("Price", (30, 0), [rect(180, 90), text("40", 58, '#7A4B12')])]),
-                button("Buy", (0, 280), 380, 130, "#4CC774", "Buy", ["BathRoomManager.BuyDirect"], 56),
-                button("Close", (330, -380), 100, 100, "#FF7A6B", "X", ["BathRoomManager.DisablePanel"], 52)])], active=False),
+                button("Buy", (0, 280), 380, 130, "#4CC774", "buy", ["BathRoomManager.BuyDirect"], 56),
+                button("Close", (330, -380), 100, 100, "#FF7A6B", None, ["BathRoomManager.DisablePanel"], 52, symbol="✕")])], active=False),
         obj("Fingers", (0, 0), [rect(0, 0)], [finger("Finger0", (910, 1060)), finger("Finger1", (410, 310), down=False), finger("Finger2", (960, 200))]),
     ]),
 ]
@@ -228,7 +232,7 @@ sink_objects = [
     ]),
     canvas([
         coins_box("Amount", "SinkManager.GoToShop"),
-        button("Back", (960, 120), 180, 100, "#FF9A3D", "Back", ["SinkManager.Close"]),
+        button("Back", (950, 120), 210, 100, "#FF9A3D", "back", ["SinkManager.Close"], 42),
         obj("CoinPop", (540, 620), [rect(180, 180), image("sink_coin_pop", raycastTarget=False)],
             [obj("Label", (0, 0), [rect(160, 100), text("+5", 64, '#7A4B12')])], active=False),
         obj("Fingers", (0, 0), [rect(0, 0)], [finger("Finger0", (230, 1480)), finger("Finger1", (840, 1480)), finger("Finger2", (960, 200))]),
@@ -246,7 +250,7 @@ toilet_objects = [
     obj("Wall", (TX, 0), [sprite("toilet_wall", -10, 0)]),
     obj("Floor", (TX, 0), [sprite("toilet_floor", -10, 1)]),
     obj("Room", (TX, 0), [sprite("toilet_room", -10, 2)]),
-    canvas([button("Back", (960, 120), 180, 100, "#FF9A3D", "Back", ["ToiletManager.Close"])]),
+    canvas([button("Back", (950, 120), 210, 100, "#FF9A3D", "back", ["ToiletManager.Close"], 42)]),
 ]
 write("Toilet", "The toilet on a screen of its own, reached only when a scene's control names it; it returns to the house.",
       toilet_objects)
