@@ -12,6 +12,16 @@ def shade(c, s=0.08): return {"color": c, "shade": s}
 def ell(c, r, fill, **k): return dict(type='ellipse', center=c, radius=r, fill=fill, **k)
 def rect(r, fill, radius=0, **k): return dict(type='roundedRect', rect=r, radius=radius, fill=fill, **k)
 def poly(pts, fill, **k): return dict(type='polygon', points=pts, fill=fill, **k)
+
+
+def outlined(width):
+    """ell, rect and poly that outline every shape `width` wide unless told o=0: the style of
+    the food and bath art, whose outline is a darker shade of each fill."""
+    def with_outline(o): return {'outline': o} if o else {}
+    def oell(c, r, fill, o=width, **k): return ell(c, r, fill, **with_outline(o), **k)
+    def orect(r, fill, radius=0, o=width, **k): return rect(r, fill, radius, **with_outline(o), **k)
+    def opoly(pts, fill, o=width, **k): return poly(pts, fill, **with_outline(o), **k)
+    return oell, orect, opoly
 def line(pts, width, color, **k): return dict(type='line', points=pts, width=width, color=color, **k)
 
 
