@@ -2,8 +2,9 @@
 // same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
-// the two ratios; the three kinds of frame are timed in turn, so the ratios hold while the
-// machine's speed drifts.
+// the two ratios; the kinds of frame are timed in turn, so the ratios hold while the machine's
+// speed drifts. home_ms is a frame in which nothing moved; live_ms one after a 60th of a second
+// of play (the pet breathing: what a player's frames are); build_ms the draw list alone.
 //
 // Needs a display (DISPLAY, e.g. an Xvfb). ZUZU_BENCH_RENDER names SDL's render driver:
 // software (the default), or opengl, opengles2, ... for an accelerated one (on a machine
@@ -132,6 +133,9 @@ struct Game {
     }
 
     void homeFrame() { host->display()->present(*host->engine()); }
+    // A 60th of a second of play, not timed: the pet breathes and blinks, so the next frame
+    // has something that moved.
+    void step() { host->engine()->Frame(1.0 / 60); }
     void emptyFrame() {
         SDL_SetRenderDrawColor(sdl, 250, 230, 214, 255);
         SDL_RenderClear(sdl);
@@ -172,31 +176,49 @@ void BM_HomeFrame(benchmark::State& state, const View& view) {
     }
     g.run(view.script);
     g.homeFrame();  // a frame to settle what the view caches
-    std::vector<double> home, raw, empty;
-    for (auto _ : state) {
-        home.push_back(seconds([&] { g.homeFrame(); }));
-        raw.push_back(seconds([&] { g.rawFrame(); }));
-        empty.push_back(seconds([&] { g.emptyFrame(); }));
-    }
     auto* frames = g.host->engine()->services().get<engine::FrameRenderer>();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(g.sdl, &w, &h);
-    double triangles = static_cast<double>(frames->build(*g.host->engine(), engine::Letterbox::fit(w, h)).triangleCount());
-    double mh = median(home), mr = median(raw), me = median(empty);
+    const engine::Letterbox output = engine::Letterbox::fit(w, h);
+    // First frames where nothing moves (the engine is not stepped), then frames of play, each
+    // after a 60th of a second of the game: the pet breathes and blinks, the rest stands still.
+    std::vector<double> home, live, raw, rawLive, empty, build;
+    for (auto _ : state) {
+        home.push_back(seconds([&] { g.homeFrame(); }));
+        build.push_back(seconds([&] { frames->build(*g.host->engine(), output); }));
+        raw.push_back(seconds([&] { g.rawFrame(); }));
+        empty.push_back(seconds([&] { g.emptyFrame(); }));
+    }
+    for (size_t i = 0; i < home.size(); ++i) {
+        g.step();
+        live.push_back(seconds([&] { g.homeFrame(); }));
+        rawLive.push_back(seconds([&] { g.rawFrame(); }));
+    }
+    double triangles = static_cast<double>(frames->build(*g.host->engine(), output).triangleCount());
+    double mh = median(home), ml = median(live), mr = median(raw), me = median(empty);
     state.counters["home_ms"] = mh * 1e3;
     state.counters["raw2000_ms"] = mr * 1e3;
     state.counters["empty_ms"] = me * 1e3;
+    state.counters["build_ms"] = median(build) * 1e3;  // the draw list alone, part of home_ms
     state.counters["triangles"] = triangles;
     state.counters["home/raw"] = mh / mr;
     state.counters["home/empty"] = mh / me;
+    state.counters["live_ms"] = ml * 1e3;
+    state.counters["live/raw"] = ml / median(rawLive);
     state.SetLabel(g.renderer);
+}
+
+// ZUZU_BENCH_FRAMES sets the frames timed per view (40 by default): more for a profiler.
+int iterations() {
+    const char* n = std::getenv("ZUZU_BENCH_FRAMES");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 40;
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const View& v : kViews)
         benchmark::RegisterBenchmark((std::string("BM_HomeFrame/") + v.name).c_str(),
                                      [&v](benchmark::State& s) { BM_HomeFrame(s, v); })
-            ->Iterations(40)
+            ->Iterations(iterations())
             ->Unit(benchmark::kMillisecond);
     return true;
 }();

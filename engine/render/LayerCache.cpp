@@ -33,14 +33,21 @@ const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch>
     }
     const size_t n = batches.size();
     match_.assign(n, -1);
-    size_t j = 0;
-    for (size_t i = 0; i < n; ++i)
-        for (size_t k = j; k < previousCount_ && k < j + kLookahead; ++k)
+    // j: the last frame's batch after the last match. Batches that changed since are taken to
+    // stand for as many of the last frame's, so the search goes on from where they end: a pet
+    // of 30 moving parts must not hide the still interface drawn after it.
+    size_t j = 0, unmatched = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t expected = j + unmatched;
+        const size_t from = expected > j + kLookahead ? expected - kLookahead : j;
+        ++unmatched;
+        for (size_t k = from; k < previousCount_ && k < expected + kLookahead; ++k)
             if (same(batches[i], versions[i], previous_[k], previousVersions_[k])) {
                 match_[i] = static_cast<long>(k);
-                j = k + 1;
+                j = k + 1, unmatched = 0;
                 break;
             }
+    }
 
     steps_.clear();
     next_.clear();
@@ -76,6 +83,7 @@ const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch>
             found->pixels = Bitmap();
         } else {
             layer.id = nextId_++;
+            layer.covered.reset(width, height);
             if (withPixels_ && !spare_.empty()) {
                 layer.pixels = std::move(spare_.back());
                 spare_.pop_back();

@@ -7,7 +7,9 @@
 //
 // A layer is the run drawn over transparent pixels, so its pixels are premultiplied; drawing
 // it "over" the frame gives what drawing its triangles one by one would (within rounding),
-// whatever lies beneath, since "over" is associative.
+// whatever lies beneath, since "over" is associative. Only the tiles it covers are copied.
+// The frame's first layer lies on nothing but the canvas colour: renderers draw it over that
+// colour instead, so that it is opaque and is copied in place of the canvas fill.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,27 +17,30 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TileMask.h"
 
 namespace engine {
 
 class LayerCache {
 public:
-    struct Box {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // output pixels, end exclusive
-    };
+    using Box = PixelBox;
     struct Layer {
         size_t first = 0, count = 0;  // the batches it holds, in the frame it was last drawn
         uint64_t id = 0;              // names the layer for as long as it is kept
-        Bitmap pixels;                // output-sized, premultiplied (none for a GPU's layers)
-        Box bounds;                   // the pixels it may cover
-        bool taken = false;           // moved on to this frame's list already
+        Bitmap pixels;                // output-sized (none for a GPU's layers)
+        TileMask covered;             // where its pixels may be other than transparent
+        // What its pixels were drawn over, set by the renderer: 0 for transparent (the pixels
+        // are then premultiplied), else kOpaque | the RGBA8 colour it was drawn over.
+        uint64_t drawnOver = 0;
+        bool taken = false;  // moved on to this frame's list already
     };
+    static constexpr uint64_t kOpaque = uint64_t{1} << 32;
     // What a frame draws, in order: batches [first, first + count) either from `layer` or one
     // by one (layer == nullptr).
     struct Step {
         size_t first = 0, count = 0;
         Layer* layer = nullptr;
-        bool fresh = false;  // the layer was just made: draw the batches into it first
+        bool fresh = false;  // the layer was just made (its pixels cleared): draw the batches into it first
     };
 
     // Runs shorter than this many triangles are drawn directly: a layer costs a pass over its

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -34,6 +36,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const Te
         std::string_view(info.name) == "software") {
         cpu_ = std::make_unique<SoftwareRenderer>(width, height, textures);
         cpu_->setLayers(true);
+        frameFormat_ = FrameFormat::of(renderer_);
     } else if (drawing == Drawing::Auto && SDL_RenderTargetSupported(renderer_)) {
         premultipliedOver_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -46,6 +49,7 @@ SDL_Texture* SdlRenderer::layerTexture(uint64_t id) {
     SDL_Texture*& t = layerTextures_[id];
     if (t) return t;
     t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     if (!t || SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(premultipliedOver_)) != 0) {
         // No render targets or no such blend mode here after all: draw every triangle.
         log::warn("SdlRenderer: layers unavailable (", SDL_GetError(), "); drawing every triangle");
@@ -61,7 +65,6 @@ void SdlRenderer::setOutputSize(int width, int height) {
     if (width != width_ || height != height_) {
         for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
         layerTextures_.clear();
-        layerBackground_.clear();
         gpuCache_.clear();
     }
     width_ = width, height_ = height;
@@ -96,18 +99,19 @@ void SdlRenderer::draw(const DrawList& list) {
         // The frame's first layer lies on nothing but the canvas colour: drawn over it, it is
         // opaque and replaces the fill. Batches are clipped to the canvas, so the canvas is
         // all it holds.
+        LayerCache::Layer& layer = *step.layer;
         const bool opaque = canvasPending_;
-        const uint64_t background = opaque ? (uint64_t{1} << 32) | clear_.toRGBA8() : 0;
-        uint64_t& drawnOver = layerBackground_[step.layer->id];
-        if (step.fresh || drawnOver != background) {
+        const uint64_t background = opaque ? LayerCache::kOpaque | clear_.toRGBA8() : 0;
+        if (step.fresh || layer.drawnOver != background) {
             SDL_SetRenderTarget(renderer_, target);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             if (opaque) SDL_SetRenderDrawColor(renderer_, canvasColor.r, canvasColor.g, canvasColor.b, 255);
             else SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
             SDL_RenderClear(renderer_);
-            drawGeometry(run);
+            layer.covered.reset(width_, height_);
+            drawGeometry(run, &layer.covered);
             SDL_SetRenderTarget(renderer_, nullptr);
-            drawnOver = background;
+            layer.drawnOver = background;
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (opaque) {
@@ -116,7 +120,7 @@ void SdlRenderer::draw(const DrawList& list) {
             canvasPending_ = false;
         } else {
             SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(premultipliedOver_));
-            SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+            copyCovered(target, layer.covered);
         }
     }
     // Targets of layers no longer kept are freed.
@@ -127,7 +131,6 @@ void SdlRenderer::draw(const DrawList& list) {
             ++it;
         } else {
             SDL_DestroyTexture(it->second);
-            layerBackground_.erase(it->first);
             it = layerTextures_.erase(it);
         }
     }
@@ -161,7 +164,15 @@ void SdlRenderer::beginFrame(Color clear) {
     SDL_Color bars = toSdl(barColor());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-    SDL_RenderClear(renderer_);
+    // Only the bars: the canvas is filled or covered below, and on a rasteriser behind the API
+    // every pixel written twice costs.
+    const SDL_Rect c = pixelRect(letterbox().canvasRect());
+    const SDL_Rect around[4] = {{0, 0, width_, c.y},
+                                {0, c.y + c.h, width_, height_ - c.y - c.h},
+                                {0, c.y, c.x, c.h},
+                                {c.x + c.w, c.y, width_ - c.x - c.w, c.h}};
+    for (const SDL_Rect& r : around)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
     // The canvas is filled when the frame's first batches come (draw), unless a layer covers it.
     clear_ = clear;
     canvasPending_ = true;
@@ -204,7 +215,7 @@ SDL_Texture* SdlRenderer::textureFor(TextureId id) {
     return u.texture;
 }
 
-void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches) {
+void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* touched) {
     Letterbox lb = letterbox();
     Affine2 toOutput = lb.canvasToOutput();
     Rect canvas = lb.canvasRect();
@@ -255,9 +266,47 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches) {
         for (uint32_t i : batch.indices)
             if (i < batch.vertices.size()) indices_.push_back(base + static_cast<int>(i));
         indices_.resize(first + (indices_.size() - first) / 3 * 3);
+        if (touched) cover(*touched, first, state.clip);
     }
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Marks the pixels the triangles from indices_[first] on may cover, within the clip.
+void SdlRenderer::cover(TileMask& mask, size_t first, const SDL_Rect& clip) const {
+    for (size_t i = first; i + 2 < indices_.size(); i += 3) {
+        const SDL_FPoint& a = vertices_[indices_[i]].position;
+        const SDL_FPoint& b = vertices_[indices_[i + 1]].position;
+        const SDL_FPoint& c = vertices_[indices_[i + 2]].position;
+        // A pixel is covered when its centre is inside: floor/ceil keep the box conservative.
+        const int x0 = static_cast<int>(std::floor(std::min({a.x, b.x, c.x})));
+        const int y0 = static_cast<int>(std::floor(std::min({a.y, b.y, c.y})));
+        const int x1 = static_cast<int>(std::ceil(std::max({a.x, b.x, c.x})));
+        const int y1 = static_cast<int>(std::ceil(std::max({a.y, b.y, c.y})));
+        mask.add({std::max(x0, clip.x), std::max(y0, clip.y), std::min(x1, clip.x + clip.w), std::min(y1, clip.y + clip.h)});
+    }
+}
+
+// The layer's target over the frame where it covers anything: one textured quad per rectangle
+// of covered tiles, all in one call.
+void SdlRenderer::copyCovered(SDL_Texture* target, const TileMask& covered) {
+    vertices_.clear();
+    indices_.clear();
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    for (const PixelBox& r : covered.rects()) {
+        const int base = static_cast<int>(vertices_.size());
+        const float x0 = float(r.x0), y0 = float(r.y0), x1 = float(r.x1), y1 = float(r.y1);
+        const SDL_Color white{255, 255, 255, 255};
+        vertices_.push_back({{x0, y0}, white, {x0 / w, y0 / h}});
+        vertices_.push_back({{x1, y0}, white, {x1 / w, y0 / h}});
+        vertices_.push_back({{x1, y1}, white, {x1 / w, y1 / h}});
+        vertices_.push_back({{x0, y1}, white, {x0 / w, y1 / h}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+    if (!indices_.empty() &&
+        SDL_RenderGeometry(renderer_, target, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size())) != 0)
+        log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
 }
 
 void SdlRenderer::endFrame() {
@@ -273,7 +322,7 @@ void SdlRenderer::endFrame() {
     if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
     if (!frame_ || w != image.width || h != image.height) {
         if (frame_) SDL_DestroyTexture(frame_);
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.width,
+        frame_ = SDL_CreateTexture(renderer_, frameFormat_.format, SDL_TEXTUREACCESS_STREAMING, image.width,
                                    image.height);
         if (!frame_) {
             log::error("SdlRenderer: cannot create the frame's texture: ", SDL_GetError());
@@ -281,8 +330,70 @@ void SdlRenderer::endFrame() {
         }
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     }
-    SDL_UpdateTexture(frame_, nullptr, image.pixels.data(), image.width * 4);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) {
+        log::error("SdlRenderer: cannot lock the frame's texture: ", SDL_GetError());
+        return;
+    }
+    for (int y = 0; y < image.height; ++y)
+        frameFormat_.pack(image.at(0, y), reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch),
+                          image.width);
+    SDL_UnlockTexture(frame_);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
+
+SdlRenderer::FrameFormat SdlRenderer::FrameFormat::of(SDL_Renderer* renderer) {
+    // Every channel a whole byte; a missing alpha (XRGB) gets the byte left over.
+    auto layout = [](uint32_t format, FrameFormat& f) {
+        int bpp = 0;
+        Uint32 masks[4] = {0, 0, 0, 0};
+        if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format) ||
+            !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]))
+            return false;
+        if (!masks[3]) masks[3] = ~(masks[0] | masks[1] | masks[2]);
+        for (int c = 0; c < 4; ++c) {
+            if (!masks[c]) return false;
+            const int shift = __builtin_ctz(masks[c]);
+            if (masks[c] >> shift != 0xFF || shift % 8) return false;
+            f.shift[c] = shift;
+        }
+        f.format = format;
+        return true;
+    };
+    FrameFormat f;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window || !layout(SDL_GetWindowPixelFormat(window), f)) layout(SDL_PIXELFORMAT_RGBA32, f);
+    return f;
+}
+
+void SdlRenderer::FrameFormat::pack(const uint8_t* rgba, uint32_t* out, int count) const {
+    const int r = shift[0], g = shift[1], b = shift[2], a = shift[3];
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN && g == 8 && a == 24 && (r == 0 || r == 16)) {
+        // The usual layouts, as whole words: a copy (RGBA in memory), or red and blue swapped
+        // (BGRA in memory, most desktops' windows).
+        if (r == 0) {
+            std::memcpy(out, rgba, size_t(count) * 4);
+            return;
+        }
+        // Four pixels at a time (the compiler's vector types: SIMD where there is any).
+        using Pixels4 = uint32_t __attribute__((vector_size(16)));
+        int x = 0;
+        for (; x + 4 <= count; x += 4) {
+            Pixels4 v;
+            std::memcpy(&v, rgba + x * 4, sizeof v);
+            v = (v & 0xFF00FF00u) | (v >> 16 & 0xFFu) | (v & 0xFFu) << 16;
+            std::memcpy(out + x, &v, sizeof v);
+        }
+        for (; x < count; ++x) {
+            uint32_t v;
+            std::memcpy(&v, rgba + x * 4, 4);
+            out[x] = (v & 0xFF00FF00u) | (v >> 16 & 0xFFu) | (v & 0xFFu) << 16;
+        }
+        return;
+    }
+    for (int x = 0; x < count; ++x, rgba += 4)
+        out[x] = uint32_t(rgba[0]) << r | uint32_t(rgba[1]) << g | uint32_t(rgba[2]) << b | uint32_t(rgba[3]) << a;
 }
 
 Bitmap SdlRenderer::readPixels() {

@@ -27,6 +27,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -59,7 +60,10 @@ public:
 
 private:
     SDL_Texture* textureFor(TextureId id);
-    void drawGeometry(std::span<const DrawBatch> batches);
+    // `touched`, when given, is marked where the batches may draw (a layer being made).
+    void drawGeometry(std::span<const DrawBatch> batches, TileMask* touched = nullptr);
+    void cover(TileMask& mask, size_t first, const SDL_Rect& clip) const;
+    void copyCovered(SDL_Texture* target, const TileMask& covered);
     SDL_Texture* layerTexture(uint64_t id);
     void fillCanvas();  // the canvas colour beginFrame left to draw, unless drawn already
 
@@ -73,6 +77,15 @@ private:
     std::unordered_map<TextureId, Uploaded> uploaded_;
     size_t uploads_ = 0;
     std::unique_ptr<class SoftwareRenderer> cpu_;
+    // cpu_'s picture goes to SDL in the window's own pixel layout where that is 8 bits a
+    // channel, so that SDL copies it to the window without converting every pixel.
+    struct FrameFormat {
+        uint32_t format = 0;            // an SDL_PixelFormatEnum
+        int shift[4] = {0, 8, 16, 24};  // of r, g, b, a in a pixel's 32-bit word
+        static FrameFormat of(SDL_Renderer* renderer);
+        void pack(const uint8_t* rgba, uint32_t* out, int count) const;
+    };
+    FrameFormat frameFormat_;
     SDL_Texture* frame_ = nullptr;  // cpu_'s picture, output-sized
     std::vector<SDL_Vertex> vertices_;  // kept from batch to batch and frame to frame
     std::vector<int> indices_;
@@ -83,9 +96,6 @@ private:
     int premultipliedOver_ = 0;  // an SDL_BlendMode
     Color clear_;                // the canvas colour of this frame
     bool canvasPending_ = false; // beginFrame's canvas fill not drawn yet
-    // What each layer's target was cleared to before its batches: 0 transparent, else the
-    // canvas colour (RGBA8) with bit 32 set.
-    std::unordered_map<uint64_t, uint64_t> layerBackground_;
 };
 
 }  // namespace engine

@@ -96,15 +96,27 @@ void SoftwareRenderer::beginFrame(Color clear) {
     if (image_.empty()) return;
     ClipBox box = canvasBox();
     uint32_t bars = barColor().toRGBA8(), c = clear.toRGBA8();
+    // With layers, the canvas is filled when the first batches are drawn directly: a first layer
+    // covers it with its own opaque pixels.
+    clear_ = clear;
+    canvasPending_ = layersOn_;
     for (int y = 0; y < image_.height; ++y) {
         if (y < box.y0 || y >= box.y1 || box.x0 >= box.x1) {
             fillRow(image_.at(0, y), image_.width, bars);
             continue;
         }
         fillRow(image_.at(0, y), box.x0, bars);
-        fillRow(image_.at(box.x0, y), box.x1 - box.x0, c);
+        if (!canvasPending_) fillRow(image_.at(box.x0, y), box.x1 - box.x0, c);
         if (box.x1 < image_.width) fillRow(image_.at(box.x1, y), image_.width - box.x1, bars);
     }
+}
+
+void SoftwareRenderer::fillCanvas() {
+    if (!canvasPending_) return;
+    canvasPending_ = false;
+    ClipBox box = canvasBox();
+    for (int y = box.y0; y < box.y1 && box.x0 < box.x1; ++y)
+        fillRow(image_.at(box.x0, y), box.x1 - box.x0, clear_.toRGBA8());
 }
 
 void SoftwareRenderer::draw(const DrawList& list) {
@@ -122,43 +134,60 @@ void SoftwareRenderer::draw(const DrawList& list) {
         versions_[i] = batches[i].texture && textures_ ? textures_->version(batches[i].texture) : 0;
     for (const LayerCache::Step& step : layers_.plan(batches, versions_, image_.width, image_.height)) {
         if (!step.layer) {
+            fillCanvas();
             for (size_t i = step.first; i < step.first + step.count; ++i)
                 drawBatch(batches[i], image_, toOutput, canvas, nullptr);
             continue;
         }
-        if (step.fresh) {
-            ClipBox touched{image_.width, image_.height, 0, 0};
+        LayerCache::Layer& layer = *step.layer;
+        const bool opaque = canvasPending_;  // nothing under it but the canvas colour
+        const uint64_t background = opaque ? LayerCache::kOpaque | clear_.toRGBA8() : 0;
+        if (step.fresh || layer.drawnOver != background) {
+            if (!step.fresh) layer.pixels.fill(0);
+            layer.covered.reset(image_.width, image_.height);
+            if (opaque) {
+                for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
+                    fillRow(layer.pixels.at(canvas.x0, y), canvas.x1 - canvas.x0, clear_.toRGBA8());
+                layer.covered.add(canvas);
+            }
             for (size_t i = step.first; i < step.first + step.count; ++i)
-                drawBatch(batches[i], step.layer->pixels, toOutput, canvas, &touched);
-            step.layer->bounds = touched;
+                drawBatch(batches[i], layer.pixels, toOutput, canvas, &layer.covered);
+            layer.drawnOver = background;
         }
-        composite(*step.layer);
+        if (opaque) {
+            for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
+                std::memcpy(image_.at(canvas.x0, y), layer.pixels.at(canvas.x0, y), size_t(canvas.x1 - canvas.x0) * 4);
+            canvasPending_ = false;
+        } else {
+            composite(layer);
+        }
     }
     layers_.remember(batches, versions_);
 }
 
-// The layer's premultiplied pixels "over" the image, which is opaque.
+// The layer's premultiplied pixels "over" the image, which is opaque, where it covers anything.
 void SoftwareRenderer::composite(const LayerCache::Layer& layer) {
-    const ClipBox& b = layer.bounds;
-    for (int y = b.y0; y < b.y1; ++y) {
-        const uint8_t* s = layer.pixels.at(b.x0, y);
-        uint8_t* d = image_.at(b.x0, y);
-        for (int x = b.x0; x < b.x1; ++x, s += 4, d += 4) {
-            const unsigned a = s[3];
-            if (a == 0) continue;
-            if (a == 255) {
-                std::memcpy(d, s, 4);
-                continue;
+    for (const ClipBox& b : layer.covered.rects())
+        for (int y = b.y0; y < b.y1; ++y) {
+            const uint8_t* s = layer.pixels.at(b.x0, y);
+            uint8_t* d = image_.at(b.x0, y);
+            for (int x = b.x0; x < b.x1; ++x, s += 4, d += 4) {
+                const unsigned a = s[3];
+                if (a == 0) continue;
+                if (a == 255) {
+                    std::memcpy(d, s, 4);
+                    continue;
+                }
+                const unsigned inv = 255 - a;
+                for (int c = 0; c < 3; ++c)
+                    d[c] = static_cast<uint8_t>(std::min(255u, s[c] + (d[c] * inv + 127) / 255));
+                d[3] = static_cast<uint8_t>(a + (d[3] * inv + 127) / 255);
             }
-            const unsigned inv = 255 - a;
-            for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(std::min(255u, s[c] + (d[c] * inv + 127) / 255));
-            d[3] = static_cast<uint8_t>(a + (d[3] * inv + 127) / 255);
         }
-    }
 }
 
 void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput,
-                                 const ClipBox& canvas, ClipBox* touched) {
+                                 const ClipBox& canvas, TileMask* touched) {
     const Bitmap* texture = nullptr;
     if (batch.texture != 0) {
         texture = textures_ ? textures_->get(batch.texture) : nullptr;
@@ -183,7 +212,7 @@ void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const A
 }
 
 void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vertex& vb, const Vertex& vc,
-                                    const Bitmap* texture, const ClipBox& clip, ClipBox* touched) {
+                                    const Bitmap* texture, const ClipBox& clip, TileMask* touched) {
     const Vertex* vs[3] = {&va, &vb, &vc};
     FixedVertex f[3];
     for (int k = 0; k < 3; ++k) {
@@ -205,12 +234,8 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
     int64_t py0 = std::max<int64_t>(clip.y0, ceilDiv(minY - kHalf, kSub));
     int64_t py1 = std::min<int64_t>(clip.y1 - 1, floorDiv(maxY - kHalf, kSub));
     if (px0 > px1 || py0 > py1) return;
-    if (touched) {
-        touched->x0 = std::min<int>(touched->x0, static_cast<int>(px0));
-        touched->y0 = std::min<int>(touched->y0, static_cast<int>(py0));
-        touched->x1 = std::max<int>(touched->x1, static_cast<int>(px1 + 1));
-        touched->y1 = std::max<int>(touched->y1, static_cast<int>(py1 + 1));
-    }
+    if (touched)
+        touched->add({static_cast<int>(px0), static_cast<int>(py0), static_cast<int>(px1 + 1), static_cast<int>(py1 + 1)});
 
     // Edge k is opposite vertex k; its value is vertex k's barycentric weight times the area.
     const FixedVertex* ea[3] = {&f[1], &f[2], &f[0]};

@@ -20,7 +20,7 @@ public:
 
     void beginFrame(Color clear) override;
     void draw(const DrawList& list) override;
-    void endFrame() override {}
+    void endFrame() override { fillCanvas(); }  // a frame that drew nothing
     Bitmap readPixels() override { return image_; }
 
     int outputWidth() const override { return image_.width; }
@@ -35,20 +35,23 @@ public:
     const LayerCache& layers() const { return layers_; }
 
 private:
-    using ClipBox = LayerCache::Box;
-    // Draws a batch into `target` (the image or a layer); grows `touched` by the pixels it may cover.
+    using ClipBox = PixelBox;
+    // Draws a batch into `target` (the image or a layer); marks in `touched` the pixels it may cover.
     void drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput, const ClipBox& canvas,
-                   ClipBox* touched);
+                   TileMask* touched);
     void drawTriangle(Bitmap& target, const Vertex& a, const Vertex& b, const Vertex& c, const Bitmap* texture,
-                      const ClipBox& clip, ClipBox* touched);
+                      const ClipBox& clip, TileMask* touched);
     void composite(const LayerCache::Layer& layer);
     ClipBox canvasBox() const;
+    void fillCanvas();  // the canvas colour beginFrame left to draw (layers on), unless drawn already
 
     Bitmap image_;
     const TextureStore* textures_;
     bool layersOn_ = false;
     LayerCache layers_;
     std::vector<uint64_t> versions_;
+    Color clear_;
+    bool canvasPending_ = false;
 };
 
 }  // namespace engine

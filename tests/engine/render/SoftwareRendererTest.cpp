@@ -247,10 +247,11 @@ TEST(SoftwareRenderer, LayersDrawWhatStandsStillOnceAndTheSamePicture) {
     SoftwareRenderer layered(540, 960, &textures), plain(540, 960, &textures);
     layered.setLayers(true);
     DrawList list;
+    Color canvas{0.98f, 0.9f, 0.84f, 1};
     auto both = [&](float moverX, float hudY) {
         frame(list, moverX, hudY);
         for (SoftwareRenderer* r : {&layered, &plain}) {
-            r->beginFrame({0.98f, 0.9f, 0.84f, 1});
+            r->beginFrame(canvas);
             r->draw(list);
             r->endFrame();
         }
@@ -274,6 +275,10 @@ TEST(SoftwareRenderer, LayersDrawWhatStandsStillOnceAndTheSamePicture) {
     EXPECT_EQ(layered.layers().layersDrawn(), 4u);
     EXPECT_EQ(both(360, 1400), 0);  // the HUD moved: drawn as it is, then kept
     EXPECT_EQ(both(380, 1400), 0);
+    EXPECT_EQ(layered.layers().layersDrawn(), 5u);
+    // The first layer is drawn over the canvas colour: a new colour draws it again.
+    canvas = {0.2f, 0.25f, 0.4f, 1};
+    EXPECT_EQ(both(390, 1400), 0);
     EXPECT_EQ(layered.layers().layersDrawn(), 5u);
     layered.setOutputSize(360, 640);
     plain.setOutputSize(360, 640);
