@@ -103,27 +103,36 @@ void DrawList::addTexturedQuad(const Rect& r, TextureId texture, Color tint, Vec
     batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+// Both forms write the vertices in place (resize, then a plain loop): most of a frame's draw
+// list is cached meshes re-emitted here, and push_back per vertex was most of building it.
 void DrawList::addMesh(const Mesh& mesh, const Affine2& local, TextureId texture) {
     if (mesh.empty()) return;
     DrawBatch& batch = batchFor(texture, true);
-    Affine2 t = transform() * local;
-    uint32_t base = static_cast<uint32_t>(batch.vertices.size());
-    batch.vertices.reserve(batch.vertices.size() + mesh.vertices.size());
-    for (const Vertex& v : mesh.vertices) batch.vertices.push_back({t.apply(v.pos), v.color, v.uv});
-    batch.indices.reserve(batch.indices.size() + mesh.indices.size());
-    for (uint32_t i : mesh.indices) batch.indices.push_back(base + i);
+    const Affine2 t = transform() * local;
+    const size_t base = batch.vertices.size();
+    batch.vertices.resize(base + mesh.vertices.size());
+    Vertex* out = batch.vertices.data() + base;
+    for (const Vertex& v : mesh.vertices) *out++ = {t.apply(v.pos), v.color, v.uv};
+    appendIndices(batch, mesh, static_cast<uint32_t>(base));
 }
 
 void DrawList::addMesh(const Mesh& mesh, const Affine2& local, Color tint, TextureId texture) {
     if (mesh.empty()) return;
     DrawBatch& batch = batchFor(texture, true);
-    Affine2 t = transform() * local;
-    uint32_t base = static_cast<uint32_t>(batch.vertices.size());
+    const Affine2 t = transform() * local;
+    const size_t base = batch.vertices.size();
+    batch.vertices.resize(base + mesh.vertices.size());
+    Vertex* out = batch.vertices.data() + base;
     for (const Vertex& v : mesh.vertices)
-        batch.vertices.push_back({t.apply(v.pos),
-                                  {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a},
-                                  v.uv});
-    for (uint32_t i : mesh.indices) batch.indices.push_back(base + i);
+        *out++ = {t.apply(v.pos), {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a}, v.uv};
+    appendIndices(batch, mesh, static_cast<uint32_t>(base));
+}
+
+void DrawList::appendIndices(DrawBatch& batch, const Mesh& mesh, uint32_t base) {
+    const size_t first = batch.indices.size();
+    batch.indices.resize(first + mesh.indices.size());
+    uint32_t* out = batch.indices.data() + first;
+    for (uint32_t i : mesh.indices) *out++ = base + i;
 }
 
 size_t DrawList::vertexCount() const {

@@ -79,6 +79,7 @@ public:
 
 private:
     DrawBatch& batchFor(TextureId texture, bool mesh = false);
+    static void appendIndices(DrawBatch& batch, const Mesh& mesh, uint32_t base);
 
     std::vector<DrawBatch> batches_;  // the first used_ are this frame's; the rest wait, emptied
     size_t used_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/SoftwareRenderer.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +18,13 @@ struct FixedVertex {
 
 int64_t edge(const FixedVertex& a, const FixedVertex& b, int64_t px, int64_t py) {
     return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// std::llround (halves away from zero) without its library call: it was a tenth of a frame.
+inline int64_t roundToInt(double v) {
+    int64_t i = static_cast<int64_t>(v);  // towards zero
+    const double rest = v - static_cast<double>(i);
+    return i + (rest >= 0.5) - (rest <= -0.5);
 }
 
 // floor(a / b) and ceil(a / b) for b > 0.
@@ -39,6 +47,27 @@ inline void blend(uint8_t* d, float r, float g, float b, float a) {
     d[2] = toByte(b * a + d[2] * inv);
     d[3] = toByte(a + d[3] * inv);
 }
+
+// A colour in bytes, blended "over" a pixel in integers (straight alpha, as blend() above).
+struct Span8 {
+    unsigned r, g, b, a;
+    static Span8 of(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+    void blend(uint8_t* d) const {
+        if (a == 0) return;
+        if (a == 255) {
+            d[0] = uint8_t(r), d[1] = uint8_t(g), d[2] = uint8_t(b), d[3] = 255;
+            return;
+        }
+        const unsigned inv = 255 - a;
+        d[0] = uint8_t((r * a + d[0] * inv + 127) / 255);
+        d[1] = uint8_t((g * a + d[1] * inv + 127) / 255);
+        d[2] = uint8_t((b * a + d[2] * inv + 127) / 255);
+        d[3] = uint8_t((a * 255 + d[3] * inv + 127) / 255);
+    }
+};
+
+// A 16.16 fixed-point channel (255 << 16 is full) to a byte, rounded and clamped.
+inline unsigned byteOf(int32_t v) { return static_cast<unsigned>(std::clamp((v + 0x8000) >> 16, 0, 255)); }
 
 void fillRow(uint8_t* d, int count, uint32_t rgba) {
     uint8_t px[4] = {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
@@ -67,6 +96,37 @@ void sample(const Bitmap& img, float u, float v, float out[4]) {
         out[0] = out[1] = out[2] = 0;
     }
     out[3] = acc[3];
+}
+
+// Premultiplied "over" of one pixel: d = s + d * (255 - a) / 255, rounded.
+inline void over(const uint8_t* s, uint8_t* d) {
+    const unsigned a = s[3];
+    if (a == 0) return;
+    if (a == 255) {
+        std::memcpy(d, s, 4);
+        return;
+    }
+    const unsigned inv = 255 - a;
+    for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(std::min(255u, s[c] + (d[c] * inv + 127) / 255));
+    d[3] = static_cast<uint8_t>(a + (d[3] * inv + 127) / 255);
+}
+
+// The same for four pixels at once, in 16-bit lanes (the compiler's vector types: SIMD where
+// there is any), giving the very bytes over() gives: (x + 127) / 255 is x / 255 rounded, which
+// is (t + (t >> 8)) >> 8 for t = x + 128.
+inline void over4(const uint8_t* s, uint8_t* d) {
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Wide = uint16_t __attribute__((vector_size(32)));
+    Bytes sb, db;
+    std::memcpy(&sb, s, 16);
+    std::memcpy(&db, d, 16);
+    const Wide sw = __builtin_convertvector(sb, Wide), dw = __builtin_convertvector(db, Wide);
+    const Wide alpha = __builtin_shufflevector(sw, sw, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const Wide t = dw * (255 - alpha) + 128;
+    Wide out = sw + ((t + (t >> 8)) >> 8);
+    out = out > 255 ? 255 : out;
+    const Bytes ob = __builtin_convertvector(out, Bytes);
+    std::memcpy(d, &ob, 16);
 }
 
 }  // namespace
@@ -166,23 +226,28 @@ void SoftwareRenderer::draw(const DrawList& list) {
 }
 
 // The layer's premultiplied pixels "over" the image, which is opaque, where it covers anything.
+// Four pixels at a time; four transparent ones are skipped and four opaque ones copied, which
+// is most of an interface.
 void SoftwareRenderer::composite(const LayerCache::Layer& layer) {
+    using Alphas = uint32_t __attribute__((vector_size(16)));
     for (const ClipBox& b : layer.covered.rects())
         for (int y = b.y0; y < b.y1; ++y) {
             const uint8_t* s = layer.pixels.at(b.x0, y);
             uint8_t* d = image_.at(b.x0, y);
-            for (int x = b.x0; x < b.x1; ++x, s += 4, d += 4) {
-                const unsigned a = s[3];
-                if (a == 0) continue;
-                if (a == 255) {
-                    std::memcpy(d, s, 4);
+            int x = b.x0;
+            for (; x + 4 <= b.x1; x += 4, s += 16, d += 16) {
+                Alphas four;
+                std::memcpy(&four, s, 16);
+                // The alpha bytes, wherever a word holds them.
+                const Alphas a = four & (std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu);
+                if ((a[0] | a[1] | a[2] | a[3]) == 0) continue;
+                if ((a[0] & a[1] & a[2] & a[3]) == (std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu)) {
+                    std::memcpy(d, s, 16);
                     continue;
                 }
-                const unsigned inv = 255 - a;
-                for (int c = 0; c < 3; ++c)
-                    d[c] = static_cast<uint8_t>(std::min(255u, s[c] + (d[c] * inv + 127) / 255));
-                d[3] = static_cast<uint8_t>(a + (d[3] * inv + 127) / 255);
+                over4(s, d);
             }
+            for (; x < b.x1; ++x, s += 4, d += 4) over(s, d);
         }
 }
 
@@ -219,7 +284,7 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
         float x = vs[k]->pos.x, y = vs[k]->pos.y;
         // Far outside any output (or not a number): skip rather than overflow the fixed point.
         if (!(std::fabs(x) < 1e7f && std::fabs(y) < 1e7f)) return;
-        f[k] = {std::llround(double(x) * kSub), std::llround(double(y) * kSub)};
+        f[k] = {roundToInt(double(x) * kSub), roundToInt(double(y) * kSub)};
     }
     int64_t area = edge(f[0], f[1], f[2].x, f[2].y);
     if (area == 0) return;
@@ -280,7 +345,27 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
                 std::memcpy(&word, flatPx, 4);
                 std::fill(reinterpret_cast<uint32_t*>(d), reinterpret_cast<uint32_t*>(d) + (hi - lo + 1), word);
             } else if (flat) {
-                for (int64_t x = lo; x <= hi; ++x, d += 4) blend(d, c0.r, c0.g, c0.b, c0.a);
+                const Span8 c = Span8::of(c0);
+                for (int64_t x = lo; x <= hi; ++x, d += 4) c.blend(d);
+            } else if (!texture) {
+                // Colours in 16.16 fixed point (0–255 a channel), stepped along the span:
+                // gradients and feathered edges, most of what a moving sprite draws.
+                int64_t off = lo - px0;
+                float l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
+                float l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
+                float l2 = (rowW[2] - bias[2] + stepX[2] * off) * invArea;
+                auto fixed = [](float v) { return static_cast<int32_t>(roundToInt(double(v) * (255 << 16))); };
+                const float v0[4] = {c0.r, c0.g, c0.b, c0.a}, v1[4] = {c1.r, c1.g, c1.b, c1.a},
+                            v2[4] = {c2.r, c2.g, c2.b, c2.a};
+                int32_t ch[4], step[4];
+                for (int k = 0; k < 4; ++k) {
+                    ch[k] = fixed(v0[k] * l0 + v1[k] * l1 + v2[k] * l2);
+                    step[k] = fixed(v0[k] * l0dx + v1[k] * l1dx + v2[k] * l2dx);
+                }
+                for (int64_t x = lo; x <= hi; ++x, d += 4) {
+                    Span8{byteOf(ch[0]), byteOf(ch[1]), byteOf(ch[2]), byteOf(ch[3])}.blend(d);
+                    for (int k = 0; k < 4; ++k) ch[k] += step[k];
+                }
             } else {
                 int64_t off = lo - px0;
                 // Barycentrics at the span start (bias removed: it only decides coverage).
