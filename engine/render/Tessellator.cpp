@@ -174,6 +174,47 @@ void emitFan(Vec2 c, float a0, float sweep, float core, float outer, bool aa, Co
     }
 }
 
+// Whether a radial fill over this contour may be drawn as a fan from the ramp's centre, its
+// colour off by at most kFanLevels levels anywhere. A triangle's colour is linear, and so is
+// the ramp along a ray from the centre, so the fan errs only across each edge, where the
+// distance to the centre bows under the straight line (a flattened ellipse's short edges, not a
+// rectangle's long ones), and past the ramp's radius, where the colour stops changing (a
+// flattened ellipse's corners stand a little out of its bounds' circle). The contour must be
+// convex and hold the centre. `centre` gets the ramp's centre.
+constexpr float kFanLevels = 1.5f;
+
+bool radialFan(const Contour& contour, const Fill& fill, const Rect& bounds, Vec2& centre) {
+    float r = fill.radius;
+    centre = fill.center;
+    if (r <= 0) {
+        centre = {bounds.x + bounds.w / 2, bounds.y + bounds.h / 2};
+        r = std::max(bounds.w, bounds.h) / 2;
+    }
+    const size_t n = contour.size();
+    if (n < 3 || !(r > 0)) return false;
+    const Color &c0 = fill.color, &c1 = fill.color2;
+    const float delta = std::max({std::fabs(c0.r - c1.r), std::fabs(c0.g - c1.g), std::fabs(c0.b - c1.b),
+                                  std::fabs(c0.a - c1.a)});
+    // The error allowed, as a fraction of the radius.
+    const float allowed = delta > 0 ? kFanLevels / 255 / delta : 1;
+    const float orient = signedArea(contour) > 0 ? 1.f : -1.f;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = contour[i], b = contour[(i + 1) % n], c = contour[(i + 2) % n];
+        const float da = (a - centre).length(), db = (b - centre).length();
+        if (da > r * (1 + allowed)) return false;
+        const Vec2 edge = b - a;
+        const float len = edge.length();
+        if (len < 1e-9f) continue;
+        // The centre strictly inside every edge, and every turn the same way.
+        if (cross(edge, centre - a) * orient <= 1e-6f * r * len) return false;
+        if (cross(edge, c - b) * orient < -1e-6f * len * (c - b).length()) return false;
+        // The bow at the edge's middle and at its point nearest the centre.
+        for (float s : {0.5f, std::clamp(dot(centre - a, edge) / (len * len), 0.f, 1.f)})
+            if (da + (db - da) * s - (a + edge * s - centre).length() > allowed * r) return false;
+    }
+    return true;
+}
+
 void subdivideForRadial(Mesh& m, size_t firstIndex, float maxEdge, const Fill& fill, const Rect& bounds) {
     std::vector<uint32_t> tris(m.indices.begin() + firstIndex, m.indices.end());
     m.indices.resize(firstIndex);
@@ -422,8 +463,19 @@ void tessellateFill(const Contour& contourIn, const Fill& fill, const Rect& boun
     for (size_t i = 0; i < n; ++i)
         pushVertex(out, contour[i] - offset[i] * half, colorAt(fill, bounds, contour[i]));
     size_t firstIndex = out.indices.size();
-    for (uint32_t t : tris) out.indices.push_back(base + t);
-    if (fill.kind == FillKind::Radial) {
+    Vec2 centre;
+    const bool fan = fill.kind == FillKind::Radial && radialFan(contour, fill, bounds, centre);
+    if (fan) {
+        // Along every ray from the centre the ramp is linear, and so is a triangle's colour:
+        // a fan from the centre draws it exactly, where cutting small triangles (below) took
+        // a pet's pupil a thousand of them.
+        const uint32_t hub = pushVertex(out, centre, colorAt(fill, bounds, centre));
+        for (size_t i = 0; i < n; ++i)
+            out.indices.insert(out.indices.end(), {hub, base + static_cast<uint32_t>(i), base + static_cast<uint32_t>((i + 1) % n)});
+    } else {
+        for (uint32_t t : tris) out.indices.push_back(base + t);
+    }
+    if (fill.kind == FillKind::Radial && !fan) {
         // Colour is interpolated linearly across a triangle; a radial ramp needs small ones.
         float r = fill.radius > 0 ? fill.radius : std::max(bounds.w, bounds.h) / 2;
         subdivideForRadial(out, firstIndex, std::max(r / 8, 2.f / scale), fill, bounds);

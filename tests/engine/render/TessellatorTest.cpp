@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Tessellator.h"
 
 using namespace engine;
@@ -202,4 +203,56 @@ TEST(Tessellator, GradientsColourVerticesFromTheirPositions) {
     }
     Mesh r = tess(VectorShape::circle({50, 50}, 50, Fill::radial({1, 1, 1}, {0, 0, 0}, {50, 50}, 50)), false);
     for (const Vertex& v : r.vertices) EXPECT_NEAR(v.color.r, 1 - clamp01((v.pos - Vec2{50, 50}).length() / 50), 2e-3f);
+}
+
+// A radial ramp comes out right at every pixel, whether it is drawn as a fan from its centre
+// (an ellipse around it with a soft ramp, as the art has: few triangles) or cut small (a steep
+// ramp, a long-edged rectangle, a centre off to one side); the colour at each covered pixel
+// centre is the ramp's within a few levels.
+TEST(Tessellator, RadialRampsAreRightEverywhereAndEllipsesTakeFewTriangles) {
+    const Color inner{1, 1, 1}, soft{0.85f, 0.8f, 0.75f}, steep{0.1f, 0.2f, 0.6f};
+    struct Case {
+        const char* what;
+        VectorShape shape;
+        Vec2 centre;
+        float radius;
+        size_t maxTriangles;  // 0: any
+    };
+    const Case cases[] = {
+        {"circle, soft", VectorShape::circle({100, 100}, 80, Fill::radial(inner, soft, {100, 100}, 80)), {100, 100}, 80,
+         200},
+        {"ellipse, soft, the ramp's circle its bounds'",
+         VectorShape::ellipse({100, 100}, {60, 90}, Fill::radial(inner, soft)), {100, 100}, 90, 200},
+        {"circle, steep", VectorShape::circle({100, 100}, 80, Fill::radial(inner, steep, {100, 100}, 80)), {100, 100},
+         80, 0},
+        {"rectangle", VectorShape::roundedRect({20, 40, 160, 120}, 0, Fill::radial(inner, soft, {100, 100}, 100)),
+         {100, 100}, 100, 0},
+        {"centre off the shape", VectorShape::circle({100, 100}, 60, Fill::radial(inner, steep, {20, 20}, 200)),
+         {20, 20}, 200, 0},
+    };
+    for (const Case& c : cases) {
+        const Color outer = c.shape.fill.color2;
+        Mesh m = tess(c.shape, false);
+        expectWellFormed(m);
+        if (c.maxTriangles) EXPECT_LE(m.triangleCount(), c.maxTriangles) << c.what;
+        SoftwareRenderer sw(1080, 1920);  // the canvas's own size: output pixels are canvas pixels
+        sw.beginFrame({0, 0, 0, 1});
+        DrawList list;
+        list.addMesh(m);
+        sw.draw(list);
+        int worst = 0, covered = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const Vec2 p{x + 0.5f, y + 0.5f};
+                const uint8_t* px = sw.image().at(x, y);
+                if (px[0] == 0 && px[1] == 0 && px[2] == 0) continue;  // not covered
+                ++covered;
+                float t = std::clamp((p - c.centre).length() / c.radius, 0.f, 1.f);
+                const float want[3] = {inner.r + (outer.r - inner.r) * t, inner.g + (outer.g - inner.g) * t,
+                                       inner.b + (outer.b - inner.b) * t};
+                for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(px[k]) - int(std::lround(want[k] * 255))));
+            }
+        EXPECT_GT(covered, 100) << c.what;
+        EXPECT_LE(worst, 4) << c.what;
+    }
 }
