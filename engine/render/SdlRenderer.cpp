@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -36,7 +35,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const Te
         std::string_view(info.name) == "software") {
         cpu_ = std::make_unique<SoftwareRenderer>(width, height, textures);
         cpu_->setLayers(true);
-        frameFormat_ = FrameFormat::of(renderer_);
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) frameLayout_ = PixelLayout::of(SDL_GetWindowPixelFormat(window));
     } else if (drawing == Drawing::Auto && SDL_RenderTargetSupported(renderer_)) {
         premultipliedOver_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -322,7 +321,7 @@ void SdlRenderer::endFrame() {
     if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
     if (!frame_ || w != image.width || h != image.height) {
         if (frame_) SDL_DestroyTexture(frame_);
-        frame_ = SDL_CreateTexture(renderer_, frameFormat_.format, SDL_TEXTUREACCESS_STREAMING, image.width,
+        frame_ = SDL_CreateTexture(renderer_, frameLayout_.format(), SDL_TEXTUREACCESS_STREAMING, image.width,
                                    image.height);
         if (!frame_) {
             log::error("SdlRenderer: cannot create the frame's texture: ", SDL_GetError());
@@ -337,63 +336,10 @@ void SdlRenderer::endFrame() {
         return;
     }
     for (int y = 0; y < image.height; ++y)
-        frameFormat_.pack(image.at(0, y), reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch),
+        frameLayout_.pack(image.at(0, y), reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch),
                           image.width);
     SDL_UnlockTexture(frame_);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-}
-
-SdlRenderer::FrameFormat SdlRenderer::FrameFormat::of(SDL_Renderer* renderer) {
-    // Every channel a whole byte; a missing alpha (XRGB) gets the byte left over.
-    auto layout = [](uint32_t format, FrameFormat& f) {
-        int bpp = 0;
-        Uint32 masks[4] = {0, 0, 0, 0};
-        if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format) ||
-            !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]))
-            return false;
-        if (!masks[3]) masks[3] = ~(masks[0] | masks[1] | masks[2]);
-        for (int c = 0; c < 4; ++c) {
-            if (!masks[c]) return false;
-            const int shift = __builtin_ctz(masks[c]);
-            if (masks[c] >> shift != 0xFF || shift % 8) return false;
-            f.shift[c] = shift;
-        }
-        f.format = format;
-        return true;
-    };
-    FrameFormat f;
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (!window || !layout(SDL_GetWindowPixelFormat(window), f)) layout(SDL_PIXELFORMAT_RGBA32, f);
-    return f;
-}
-
-void SdlRenderer::FrameFormat::pack(const uint8_t* rgba, uint32_t* out, int count) const {
-    const int r = shift[0], g = shift[1], b = shift[2], a = shift[3];
-    if (SDL_BYTEORDER == SDL_LIL_ENDIAN && g == 8 && a == 24 && (r == 0 || r == 16)) {
-        // The usual layouts, as whole words: a copy (RGBA in memory), or red and blue swapped
-        // (BGRA in memory, most desktops' windows).
-        if (r == 0) {
-            std::memcpy(out, rgba, size_t(count) * 4);
-            return;
-        }
-        // Four pixels at a time (the compiler's vector types: SIMD where there is any).
-        using Pixels4 = uint32_t __attribute__((vector_size(16)));
-        int x = 0;
-        for (; x + 4 <= count; x += 4) {
-            Pixels4 v;
-            std::memcpy(&v, rgba + x * 4, sizeof v);
-            v = (v & 0xFF00FF00u) | (v >> 16 & 0xFFu) | (v & 0xFFu) << 16;
-            std::memcpy(out + x, &v, sizeof v);
-        }
-        for (; x < count; ++x) {
-            uint32_t v;
-            std::memcpy(&v, rgba + x * 4, 4);
-            out[x] = (v & 0xFF00FF00u) | (v >> 16 & 0xFFu) | (v & 0xFFu) << 16;
-        }
-        return;
-    }
-    for (int x = 0; x < count; ++x, rgba += 4)
-        out[x] = uint32_t(rgba[0]) << r | uint32_t(rgba[1]) << g | uint32_t(rgba[2]) << b | uint32_t(rgba[3]) << a;
 }
 
 Bitmap SdlRenderer::readPixels() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/render/LayerCache.h"
+#include "engine/render/PixelLayout.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
 
@@ -77,15 +78,9 @@ private:
     std::unordered_map<TextureId, Uploaded> uploaded_;
     size_t uploads_ = 0;
     std::unique_ptr<class SoftwareRenderer> cpu_;
-    // cpu_'s picture goes to SDL in the window's own pixel layout where that is 8 bits a
-    // channel, so that SDL copies it to the window without converting every pixel.
-    struct FrameFormat {
-        uint32_t format = 0;            // an SDL_PixelFormatEnum
-        int shift[4] = {0, 8, 16, 24};  // of r, g, b, a in a pixel's 32-bit word
-        static FrameFormat of(SDL_Renderer* renderer);
-        void pack(const uint8_t* rgba, uint32_t* out, int count) const;
-    };
-    FrameFormat frameFormat_;
+    // cpu_'s picture goes to SDL in the window's own layout where it can (8 bits a channel), so
+    // that SDL copies it to the window without converting every pixel.
+    PixelLayout frameLayout_;
     SDL_Texture* frame_ = nullptr;  // cpu_'s picture, output-sized
     std::vector<SDL_Vertex> vertices_;  // kept from batch to batch and frame to frame
     std::vector<int> indices_;
