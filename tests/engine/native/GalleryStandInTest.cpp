@@ -132,7 +132,10 @@ TEST(FileNames, PlainNamesAndDistinctPaths) {
 TEST(PicturesFolder, XdgThenHome) {
     const char* oldXdg = std::getenv("XDG_PICTURES_DIR");
     const char* oldHome = std::getenv("HOME");
-    const std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "",
+                      keepConfig = oldConfig ? oldConfig : "";
+    setenv("XDG_CONFIG_HOME", "/nonexistent-zuzu-config", 1);
     setenv("HOME", "/home/player", 1);
     setenv("XDG_PICTURES_DIR", "/home/player/Bilder", 1);
     EXPECT_EQ(userPicturesDir(), fs::path("/home/player/Bilder"));
@@ -142,8 +145,47 @@ TEST(PicturesFolder, XdgThenHome) {
     EXPECT_EQ(userPicturesDir(), fs::path("/home/player/Pictures"));
     unsetenv("HOME");
     EXPECT_TRUE(userPicturesDir().empty());
+    // The desktop's own list of folders, between the variable and ~/Pictures.
+    setenv("HOME", "/home/player", 1);
+    const fs::path config = fs::temp_directory_path() / "zuzu-user-dirs";
+    fs::create_directories(config);
+    std::ofstream(config / "user-dirs.dirs") << "# written by the desktop\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    EXPECT_EQ(userPicturesDir(), fs::path("/home/player/Bilder"));
+    setenv("XDG_PICTURES_DIR", "/media/shots", 1);
+    EXPECT_EQ(userPicturesDir(), fs::path("/media/shots")) << "the variable comes first";
+    unsetenv("XDG_PICTURES_DIR");
+    fs::remove_all(config);
+    if (oldConfig) setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
     if (oldXdg) setenv("XDG_PICTURES_DIR", keepXdg.c_str(), 1);
     if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+}
+
+// The forms the file may hold: "$HOME/..." or an absolute path, quoted, escapes undone, the
+// last line winning; anything else (another variable, no quotes, a relative path) is ignored.
+TEST(PicturesFolder, ReadsTheDesktopsUserDirsFile) {
+    const fs::path home = "/home/pat";
+    struct Case {
+        const char* text;
+        std::optional<fs::path> dir;
+    };
+    const Case cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home / "Bilder"},
+        {"  XDG_PICTURES_DIR=\"/srv/photos\"", fs::path("/srv/photos")},
+        {"XDG_PICTURES_DIR=\"$HOME/My \\\"Pics\\\"\"", home / "My \"Pics\""},
+        {"XDG_PICTURES_DIR=\"$HOME/Old\"\nXDG_PICTURES_DIR=\"$HOME/New\"", home / "New"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"", home / ""},
+        {"# XDG_PICTURES_DIR=\"$HOME/Commented\"", std::nullopt},
+        {"XDG_PICTURES_DIR=$HOME/Unquoted", std::nullopt},
+        {"XDG_PICTURES_DIR=\"$HOMEWORK/x\"", std::nullopt},
+        {"XDG_PICTURES_DIR=\"$XDG_DATA/x\"", std::nullopt},
+        {"XDG_PICTURES_DIR=\"relative/x\"", std::nullopt},
+        {"XDG_PICTURES_DIR=\"$HOME/never closed", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(picturesDirIn(c.text, home), c.dir) << c.text;
+    EXPECT_EQ(picturesDirIn("XDG_PICTURES_DIR=\"$HOME/Bilder\"", fs::path()), std::nullopt) << "no home to put it in";
 }
 
 TEST(UrlOpener, FileLinksKeepOddFolderNamesInThePath) {
