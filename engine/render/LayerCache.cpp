@@ -49,6 +49,7 @@ const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch>
             }
     }
 
+    planned_ = true;
     steps_.clear();
     next_.clear();
     next_.reserve(kMaxLayers);  // steps point into next_: it must not move
@@ -107,7 +108,12 @@ const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch>
 
 void LayerCache::remember(std::span<const DrawBatch> batches, std::span<const uint64_t> versions) {
     if (previous_.size() < batches.size()) previous_.resize(batches.size());
-    for (size_t i = 0; i < batches.size(); ++i) previous_[i] = batches[i];  // reuses their storage
+    // A batch that plan() found equal to the one at its own place is there already: a still
+    // frame copies nothing. The rest reuse their storage.
+    const bool planned = planned_ && match_.size() == batches.size();
+    planned_ = false;
+    for (size_t i = 0; i < batches.size(); ++i)
+        if (!planned || match_[i] != static_cast<long>(i)) previous_[i] = batches[i];
     previousVersions_.assign(versions.begin(), versions.end());
     previousCount_ = batches.size();
 }

@@ -56,7 +56,8 @@ public:
 
     const std::vector<Step>& plan(std::span<const DrawBatch> batches, std::span<const uint64_t> versions, int width,
                                   int height);
-    // After drawing the frame: remembers its batches to match the next one against.
+    // After drawing the frame: remembers its batches to match the next one against (the ones
+    // just planned, when plan() was called for them).
     void remember(std::span<const DrawBatch> batches, std::span<const uint64_t> versions);
     void clear();
 
@@ -69,6 +70,7 @@ private:
     std::vector<uint64_t> previousVersions_;
     size_t previousCount_ = 0;
     std::vector<long> match_;  // per batch of this frame: its index in the last frame, or -1
+    bool planned_ = false;     // match_ is of the batches remember() gets
     std::vector<Layer> layers_, next_;
     std::vector<Step> steps_;
     std::vector<Bitmap> spare_;  // pixels of dropped layers, reused for new ones
