@@ -67,7 +67,9 @@ struct Span8 {
 };
 
 // A 16.16 fixed-point channel (255 << 16 is full) to a byte, rounded and clamped.
-inline unsigned byteOf(int32_t v) { return static_cast<unsigned>(std::clamp((v + 0x8000) >> 16, 0, 255)); }
+inline unsigned byteOf(int64_t v) {
+    return static_cast<unsigned>(std::clamp<int64_t>((v + 0x8000) >> 16, 0, 255));
+}
 
 void fillRow(uint8_t* d, int count, uint32_t rgba) {
     uint8_t px[4] = {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
@@ -354,10 +356,15 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
                 float l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
                 float l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
                 float l2 = (rowW[2] - bias[2] + stepX[2] * off) * invArea;
-                auto fixed = [](float v) { return static_cast<int32_t>(roundToInt(double(v) * (255 << 16))); };
+                // A sliver of a triangle has huge steps: they are held where a span's worth of
+                // them cannot overflow (its few pixels are clamped to the ends anyway).
+                auto fixed = [](float v) {
+                    return std::clamp<int64_t>(roundToInt(std::clamp(double(v), -1e6, 1e6) * (255 << 16)), -(int64_t{1} << 40),
+                                               int64_t{1} << 40);
+                };
                 const float v0[4] = {c0.r, c0.g, c0.b, c0.a}, v1[4] = {c1.r, c1.g, c1.b, c1.a},
                             v2[4] = {c2.r, c2.g, c2.b, c2.a};
-                int32_t ch[4], step[4];
+                int64_t ch[4], step[4];
                 for (int k = 0; k < 4; ++k) {
                     ch[k] = fixed(v0[k] * l0 + v1[k] * l1 + v2[k] * l2);
                     step[k] = fixed(v0[k] * l0dx + v1[k] * l1dx + v2[k] * l2dx);

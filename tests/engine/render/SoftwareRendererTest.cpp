@@ -286,3 +286,25 @@ TEST(SoftwareRenderer, LayersDrawWhatStandsStillOnceAndTheSamePicture) {
     EXPECT_EQ(both(420, 1400), 0);
     EXPECT_EQ(layered.layers().layersDrawn(), 7u);
 }
+
+// Gradients across slivers (a triangle a fraction of a pixel wide and hundreds long, whose
+// colour steps per pixel are huge) stay within their vertices' colours and their bounds.
+TEST(SoftwareRenderer, GradientSliversStayInTheirColoursAndBounds) {
+    Canvas c;
+    DrawList list;
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 0.5f};
+    for (int i = 0; i < 20; ++i) {
+        const float x = 100 + i * 40, w = 0.001f + i * 0.02f;
+        list.addTriangle(Vertex{{x, 100}, red, {}}, Vertex{{x + w, 100}, blue, {}}, Vertex{{x + 3, 900}, red, {}});
+        list.addTriangle(Vertex{{x, 1000}, blue, {}}, Vertex{{x + 30, 1000.0005f}, red, {}}, Vertex{{x + 15, 1001}, blue, {}});
+    }
+    c.r.draw(list);
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x) {
+            const uint8_t* p = c.r.image().at(x, y);
+            if (p[0] == 0 && p[2] == 0) continue;
+            ASSERT_TRUE(x >= 99 && x <= 100 + 19 * 40 + 31 && ((y >= 99 && y <= 901) || (y >= 999 && y <= 1002)))
+                << x << "," << y;
+            EXPECT_EQ(p[1], 0) << x << "," << y << ": only red and blue are in these triangles";
+        }
+}
