@@ -66,6 +66,14 @@ struct Span8 {
     }
 };
 
+// A channel value (0–1) in 16.16 fixed point, 255 << 16 full. A sliver of a triangle has huge
+// steps: they are held where a span's worth of them cannot overflow (its few pixels are clamped
+// to the ends anyway).
+inline int64_t toFixed(float v) {
+    return std::clamp<int64_t>(roundToInt(std::clamp(double(v), -1e6, 1e6) * (255 << 16)), -(int64_t{1} << 40),
+                               int64_t{1} << 40);
+}
+
 // A 16.16 fixed-point channel (255 << 16 is full) to a byte, rounded and clamped.
 inline unsigned byteOf(int64_t v) {
     return static_cast<unsigned>(std::clamp<int64_t>((v + 0x8000) >> 16, 0, 255));
@@ -322,6 +330,11 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
     bool opaqueFlat = flat && c0.a >= 1.f;
     // Per-pixel increments of the interpolated attributes along x.
     float l0dx = stepX[0] * invArea, l1dx = stepX[1] * invArea, l2dx = stepX[2] * invArea;
+    // The same for the integer colour path, once per triangle.
+    const Span8 flatColor = Span8::of(c0);
+    const float v0[4] = {c0.r, c0.g, c0.b, c0.a}, v1[4] = {c1.r, c1.g, c1.b, c1.a}, v2[4] = {c2.r, c2.g, c2.b, c2.a};
+    int64_t colourStep[4];
+    for (int k = 0; k < 4; ++k) colourStep[k] = toFixed(v0[k] * l0dx + v1[k] * l1dx + v2[k] * l2dx);
 
     int64_t sx = px0 * kSub + kHalf, sy = py0 * kSub + kHalf;
     int64_t rowW[3];
@@ -347,55 +360,37 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
                 std::memcpy(&word, flatPx, 4);
                 std::fill(reinterpret_cast<uint32_t*>(d), reinterpret_cast<uint32_t*>(d) + (hi - lo + 1), word);
             } else if (flat) {
-                const Span8 c = Span8::of(c0);
-                for (int64_t x = lo; x <= hi; ++x, d += 4) c.blend(d);
-            } else if (!texture) {
-                // Colours in 16.16 fixed point (0–255 a channel), stepped along the span:
-                // gradients and feathered edges, most of what a moving sprite draws.
-                int64_t off = lo - px0;
-                float l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
-                float l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
-                float l2 = (rowW[2] - bias[2] + stepX[2] * off) * invArea;
-                // A sliver of a triangle has huge steps: they are held where a span's worth of
-                // them cannot overflow (its few pixels are clamped to the ends anyway).
-                auto fixed = [](float v) {
-                    return std::clamp<int64_t>(roundToInt(std::clamp(double(v), -1e6, 1e6) * (255 << 16)), -(int64_t{1} << 40),
-                                               int64_t{1} << 40);
-                };
-                const float v0[4] = {c0.r, c0.g, c0.b, c0.a}, v1[4] = {c1.r, c1.g, c1.b, c1.a},
-                            v2[4] = {c2.r, c2.g, c2.b, c2.a};
-                int64_t ch[4], step[4];
-                for (int k = 0; k < 4; ++k) {
-                    ch[k] = fixed(v0[k] * l0 + v1[k] * l1 + v2[k] * l2);
-                    step[k] = fixed(v0[k] * l0dx + v1[k] * l1dx + v2[k] * l2dx);
-                }
-                for (int64_t x = lo; x <= hi; ++x, d += 4) {
-                    Span8{byteOf(ch[0]), byteOf(ch[1]), byteOf(ch[2]), byteOf(ch[3])}.blend(d);
-                    for (int k = 0; k < 4; ++k) ch[k] += step[k];
-                }
+                for (int64_t x = lo; x <= hi; ++x, d += 4) flatColor.blend(d);
             } else {
                 int64_t off = lo - px0;
                 // Barycentrics at the span start (bias removed: it only decides coverage).
                 float l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
                 float l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
                 float l2 = (rowW[2] - bias[2] + stepX[2] * off) * invArea;
-                // Attributes are planes: evaluate once at the span start, then step along x.
-                float r = c0.r * l0 + c1.r * l1 + c2.r * l2, dr = c0.r * l0dx + c1.r * l1dx + c2.r * l2dx;
-                float g = c0.g * l0 + c1.g * l1 + c2.g * l2, dg = c0.g * l0dx + c1.g * l1dx + c2.g * l2dx;
-                float b = c0.b * l0 + c1.b * l1 + c2.b * l2, db = c0.b * l0dx + c1.b * l1dx + c2.b * l2dx;
-                float a = c0.a * l0 + c1.a * l1 + c2.a * l2, da = c0.a * l0dx + c1.a * l1dx + c2.a * l2dx;
-                float u = vs[0]->uv.x * l0 + vs[1]->uv.x * l1 + vs[2]->uv.x * l2;
-                float v = vs[0]->uv.y * l0 + vs[1]->uv.y * l1 + vs[2]->uv.y * l2;
-                float du = vs[0]->uv.x * l0dx + vs[1]->uv.x * l1dx + vs[2]->uv.x * l2dx;
-                float dv = vs[0]->uv.y * l0dx + vs[1]->uv.y * l1dx + vs[2]->uv.y * l2dx;
-                for (int64_t x = lo; x <= hi; ++x, d += 4, r += dr, g += dg, b += db, a += da, u += du, v += dv) {
-                    if (texture) {
+                if (!texture) {
+                    // Colours in 16.16 fixed point (0–255 a channel), stepped along the span:
+                    // gradients and feathered edges, most of what a moving sprite draws.
+                    int64_t ch[4];
+                    for (int k = 0; k < 4; ++k) ch[k] = toFixed(v0[k] * l0 + v1[k] * l1 + v2[k] * l2);
+                    for (int64_t x = lo; x <= hi; ++x, d += 4) {
+                        Span8{byteOf(ch[0]), byteOf(ch[1]), byteOf(ch[2]), byteOf(ch[3])}.blend(d);
+                        for (int k = 0; k < 4; ++k) ch[k] += colourStep[k];
+                    }
+                } else {
+                    // Attributes are planes: evaluate once at the span start, then step along x.
+                    float r = c0.r * l0 + c1.r * l1 + c2.r * l2, dr = c0.r * l0dx + c1.r * l1dx + c2.r * l2dx;
+                    float g = c0.g * l0 + c1.g * l1 + c2.g * l2, dg = c0.g * l0dx + c1.g * l1dx + c2.g * l2dx;
+                    float b = c0.b * l0 + c1.b * l1 + c2.b * l2, db = c0.b * l0dx + c1.b * l1dx + c2.b * l2dx;
+                    float a = c0.a * l0 + c1.a * l1 + c2.a * l2, da = c0.a * l0dx + c1.a * l1dx + c2.a * l2dx;
+                    float u = vs[0]->uv.x * l0 + vs[1]->uv.x * l1 + vs[2]->uv.x * l2;
+                    float v = vs[0]->uv.y * l0 + vs[1]->uv.y * l1 + vs[2]->uv.y * l2;
+                    float du = vs[0]->uv.x * l0dx + vs[1]->uv.x * l1dx + vs[2]->uv.x * l2dx;
+                    float dv = vs[0]->uv.y * l0dx + vs[1]->uv.y * l1dx + vs[2]->uv.y * l2dx;
+                    for (int64_t x = lo; x <= hi; ++x, d += 4, r += dr, g += dg, b += db, a += da, u += du, v += dv) {
                         float t[4];
                         sample(*texture, u, v, t);
                         blend(d, r * t[0], g * t[1], b * t[2], a * t[3]);
-                        continue;
                     }
-                    blend(d, r, g, b, a);
                 }
             }
         }
