@@ -52,7 +52,8 @@ struct Color {
     }
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
     uint32_t toRGBA8() const {
-        auto c = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+        // lround of the float product, without the call: in double, +0.5 is exact.
+        auto c = [](float v) { return static_cast<uint32_t>(double(std::clamp(v, 0.f, 1.f) * 255.f) + 0.5); };
         return (c(r) << 24) | (c(g) << 16) | (c(b) << 8) | c(a);
     }
 };

@@ -1,8 +1,15 @@
 #include "engine/render/DrawList.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+
+uint64_t newMeshName() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Mesh::append(const Mesh& other) {
     uint32_t base = static_cast<uint32_t>(vertices.size());
@@ -26,8 +33,8 @@ Rect transformBounds(const Affine2& t, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The batches keep their contents: the next frame's batch at the same place may be the same.
 void DrawList::clear() {
-    for (size_t i = 0; i < used_; ++i) batches_[i].vertices.clear(), batches_[i].indices.clear();
     used_ = 0;
     sealed_ = false;
     transforms_.assign(1, Affine2::identity());
@@ -62,6 +69,9 @@ DrawBatch& DrawList::batchFor(TextureId texture, bool mesh) {
         DrawBatch& b = batches_[used_++];
         b.texture = texture;
         b.clip = current;
+        b.vertices.clear();
+        b.indices.clear();
+        b.source = {};
     }
     return batches_[used_ - 1];
 }
@@ -103,36 +113,51 @@ void DrawList::addTexturedQuad(const Rect& r, TextureId texture, Color tint, Vec
     batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-// Both forms write the vertices in place (resize, then a plain loop): most of a frame's draw
-// list is cached meshes re-emitted here, and push_back per vertex was most of building it.
 void DrawList::addMesh(const Mesh& mesh, const Affine2& local, TextureId texture) {
-    if (mesh.empty()) return;
-    DrawBatch& batch = batchFor(texture, true);
-    const Affine2 t = transform() * local;
-    const size_t base = batch.vertices.size();
-    batch.vertices.resize(base + mesh.vertices.size());
-    Vertex* out = batch.vertices.data() + base;
-    for (const Vertex& v : mesh.vertices) *out++ = {t.apply(v.pos), v.color, v.uv};
-    appendIndices(batch, mesh, static_cast<uint32_t>(base));
+    addMesh(mesh, local, {1, 1, 1, 1}, texture);
 }
 
 void DrawList::addMesh(const Mesh& mesh, const Affine2& local, Color tint, TextureId texture) {
     if (mesh.empty()) return;
-    DrawBatch& batch = batchFor(texture, true);
+    writeMesh(batchFor(texture, true), mesh, transform() * local, tint);
+}
+
+void DrawList::addCachedMesh(const Mesh& mesh, uint64_t name, const Affine2& local, Color tint, TextureId texture) {
+    if (mesh.empty()) return;
     const Affine2 t = transform() * local;
+    const MeshSource source{name, t, tint};
+    // A mesh always starts a batch, so this frame's batch goes where batches_[used_] stands.
+    if (name != 0 && used_ < batches_.size()) {
+        const DrawBatch& there = batches_[used_];
+        if (there.source == source && there.texture == texture && there.clip == clip()) {
+            ++used_, ++kept_;
+            sealed_ = true;
+            return;
+        }
+    }
+    DrawBatch& batch = batchFor(texture, true);
+    writeMesh(batch, mesh, t, tint);
+    batch.source = source;
+}
+
+// Written in place (resize, then a plain loop): most of a frame's draw list is cached meshes,
+// and push_back per vertex was most of building it.
+void DrawList::writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, Color tint) {
     const size_t base = batch.vertices.size();
     batch.vertices.resize(base + mesh.vertices.size());
     Vertex* out = batch.vertices.data() + base;
-    for (const Vertex& v : mesh.vertices)
-        *out++ = {t.apply(v.pos), {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a}, v.uv};
-    appendIndices(batch, mesh, static_cast<uint32_t>(base));
-}
-
-void DrawList::appendIndices(DrawBatch& batch, const Mesh& mesh, uint32_t base) {
+    if (tint == Color{1, 1, 1, 1}) {
+        for (const Vertex& v : mesh.vertices) *out++ = {t.apply(v.pos), v.color, v.uv};
+    } else {
+        for (const Vertex& v : mesh.vertices)
+            *out++ = {t.apply(v.pos), {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a},
+                      v.uv};
+    }
     const size_t first = batch.indices.size();
     batch.indices.resize(first + mesh.indices.size());
-    uint32_t* out = batch.indices.data() + first;
-    for (uint32_t i : mesh.indices) *out++ = base + i;
+    uint32_t* indices = batch.indices.data() + first;
+    const uint32_t offset = static_cast<uint32_t>(base);
+    for (uint32_t i : mesh.indices) *indices++ = offset + i;
 }
 
 size_t DrawList::vertexCount() const {

@@ -7,6 +7,10 @@
 // others, which would break painter's order). Each mesh (a sprite) gets a batch of its own too,
 // so a renderer that keeps what stands still between frames (LayerCache) can tell a sprite that
 // moved from its neighbours that did not.
+// A cached mesh (addCachedMesh) names its contents, and a batch is its name, transform and
+// tint: when this frame's batch at a place is the same as last frame's there, its vertices are
+// kept as they stand instead of being written again, and LayerCache compares the names instead
+// of the vertices. A still frame then costs little more than walking the scene.
 // Helpers apply the current transform of the list's transform stack to every vertex, and the
 // current clip (the intersection of pushed clips, as the axis-aligned bounds of each clip rect
 // under the transform in force when it was pushed).
@@ -38,11 +42,24 @@ struct Mesh {
     void append(const Mesh& other);
 };
 
+// A name for a mesh's contents that no other contents ever get (for the life of the process).
+uint64_t newMeshName();
+
+// What a batch of one cached mesh was made of. Two batches with the same source (mesh != 0),
+// texture and clip hold the same triangles.
+struct MeshSource {
+    uint64_t mesh = 0;  // 0: the batch is only its vertices
+    Affine2 transform;
+    Color tint;
+    bool operator==(const MeshSource&) const = default;
+};
+
 struct DrawBatch {
     TextureId texture = 0;
     std::optional<Rect> clip;  // canvas pixels; nothing outside is drawn
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    MeshSource source;
 };
 
 // clear() keeps the batches' storage for the next frame, so a steady frame allocates nothing.
@@ -72,20 +89,28 @@ public:
     void addMesh(const Mesh& mesh, const Affine2& t = Affine2::identity(), TextureId texture = 0);
     // Same, with every vertex colour multiplied by `tint` (fading a cached sprite).
     void addMesh(const Mesh& mesh, const Affine2& t, Color tint, TextureId texture = 0);
+    // Same, for a mesh whose contents `name` (from newMeshName) stands for: never the same name
+    // for other contents. Kept as it stands when last frame drew the same at this place.
+    void addCachedMesh(const Mesh& mesh, uint64_t name, const Affine2& t, Color tint = {1, 1, 1, 1},
+                       TextureId texture = 0);
 
     std::span<const DrawBatch> batches() const { return {batches_.data(), used_}; }
     size_t vertexCount() const;
     size_t triangleCount() const;
+    // Batches of cached meshes kept as they stood from last frame, since the list was made.
+    uint64_t keptBatches() const { return kept_; }
 
 private:
     DrawBatch& batchFor(TextureId texture, bool mesh = false);
-    static void appendIndices(DrawBatch& batch, const Mesh& mesh, uint32_t base);
+    void writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, Color tint);
 
-    std::vector<DrawBatch> batches_;  // the first used_ are this frame's; the rest wait, emptied
+    // The first used_ are this frame's; the rest hold last frame's, to be kept or emptied.
+    std::vector<DrawBatch> batches_;
     size_t used_ = 0;
     bool sealed_ = false;  // the last batch holds a mesh: the next append starts a new one
     std::vector<Affine2> transforms_{Affine2::identity()};
     std::vector<Rect> clips_;
+    uint64_t kept_ = 0;
 };
 
 // Intersection of two rectangles; empty (w = h = 0) when they do not overlap.

@@ -8,8 +8,11 @@ namespace {
 
 constexpr size_t kLookahead = 16;  // batches of the last frame searched past the expected one
 
+// Batches of named meshes are the same when their sources are; the rest by their contents.
 bool same(const DrawBatch& a, uint64_t va, const DrawBatch& b, uint64_t vb) {
-    return a.texture == b.texture && va == vb && a.clip == b.clip && a.vertices.size() == b.vertices.size() &&
+    if (a.texture != b.texture || va != vb || a.clip != b.clip) return false;
+    if (a.source.mesh != 0 || b.source.mesh != 0) return a.source == b.source;
+    return a.vertices.size() == b.vertices.size() &&
            a.indices.size() == b.indices.size() &&
            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0 &&
            std::memcmp(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(uint32_t)) == 0;
@@ -109,11 +112,21 @@ const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch>
 void LayerCache::remember(std::span<const DrawBatch> batches, std::span<const uint64_t> versions) {
     if (previous_.size() < batches.size()) previous_.resize(batches.size());
     // A batch that plan() found equal to the one at its own place is there already: a still
-    // frame copies nothing. The rest reuse their storage.
+    // frame copies nothing. A named mesh is matched by its source alone, so its vertices are
+    // not copied. The rest reuse their storage.
     const bool planned = planned_ && match_.size() == batches.size();
     planned_ = false;
-    for (size_t i = 0; i < batches.size(); ++i)
-        if (!planned || match_[i] != static_cast<long>(i)) previous_[i] = batches[i];
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (planned && match_[i] == static_cast<long>(i)) continue;
+        const DrawBatch& b = batches[i];
+        DrawBatch& kept = previous_[i];
+        if (b.source.mesh == 0) {
+            kept = b;
+            continue;
+        }
+        kept.texture = b.texture, kept.clip = b.clip, kept.source = b.source;
+        kept.vertices.clear(), kept.indices.clear();
+    }
     previousVersions_.assign(versions.begin(), versions.end());
     previousCount_ = batches.size();
 }

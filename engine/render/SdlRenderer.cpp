@@ -256,15 +256,21 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
             flush();
             pending = state;
         }
+        // Written in place: the batches that changed since the last frame come through here
+        // every frame.
         const int base = static_cast<int>(vertices_.size());
+        vertices_.resize(vertices_.size() + batch.vertices.size());
+        SDL_Vertex* out = vertices_.data() + base;
         for (const Vertex& v : batch.vertices) {
-            Vec2 p = toOutput.apply(v.pos);
-            vertices_.push_back({{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
+            const Vec2 p = toOutput.apply(v.pos);
+            *out++ = {{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
         }
         const size_t first = indices_.size();
+        indices_.resize(first + batch.indices.size());
+        int* index = indices_.data() + first;
         for (uint32_t i : batch.indices)
-            if (i < batch.vertices.size()) indices_.push_back(base + static_cast<int>(i));
-        indices_.resize(first + (indices_.size() - first) / 3 * 3);
+            if (i < batch.vertices.size()) *index++ = base + static_cast<int>(i);
+        indices_.resize(first + (index - (indices_.data() + first)) / 3 * 3);
         if (touched) cover(*touched, first, state.clip);
     }
     flush();

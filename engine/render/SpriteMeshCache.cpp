@@ -11,18 +11,19 @@ int SpriteMeshCache::bucketOf(float pixelScale) {
 
 float SpriteMeshCache::bucketScale(int bucket) { return std::exp2(bucket / 4.f); }
 
-const Mesh& SpriteMeshCache::get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
+const CachedMesh& SpriteMeshCache::get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
                                  const TessellationOptions& base) {
     Key key{sprite.id(), materialHash(materials), bucketOf(pixelScale)};
     auto [it, inserted] = entries_.try_emplace(key);
     if (inserted) {
         TessellationOptions o = base;
         o.pixelScale = bucketScale(key.bucket);
-        sprite.tessellate(materials, o, it->second.mesh);
+        sprite.tessellate(materials, o, it->second.cached.mesh);
+        it->second.cached.name = newMeshName();
         ++tessellations_;
     }
     it->second.lastUsed = frame_;
-    return it->second.mesh;
+    return it->second.cached;
 }
 
 void SpriteMeshCache::endFrame() {
@@ -37,17 +38,16 @@ void drawSprite(DrawList& list, const VectorSprite& sprite, const Affine2& t, co
                 float outputScale, SpriteMeshCache* cache, Color tint) {
     float pixelScale = outputScale * (list.transform() * t).scaleFactor();
     if (!(pixelScale > 0)) return;
-    bool tinted = !(tint == Color{1, 1, 1, 1});
     if (cache) {
-        const Mesh& mesh = cache->get(sprite, materials, pixelScale);
-        tinted ? list.addMesh(mesh, t, tint) : list.addMesh(mesh, t);
+        const CachedMesh& cached = cache->get(sprite, materials, pixelScale);
+        list.addCachedMesh(cached.mesh, cached.name, t, tint);
         return;
     }
     Mesh mesh;
     TessellationOptions o;
     o.pixelScale = pixelScale;
     sprite.tessellate(materials, o, mesh);
-    tinted ? list.addMesh(mesh, t, tint) : list.addMesh(mesh, t);
+    list.addMesh(mesh, t, tint);
 }
 
 }  // namespace engine

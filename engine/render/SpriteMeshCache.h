@@ -12,12 +12,18 @@
 
 namespace engine {
 
+// A tessellated sprite and the name of its contents (see DrawList::addCachedMesh).
+struct CachedMesh {
+    Mesh mesh;
+    uint64_t name = 0;
+};
+
 class SpriteMeshCache {
 public:
     explicit SpriteMeshCache(int evictAfterFrames = 300) : evictAfter_(evictAfterFrames) {}
 
     // `pixelScale`: output pixels per sprite unit. The reference stays valid until endFrame().
-    const Mesh& get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
+    const CachedMesh& get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
                     const TessellationOptions& base = {});
     void endFrame();
     void clear() { entries_.clear(); }
@@ -40,7 +46,7 @@ private:
         }
     };
     struct Entry {
-        Mesh mesh;
+        CachedMesh cached;
         uint64_t lastUsed = 0;
     };
     std::unordered_map<Key, Entry, KeyHash> entries_;

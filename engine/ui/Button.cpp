@@ -62,9 +62,7 @@ void Button::Draw(RenderContext& ctx) {
     Rect base{r.x, r.y + baseHeight, r.w, r.h};
     float radius = std::min(face_->cornerRadius > 0 ? face_->cornerRadius : r.h / 4, std::min(r.w, r.h) / 2);
     Color dark{c.r * baseDarken, c.g * baseDarken, c.b * baseDarken, c.a};
-    Mesh m;
-    tessellate(VectorShape::roundedRect(base, radius, Fill::solid(dark)), {ctx.outputScale()}, m);
-    ctx.list.addMesh(m);
+    base_.draw(ctx.list, base, radius, dark, ctx.outputScale());
 }
 
 void Button::Register(ClassBuilder<Button>& b) {

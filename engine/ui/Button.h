@@ -11,6 +11,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/BoxMesh.h"
 #include "engine/ui/OpBinding.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ private:
     Color faceColor_{1, 1, 1, 1};  // the Image's authored colour
     bool pressed_ = false;
     std::vector<std::function<void()>> callbacks_;
+    BoxMesh base_;
 };
 
 }  // namespace engine

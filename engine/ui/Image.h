@@ -1,11 +1,11 @@
 #pragma once
 // An interface picture: a vector sprite (or a plain rounded box) filling its UIRect, tinted by
 // `color`, optionally filled only partly (bars, radial timers).
-#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/BoxMesh.h"
 
 namespace engine {
 
@@ -30,8 +30,7 @@ public:
 
 private:
     // The plain box's mesh, kept while its size, colour and output scale stay the same.
-    struct BoxCache;
-    std::shared_ptr<BoxCache> box_;
+    BoxMesh box_;
 };
 
 }  // namespace engine

@@ -14,13 +14,6 @@
 
 namespace engine {
 
-struct Image::BoxCache {
-    Rect rect;
-    float radius = 0, scale = 0;
-    Color color;
-    Mesh mesh;
-};
-
 namespace {
 
 // The part of `r` a horizontal or vertical fill leaves visible.
@@ -80,14 +73,7 @@ void Image::Draw(RenderContext& ctx) {
             drawSprite(ctx.list, *s, t, {}, ctx.outputScale() * std::max(r.w / b.w, r.h / b.h), &ctx.meshes, color);
         }
     } else {
-        if (!box_) box_ = std::make_shared<BoxCache>();
-        BoxCache& bc = *box_;
-        if (!(bc.rect == r) || bc.radius != cornerRadius || !(bc.color == color) || bc.scale != ctx.outputScale()) {
-            bc = {r, cornerRadius, ctx.outputScale(), color, {}};
-            float radius = std::min(cornerRadius, std::min(r.w, r.h) / 2);
-            tessellate(VectorShape::roundedRect(r, radius, Fill::solid(color)), {ctx.outputScale()}, bc.mesh);
-        }
-        ctx.list.addMesh(bc.mesh);
+        box_.draw(ctx.list, r, cornerRadius, color, ctx.outputScale());
     }
     if (clipped) ctx.list.popClip();
 }
