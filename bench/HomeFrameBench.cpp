@@ -5,6 +5,7 @@
 // the two ratios; the kinds of frame are timed in turn, so the ratios hold while the machine's
 // speed drifts. home_ms is a frame in which nothing moved; live_ms one after a 60th of a second
 // of play (the pet breathing: what a player's frames are); build_ms the draw list alone.
+// live_kept is the share of a moving frame's batches kept as they stood from the frame before.
 //
 // Needs a display (DISPLAY, e.g. an Xvfb). ZUZU_BENCH_RENDER names SDL's render driver:
 // software (the default), or opengl, opengles2, ... for an accelerated one (on a machine
@@ -189,11 +190,16 @@ void BM_HomeFrame(benchmark::State& state, const View& view) {
         raw.push_back(seconds([&] { g.rawFrame(); }));
         empty.push_back(seconds([&] { g.emptyFrame(); }));
     }
+    const engine::DrawList& list = frames->build(*g.host->engine(), output);
+    const uint64_t keptBefore = list.keptBatches();
     for (size_t i = 0; i < home.size(); ++i) {
         g.step();
         live.push_back(seconds([&] { g.homeFrame(); }));
         rawLive.push_back(seconds([&] { g.rawFrame(); }));
     }
+    // The share of a moving frame's batches kept from the frame before (the rest moved).
+    const double keptPerFrame = double(list.keptBatches() - keptBefore) / std::max<size_t>(1, home.size());
+    state.counters["live_kept"] = keptPerFrame / std::max<size_t>(1, list.batches().size());
     double triangles = static_cast<double>(frames->build(*g.host->engine(), output).triangleCount());
     double mh = median(home), ml = median(live), mr = median(raw), me = median(empty);
     state.counters["home_ms"] = mh * 1e3;

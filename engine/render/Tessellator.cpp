@@ -1,6 +1,7 @@
 #include "engine/render/Tessellator.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -183,20 +184,25 @@ void emitFan(Vec2 c, float a0, float sweep, float core, float outer, bool aa, Co
 // convex and hold the centre. `centre` gets the ramp's centre.
 constexpr float kFanLevels = 1.5f;
 
-bool radialFan(const Contour& contour, const Fill& fill, const Rect& bounds, Vec2& centre) {
-    float r = fill.radius;
-    centre = fill.center;
-    if (r <= 0) {
-        centre = {bounds.x + bounds.w / 2, bounds.y + bounds.h / 2};
-        r = std::max(bounds.w, bounds.h) / 2;
-    }
-    const size_t n = contour.size();
-    if (n < 3 || !(r > 0)) return false;
+// The ramp's radius (from its bounds when it names none) and the error a fan may make, as a
+// fraction of the radius.
+float rampRadius(const Fill& fill, const Rect& bounds) {
+    return fill.radius > 0 ? fill.radius : std::max(bounds.w, bounds.h) / 2;
+}
+
+float fanAllowance(const Fill& fill) {
     const Color &c0 = fill.color, &c1 = fill.color2;
     const float delta = std::max({std::fabs(c0.r - c1.r), std::fabs(c0.g - c1.g), std::fabs(c0.b - c1.b),
                                   std::fabs(c0.a - c1.a)});
-    // The error allowed, as a fraction of the radius.
-    const float allowed = delta > 0 ? kFanLevels / 255 / delta : 1;
+    return delta > 0 ? kFanLevels / 255 / delta : 1;
+}
+
+bool radialFan(const Contour& contour, const Fill& fill, const Rect& bounds, Vec2& centre) {
+    const float r = rampRadius(fill, bounds);
+    centre = fill.radius > 0 ? fill.center : Vec2{bounds.x + bounds.w / 2, bounds.y + bounds.h / 2};
+    const size_t n = contour.size();
+    if (n < 3 || !(r > 0)) return false;
+    const float allowed = fanAllowance(fill);
     const float orient = signedArea(contour) > 0 ? 1.f : -1.f;
     for (size_t i = 0; i < n; ++i) {
         const Vec2 a = contour[i], b = contour[(i + 1) % n], c = contour[(i + 2) % n];
@@ -442,6 +448,13 @@ std::vector<Contour> flattenShape(const VectorShape& s, float tol, std::vector<b
     return contours;
 }
 
+float radialFlatness(const Fill& fill, const Rect& bounds) {
+    if (fill.kind != FillKind::Radial) return std::numeric_limits<float>::infinity();
+    // An outline within t of its curve bows about t under it; the margin covers the rest of
+    // the fan's error (the corners standing out of the ramp's circle).
+    return 0.7f * fanAllowance(fill) * rampRadius(fill, bounds);
+}
+
 void tessellateFill(const Contour& contourIn, const Fill& fill, const Rect& bounds, const TessellationOptions& o,
                     Mesh& out) {
     if (fill.kind == FillKind::None) return;
@@ -477,7 +490,7 @@ void tessellateFill(const Contour& contourIn, const Fill& fill, const Rect& boun
     }
     if (fill.kind == FillKind::Radial && !fan) {
         // Colour is interpolated linearly across a triangle; a radial ramp needs small ones.
-        float r = fill.radius > 0 ? fill.radius : std::max(bounds.w, bounds.h) / 2;
+        const float r = rampRadius(fill, bounds);
         subdivideForRadial(out, firstIndex, std::max(r / 8, 2.f / scale), fill, bounds);
     }
     if (!o.antialias) return;
@@ -555,6 +568,10 @@ void tessellate(const VectorShape& shape, const TessellationOptions& o, Mesh& ou
     bool fillable = shape.kind != ShapeKind::Polyline;
     if (fillable && shape.fill.kind != FillKind::None) {
         Rect bounds = contourBounds(contours);
+        if (const float fine = radialFlatness(shape.fill, bounds); fine < o.tolerance / scale) {
+            contours = flattenShape(shape, fine, &closed);
+            bounds = contourBounds(contours);
+        }
         for (size_t i = 0; i < contours.size(); ++i)
             if (closed[i]) tessellateFill(contours[i], shape.fill, bounds, o, out);
     }

@@ -32,6 +32,12 @@ void tessellate(const VectorShape& shape, const TessellationOptions& options, Me
 // point). `closed` tells whether each contour is a loop.
 std::vector<Contour> flattenShape(const VectorShape& shape, float localTolerance, std::vector<bool>* closed = nullptr);
 
+// How finely (a flattening tolerance in shape units) a radial fill's outline must follow its
+// curves for the ramp to be drawn as a fan from its centre: a coarse outline bows too far
+// between points, and the ramp is cut into small triangles instead (a pet's pupil drawn small
+// took a thousand). Infinity for other fills.
+float radialFlatness(const Fill& fill, const Rect& bounds);
+
 // A filled contour with the given fill; `bounds` is what gradients span.
 void tessellateFill(const Contour& contour, const Fill& fill, const Rect& bounds,
                     const TessellationOptions& options, Mesh& out);

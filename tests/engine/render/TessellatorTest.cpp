@@ -217,6 +217,7 @@ TEST(Tessellator, RadialRampsAreRightEverywhereAndEllipsesTakeFewTriangles) {
         Vec2 centre;
         float radius;
         size_t maxTriangles;  // 0: any
+        float pixelScale = 1;  // what the mesh is cut for (it is drawn at 1 all the same)
     };
     const Case cases[] = {
         {"circle, soft", VectorShape::circle({100, 100}, 80, Fill::radial(inner, soft, {100, 100}, 80)), {100, 100}, 80,
@@ -229,10 +230,14 @@ TEST(Tessellator, RadialRampsAreRightEverywhereAndEllipsesTakeFewTriangles) {
          {100, 100}, 100, 0},
         {"centre off the shape", VectorShape::circle({100, 100}, 60, Fill::radial(inner, steep, {20, 20}, 200)),
          {20, 20}, 200, 0},
+        // Cut for a small drawing, the outline is coarse unless the ramp asks for more points;
+        // a fan took it from over a thousand triangles.
+        {"ellipse, soft, cut for a third of its size",
+         VectorShape::ellipse({100, 100}, {60, 90}, Fill::radial(inner, soft)), {100, 100}, 90, 200, 0.3f},
     };
     for (const Case& c : cases) {
         const Color outer = c.shape.fill.color2;
-        Mesh m = tess(c.shape, false);
+        Mesh m = tess(c.shape, false, c.pixelScale);
         expectWellFormed(m);
         if (c.maxTriangles) EXPECT_LE(m.triangleCount(), c.maxTriangles) << c.what;
         SoftwareRenderer sw(1080, 1920);  // the canvas's own size: output pixels are canvas pixels
