@@ -65,6 +65,8 @@ void SdlRenderer::setOutputSize(int width, int height) {
         for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
         layerTextures_.clear();
         gpuCache_.clear();
+        pictures_.clear();
+        freePictures();
     }
     width_ = width, height_ = height;
     if (cpu_ && (cpu_->outputWidth() != width || cpu_->outputHeight() != height)) cpu_->setOutputSize(width, height);
@@ -92,7 +94,7 @@ void SdlRenderer::draw(const DrawList& list) {
         SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
         if (!target) {
             fillCanvas();
-            drawGeometry(run);
+            drawGeometry(run, nullptr, gpuLayers_);
             continue;
         }
         // The frame's first layer lies on nothing but the canvas colour: drawn over it, it is
@@ -139,6 +141,7 @@ void SdlRenderer::draw(const DrawList& list) {
 SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
     for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
+    for (auto& [id, p] : pictureTextures_) SDL_DestroyTexture(p.texture);
     for (auto& [id, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);
 }
@@ -159,6 +162,8 @@ void SdlRenderer::beginFrame(Color clear) {
             ++it;
         }
     }
+    pictures_.beginFrame(width_, height_);
+    freePictures();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color bars = toSdl(barColor());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -214,7 +219,7 @@ SDL_Texture* SdlRenderer::textureFor(TextureId id) {
     return u.texture;
 }
 
-void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* touched) {
+void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* touched, bool pictures) {
     Letterbox lb = letterbox();
     Affine2 toOutput = lb.canvasToOutput();
     Rect canvas = lb.canvasRect();
@@ -249,6 +254,14 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
         Rect clip = batch.clip ? intersect(canvas, transformBounds(toOutput, *batch.clip)) : canvas;
         state.clip = pixelRect(clip);
         if (state.clip.w <= 0 || state.clip.h <= 0) continue;
+        if (pictures) {
+            if (const PictureCache::Use use = pictures_.use(batch, toOutput); use.id) {
+                flush();
+                drawBlend = SDL_BLENDMODE_INVALID;  // drawing the picture may have set it
+                pending = {};
+                if (drawPicture(batch, use, toOutput, state.clip)) continue;
+            }
+        }
         bool opaque = !state.texture;
         for (const Vertex& v : batch.vertices) opaque = opaque && v.color.a >= 1.f;
         state.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -275,6 +288,73 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
     }
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::freePictures() {
+    for (uint64_t id : pictures_.takeDropped())
+        if (auto it = pictureTextures_.find(id); it != pictureTextures_.end()) {
+            SDL_DestroyTexture(it->second.texture);
+            pictureTextures_.erase(it);
+        }
+}
+
+bool SdlRenderer::drawPicture(const DrawBatch& batch, const PictureCache::Use& use, const Affine2& toOutput,
+                              const SDL_Rect& clip) {
+    const PixelBox& box = use.box;
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    PictureTexture& picture = pictureTextures_[use.id];
+    bool redraw = use.redraw;
+    if (!picture.texture || picture.width != w || picture.height != h) {
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+        picture = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+        if (!picture.texture || SDL_SetTextureBlendMode(picture.texture, static_cast<SDL_BlendMode>(premultipliedOver_)) != 0) {
+            if (picture.texture) SDL_DestroyTexture(picture.texture);
+            pictureTextures_.erase(use.id);
+            return false;
+        }
+        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+        redraw = true;
+    }
+    if (redraw) {
+        // Over transparent pixels with the usual blending: premultiplied, as a layer.
+        const Affine2 toPicture = Affine2::translate({float(-box.x0), float(-box.y0)}) * toOutput;
+        vertices_.clear();
+        indices_.clear();
+        for (const Vertex& v : batch.vertices) {
+            const Vec2 p = toPicture.apply(v.pos);
+            vertices_.push_back({{p.x, p.y}, toSdl(v.color), {0, 0}});
+        }
+        for (uint32_t i : batch.indices)
+            if (i < batch.vertices.size()) indices_.push_back(static_cast<int>(i));
+        indices_.resize(indices_.size() / 3 * 3);
+        SDL_SetRenderTarget(renderer_, picture.texture);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                               static_cast<int>(indices_.size())) != 0)
+            log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    // The picture's box, moved to where the sprite is now.
+    const SDL_Color white{255, 255, 255, 255};
+    const Vec2 corners[4] = {{float(box.x0), float(box.y0)}, {float(box.x1), float(box.y0)},
+                             {float(box.x1), float(box.y1)}, {float(box.x0), float(box.y1)}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    vertices_.clear();
+    indices_.clear();
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = use.move.apply(corners[i]);
+        vertices_.push_back({{p.x, p.y}, white, uv[i]});
+    }
+    indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (SDL_RenderGeometry(renderer_, picture.texture, vertices_.data(), 4, indices_.data(), 6) != 0)
+        log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
+    vertices_.clear();
+    indices_.clear();
+    return true;
 }
 
 // Marks the pixels the triangles from indices_[first] on may cover, within the clip.

@@ -14,13 +14,15 @@
 // (the room, under everything) is drawn instead over the canvas colour, so that it is opaque
 // and copied without blending in place of the canvas fill: on a software rasteriser behind an
 // accelerated API (Mesa's llvmpipe) a blended full-window copy and the fill under it were most
-// of the frame.
+// of the frame. Sprites that move from frame to frame are drawn from pictures of their own
+// (PictureCache) as one quad each.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/LayerCache.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/PixelLayout.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
@@ -62,7 +64,12 @@ public:
 private:
     SDL_Texture* textureFor(TextureId id);
     // `touched`, when given, is marked where the batches may draw (a layer being made).
-    void drawGeometry(std::span<const DrawBatch> batches, TileMask* touched = nullptr);
+    // `pictures`: moving sprites may be drawn from their pictures (not into a layer).
+    void drawGeometry(std::span<const DrawBatch> batches, TileMask* touched = nullptr, bool pictures = false);
+    // Draws the batch from its picture, drawing the picture first when asked or when its
+    // texture is new; false when no texture could be had (draw the triangles).
+    bool drawPicture(const DrawBatch& batch, const PictureCache::Use& use, const Affine2& toOutput, const SDL_Rect& clip);
+    void freePictures();  // the textures of pictures the cache dropped
     void cover(TileMask& mask, size_t first, const SDL_Rect& clip) const;
     void copyCovered(SDL_Texture* target, const TileMask& covered);
     SDL_Texture* layerTexture(uint64_t id);
@@ -88,6 +95,12 @@ private:
     LayerCache gpuCache_{false};
     std::vector<uint64_t> versions_;
     std::unordered_map<uint64_t, SDL_Texture*> layerTextures_;
+    PictureCache pictures_;
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<uint64_t, PictureTexture> pictureTextures_;
     int premultipliedOver_ = 0;  // an SDL_BlendMode
     Color clear_;                // the canvas colour of this frame
     bool canvasPending_ = false; // beginFrame's canvas fill not drawn yet

@@ -1,0 +1,96 @@
+#include "engine/render/PictureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void PictureCache::clear() {
+    for (auto& [key, e] : entries_)
+        if (e.id) dropped_.push_back(e.id);
+    entries_.clear();
+    occurrences_.clear();
+    pixels_ = 0;
+}
+
+void PictureCache::beginFrame(int width, int height) {
+    if (width != width_ || height != height_) {
+        clear();
+        width_ = width, height_ = height;
+    }
+    ++frame_;
+    occurrences_.clear();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (frame_ - e.lastSeen <= kKeepFrames) {
+            ++it;
+            continue;
+        }
+        if (e.id) {
+            dropped_.push_back(e.id);
+            pixels_ -= long(e.box.x1 - e.box.x0) * (e.box.y1 - e.box.y0);
+        }
+        it = entries_.erase(it);
+    }
+}
+
+std::vector<uint64_t> PictureCache::takeDropped() {
+    std::vector<uint64_t> out;
+    out.swap(dropped_);
+    return out;
+}
+
+PictureCache::Use PictureCache::use(const DrawBatch& batch, const Affine2& toOutput) {
+    if (batch.source.mesh == 0 || batch.texture != 0 || batch.indices.size() < kMinTriangles * 3 ||
+        batch.vertices.empty())
+        return {};
+    const int occurrence = occurrences_[Key{batch.source.mesh, batch.source.tint}]++;
+    auto [it, fresh] = entries_.try_emplace(Key{batch.source.mesh, batch.source.tint, occurrence});
+    Entry& e = it->second;
+    const bool movingLastFrame = !fresh && e.lastSeen + 1 == frame_;
+    e.lastSeen = frame_;
+    const Affine2& now = batch.source.transform;
+
+    if (e.id) {
+        // From where the picture was drawn to where the sprite is now, in canvas units; its
+        // linear part must stay close to none, or the picture is drawn again.
+        const Affine2 move = now * e.drawnUnder.inverse();
+        const float drift = std::max({std::fabs(move.a - 1), std::fabs(move.b), std::fabs(move.c), std::fabs(move.d - 1)});
+        if (drift <= kDrift) return {e.id, false, e.box, toOutput * move * toOutput.inverse()};
+        // A sprite that keeps turning or growing would be drawn again every frame: then every
+        // other frame draws its triangles.
+        if (e.lastDrawn + 1 == frame_) return {};
+    } else if (!movingLastFrame) {
+        return {};
+    }
+
+    // The picture's box: the batch's output pixels and one more all round (the edge's fading),
+    // within the output, or none (what lies outside would be missing when it moves in).
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vertex& v : batch.vertices) {
+        const Vec2 p = toOutput.apply(v.pos);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const PixelBox box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                       static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    const long area = long(box.x1 - box.x0) * (box.y1 - box.y0);
+    const long held = e.id ? long(e.box.x1 - e.box.x0) * (e.box.y1 - e.box.y0) : 0;
+    const bool inside = box.x0 >= 0 && box.y0 >= 0 && box.x1 <= width_ && box.y1 <= height_ && area > 0;
+    if (!inside || pixels_ - held + area > long(kMaxOutputs) * width_ * height_) {
+        if (e.id) {
+            dropped_.push_back(e.id);
+            pixels_ -= held;
+            e.id = 0;
+        }
+        return {};
+    }
+    if (!e.id) e.id = nextId_++;
+    pixels_ += area - held;
+    e.drawnUnder = now;
+    e.box = box;
+    e.lastDrawn = frame_;
+    ++redraws_;
+    return {e.id, true, box, Affine2::identity()};
+}
+
+}  // namespace engine
