@@ -88,6 +88,10 @@ public:
     Component* FirstInstance(std::string_view className) const;
     std::vector<Component*> AllInstances(std::string_view className) const;
     void forEachComponent(const std::function<void(Component&)>& fn) const;
+    // Every live component in hierarchy order, active and enabled or not, kept until the
+    // hierarchy changes (GameObject::hierarchyVersion). Walk a copy to run anything over them
+    // that may change the hierarchy.
+    const std::vector<Component*>& liveComponents() const { return liveLists().all; }
 
     // Lifecycle plumbing used by GameObject and the loader.
     void activateSubtree(GameObject* root);    // Awake/OnEnable where due
@@ -115,7 +119,6 @@ private:
     void runUpdate();
     void processDestroys();
     void collectLive(std::vector<Component*>& out) const;
-    const std::vector<Component*>& liveComponents() const { return liveLists().all; }
     const LiveLists& liveLists() const;
 
     inline static Engine* current_ = nullptr;

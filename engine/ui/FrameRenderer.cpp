@@ -28,37 +28,34 @@ Color FrameRenderer::clearColor(Engine&) const {
 
 const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
     list_.clear();
-    drawables_.clear();
-    engine.forEachComponent([&](Component& c) {
-        if (c.drawsSomething()) drawables_.push_back(&c);
-    });
+    if (drawablesVersion_ != GameObject::hierarchyVersion()) {
+        drawables_.clear();
+        for (Component* c : engine.liveComponents())
+            if (c->drawsSomething()) {
+                Canvas* canvas = canvasOf(c->gameObject());
+                auto* sprite = canvas ? nullptr : dynamic_cast<SpriteRenderer*>(c);
+                drawables_.push_back({c, sprite, canvas});
+            }
+        drawablesVersion_ = GameObject::hierarchyVersion();
+    }
     RenderContext ctx{list_, output, text_, meshes_, art_, Camera::main(), &textures_};
 
     // The world: sorted by layer and order; equal keys keep hierarchy order.
-    struct WorldItem {
-        SpriteRenderer* r;
-        size_t index;
-    };
-    std::vector<WorldItem> world;
-    struct UiItem {
-        Component* c;
-        int canvasOrder;
-        size_t index;
-    };
-    std::vector<UiItem> ui;
+    world_.clear();
+    ui_.clear();
     for (size_t i = 0; i < drawables_.size(); ++i) {
-        Component* c = drawables_[i];
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(c); sr && !canvasOf(c->gameObject())) world.push_back({sr, i});
-        else if (Canvas* cv = canvasOf(c->gameObject())) ui.push_back({c, cv->sortingOrder, i});
-        else ui.push_back({c, 0, i});
+        const Drawable& d = drawables_[i];
+        if (!d.component->isActiveAndEnabled()) continue;
+        if (d.world) world_.push_back({d.world, i});
+        else ui_.push_back({d.component, d.canvas ? d.canvas->sortingOrder : 0, i});
     }
-    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+    std::stable_sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
         return a.r->sortingOrder < b.r->sortingOrder;
     });
-    for (auto& w : world) w.r->Draw(ctx);
-    std::stable_sort(ui.begin(), ui.end(), [](const UiItem& a, const UiItem& b) { return a.canvasOrder < b.canvasOrder; });
-    for (auto& u : ui) u.c->Draw(ctx);
+    for (auto& w : world_) w.r->Draw(ctx);
+    std::stable_sort(ui_.begin(), ui_.end(), [](const UiItem& a, const UiItem& b) { return a.canvasOrder < b.canvasOrder; });
+    for (auto& u : ui_) u.c->Draw(ctx);
 
     text_.endFrame();
     meshes_.endFrame();

@@ -18,6 +18,8 @@ namespace engine {
 class Engine;
 class Renderer;
 class Component;
+class SpriteRenderer;
+class Canvas;
 struct Bitmap;
 
 class FrameRenderer {
@@ -43,7 +45,26 @@ private:
     SpriteMeshCache meshes_;
     VectorArtLibrary art_;
     DrawList list_;
-    std::vector<Component*> drawables_;
+    // What may draw, with where it draws (the world, or a canvas), found again only when the
+    // hierarchy changed: a frame reads each one's active flag and its canvas's order.
+    struct Drawable {
+        Component* component;
+        SpriteRenderer* world;  // null: drawn in the interface
+        Canvas* canvas;               // the nearest canvas above, if any
+    };
+    std::vector<Drawable> drawables_;
+    uint64_t drawablesVersion_ = 0;
+    struct WorldItem {
+        SpriteRenderer* r;
+        size_t index;
+    };
+    struct UiItem {
+        Component* c;
+        int canvasOrder;
+        size_t index;
+    };
+    std::vector<WorldItem> world_;
+    std::vector<UiItem> ui_;
 };
 
 }  // namespace engine
