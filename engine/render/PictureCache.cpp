@@ -9,6 +9,7 @@ void PictureCache::clear() {
     for (auto& [key, e] : entries_)
         if (e.id) dropped_.push_back(e.id);
     entries_.clear();
+    keys_.clear();
     occurrences_.clear();
     pixels_ = 0;
 }
@@ -28,6 +29,7 @@ void PictureCache::beginFrame(int width, int height) {
         }
         if (e.id) {
             dropped_.push_back(e.id);
+            keys_.erase(e.id);
             pixels_ -= long(e.box.x1 - e.box.x0) * (e.box.y1 - e.box.y0);
         }
         it = entries_.erase(it);
@@ -44,14 +46,13 @@ PictureCache::Use PictureCache::use(const DrawBatch& batch, const Affine2& toOut
     if (batch.source.mesh == 0 || batch.texture != 0 || batch.indices.size() < kMinTriangles * 3 ||
         batch.vertices.empty())
         return {};
-    const int occurrence = occurrences_[Key{batch.source.mesh, batch.source.tint}]++;
-    auto [it, fresh] = entries_.try_emplace(Key{batch.source.mesh, batch.source.tint, occurrence});
+    const Key key{batch.source.mesh, batch.source.tint, occurrences_[Key{batch.source.mesh, batch.source.tint}]++};
+    auto [it, fresh] = entries_.try_emplace(key);
     Entry& e = it->second;
     const bool movingLastFrame = !fresh && e.lastSeen + 1 == frame_;
     e.lastSeen = frame_;
-    const Affine2& now = batch.source.transform;
-
     if (e.id) {
+        const Affine2& now = batch.source.transform;
         // From where the picture was drawn to where the sprite is now, in canvas units; its
         // linear part must stay close to none, or the picture is drawn again.
         const Affine2 move = now * e.drawnUnder.inverse();
@@ -64,6 +65,17 @@ PictureCache::Use PictureCache::use(const DrawBatch& batch, const Affine2& toOut
         return {};
     }
 
+    return drawAnew(key, e, batch, toOutput);
+}
+
+PictureCache::Use PictureCache::redraw(uint64_t id, const DrawBatch& batch, const Affine2& toOutput) {
+    auto key = keys_.find(id);
+    if (key == keys_.end()) return {};
+    auto e = entries_.find(key->second);
+    return e == entries_.end() ? Use{} : drawAnew(e->first, e->second, batch, toOutput);
+}
+
+PictureCache::Use PictureCache::drawAnew(const Key& key, Entry& e, const DrawBatch& batch, const Affine2& toOutput) {
     // The picture's box: the batch's output pixels and one more all round (the edge's fading),
     // within the output, or none (what lies outside would be missing when it moves in).
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -79,14 +91,15 @@ PictureCache::Use PictureCache::use(const DrawBatch& batch, const Affine2& toOut
     if (!inside || pixels_ - held + area > long(kMaxOutputs) * width_ * height_) {
         if (e.id) {
             dropped_.push_back(e.id);
+            keys_.erase(e.id);
             pixels_ -= held;
             e.id = 0;
         }
         return {};
     }
-    if (!e.id) e.id = nextId_++;
+    if (!e.id) keys_[e.id = nextId_++] = key;
     pixels_ += area - held;
-    e.drawnUnder = now;
+    e.drawnUnder = batch.source.transform;
     e.box = box;
     e.lastDrawn = frame_;
     ++redraws_;

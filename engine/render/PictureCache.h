@@ -44,6 +44,10 @@ public:
     void beginFrame(int width, int height);
     // How to draw a batch that moved (not one from a layer). `toOutput`: canvas to output.
     Use use(const DrawBatch& batch, const Affine2& toOutput);
+    // The picture `id` (from this frame's use of `batch`) lost its pixels (its owner's atlas
+    // was started again): it is drawn anew where the sprite is now. Returns its new use, or
+    // none (then draw the triangles).
+    Use redraw(uint64_t id, const DrawBatch& batch, const Affine2& toOutput);
     // Picture ids dropped since the last call: their textures may go.
     std::vector<uint64_t> takeDropped();
     void clear();
@@ -71,7 +75,11 @@ private:
         PixelBox box;
         uint64_t lastSeen = 0, lastDrawn = 0;
     };
+    // Draws the entry's picture anew under the batch's transform (none when it does not fit).
+    Use drawAnew(const Key& key, Entry& e, const DrawBatch& batch, const Affine2& toOutput);
+
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<uint64_t, Key> keys_;  // by picture id
     std::unordered_map<Key, int, KeyHash> occurrences_;  // this frame's, by mesh and tint
     std::vector<uint64_t> dropped_;
     uint64_t frame_ = 0, nextId_ = 1, redraws_ = 0;

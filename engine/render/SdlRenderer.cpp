@@ -67,6 +67,10 @@ void SdlRenderer::setOutputSize(int width, int height) {
         gpuCache_.clear();
         pictures_.clear();
         freePictures();
+        if (atlas_) SDL_DestroyTexture(atlas_);
+        atlas_ = nullptr;
+        if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
+        canvasTexture_ = nullptr;
     }
     width_ = width, height_ = height;
     if (cpu_ && (cpu_->outputWidth() != width || cpu_->outputHeight() != height)) cpu_->setOutputSize(width, height);
@@ -89,40 +93,85 @@ void SdlRenderer::draw(const DrawList& list) {
         versions_[i] = batches[i].texture && textures_ ? textures_->version(batches[i].texture) : 0;
     const SDL_Color canvasColor = toSdl(clear_);
     const SDL_Rect canvas = pixelRect(letterbox().canvasRect());
-    for (const LayerCache::Step& step : gpuCache_.plan(batches, versions_, width_, height_)) {
+    const std::vector<LayerCache::Step>& steps = gpuCache_.plan(batches, versions_, width_, height_);
+    // The frame is drawn into the canvas's own target, where the last frame's picture still
+    // stands, and the whole is then copied to the window, whose back buffer holds nothing from
+    // before. Only the tiles where anything changed are drawn again (the damage): there every
+    // layer is copied again and the canvas filled, and every batch drawn one by one adds its
+    // own tiles, so that it never lands twice on the same pixels.
+    SDL_Texture* frame = canvasTarget();
+    findDamage(batches, steps, frame != nullptr && canvasDrawnOver_ == clear_.toRGBA8());
+    // What is drawn off the frame comes first: the layers made afresh and the pictures of the
+    // sprites that moved, so the frame's target is set once and not switched back and forth.
+    pictureDraws_.assign(batches.size(), {});
+    const bool onCanvasColour = canvasPending_;  // not drawn over yet this frame
+    for (size_t s = 0; s < steps.size(); ++s) {
+        const LayerCache::Step& step = steps[s];
         std::span<const DrawBatch> run = batches.subspan(step.first, step.count);
-        SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
-        if (!target) {
-            fillCanvas();
-            drawGeometry(run, nullptr, gpuLayers_);
+        if (!step.layer) {
+            for (size_t i = step.first; i < step.first + step.count; ++i) preparePicture(batches[i], pictureDraws_[i]);
             continue;
         }
+        SDL_Texture* target = gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
+        if (!target) continue;
         // The frame's first layer lies on nothing but the canvas colour: drawn over it, it is
         // opaque and replaces the fill. Batches are clipped to the canvas, so the canvas is
         // all it holds.
         LayerCache::Layer& layer = *step.layer;
-        const bool opaque = canvasPending_;
+        const bool opaque = s == 0 && onCanvasColour;
         const uint64_t background = opaque ? LayerCache::kOpaque | clear_.toRGBA8() : 0;
-        if (step.fresh || layer.drawnOver != background) {
-            SDL_SetRenderTarget(renderer_, target);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            if (opaque) SDL_SetRenderDrawColor(renderer_, canvasColor.r, canvasColor.g, canvasColor.b, 255);
-            else SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-            SDL_RenderClear(renderer_);
-            layer.covered.reset(width_, height_);
-            drawGeometry(run, &layer.covered);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            layer.drawnOver = background;
+        if (!step.fresh && layer.drawnOver == background) continue;
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        if (opaque) SDL_SetRenderDrawColor(renderer_, canvasColor.r, canvasColor.g, canvasColor.b, 255);
+        else SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        layer.covered.reset(width_, height_);
+        drawGeometry(run, &layer.covered);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        layer.drawnOver = background;
+    }
+
+    // The frame is drawn into the canvas's own target, where the last frame's picture still
+    // stands, and the whole is then copied to the window, whose back buffer holds nothing from
+    // before. Only the tiles where anything changed are drawn again (the damage): there every
+    // layer is copied again and the canvas filled, and every batch drawn one by one adds its
+    // own tiles, so that it never lands twice on the same pixels.
+    limiting_ = frame != nullptr;
+    if (frame) SDL_SetRenderTarget(renderer_, frame);
+    for (size_t s = 0; s < steps.size(); ++s) {
+        const LayerCache::Step& step = steps[s];
+        SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
+        if (!target) {
+            fillCanvas();
+            drawGeometry(batches.subspan(step.first, step.count), nullptr, pictureDraws_.data() + step.first);
+            continue;
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
-        if (opaque) {
+        canvasPending_ = false;
+        if (s == 0 && onCanvasColour) {
+            // The layer covers the canvas: copied wherever the frame is drawn again.
             SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, target, &canvas, &canvas);
-            canvasPending_ = false;
+            if (!limiting_) SDL_RenderCopy(renderer_, target, &canvas, &canvas);
+            else copyCovered(target, damageTiles_);
         } else {
             SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(premultipliedOver_));
-            copyCovered(target, layer.covered);
+            if (!limiting_) {
+                copyCovered(target, step.layer->covered);
+            } else {
+                copyTiles_ = step.layer->covered;
+                copyTiles_.intersect(damageTiles_);
+                copyCovered(target, copyTiles_);
+            }
         }
+    }
+    fillCanvas();  // a frame of no batches
+    if (frame) {
+        limiting_ = false;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame, &canvas, &canvas);
+        canvasDrawnOver_ = clear_.toRGBA8();
     }
     // Targets of layers no longer kept are freed.
     for (auto it = layerTextures_.begin(); it != layerTextures_.end();) {
@@ -140,8 +189,9 @@ void SdlRenderer::draw(const DrawList& list) {
 
 SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
+    if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
     for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
-    for (auto& [id, p] : pictureTextures_) SDL_DestroyTexture(p.texture);
+    if (atlas_) SDL_DestroyTexture(atlas_);
     for (auto& [id, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);
 }
@@ -185,11 +235,74 @@ void SdlRenderer::beginFrame(Color clear) {
 void SdlRenderer::fillCanvas() {
     if (!canvasPending_) return;
     canvasPending_ = false;
+    SDL_Rect canvas = pixelRect(letterbox().canvasRect());
     SDL_Color c = toSdl(clear_);
+    SDL_RenderSetClipRect(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_Rect canvas = pixelRect(letterbox().canvasRect());
-    SDL_RenderFillRect(renderer_, &canvas);
+    if (!limiting_) {
+        SDL_RenderFillRect(renderer_, &canvas);
+    } else {
+        for (const PixelBox& b : damageTiles_.rects()) {
+            const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            SDL_RenderFillRect(renderer_, &r);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SdlRenderer::canvasTarget() {
+    if (canvasTexture_) return canvasTexture_;
+    canvasTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!canvasTexture_) return nullptr;  // then the window is drawn whole each frame
+    SDL_SetTextureBlendMode(canvasTexture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvasTexture_, SDL_ScaleModeNearest);
+    canvasDrawnOver_ = kNothingDrawn;
+    return canvasTexture_;
+}
+
+// The tiles this frame draws again: those of every batch drawn one by one (changed, or in a
+// run too short for a layer), and those of the last frame's batches that none of this frame's
+// is the same as (what moved away or went). `kept`: the canvas target holds the last frame
+// (else every tile).
+void SdlRenderer::findDamage(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps, bool kept) {
+    const Letterbox lb = letterbox();
+    const Affine2 toOutput = lb.canvasToOutput();
+    const std::vector<long>& match = gpuCache_.matches();
+    damageTiles_.reset(width_, height_);
+    bounds_.resize(batches.size());
+    lastUsed_.assign(lastBounds_.size(), 0);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const long k = i < match.size() ? match[i] : -1;
+        if (k >= 0 && static_cast<size_t>(k) < lastBounds_.size()) {
+            bounds_[i] = lastBounds_[k];
+            lastUsed_[k] = 1;
+            continue;
+        }
+        // The vertices' box, two pixels more all round (edges that fade, a picture's filtering),
+        // within the batch's clip.
+        const DrawBatch& b = batches[i];
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Vertex& v : b.vertices) {
+            const Vec2 p = toOutput.apply(v.pos);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        PixelBox box;
+        if (!b.vertices.empty()) {
+            Rect clip = b.clip ? intersect(lb.canvasRect(), transformBounds(toOutput, *b.clip)) : lb.canvasRect();
+            const SDL_Rect r = pixelRect(clip);
+            box = {std::max(int(std::floor(x0)) - 2, r.x), std::max(int(std::floor(y0)) - 2, r.y),
+                   std::min(int(std::ceil(x1)) + 2, r.x + r.w), std::min(int(std::ceil(y1)) + 2, r.y + r.h)};
+        }
+        bounds_[i] = box;
+    }
+    for (const LayerCache::Step& step : steps)
+        if (!step.layer)
+            for (size_t i = step.first; i < step.first + step.count; ++i) damageTiles_.add(bounds_[i]);
+    for (size_t k = 0; k < lastBounds_.size(); ++k)
+        if (!lastUsed_[k]) damageTiles_.add(lastBounds_[k]);
+    lastBounds_.swap(bounds_);
+    if (!kept) damageTiles_.addAll();
 }
 
 SDL_Texture* SdlRenderer::textureFor(TextureId id) {
@@ -219,7 +332,7 @@ SDL_Texture* SdlRenderer::textureFor(TextureId id) {
     return u.texture;
 }
 
-void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* touched, bool pictures) {
+void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* touched, const PictureDraw* pictures) {
     Letterbox lb = letterbox();
     Affine2 toOutput = lb.canvasToOutput();
     Rect canvas = lb.canvasRect();
@@ -254,13 +367,26 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
         Rect clip = batch.clip ? intersect(canvas, transformBounds(toOutput, *batch.clip)) : canvas;
         state.clip = pixelRect(clip);
         if (state.clip.w <= 0 || state.clip.h <= 0) continue;
-        if (pictures) {
-            if (const PictureCache::Use use = pictures_.use(batch, toOutput); use.id) {
+        if (const size_t at = &batch - batches.data(); pictures && pictures[at].use.id) {
+            const PixelBox& place = pictures[at].place;
+            const PictureCache::Use& use = pictures[at].use;
+            const State picture{atlas_, state.clip, SDL_BLENDMODE_BLEND};
+            if (!(picture == pending)) {
                 flush();
-                drawBlend = SDL_BLENDMODE_INVALID;  // drawing the picture may have set it
-                pending = {};
-                if (drawPicture(batch, use, toOutput, state.clip)) continue;
+                pending = picture;
             }
+            // The picture's box, moved to where the sprite is now, sampling its place inside
+            // the gutter.
+            const PixelBox& b = use.box;
+            const SDL_Color white{255, 255, 255, 255};
+            const int base = static_cast<int>(vertices_.size());
+            for (auto [x, y] : {std::pair{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}}) {
+                const Vec2 p = use.move.apply({float(x), float(y)});
+                const float u = float(place.x0 + 1 + x - b.x0) / atlasWidth_, v = float(place.y0 + 1 + y - b.y0) / atlasHeight_;
+                vertices_.push_back({{p.x, p.y}, white, {u, v}});
+            }
+            for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+            continue;
         }
         bool opaque = !state.texture;
         for (const Vertex& v : batch.vertices) opaque = opaque && v.color.a >= 1.f;
@@ -290,71 +416,91 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::freePictures() {
-    for (uint64_t id : pictures_.takeDropped())
-        if (auto it = pictureTextures_.find(id); it != pictureTextures_.end()) {
-            SDL_DestroyTexture(it->second.texture);
-            pictureTextures_.erase(it);
+void SdlRenderer::preparePicture(const DrawBatch& batch, PictureDraw& out) {
+    if (!gpuLayers_ || !atlas()) return;
+    const Affine2 toOutput = letterbox().canvasToOutput();
+    PictureCache::Use use = pictures_.use(batch, toOutput);
+    if (!use.id) return;
+    auto placed = places_.find(use.id);
+    // A picture whose pixels went when the atlas was started again is drawn anew.
+    if (!use.redraw && placed == places_.end()) use = pictures_.redraw(use.id, batch, toOutput);
+    if (!use.id) return;
+    if (!use.redraw) {
+        out = {use, placed->second};
+        return;
+    }
+    // A place of the box's size and a pixel more all round, kept when the size is the same.
+    const int w = use.box.x1 - use.box.x0 + 2, h = use.box.y1 - use.box.y0 + 2;
+    if (placed == places_.end() || placed->second.x1 - placed->second.x0 != w || placed->second.y1 - placed->second.y0 != h) {
+        if (placed != places_.end()) places_.erase(placed);
+        const std::optional<PixelBox> found = packer_.place(w, h);
+        if (!found) {
+            // Full: the atlas starts again with the next frame (pictures already placed in this
+            // one are still to be drawn from it); until then this sprite is drawn as triangles.
+            atlasFull_ = true;
+            return;
         }
+        placed = places_.emplace(use.id, *found).first;
+    }
+    drawIntoAtlas(batch, placed->second, use.box, toOutput);
+    out = {use, placed->second};
 }
 
-bool SdlRenderer::drawPicture(const DrawBatch& batch, const PictureCache::Use& use, const Affine2& toOutput,
-                              const SDL_Rect& clip) {
-    const PixelBox& box = use.box;
-    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
-    PictureTexture& picture = pictureTextures_[use.id];
-    bool redraw = use.redraw;
-    if (!picture.texture || picture.width != w || picture.height != h) {
-        if (picture.texture) SDL_DestroyTexture(picture.texture);
-        picture = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
-        if (!picture.texture || SDL_SetTextureBlendMode(picture.texture, static_cast<SDL_BlendMode>(premultipliedOver_)) != 0) {
-            if (picture.texture) SDL_DestroyTexture(picture.texture);
-            pictureTextures_.erase(use.id);
-            return false;
-        }
-        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-        redraw = true;
+void SdlRenderer::freePictures() {
+    for (uint64_t id : pictures_.takeDropped()) places_.erase(id);
+    if (atlasFull_) {
+        packer_.reset(atlasWidth_, atlasHeight_);
+        places_.clear();
+        atlasFull_ = false;
     }
-    if (redraw) {
-        // Over transparent pixels with the usual blending: premultiplied, as a layer.
-        const Affine2 toPicture = Affine2::translate({float(-box.x0), float(-box.y0)}) * toOutput;
-        vertices_.clear();
-        indices_.clear();
-        for (const Vertex& v : batch.vertices) {
-            const Vec2 p = toPicture.apply(v.pos);
-            vertices_.push_back({{p.x, p.y}, toSdl(v.color), {0, 0}});
-        }
-        for (uint32_t i : batch.indices)
-            if (i < batch.vertices.size()) indices_.push_back(static_cast<int>(i));
-        indices_.resize(indices_.size() / 3 * 3);
-        SDL_SetRenderTarget(renderer_, picture.texture);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        if (SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                               static_cast<int>(indices_.size())) != 0)
-            log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
-        SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+SDL_Texture* SdlRenderer::atlas() {
+    if (atlas_ || atlasFailed_) return atlas_;
+    int maxW = 4096, maxH = 4096;
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+        maxW = info.max_texture_width, maxH = info.max_texture_height;
+    // As many pixels as the pictures may hold together (PictureCache::kMaxOutputs outputs).
+    atlasWidth_ = std::min(maxW, width_ * PictureCache::kMaxOutputs), atlasHeight_ = std::min(maxH, height_);
+    atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, atlasWidth_, atlasHeight_);
+    if (!atlas_ || SDL_SetTextureBlendMode(atlas_, static_cast<SDL_BlendMode>(premultipliedOver_)) != 0) {
+        log::warn("SdlRenderer: no atlas for moving sprites (", SDL_GetError(), "); drawing their triangles");
+        if (atlas_) SDL_DestroyTexture(atlas_);
+        atlas_ = nullptr;
+        atlasFailed_ = true;
+        return nullptr;
     }
-    // The picture's box, moved to where the sprite is now.
-    const SDL_Color white{255, 255, 255, 255};
-    const Vec2 corners[4] = {{float(box.x0), float(box.y0)}, {float(box.x1), float(box.y0)},
-                             {float(box.x1), float(box.y1)}, {float(box.x0), float(box.y1)}};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    vertices_.clear();
-    indices_.clear();
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = use.move.apply(corners[i]);
-        vertices_.push_back({{p.x, p.y}, white, uv[i]});
+    SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeLinear);
+    packer_.reset(atlasWidth_, atlasHeight_);
+    places_.clear();
+    return atlas_;
+}
+
+// Over transparent pixels with the usual blending, so the picture is premultiplied (a layer's
+// way), into its place inside a transparent gutter.
+void SdlRenderer::drawIntoAtlas(const DrawBatch& batch, const PixelBox& place, const PixelBox& box, const Affine2& toOutput) {
+    const Affine2 toPlace = Affine2::translate({float(place.x0 + 1 - box.x0), float(place.y0 + 1 - box.y0)}) * toOutput;
+    pictureVertices_.clear();
+    pictureIndices_.clear();
+    for (const Vertex& v : batch.vertices) {
+        const Vec2 p = toPlace.apply(v.pos);
+        pictureVertices_.push_back({{p.x, p.y}, toSdl(v.color), {0, 0}});
     }
-    indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
-    SDL_RenderSetClipRect(renderer_, &clip);
-    if (SDL_RenderGeometry(renderer_, picture.texture, vertices_.data(), 4, indices_.data(), 6) != 0)
+    for (uint32_t i : batch.indices)
+        if (i < batch.vertices.size()) pictureIndices_.push_back(static_cast<int>(i));
+    pictureIndices_.resize(pictureIndices_.size() / 3 * 3);
+    const SDL_Rect r{place.x0, place.y0, place.x1 - place.x0, place.y1 - place.y0};
+    SDL_SetRenderTarget(renderer_, atlas_);
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(renderer_, nullptr, pictureVertices_.data(), static_cast<int>(pictureVertices_.size()),
+                           pictureIndices_.data(), static_cast<int>(pictureIndices_.size())) != 0)
         log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
-    vertices_.clear();
-    indices_.clear();
-    return true;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 // Marks the pixels the triangles from indices_[first] on may cover, within the clip.

@@ -24,6 +24,7 @@
 #include "engine/render/LayerCache.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PixelLayout.h"
+#include "engine/render/ShelfPacker.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
 
@@ -63,17 +64,27 @@ public:
 
 private:
     SDL_Texture* textureFor(TextureId id);
+    // A batch drawn from its picture: the picture's use and its place in the atlas.
+    struct PictureDraw {
+        PictureCache::Use use;  // use.id 0: the batch's triangles
+        PixelBox place;
+    };
     // `touched`, when given, is marked where the batches may draw (a layer being made).
-    // `pictures`: moving sprites may be drawn from their pictures (not into a layer).
-    void drawGeometry(std::span<const DrawBatch> batches, TileMask* touched = nullptr, bool pictures = false);
-    // Draws the batch from its picture, drawing the picture first when asked or when its
-    // texture is new; false when no texture could be had (draw the triangles).
-    bool drawPicture(const DrawBatch& batch, const PictureCache::Use& use, const Affine2& toOutput, const SDL_Rect& clip);
-    void freePictures();  // the textures of pictures the cache dropped
+    // `pictures`, when given, says per batch whether it is drawn from its picture.
+    void drawGeometry(std::span<const DrawBatch> batches, TileMask* touched = nullptr,
+                      const PictureDraw* pictures = nullptr);
+    // Decides whether a batch drawn one by one is drawn from its picture, and draws the picture
+    // into the atlas where it must be.
+    void preparePicture(const DrawBatch& batch, PictureDraw& out);
+    SDL_Texture* atlas();  // made on first use; null where it cannot be
+    void drawIntoAtlas(const DrawBatch& batch, const PixelBox& place, const PixelBox& box, const Affine2& toOutput);
+    void freePictures();  // the places of pictures the cache dropped
     void cover(TileMask& mask, size_t first, const SDL_Rect& clip) const;
     void copyCovered(SDL_Texture* target, const TileMask& covered);
     SDL_Texture* layerTexture(uint64_t id);
     void fillCanvas();  // the canvas colour beginFrame left to draw, unless drawn already
+    SDL_Texture* canvasTarget();  // made on first use; null where targets fail
+    void findDamage(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps, bool kept);
 
     SDL_Renderer* renderer_;
     const TextureStore* textures_;
@@ -95,13 +106,30 @@ private:
     LayerCache gpuCache_{false};
     std::vector<uint64_t> versions_;
     std::unordered_map<uint64_t, SDL_Texture*> layerTextures_;
+    // The pictures of moving sprites, all in one atlas so that consecutive ones are one call.
+    // A place is the picture's box and a transparent pixel all round, so that filtering at its
+    // edges never reads a neighbour.
     PictureCache pictures_;
-    struct PictureTexture {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-    };
-    std::unordered_map<uint64_t, PictureTexture> pictureTextures_;
+    SDL_Texture* atlas_ = nullptr;
+    int atlasWidth_ = 0, atlasHeight_ = 0;
+    ShelfPacker packer_;
+    bool atlasFull_ = false;    // started again with the next frame
+    bool atlasFailed_ = false;  // cannot be made here: moving sprites are drawn as triangles
+    std::unordered_map<uint64_t, PixelBox> places_;  // by picture id
+    std::vector<SDL_Vertex> pictureVertices_;
+    std::vector<int> pictureIndices_;
+    std::vector<PictureDraw> pictureDraws_;  // this frame's, per batch
     int premultipliedOver_ = 0;  // an SDL_BlendMode
+    // The canvas as the last frame left it, and the colour it was drawn over (kNothingDrawn
+    // until a frame was): a frame draws into it only where it changed.
+    SDL_Texture* canvasTexture_ = nullptr;
+    static constexpr uint64_t kNothingDrawn = ~uint64_t{0};
+    uint64_t canvasDrawnOver_ = kNothingDrawn;
+    // What this frame draws again, while it draws into the canvas target (limiting_).
+    TileMask damageTiles_, copyTiles_;
+    bool limiting_ = false;
+    std::vector<PixelBox> bounds_, lastBounds_;  // each batch's output pixels, this frame's and the last's
+    std::vector<char> lastUsed_;
     Color clear_;                // the canvas colour of this frame
     bool canvasPending_ = false; // beginFrame's canvas fill not drawn yet
 };

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "engine/render/PictureCache.h"
+#include "engine/render/ShelfPacker.h"
 
 using namespace engine;
 
 namespace {
+
+bool operator==(const PixelBox& a, const PixelBox& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
 
 // A named batch of `triangles` triangles over a 20 x 20 square, placed by `t` (canvas units).
 DrawBatch sprite(uint64_t name, const Affine2& t, size_t triangles = 40) {
@@ -94,4 +99,53 @@ TEST(PictureCache, AMovingSpriteIsDrawnOnceAndThenMoved) {
     EXPECT_EQ(cache.size(), 0u);
     std::vector<uint64_t> dropped = cache.takeDropped();
     EXPECT_GE(dropped.size(), 3u);
+}
+
+// A picture that lost its pixels is drawn anew where its sprite is now, and moved from there.
+TEST(PictureCache, APictureDrawnAnewStartsFromWhereItsSpriteIs) {
+    const uint64_t pet = newMeshName();
+    PictureCache cache;
+    for (float x : {10.f, 12.f}) {
+        cache.beginFrame(400, 400);
+        cache.use(sprite(pet, Affine2::translate({x, 10})), {});
+    }
+    cache.beginFrame(400, 400);
+    const DrawBatch now = sprite(pet, Affine2::translate({30, 10}));
+    const PictureCache::Use moved = cache.use(now, {});
+    ASSERT_TRUE(moved.id && !moved.redraw);
+    const PictureCache::Use anew = cache.redraw(moved.id, now, {});
+    EXPECT_EQ(anew.id, moved.id);
+    EXPECT_TRUE(anew.redraw);
+    EXPECT_EQ(anew.box.x0, 29) << "the box is where the sprite is now";
+    cache.beginFrame(400, 400);
+    const PictureCache::Use next = cache.use(sprite(pet, Affine2::translate({31, 10})), {});
+    EXPECT_FALSE(next.redraw);
+    EXPECT_NEAR(next.move.tx, 1, 1e-4f) << "moved from where it was drawn anew";
+    EXPECT_EQ(cache.redraw(12345, now, {}).id, 0u) << "no such picture";
+}
+
+// Places never overlap and stay inside the atlas; a full atlas places nothing more.
+TEST(ShelfPacker, PlacesDoNotOverlapUntilTheAtlasIsFull) {
+    ShelfPacker packer;
+    packer.reset(100, 60);
+    std::vector<PixelBox> placed;
+    const std::pair<int, int> sizes[] = {{40, 20}, {40, 18}, {30, 20}, {50, 30}, {60, 10}, {101, 5}, {10, 61}, {0, 5}};
+    for (auto [w, h] : sizes) {
+        std::optional<PixelBox> p = packer.place(w, h);
+        if (!p) continue;
+        EXPECT_EQ(p->x1 - p->x0, w);
+        EXPECT_EQ(p->y1 - p->y0, h);
+        EXPECT_TRUE(p->x0 >= 0 && p->y0 >= 0 && p->x1 <= 100 && p->y1 <= 60) << w << "x" << h;
+        for (const PixelBox& q : placed)
+            EXPECT_TRUE(p->x1 <= q.x0 || q.x1 <= p->x0 || p->y1 <= q.y0 || q.y1 <= p->y0) << w << "x" << h << " overlaps";
+        placed.push_back(*p);
+    }
+    // 40x20 and 40x18 share the first shelf; 30x20 no longer fits there and opens a second;
+    // 50x30 would end below the atlas; 60x10 opens a third (40 to 50), since a shelf twice
+    // its height would waste half of it; the rest never fit.
+    EXPECT_EQ(placed.size(), 4u);
+    EXPECT_TRUE(placed[3] == (PixelBox{0, 40, 60, 50}));
+    EXPECT_FALSE(packer.place(5, 11)) << "no shelf for it, no room for another";
+    packer.reset(100, 60);
+    EXPECT_TRUE(packer.place(100, 60)) << "started again";
 }
