@@ -60,18 +60,31 @@ SDL_Texture* SdlRenderer::layerTexture(uint64_t id) {
     return t;
 }
 
+void SdlRenderer::dropTargets() {
+    for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
+    layerTextures_.clear();
+    gpuCache_.clear();
+    pictures_.clear();
+    freePictures();
+    places_.clear();
+    if (atlas_) SDL_DestroyTexture(atlas_);
+    atlas_ = nullptr;
+    if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
+    canvasTexture_ = nullptr;
+}
+
+void SdlRenderer::targetsLost(bool device) {
+    dropTargets();
+    if (!device) return;
+    for (auto& [id, u] : uploaded_)
+        if (u.texture) SDL_DestroyTexture(u.texture);
+    uploaded_.clear();
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+}
+
 void SdlRenderer::setOutputSize(int width, int height) {
-    if (width != width_ || height != height_) {
-        for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
-        layerTextures_.clear();
-        gpuCache_.clear();
-        pictures_.clear();
-        freePictures();
-        if (atlas_) SDL_DestroyTexture(atlas_);
-        atlas_ = nullptr;
-        if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
-        canvasTexture_ = nullptr;
-    }
+    if (width != width_ || height != height_) dropTargets();
     width_ = width, height_ = height;
     if (cpu_ && (cpu_->outputWidth() != width || cpu_->outputHeight() != height)) cpu_->setOutputSize(width, height);
 }

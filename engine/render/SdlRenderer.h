@@ -58,6 +58,9 @@ public:
     int outputHeight() const override { return height_; }
     void setOutputSize(int width, int height) override;
 
+    // The render targets' pixels were lost (SDL_RENDER_TARGETS_RESET), or every texture's
+    // (`device`: SDL_RENDER_DEVICE_RESET): what was kept in them is made again.
+    void targetsLost(bool device);
     size_t uploads() const { return uploads_; }  // texture uploads so far
     // The game's own rasteriser draws the frames (SDL's software renderer), else null.
     const class SoftwareRenderer* rasteriser() const { return cpu_.get(); }
@@ -77,6 +80,7 @@ private:
     // into the atlas where it must be.
     void preparePicture(const DrawBatch& batch, PictureDraw& out);
     SDL_Texture* atlas();  // made on first use; null where it cannot be
+    void dropTargets();    // the layers, the canvas target and the atlas, made again when needed
     void drawIntoAtlas(const DrawBatch& batch, const PixelBox& place, const PixelBox& box, const Affine2& toOutput);
     void freePictures();  // the places of pictures the cache dropped
     void cover(TileMask& mask, size_t first, const SDL_Rect& clip) const;

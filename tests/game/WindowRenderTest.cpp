@@ -7,11 +7,13 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string_view>
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Services.h"
@@ -53,6 +55,15 @@ TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
         std::string driver;
         ~Restore() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.empty() ? nullptr : driver.c_str()); }
     } restoreDriver{restore};
+    // Nothing may fail to draw (a texture the window lost and still names, say).
+    int errors = 0;
+    struct RestoreSink {
+        engine::log::Sink previous;
+        ~RestoreSink() { engine::log::setSink(previous); }
+    } restoreSink{engine::log::setSink([&errors](engine::LogLevel level, std::string_view line) {
+        errors += level == engine::LogLevel::Error;
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    })};
     TestGame g("Main", /*headless=*/false);
     auto* display = dynamic_cast<engine::SdlDisplay*>(g.host->display());
     if (!display) GTEST_SKIP() << "no SDL window could be opened";
@@ -81,6 +92,12 @@ TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
     const auto shot = g.dir / "window.png";
     for (const View& v : views) {
         ASSERT_EQ(runner.run(v.script, v.name), 0) << v.name << "\n" << out.str();
+        // Half way, the driver says it lost every texture: what the window kept is made again.
+        if (std::string_view(v.name) == "bedroom") {
+            SDL_Event lost{};
+            lost.type = SDL_RENDER_DEVICE_RESET;
+            SDL_PushEvent(&lost);
+        }
         // Several frames in a row: a redraw of only what changed must not leave anything behind.
         for (int k = 0; k < 3; ++k) {
             g.host->frame();
@@ -97,6 +114,7 @@ TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
             EXPECT_LE(d.mean, own ? 0.05 : 1.5) << v.name << " frame " << k;
         }
     }
+    EXPECT_EQ(errors, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, WindowRender, testing::Values("software", "opengl"),
