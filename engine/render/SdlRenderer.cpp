@@ -66,9 +66,7 @@ void SdlRenderer::dropTargets() {
     gpuCache_.clear();
     pictures_.clear();
     freePictures();
-    places_.clear();
-    if (atlas_) SDL_DestroyTexture(atlas_);
-    atlas_ = nullptr;
+    atlas_.drop();
     if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
     canvasTexture_ = nullptr;
 }
@@ -204,7 +202,6 @@ SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
     for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
-    if (atlas_) SDL_DestroyTexture(atlas_);
     for (auto& [id, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);
 }
@@ -383,7 +380,8 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
         if (const size_t at = &batch - batches.data(); pictures && pictures[at].use.id) {
             const PixelBox& place = pictures[at].place;
             const PictureCache::Use& use = pictures[at].use;
-            const State picture{atlas_, state.clip, SDL_BLENDMODE_BLEND};
+            const State picture{atlas_.texture(renderer_, width_, height_, premultipliedOver_), state.clip,
+                                SDL_BLENDMODE_BLEND};
             if (!(picture == pending)) {
                 flush();
                 pending = picture;
@@ -395,8 +393,7 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
             const int base = static_cast<int>(vertices_.size());
             for (auto [x, y] : {std::pair{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}}) {
                 const Vec2 p = use.move.apply({float(x), float(y)});
-                const float u = float(place.x0 + 1 + x - b.x0) / atlasWidth_, v = float(place.y0 + 1 + y - b.y0) / atlasHeight_;
-                vertices_.push_back({{p.x, p.y}, white, {u, v}});
+                vertices_.push_back({{p.x, p.y}, white, {atlas_.u(place, b, x), atlas_.v(place, b, y)}});
             }
             for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
             continue;
@@ -430,90 +427,25 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
 }
 
 void SdlRenderer::preparePicture(const DrawBatch& batch, PictureDraw& out) {
-    if (!gpuLayers_ || !atlas()) return;
+    if (!gpuLayers_ || !atlas_.texture(renderer_, width_, height_, premultipliedOver_)) return;
     const Affine2 toOutput = letterbox().canvasToOutput();
     PictureCache::Use use = pictures_.use(batch, toOutput);
     if (!use.id) return;
-    auto placed = places_.find(use.id);
+    const PixelBox* place = atlas_.find(use.id);
     // A picture whose pixels went when the atlas was started again is drawn anew.
-    if (!use.redraw && placed == places_.end()) use = pictures_.redraw(use.id, batch, toOutput);
+    if (!use.redraw && !place) use = pictures_.redraw(use.id, batch, toOutput);
     if (!use.id) return;
-    if (!use.redraw) {
-        out = {use, placed->second};
-        return;
+    if (use.redraw) {
+        // Until the atlas starts again, a sprite without a place is drawn as triangles.
+        if (!(place = atlas_.placeFor(use.id, use.box))) return;
+        atlas_.draw(renderer_, batch, *place, use.box, toOutput);
     }
-    // A place of the box's size and a pixel more all round, kept when the size is the same.
-    const int w = use.box.x1 - use.box.x0 + 2, h = use.box.y1 - use.box.y0 + 2;
-    if (placed == places_.end() || placed->second.x1 - placed->second.x0 != w || placed->second.y1 - placed->second.y0 != h) {
-        if (placed != places_.end()) places_.erase(placed);
-        const std::optional<PixelBox> found = packer_.place(w, h);
-        if (!found) {
-            // Full: the atlas starts again with the next frame (pictures already placed in this
-            // one are still to be drawn from it); until then this sprite is drawn as triangles.
-            atlasFull_ = true;
-            return;
-        }
-        placed = places_.emplace(use.id, *found).first;
-    }
-    drawIntoAtlas(batch, placed->second, use.box, toOutput);
-    out = {use, placed->second};
+    out = {use, *place};
 }
 
 void SdlRenderer::freePictures() {
-    for (uint64_t id : pictures_.takeDropped()) places_.erase(id);
-    if (atlasFull_) {
-        packer_.reset(atlasWidth_, atlasHeight_);
-        places_.clear();
-        atlasFull_ = false;
-    }
-}
-
-SDL_Texture* SdlRenderer::atlas() {
-    if (atlas_ || atlasFailed_) return atlas_;
-    int maxW = 4096, maxH = 4096;
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
-        maxW = info.max_texture_width, maxH = info.max_texture_height;
-    // As many pixels as the pictures may hold together (PictureCache::kMaxOutputs outputs).
-    atlasWidth_ = std::min(maxW, width_ * PictureCache::kMaxOutputs), atlasHeight_ = std::min(maxH, height_);
-    atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, atlasWidth_, atlasHeight_);
-    if (!atlas_ || SDL_SetTextureBlendMode(atlas_, static_cast<SDL_BlendMode>(premultipliedOver_)) != 0) {
-        log::warn("SdlRenderer: no atlas for moving sprites (", SDL_GetError(), "); drawing their triangles");
-        if (atlas_) SDL_DestroyTexture(atlas_);
-        atlas_ = nullptr;
-        atlasFailed_ = true;
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeLinear);
-    packer_.reset(atlasWidth_, atlasHeight_);
-    places_.clear();
-    return atlas_;
-}
-
-// Over transparent pixels with the usual blending, so the picture is premultiplied (a layer's
-// way), into its place inside a transparent gutter.
-void SdlRenderer::drawIntoAtlas(const DrawBatch& batch, const PixelBox& place, const PixelBox& box, const Affine2& toOutput) {
-    const Affine2 toPlace = Affine2::translate({float(place.x0 + 1 - box.x0), float(place.y0 + 1 - box.y0)}) * toOutput;
-    pictureVertices_.clear();
-    pictureIndices_.clear();
-    for (const Vertex& v : batch.vertices) {
-        const Vec2 p = toPlace.apply(v.pos);
-        pictureVertices_.push_back({{p.x, p.y}, toSdl(v.color), {0, 0}});
-    }
-    for (uint32_t i : batch.indices)
-        if (i < batch.vertices.size()) pictureIndices_.push_back(static_cast<int>(i));
-    pictureIndices_.resize(pictureIndices_.size() / 3 * 3);
-    const SDL_Rect r{place.x0, place.y0, place.x1 - place.x0, place.y1 - place.y0};
-    SDL_SetRenderTarget(renderer_, atlas_);
-    SDL_RenderSetClipRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer_, nullptr, pictureVertices_.data(), static_cast<int>(pictureVertices_.size()),
-                           pictureIndices_.data(), static_cast<int>(pictureIndices_.size())) != 0)
-        log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    for (uint64_t id : pictures_.takeDropped()) atlas_.forget(id);
+    atlas_.startAgainIfFull();
 }
 
 // Marks the pixels the triangles from indices_[first] on may cover, within the clip.

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "engine/render/LayerCache.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PixelLayout.h"
-#include "engine/render/ShelfPacker.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
 
@@ -79,9 +79,7 @@ private:
     // Decides whether a batch drawn one by one is drawn from its picture, and draws the picture
     // into the atlas where it must be.
     void preparePicture(const DrawBatch& batch, PictureDraw& out);
-    SDL_Texture* atlas();  // made on first use; null where it cannot be
     void dropTargets();    // the layers, the canvas target and the atlas, made again when needed
-    void drawIntoAtlas(const DrawBatch& batch, const PixelBox& place, const PixelBox& box, const Affine2& toOutput);
     void freePictures();  // the places of pictures the cache dropped
     void cover(TileMask& mask, size_t first, const SDL_Rect& clip) const;
     void copyCovered(SDL_Texture* target, const TileMask& covered);
@@ -111,17 +109,8 @@ private:
     std::vector<uint64_t> versions_;
     std::unordered_map<uint64_t, SDL_Texture*> layerTextures_;
     // The pictures of moving sprites, all in one atlas so that consecutive ones are one call.
-    // A place is the picture's box and a transparent pixel all round, so that filtering at its
-    // edges never reads a neighbour.
     PictureCache pictures_;
-    SDL_Texture* atlas_ = nullptr;
-    int atlasWidth_ = 0, atlasHeight_ = 0;
-    ShelfPacker packer_;
-    bool atlasFull_ = false;    // started again with the next frame
-    bool atlasFailed_ = false;  // cannot be made here: moving sprites are drawn as triangles
-    std::unordered_map<uint64_t, PixelBox> places_;  // by picture id
-    std::vector<SDL_Vertex> pictureVertices_;
-    std::vector<int> pictureIndices_;
+    PictureAtlas atlas_;
     std::vector<PictureDraw> pictureDraws_;  // this frame's, per batch
     int premultipliedOver_ = 0;  // an SDL_BlendMode
     // The canvas as the last frame left it, and the colour it was drawn over (kNothingDrawn
