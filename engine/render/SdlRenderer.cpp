@@ -105,11 +105,7 @@ void SdlRenderer::draw(const DrawList& list) {
     const SDL_Color canvasColor = toSdl(clear_);
     const SDL_Rect canvas = pixelRect(letterbox().canvasRect());
     const std::vector<LayerCache::Step>& steps = gpuCache_.plan(batches, versions_, width_, height_);
-    // The frame is drawn into the canvas's own target, where the last frame's picture still
-    // stands, and the whole is then copied to the window, whose back buffer holds nothing from
-    // before. Only the tiles where anything changed are drawn again (the damage): there every
-    // layer is copied again and the canvas filled, and every batch drawn one by one adds its
-    // own tiles, so that it never lands twice on the same pixels.
+    // The tiles that changed since the last frame (see below).
     SDL_Texture* frame = canvasTarget();
     findDamage(batches, steps, frame != nullptr && canvasDrawnOver_ == clear_.toRGBA8());
     // What is drawn off the frame comes first: the layers made afresh and the pictures of the
