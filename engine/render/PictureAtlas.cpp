@@ -9,6 +9,8 @@
 
 namespace engine {
 
+PictureAtlas::~PictureAtlas() { drop(); }
+
 SDL_Texture* PictureAtlas::texture(SDL_Renderer* renderer, int outputWidth, int outputHeight, int blendMode) {
     if (texture_ || failed_) return texture_;
     int maxW = 4096, maxH = 4096;

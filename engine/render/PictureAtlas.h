@@ -22,7 +22,7 @@ namespace engine {
 class PictureAtlas {
 public:
     PictureAtlas() = default;
-    ~PictureAtlas() { drop(); }
+    ~PictureAtlas();
     PictureAtlas(const PictureAtlas&) = delete;
     PictureAtlas& operator=(const PictureAtlas&) = delete;
 
