@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/SdlGeometry.h"
 
 namespace engine {
 
@@ -70,14 +71,7 @@ void PictureAtlas::draw(SDL_Renderer* renderer, const DrawBatch& batch, const Pi
     const Affine2 toPlace = Affine2::translate({float(place.x0 + 1 - box.x0), float(place.y0 + 1 - box.y0)}) * toOutput;
     vertices_.clear();
     indices_.clear();
-    for (const Vertex& v : batch.vertices) {
-        const Vec2 p = toPlace.apply(v.pos);
-        const uint32_t c = v.color.toRGBA8();
-        vertices_.push_back({{p.x, p.y}, {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)}, {0, 0}});
-    }
-    for (uint32_t i : batch.indices)
-        if (i < batch.vertices.size()) indices_.push_back(static_cast<int>(i));
-    indices_.resize(indices_.size() / 3 * 3);
+    appendSdlGeometry(batch, toPlace, vertices_, indices_);
     const SDL_Rect r{place.x0, place.y0, place.x1 - place.x0, place.y1 - place.y0};
     SDL_SetRenderTarget(renderer, texture_);
     SDL_RenderSetClipRect(renderer, &r);

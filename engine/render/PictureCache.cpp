@@ -78,13 +78,7 @@ PictureCache::Use PictureCache::redraw(uint64_t id, const DrawBatch& batch, cons
 PictureCache::Use PictureCache::drawAnew(const Key& key, Entry& e, const DrawBatch& batch, const Affine2& toOutput) {
     // The picture's box: the batch's output pixels and one more all round (the edge's fading),
     // within the output, or none (what lies outside would be missing when it moves in).
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Vertex& v : batch.vertices) {
-        const Vec2 p = toOutput.apply(v.pos);
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    const PixelBox box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-                       static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    const PixelBox box = pixelBounds(batch, toOutput, 1);
     const long area = long(box.x1 - box.x0) * (box.y1 - box.y0);
     const long held = e.id ? long(e.box.x1 - e.box.x0) * (e.box.y1 - e.box.y0) : 0;
     const bool inside = box.x0 >= 0 && box.y0 >= 0 && box.x1 <= width_ && box.y1 <= height_ && area > 0;

@@ -6,15 +6,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/SdlGeometry.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
 
 namespace {
-SDL_Color toSdl(const Color& c) {
-    uint32_t v = c.toRGBA8();
-    return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
-}
 SDL_Rect pixelRect(const Rect& r) {
     // Pixels whose centres are inside, as the software renderer decides.
     int x0 = static_cast<int>(std::ceil(r.x - 0.5f)), y0 = static_cast<int>(std::ceil(r.y - 0.5f));
@@ -104,6 +101,7 @@ void SdlRenderer::draw(const DrawList& list) {
         versions_[i] = batches[i].texture && textures_ ? textures_->version(batches[i].texture) : 0;
     const SDL_Color canvasColor = toSdl(clear_);
     const SDL_Rect canvas = pixelRect(letterbox().canvasRect());
+    const Affine2 toOutput = letterbox().canvasToOutput();
     const std::vector<LayerCache::Step>& steps = gpuCache_.plan(batches, versions_, width_, height_);
     // The tiles that changed since the last frame (see below).
     SDL_Texture* frame = canvasTarget();
@@ -116,7 +114,8 @@ void SdlRenderer::draw(const DrawList& list) {
         const LayerCache::Step& step = steps[s];
         std::span<const DrawBatch> run = batches.subspan(step.first, step.count);
         if (!step.layer) {
-            for (size_t i = step.first; i < step.first + step.count; ++i) preparePicture(batches[i], pictureDraws_[i]);
+            for (size_t i = step.first; i < step.first + step.count; ++i)
+                preparePicture(batches[i], toOutput, pictureDraws_[i]);
             continue;
         }
         SDL_Texture* target = gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
@@ -288,17 +287,13 @@ void SdlRenderer::findDamage(std::span<const DrawBatch> batches, const std::vect
         // The vertices' box, two pixels more all round (edges that fade, a picture's filtering),
         // within the batch's clip.
         const DrawBatch& b = batches[i];
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (const Vertex& v : b.vertices) {
-            const Vec2 p = toOutput.apply(v.pos);
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
         PixelBox box;
         if (!b.vertices.empty()) {
-            Rect clip = b.clip ? intersect(lb.canvasRect(), transformBounds(toOutput, *b.clip)) : lb.canvasRect();
+            const Rect clip = b.clip ? intersect(lb.canvasRect(), transformBounds(toOutput, *b.clip)) : lb.canvasRect();
             const SDL_Rect r = pixelRect(clip);
-            box = {std::max(int(std::floor(x0)) - 2, r.x), std::max(int(std::floor(y0)) - 2, r.y),
-                   std::min(int(std::ceil(x1)) + 2, r.x + r.w), std::min(int(std::ceil(y1)) + 2, r.y + r.h)};
+            const PixelBox around = pixelBounds(b, toOutput, 2);
+            box = {std::max(around.x0, r.x), std::max(around.y0, r.y), std::min(around.x1, r.x + r.w),
+                   std::min(around.y1, r.y + r.h)};
         }
         bounds_[i] = box;
     }
@@ -401,30 +396,16 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
             flush();
             pending = state;
         }
-        // Written in place: the batches that changed since the last frame come through here
-        // every frame.
-        const int base = static_cast<int>(vertices_.size());
-        vertices_.resize(vertices_.size() + batch.vertices.size());
-        SDL_Vertex* out = vertices_.data() + base;
-        for (const Vertex& v : batch.vertices) {
-            const Vec2 p = toOutput.apply(v.pos);
-            *out++ = {{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
-        }
         const size_t first = indices_.size();
-        indices_.resize(first + batch.indices.size());
-        int* index = indices_.data() + first;
-        for (uint32_t i : batch.indices)
-            if (i < batch.vertices.size()) *index++ = base + static_cast<int>(i);
-        indices_.resize(first + (index - (indices_.data() + first)) / 3 * 3);
+        appendSdlGeometry(batch, toOutput, vertices_, indices_);
         if (touched) cover(*touched, first, state.clip);
     }
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::preparePicture(const DrawBatch& batch, PictureDraw& out) {
+void SdlRenderer::preparePicture(const DrawBatch& batch, const Affine2& toOutput, PictureDraw& out) {
     if (!gpuLayers_ || !atlas_.texture(renderer_, width_, height_, premultipliedOver_)) return;
-    const Affine2 toOutput = letterbox().canvasToOutput();
     PictureCache::Use use = pictures_.use(batch, toOutput);
     if (!use.id) return;
     const PixelBox* place = atlas_.find(use.id);

@@ -78,7 +78,7 @@ private:
                       const PictureDraw* pictures = nullptr);
     // Decides whether a batch drawn one by one is drawn from its picture, and draws the picture
     // into the atlas where it must be.
-    void preparePicture(const DrawBatch& batch, PictureDraw& out);
+    void preparePicture(const DrawBatch& batch, const Affine2& toOutput, PictureDraw& out);
     void dropTargets();    // the layers, the canvas target and the atlas, made again when needed
     void freePictures();  // the places of pictures the cache dropped
     void cover(TileMask& mask, size_t first, const SDL_Rect& clip) const;

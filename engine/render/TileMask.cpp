@@ -1,8 +1,20 @@
 #include "engine/render/TileMask.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+PixelBox pixelBounds(const DrawBatch& batch, const Affine2& toOutput, int pad) {
+    if (batch.vertices.empty()) return {};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vertex& v : batch.vertices) {
+        const Vec2 p = toOutput.apply(v.pos);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {static_cast<int>(std::floor(x0)) - pad, static_cast<int>(std::floor(y0)) - pad,
+            static_cast<int>(std::ceil(x1)) + pad, static_cast<int>(std::ceil(y1)) + pad};
+}
 
 void TileMask::reset(int width, int height) {
     width_ = std::max(0, width), height_ = std::max(0, height);

@@ -5,11 +5,18 @@
 // every pixel passed over costs, even a transparent one.
 #include <vector>
 
+#include "engine/core/Affine2.h"
+#include "engine/render/DrawList.h"
+
 namespace engine {
 
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // output pixels, end exclusive
 };
+
+// The output pixels a batch's vertices touch under `toOutput`, and `pad` more all round; an
+// empty box for no vertices.
+PixelBox pixelBounds(const DrawBatch& batch, const Affine2& toOutput, int pad);
 
 class TileMask {
 public:
