@@ -36,6 +36,11 @@ void chooseRenderer() {
     if (!driver && !hasGpu()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver = "software");
     if (driver && std::string_view(driver) == "software")
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // SDL queues draw calls and sends them in runs only when it chose the driver itself; a
+    // driver named by a hint turns that off, in case the program speaks to the graphics API
+    // behind SDL's back. This game draws through SDL alone, so it keeps the queue either way
+    // (SDL_RENDER_BATCHING=0 still turns it off).
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_DEFAULT);
 }
 }  // namespace
 

@@ -64,8 +64,6 @@ public:
     size_t layersDrawn() const { return layersDrawn_; }  // layers made afresh so far
     size_t layerCount() const { return layers_.size(); }
     const std::vector<Layer>& layers() const { return layers_; }
-    // Per batch of the frame last planned: the last frame's batch it is the same as, or -1.
-    const std::vector<long>& matches() const { return match_; }
 
 private:
     std::vector<DrawBatch> previous_;

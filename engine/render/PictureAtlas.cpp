@@ -38,6 +38,9 @@ void PictureAtlas::drop() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     places_.clear();
+    cleared_.clear();
+    vertices_.clear();
+    indices_.clear();
 }
 
 const PixelBox* PictureAtlas::find(uint64_t id) const {
@@ -66,24 +69,35 @@ void PictureAtlas::startAgainIfFull() {
     full_ = false;
 }
 
-void PictureAtlas::draw(SDL_Renderer* renderer, const DrawBatch& batch, const PixelBox& place, const PixelBox& box,
-                        const Affine2& toOutput) {
+void PictureAtlas::draw(const DrawBatch& batch, const PixelBox& place, const PixelBox& box, const Affine2& toOutput) {
     const Affine2 toPlace = Affine2::translate({float(place.x0 + 1 - box.x0), float(place.y0 + 1 - box.y0)}) * toOutput;
+    cleared_.push_back(place);
+    appendSdlGeometry(batch, toPlace, vertices_, indices_);
+}
+
+// Places never overlap and a box holds its batch's vertices with a pixel to spare, inside the
+// place's gutter: so the places are all cleared first and the triangles all drawn after, in
+// one call and without a clip.
+void PictureAtlas::finish(SDL_Renderer* renderer) {
+    if (cleared_.empty()) return;
+    if (texture_) {
+        SDL_SetRenderTarget(renderer, texture_);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        for (const PixelBox& p : cleared_) {
+            const SDL_Rect r{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+            SDL_RenderFillRect(renderer, &r);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        if (SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                               static_cast<int>(indices_.size())) != 0)
+            log::error("PictureAtlas: SDL_RenderGeometry failed: ", SDL_GetError());
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    cleared_.clear();
     vertices_.clear();
     indices_.clear();
-    appendSdlGeometry(batch, toPlace, vertices_, indices_);
-    const SDL_Rect r{place.x0, place.y0, place.x1 - place.x0, place.y1 - place.y0};
-    SDL_SetRenderTarget(renderer, texture_);
-    SDL_RenderSetClipRect(renderer, &r);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer, &r);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size())) != 0)
-        log::error("PictureAtlas: SDL_RenderGeometry failed: ", SDL_GetError());
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderTarget(renderer, nullptr);
 }
 
 }  // namespace engine

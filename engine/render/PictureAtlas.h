@@ -40,9 +40,12 @@ public:
     void startAgainIfFull();
 
     // Draws the batch into its place (the box in output pixels, `toOutput` canvas to output),
-    // over transparent pixels with the usual blending: premultiplied, a layer's way.
-    void draw(SDL_Renderer* renderer, const DrawBatch& batch, const PixelBox& place, const PixelBox& box,
-              const Affine2& toOutput);
+    // over transparent pixels with the usual blending: premultiplied, a layer's way. The
+    // drawing waits for finish(), so that a frame's pictures are drawn in one visit to the
+    // target.
+    void draw(const DrawBatch& batch, const PixelBox& place, const PixelBox& box, const Affine2& toOutput);
+    // Draws what draw() was given since the last finish.
+    void finish(SDL_Renderer* renderer);
     // The texture coordinates of output pixel (x, y) of a picture whose box is `box`.
     float u(const PixelBox& place, const PixelBox& box, int x) const { return float(place.x0 + 1 + x - box.x0) / width_; }
     float v(const PixelBox& place, const PixelBox& box, int y) const { return float(place.y0 + 1 + y - box.y0) / height_; }
@@ -53,6 +56,8 @@ private:
     int width_ = 0, height_ = 0;
     ShelfPacker packer_;
     std::unordered_map<uint64_t, PixelBox> places_;  // by picture id
+    // The pictures waiting for finish(): their places, cleared first, and their triangles.
+    std::vector<PixelBox> cleared_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -64,8 +64,6 @@ void SdlRenderer::dropTargets() {
     pictures_.clear();
     freePictures();
     atlas_.drop();
-    if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
-    canvasTexture_ = nullptr;
 }
 
 void SdlRenderer::targetsLost(bool device) {
@@ -103,11 +101,9 @@ void SdlRenderer::draw(const DrawList& list) {
     const SDL_Rect canvas = pixelRect(letterbox().canvasRect());
     const Affine2 toOutput = letterbox().canvasToOutput();
     const std::vector<LayerCache::Step>& steps = gpuCache_.plan(batches, versions_, width_, height_);
-    // The tiles that changed since the last frame (see below).
-    SDL_Texture* frame = canvasTarget();
-    findDamage(batches, steps, frame != nullptr && canvasDrawnOver_ == clear_.toRGBA8());
-    // What is drawn off the frame comes first: the layers made afresh and the pictures of the
-    // sprites that moved, so the frame's target is set once and not switched back and forth.
+    // What is drawn off the window comes first: the layers made afresh and the pictures of the
+    // sprites that moved, so that the window's target is set once and not switched back and
+    // forth (a rasteriser behind the API finishes its work at every switch).
     pictureDraws_.assign(batches.size(), {});
     const bool onCanvasColour = canvasPending_;  // not drawn over yet this frame
     for (size_t s = 0; s < steps.size(); ++s) {
@@ -137,14 +133,9 @@ void SdlRenderer::draw(const DrawList& list) {
         SDL_SetRenderTarget(renderer_, nullptr);
         layer.drawnOver = background;
     }
+    atlas_.finish(renderer_);
 
-    // The frame is drawn into the canvas's own target, where the last frame's picture still
-    // stands, and the whole is then copied to the window, whose back buffer holds nothing from
-    // before. Only the tiles where anything changed are drawn again (the damage): there every
-    // layer is copied again and the canvas filled, and every batch drawn one by one adds its
-    // own tiles, so that it never lands twice on the same pixels.
-    limiting_ = frame != nullptr;
-    if (frame) SDL_SetRenderTarget(renderer_, frame);
+    // The window, whole: its back buffer keeps nothing from the frame before.
     for (size_t s = 0; s < steps.size(); ++s) {
         const LayerCache::Step& step = steps[s];
         SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
@@ -156,29 +147,14 @@ void SdlRenderer::draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         canvasPending_ = false;
         if (s == 0 && onCanvasColour) {
-            // The layer covers the canvas: copied wherever the frame is drawn again.
             SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-            if (!limiting_) SDL_RenderCopy(renderer_, target, &canvas, &canvas);
-            else copyCovered(target, damageTiles_);
+            SDL_RenderCopy(renderer_, target, &canvas, &canvas);
         } else {
             SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(premultipliedOver_));
-            if (!limiting_) {
-                copyCovered(target, step.layer->covered);
-            } else {
-                copyTiles_ = step.layer->covered;
-                copyTiles_.intersect(damageTiles_);
-                copyCovered(target, copyTiles_);
-            }
+            copyCovered(target, step.layer->covered);
         }
     }
     fillCanvas();  // a frame of no batches
-    if (frame) {
-        limiting_ = false;
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frame, &canvas, &canvas);
-        canvasDrawnOver_ = clear_.toRGBA8();
-    }
     // Targets of layers no longer kept are freed.
     for (auto it = layerTextures_.begin(); it != layerTextures_.end();) {
         bool kept = false;
@@ -195,7 +171,6 @@ void SdlRenderer::draw(const DrawList& list) {
 
 SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
-    if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
     for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
     for (auto& [id, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);
@@ -245,65 +220,8 @@ void SdlRenderer::fillCanvas() {
     SDL_RenderSetClipRect(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    if (!limiting_) {
-        SDL_RenderFillRect(renderer_, &canvas);
-    } else {
-        for (const PixelBox& b : damageTiles_.rects()) {
-            const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-            SDL_RenderFillRect(renderer_, &r);
-        }
-    }
+    SDL_RenderFillRect(renderer_, &canvas);
     SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-SDL_Texture* SdlRenderer::canvasTarget() {
-    if (canvasTexture_) return canvasTexture_;
-    canvasTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!canvasTexture_) return nullptr;  // then the window is drawn whole each frame
-    SDL_SetTextureBlendMode(canvasTexture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvasTexture_, SDL_ScaleModeNearest);
-    canvasDrawnOver_ = kNothingDrawn;
-    return canvasTexture_;
-}
-
-// The tiles this frame draws again: those of every batch drawn one by one (changed, or in a
-// run too short for a layer), and those of the last frame's batches that none of this frame's
-// is the same as (what moved away or went). `kept`: the canvas target holds the last frame
-// (else every tile).
-void SdlRenderer::findDamage(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps, bool kept) {
-    const Letterbox lb = letterbox();
-    const Affine2 toOutput = lb.canvasToOutput();
-    const std::vector<long>& match = gpuCache_.matches();
-    damageTiles_.reset(width_, height_);
-    bounds_.resize(batches.size());
-    lastUsed_.assign(lastBounds_.size(), 0);
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const long k = i < match.size() ? match[i] : -1;
-        if (k >= 0 && static_cast<size_t>(k) < lastBounds_.size()) {
-            bounds_[i] = lastBounds_[k];
-            lastUsed_[k] = 1;
-            continue;
-        }
-        // The vertices' box, two pixels more all round (edges that fade, a picture's filtering),
-        // within the batch's clip.
-        const DrawBatch& b = batches[i];
-        PixelBox box;
-        if (!b.vertices.empty()) {
-            const Rect clip = b.clip ? intersect(lb.canvasRect(), transformBounds(toOutput, *b.clip)) : lb.canvasRect();
-            const SDL_Rect r = pixelRect(clip);
-            const PixelBox around = pixelBounds(b, toOutput, 2);
-            box = {std::max(around.x0, r.x), std::max(around.y0, r.y), std::min(around.x1, r.x + r.w),
-                   std::min(around.y1, r.y + r.h)};
-        }
-        bounds_[i] = box;
-    }
-    for (const LayerCache::Step& step : steps)
-        if (!step.layer)
-            for (size_t i = step.first; i < step.first + step.count; ++i) damageTiles_.add(bounds_[i]);
-    for (size_t k = 0; k < lastBounds_.size(); ++k)
-        if (!lastUsed_[k]) damageTiles_.add(lastBounds_[k]);
-    lastBounds_.swap(bounds_);
-    if (!kept) damageTiles_.addAll();
 }
 
 SDL_Texture* SdlRenderer::textureFor(TextureId id) {
@@ -415,7 +333,7 @@ void SdlRenderer::preparePicture(const DrawBatch& batch, const Affine2& toOutput
     if (use.redraw) {
         // Until the atlas starts again, a sprite without a place is drawn as triangles.
         if (!(place = atlas_.placeFor(use.id, use.box))) return;
-        atlas_.draw(renderer_, batch, *place, use.box, toOutput);
+        atlas_.draw(batch, *place, use.box, toOutput);
     }
     out = {use, *place};
 }

@@ -79,14 +79,12 @@ private:
     // Decides whether a batch drawn one by one is drawn from its picture, and draws the picture
     // into the atlas where it must be.
     void preparePicture(const DrawBatch& batch, const Affine2& toOutput, PictureDraw& out);
-    void dropTargets();    // the layers, the canvas target and the atlas, made again when needed
+    void dropTargets();    // the layers and the atlas, made again when needed
     void freePictures();  // the places of pictures the cache dropped
     void cover(TileMask& mask, size_t first, const SDL_Rect& clip) const;
     void copyCovered(SDL_Texture* target, const TileMask& covered);
     SDL_Texture* layerTexture(uint64_t id);
     void fillCanvas();  // the canvas colour beginFrame left to draw, unless drawn already
-    SDL_Texture* canvasTarget();  // made on first use; null where targets fail
-    void findDamage(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps, bool kept);
 
     SDL_Renderer* renderer_;
     const TextureStore* textures_;
@@ -113,16 +111,6 @@ private:
     PictureAtlas atlas_;
     std::vector<PictureDraw> pictureDraws_;  // this frame's, per batch
     int premultipliedOver_ = 0;  // an SDL_BlendMode
-    // The canvas as the last frame left it, and the colour it was drawn over (kNothingDrawn
-    // until a frame was): a frame draws into it only where it changed.
-    SDL_Texture* canvasTexture_ = nullptr;
-    static constexpr uint64_t kNothingDrawn = ~uint64_t{0};
-    uint64_t canvasDrawnOver_ = kNothingDrawn;
-    // What this frame draws again, while it draws into the canvas target (limiting_).
-    TileMask damageTiles_, copyTiles_;
-    bool limiting_ = false;
-    std::vector<PixelBox> bounds_, lastBounds_;  // each batch's output pixels, this frame's and the last's
-    std::vector<char> lastUsed_;
     Color clear_;                // the canvas colour of this frame
     bool canvasPending_ = false; // beginFrame's canvas fill not drawn yet
 };

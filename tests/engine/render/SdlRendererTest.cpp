@@ -15,7 +15,7 @@ using namespace engine;
 // renderer, and compares them pixel by pixel; on SDL's software renderer the SdlRenderer draws
 // with the software renderer's own rasteriser, over two frames: the very same picture.
 TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
-    UnnamedLeaks glDriver;
+    [[maybe_unused]] UnnamedLeaks glDriver;
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY (the test script runs this under Xvfb)";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();

@@ -239,7 +239,9 @@ TEST(Tessellator, RadialRampsAreRightEverywhereAndEllipsesTakeFewTriangles) {
         const Color outer = c.shape.fill.color2;
         Mesh m = tess(c.shape, false, c.pixelScale);
         expectWellFormed(m);
-        if (c.maxTriangles) EXPECT_LE(m.triangleCount(), c.maxTriangles) << c.what;
+        if (c.maxTriangles) {
+            EXPECT_LE(m.triangleCount(), c.maxTriangles) << c.what;
+        }
         SoftwareRenderer sw(1080, 1920);  // the canvas's own size: output pixels are canvas pixels
         sw.beginFrame({0, 0, 0, 1});
         DrawList list;
