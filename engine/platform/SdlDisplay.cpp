@@ -168,8 +168,8 @@ bool SdlDisplay::pumpEvents(Engine& engine) {
                 else in.queueKey(e.key.keysym.sym);
                 break;
             case SDL_TEXTINPUT: in.queueText(e.text.text); break;
-            // Some drivers lose what render targets (or all textures) hold: the kept layers,
-            // the canvas and the pictures are drawn again.
+            // Some drivers lose what render targets (or all textures) hold: the kept layers
+            // and the pictures are drawn again.
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 if (renderer_) renderer_->targetsLost(e.type == SDL_RENDER_DEVICE_RESET);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 
@@ -242,14 +243,27 @@ TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style, f
     return l;
 }
 
+size_t TextRenderer::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    for (uint64_t v : {uint64_t(k.face) << 40 | uint64_t(k.hAlign) << 32 | uint32_t(k.pixelSize), uint64_t(k.color),
+                       uint64_t(std::bit_cast<uint32_t>(k.wrap)) << 32 | std::bit_cast<uint32_t>(k.lineSpacing),
+                       uint64_t(k.richText)})
+        h = (h ^ v) * 0x100000001B3ull;
+    return h;
+}
+
 TextRenderer::Rasterized TextRenderer::rasterize(std::string_view text, const TextStyle& style, float outputScale) {
     float scale = std::max(outputScale, 1e-3f);
     int px = pixelSizeFor(style.size, scale);
     uint32_t color = style.color.toRGBA8();
-    std::string key = log::format(int(style.face), '|', px, '|', color, '|', style.wrapWidth * scale, '|',
-                                  int(style.hAlign), '|', style.lineSpacing, '|', style.richText, '|');
-    key.append(text);
-    auto it = cache_.find(key);
+    probe_.face = int(style.face), probe_.pixelSize = px, probe_.hAlign = int(style.hAlign);
+    probe_.color = color;
+    // No wrap is 0 however it was asked for (layoutPixels reads it so), and a spacing of -0 is 0,
+    // so that equal keys hash alike.
+    probe_.wrap = style.wrapWidth > 0 ? style.wrapWidth * scale : 0, probe_.lineSpacing = style.lineSpacing + 0.f;
+    probe_.richText = style.richText;
+    probe_.text.assign(text);
+    auto it = cache_.find(probe_);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
         return it->second.result;
@@ -306,7 +320,7 @@ TextRenderer::Rasterized TextRenderer::rasterize(std::string_view text, const Te
         result.size = result.pixelSize / pxScale;
     }
     ++rasterizations_;
-    cache_[key] = Entry{result, frame_};
+    cache_[probe_] = Entry{result, frame_};
     return result;
 }
 

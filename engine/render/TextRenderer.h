@@ -109,12 +109,26 @@ private:
         Rasterized result;
         uint64_t lastUsed = 0;
     };
+    // What the pixels depend on. Looked up every frame for every text on screen, so it is
+    // compared field by field rather than formatted into a string.
+    struct Key {
+        int face = 0, pixelSize = 0, hAlign = 0;
+        uint32_t color = 0;
+        float wrap = 0, lineSpacing = 0;
+        bool richText = false;
+        std::string text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
     TextureStore& textures_;
     std::string paths_[2];
     bool available_ = false;
     bool ttfInit_ = false;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;  // (bold << 32 | pixel size) -> font
-    std::unordered_map<std::string, Entry> cache_;
+    std::unordered_map<Key, Entry, KeyHash> cache_;
+    Key probe_;  // the key being looked up, its text's storage kept from call to call
     uint64_t frame_ = 0;
     uint64_t rasterizations_ = 0;
     int evictAfter_;

@@ -46,7 +46,7 @@ Difference compare(const engine::Bitmap& a, const engine::Bitmap& b) {
 class WindowRender : public testing::TestWithParam<const char*> {};
 
 TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
-    UnnamedLeaks glDriver;
+    [[maybe_unused]] UnnamedLeaks glDriver;
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test script starts Xvfb)";
     const char* wasDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     std::string restore = wasDriver ? wasDriver : "";

@@ -129,6 +129,31 @@ TEST_F(TextFixture, CacheReturnsTheSameTextureWithoutRasterisingAgain) {
     red.color = {1, 0, 0, 1};
     text.rasterize("Coins: 50", red, 1.f);
     EXPECT_EQ(text.rasterizations(), 4u);
+    const struct {
+        const char* what;
+        void (*change)(TextStyle&);
+    } changes[] = {
+        {"face", [](TextStyle& s) { s.face = FontFace::Bold; }},
+        {"wrap", [](TextStyle& s) { s.wrapWidth = 120; }},
+        {"alignment", [](TextStyle& s) { s.hAlign = HAlign::Right; }},
+        {"line spacing", [](TextStyle& s) { s.lineSpacing = 1.5f; }},
+        {"rich text", [](TextStyle& s) { s.richText = !s.richText; }},
+    };
+    for (const auto& c : changes) {
+        TextStyle changed = style;
+        c.change(changed);
+        const uint64_t before = text.rasterizations();
+        text.rasterize("Coins: 50", changed, 1.f);
+        EXPECT_EQ(text.rasterizations(), before + 1) << c.what;
+        text.rasterize("Coins: 50", changed, 1.f);
+        EXPECT_EQ(text.rasterizations(), before + 1) << c.what << " again";
+    }
+    // No wrap is one entry however it is asked for.
+    TextStyle unwrapped = style;
+    unwrapped.wrapWidth = -1;
+    const uint64_t before = text.rasterizations();
+    text.rasterize("Coins: 50", unwrapped, 1.f);
+    EXPECT_EQ(text.rasterizations(), before);
     // Rasterised at the output scale: twice the window, twice the texels, same canvas size.
     auto x2 = text.rasterize("Coins: 50", style, 2.f);
     EXPECT_NEAR(x2.pixelSize.x, first.pixelSize.x * 2, first.pixelSize.x * 0.1f);
