@@ -69,8 +69,12 @@ DrawBatch& DrawList::batchFor(TextureId texture, bool mesh) {
         DrawBatch& b = batches_[used_++];
         b.texture = texture;
         b.clip = current;
-        b.vertices.clear();
-        b.indices.clear();
+        // A mesh's batch is sized to the mesh by writeMesh: what it held last frame (often a
+        // mesh of the same size, moved) is overwritten, not constructed again.
+        if (!mesh) {
+            b.vertices.clear();
+            b.indices.clear();
+        }
         b.source = {};
     }
     return batches_[used_ - 1];
@@ -141,11 +145,11 @@ void DrawList::addCachedMesh(const Mesh& mesh, uint64_t name, const Affine2& loc
 }
 
 // Written in place (resize, then a plain loop): most of a frame's draw list is cached meshes,
-// and push_back per vertex was most of building it.
+// and push_back per vertex was most of building it. The batch is the mesh's own (a mesh always
+// starts one), so it holds this mesh alone.
 void DrawList::writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, Color tint) {
-    const size_t base = batch.vertices.size();
-    batch.vertices.resize(base + mesh.vertices.size());
-    Vertex* out = batch.vertices.data() + base;
+    batch.vertices.resize(mesh.vertices.size());
+    Vertex* out = batch.vertices.data();
     if (tint == Color{1, 1, 1, 1}) {
         for (const Vertex& v : mesh.vertices) *out++ = {t.apply(v.pos), v.color, v.uv};
     } else {
@@ -153,11 +157,8 @@ void DrawList::writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, C
             *out++ = {t.apply(v.pos), {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a},
                       v.uv};
     }
-    const size_t first = batch.indices.size();
-    batch.indices.resize(first + mesh.indices.size());
-    uint32_t* indices = batch.indices.data() + first;
-    const uint32_t offset = static_cast<uint32_t>(base);
-    for (uint32_t i : mesh.indices) *indices++ = offset + i;
+    // The indices are the mesh's own, the batch holding nothing else.
+    batch.indices.assign(mesh.indices.begin(), mesh.indices.end());
 }
 
 size_t DrawList::vertexCount() const {
