@@ -125,9 +125,17 @@ void GameObject::SetParent(GameObject* newParent) {
     }
 }
 
+const Affine2& GameObject::localMatrix() const {
+    if (!(transform == matrixOf_)) {
+        matrixOf_ = transform;
+        localMatrix_ = toAffine(transform);
+    }
+    return localMatrix_;
+}
+
 Matrix2D GameObject::localToWorld() const {
-    Matrix2D m = toAffine(transform);
-    for (const GameObject* p = parent_; p; p = p->parent_) m = toAffine(p->transform) * m;
+    Matrix2D m = localMatrix();
+    for (const GameObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
     return m;
 }
 

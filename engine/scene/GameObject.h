@@ -94,6 +94,12 @@ private:
     bool activeChain() const { return activeChainVersion_ == hierarchyVersion_ ? activeChain_ : computeActiveChain(); }
     bool computeActiveChain() const;
 
+    // The local matrix of `transform`, made again only when the transform changed: every drawn
+    // object asks for its chain of matrices every frame, and most of them stand still.
+    const Affine2& localMatrix() const;
+    mutable Transform matrixOf_;
+    mutable Affine2 localMatrix_ = Affine2::identity();
+
     inline static uint64_t hierarchyVersion_ = 1;
     mutable uint64_t activeChainVersion_ = 0;
     mutable bool activeChain_ = false;

@@ -12,6 +12,7 @@ struct Transform {
     Vec3 position{0, 0, 0};
     Vec3 rotation{0, 0, 0};  // degrees
     Vec3 scale{1, 1, 1};
+    bool operator==(const Transform&) const = default;
 };
 
 // Transforms compose down the hierarchy as 2D affine matrices.
