@@ -93,20 +93,27 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         resolvedName_ = sprite;
     }
     if (!resolved_) return;
-    merged_.clear();
-    for (auto& [slot, c] : slotColors) merged_[slot].color = c;
-    for (auto& [slot, m] : materials) merged_[slot] = m;
     Affine2 t = spriteToCanvas(*ctx.camera, *gameObject(), flipX);
     if (decals.empty()) {
-        drawSprite(ctx.list, *resolved_, t, merged_, ctx.outputScale(), &ctx.meshes, color);
+        drawSprite(ctx.list, *resolved_, t, merged(), ctx.outputScale(), &ctx.meshes, color);
         return;
     }
     // A decal slot's texture is a picture, never a pattern on this sprite's own shapes.
-    MaterialMap own = merged_;
+    MaterialMap own = merged();
     for (const std::string& slot : decals)
         if (auto it = own.find(slot); it != own.end()) it->second.texture.clear();
     drawSprite(ctx.list, *resolved_, t, own, ctx.outputScale(), &ctx.meshes, color);
     drawDecals(ctx, t);
+}
+
+const MaterialMap& SpriteRenderer::merged() {
+    if (slotColors == mergedColors_ && materials == mergedMaterials_) return merged_;
+    merged_.clear();
+    for (auto& [slot, c] : slotColors) merged_[slot].color = c;
+    for (auto& [slot, m] : materials) merged_[slot] = m;
+    mergedColors_ = slotColors;
+    mergedMaterials_ = materials;
+    return merged_;
 }
 
 bool SpriteRenderer::canvasBounds(Rect& out) const {

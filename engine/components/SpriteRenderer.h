@@ -52,7 +52,12 @@ private:
     const VectorSprite* spriteForSlots() const;
     const VectorSprite* resolved_ = nullptr;
     std::string resolvedName_;
+    // slotColors under materials, made again only when either changed (most sprites change
+    // neither for their life; the map was rebuilt, key strings and all, every frame).
+    const MaterialMap& merged();
     MaterialMap merged_;
+    std::map<std::string, Color> mergedColors_;
+    MaterialMap mergedMaterials_;
     MaterialMap decalMaterials_;
     std::map<std::string, const VectorSprite*> decalSprites_;  // texture name -> sprite (null: unknown)
 };

@@ -15,6 +15,7 @@ struct Material {
     float hueShift = 0;       // degrees, applied before the multiply
     std::string texture;      // a pattern name ("stripes", "dots", ...); empty = plain
     Vec2 textureOffset;       // shifts the pattern, in pattern cells (0.5 = half a cell)
+    bool operator==(const Material&) const = default;
 };
 
 // Sets a named shader parameter the content uses on a material. Both hue parameters rotate

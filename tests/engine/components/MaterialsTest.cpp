@@ -6,8 +6,12 @@
 #include <fstream>
 
 #include "engine/components/MaterialRef.h"
+#include "engine/components/RenderContext.h"
 #include "engine/components/SpriteRenderer.h"
+#include "engine/render/SpriteMeshCache.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/VectorArtLibrary.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Services.h"
 #include "tests/engine/scene/SceneTestSupport.h"
@@ -39,7 +43,8 @@ struct MaterialWorld : SceneWorld {
         writeScene("S", R"({"objects": [
           {"name": "Ordered", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "swatch", "materialSlots": ["paint", "base"]}}]},
           {"name": "ByName", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "swatch"}}]},
-          {"name": "H", "components": [{"type": "Holder", "fields": )" + holderFields + R"(}]}]})");
+          {"name": "H", "components": [{"type": "Holder", "fields": )" + holderFields + R"(}]},
+          {"name": "Cam", "components": [{"type": "Camera"}]}]})");
         engine->scenes().LoadScene("S");
         frames(1);
         return engine->FindObject("S:H");
@@ -95,4 +100,35 @@ TEST(Materials, ABadReferenceNamesItsFault) {
         w.load(fields);
         EXPECT_TRUE(w.loggedContains(message));
     }
+}
+
+// The renderer keeps the slot colours merged under the materials from frame to frame: a change
+// to either must show in the very next frame, and so must taking it back.
+TEST(Materials, ADrawnSpriteShowsEveryChangeOfItsColoursAtOnce) {
+    MaterialWorld w;
+    w.load("{}");
+    auto* sprite = w.engine->FindObject("S:ByName")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    engine::TextureStore textures;
+    engine::TextRenderer text(textures);
+    engine::SpriteMeshCache meshes;
+    engine::DrawList list;
+    auto drawn = [&] {
+        list.clear();
+        engine::RenderContext ctx{list, engine::Letterbox::fit(1080, 1920), text, meshes, w.art, engine::Camera::main()};
+        sprite->Draw(ctx);
+        return list.batches().empty() || list.batches()[0].vertices.empty() ? engine::Color{0, 0, 0, 0}
+                                                                           : list.batches()[0].vertices[0].color;
+    };
+    const engine::Color red{1, 0, 0, 1}, darkRed{0.5f, 0, 0, 1}, halfRed{1, 0, 0, 0.5f};
+    EXPECT_EQ(drawn(), red) << "the slot's own colour";
+    EXPECT_EQ(drawn(), red) << "drawn again unchanged";
+    sprite->slotColors["paint"] = {0.5f, 1, 1, 1};  // tints multiply the slot's colour
+    EXPECT_EQ(drawn(), darkRed) << "a scene tint";
+    sprite->materials["paint"].color = {1, 1, 1, 0.5f};
+    EXPECT_EQ(drawn(), halfRed) << "a material wins over the tint";
+    sprite->materials.clear();
+    EXPECT_EQ(drawn(), darkRed) << "the material taken away";
+    sprite->slotColors.clear();
+    EXPECT_EQ(drawn(), red) << "the tint taken away";
 }
