@@ -106,8 +106,19 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     drawDecals(ctx, t);
 }
 
+namespace {
+// A copy of a map walks in the same order as the map while neither changed, so the usual case,
+// nothing changed, is a walk side by side; anything else falls back to the map's own compare.
+bool sameMaterials(const MaterialMap& a, const MaterialMap& b) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (!(*i == *j)) return a == b;
+    return true;
+}
+}  // namespace
+
 const MaterialMap& SpriteRenderer::merged() {
-    if (slotColors == mergedColors_ && materials == mergedMaterials_) return merged_;
+    if (slotColors == mergedColors_ && sameMaterials(materials, mergedMaterials_)) return merged_;
     merged_.clear();
     for (auto& [slot, c] : slotColors) merged_[slot].color = c;
     for (auto& [slot, m] : materials) merged_[slot] = m;

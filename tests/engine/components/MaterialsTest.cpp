@@ -127,6 +127,8 @@ TEST(Materials, ADrawnSpriteShowsEveryChangeOfItsColoursAtOnce) {
     EXPECT_EQ(drawn(), darkRed) << "a scene tint";
     sprite->materials["paint"].color = {1, 1, 1, 0.5f};
     EXPECT_EQ(drawn(), halfRed) << "a material wins over the tint";
+    sprite->materials["paint"].color.a = 0.25f;
+    EXPECT_EQ(drawn(), (engine::Color{1, 0, 0, 0.25f})) << "the material changed in place";
     sprite->materials.clear();
     EXPECT_EQ(drawn(), darkRed) << "the material taken away";
     sprite->slotColors.clear();
