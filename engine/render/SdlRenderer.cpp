@@ -64,6 +64,8 @@ void SdlRenderer::dropTargets() {
     pictures_.clear();
     freePictures();
     atlas_.drop();
+    if (compositeTexture_) SDL_DestroyTexture(compositeTexture_);
+    compositeTexture_ = nullptr;
 }
 
 void SdlRenderer::targetsLost(bool device) {
@@ -106,6 +108,7 @@ void SdlRenderer::draw(const DrawList& list) {
     // forth (a rasteriser behind the API finishes its work at every switch).
     pictureDraws_.assign(batches.size(), {});
     const bool onCanvasColour = canvasPending_;  // not drawn over yet this frame
+    bool layersDrawn = false;
     for (size_t s = 0; s < steps.size(); ++s) {
         const LayerCache::Step& step = steps[s];
         std::span<const DrawBatch> run = batches.subspan(step.first, step.count);
@@ -132,10 +135,19 @@ void SdlRenderer::draw(const DrawList& list) {
         drawGeometry(run, &layer.covered);
         SDL_SetRenderTarget(renderer_, nullptr);
         layer.drawnOver = background;
+        layersDrawn = true;
     }
     atlas_.finish(renderer_);
 
-    // The window, whole: its back buffer keeps nothing from the frame before.
+    // The window, whole: its back buffer keeps nothing from the frame before. Where layers
+    // lie above what moves (the interface over the pet, the night's shade over the room), the
+    // layers together are kept as one opaque picture, copied whole, and the frame is drawn
+    // step by step only in the tiles of what moves.
+    if (onCanvasColour && drawComposite(batches, steps, layersDrawn, canvas)) {
+        gpuCache_.remember(batches, versions_);
+        freeLayerTextures();
+        return;
+    }
     for (size_t s = 0; s < steps.size(); ++s) {
         const LayerCache::Step& step = steps[s];
         SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
@@ -155,7 +167,12 @@ void SdlRenderer::draw(const DrawList& list) {
         }
     }
     fillCanvas();  // a frame of no batches
-    // Targets of layers no longer kept are freed.
+    freeLayerTextures();
+    gpuCache_.remember(batches, versions_);
+}
+
+// Targets of layers no longer kept are freed.
+void SdlRenderer::freeLayerTextures() {
     for (auto it = layerTextures_.begin(); it != layerTextures_.end();) {
         bool kept = false;
         for (const auto& l : gpuCache_.layers()) kept = kept || l.id == it->first;
@@ -166,11 +183,97 @@ void SdlRenderer::draw(const DrawList& list) {
             it = layerTextures_.erase(it);
         }
     }
-    gpuCache_.remember(batches, versions_);
+}
+
+// The frame from the layers' composite (see draw), when the first step is the opaque layer
+// and a layer follows what moves; false when it does not apply or its target cannot be had.
+bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps,
+                                bool layersDrawn, const SDL_Rect& canvas) {
+    if (!gpuLayers_ || steps.size() < 3 || !steps[0].layer) return false;
+    bool layerAfterMoving = false, moving = false;
+    layerIds_.clear();
+    for (const LayerCache::Step& step : steps) {
+        if (!step.layer) moving = true;
+        else layerIds_.push_back(step.layer->id), layerAfterMoving = layerAfterMoving || moving;
+        if (step.layer && !layerTexture(step.layer->id)) return false;
+    }
+    if (!layerAfterMoving) return false;
+    if (!compositeTexture_) {
+        compositeTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!compositeTexture_) return false;
+        SDL_SetTextureBlendMode(compositeTexture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(compositeTexture_, SDL_ScaleModeNearest);
+        compositeIds_.clear();
+    }
+    // Made again when any layer was, or others stand in the frame.
+    if (layersDrawn || layerIds_ != compositeIds_) {
+        SDL_SetRenderTarget(renderer_, compositeTexture_);
+        copyLayers(steps, canvas, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        compositeIds_ = layerIds_;
+    }
+    // The tiles of what moves: a picture's box where it goes, else the vertices' box, two
+    // pixels more all round (edges that fade, filtering), within the batch's clip.
+    const Letterbox lb = letterbox();
+    const Affine2 toOutput = lb.canvasToOutput();
+    damageTiles_.reset(width_, height_);
+    for (const LayerCache::Step& step : steps) {
+        if (step.layer) continue;
+        for (size_t i = step.first; i < step.first + step.count; ++i) {
+            const DrawBatch& b = batches[i];
+            PixelBox box;
+            if (const PictureDraw& p = pictureDraws_[i]; p.use.id) {
+                const PixelBox& u = p.use.box;
+                const Rect r = transformBounds(p.use.move, {float(u.x0), float(u.y0), float(u.x1 - u.x0), float(u.y1 - u.y0)});
+                box = {int(std::floor(r.x)) - 2, int(std::floor(r.y)) - 2, int(std::ceil(r.x + r.w)) + 2,
+                       int(std::ceil(r.y + r.h)) + 2};
+            } else if (!b.vertices.empty()) {
+                box = pixelBounds(b, toOutput, 2);
+            }
+            const SDL_Rect clip = pixelRect(b.clip ? intersect(lb.canvasRect(), transformBounds(toOutput, *b.clip)) : lb.canvasRect());
+            damageTiles_.add({std::max(box.x0, clip.x), std::max(box.y0, clip.y), std::min(box.x1, clip.x + clip.w),
+                              std::min(box.y1, clip.y + clip.h)});
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    canvasPending_ = false;
+    SDL_RenderCopy(renderer_, compositeTexture_, &canvas, &canvas);
+    copyLayers(steps, canvas, &damageTiles_, batches);
+    return true;
+}
+
+// The steps' layers over the target in order, the first one opaque; with `tiles`, only there,
+// and the batches between them drawn one by one.
+void SdlRenderer::copyLayers(const std::vector<LayerCache::Step>& steps, const SDL_Rect& canvas, const TileMask* tiles,
+                             std::span<const DrawBatch> batches) {
+    for (size_t s = 0; s < steps.size(); ++s) {
+        const LayerCache::Step& step = steps[s];
+        if (!step.layer) {
+            if (tiles) drawGeometry(batches.subspan(step.first, step.count), nullptr, pictureDraws_.data() + step.first);
+            continue;
+        }
+        SDL_Texture* target = layerTexture(step.layer->id);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (s == 0) {
+            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+            if (tiles) copyCovered(target, *tiles);
+            else SDL_RenderCopy(renderer_, target, &canvas, &canvas);
+        } else {
+            SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(premultipliedOver_));
+            if (tiles) {
+                copyTiles_ = step.layer->covered;
+                copyTiles_.intersect(*tiles);
+                copyCovered(target, copyTiles_);
+            } else {
+                copyCovered(target, step.layer->covered);
+            }
+        }
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
+    if (compositeTexture_) SDL_DestroyTexture(compositeTexture_);
     for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
     for (auto& [id, u] : uploaded_)
         if (u.texture) SDL_DestroyTexture(u.texture);

@@ -85,6 +85,11 @@ private:
     void copyCovered(SDL_Texture* target, const TileMask& covered);
     SDL_Texture* layerTexture(uint64_t id);
     void fillCanvas();  // the canvas colour beginFrame left to draw, unless drawn already
+    void freeLayerTextures();
+    bool drawComposite(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps, bool layersDrawn,
+                       const SDL_Rect& canvas);
+    void copyLayers(const std::vector<LayerCache::Step>& steps, const SDL_Rect& canvas, const TileMask* tiles,
+                    std::span<const DrawBatch> batches = {});
 
     SDL_Renderer* renderer_;
     const TextureStore* textures_;
@@ -111,6 +116,11 @@ private:
     PictureAtlas atlas_;
     std::vector<PictureDraw> pictureDraws_;  // this frame's, per batch
     int premultipliedOver_ = 0;  // an SDL_BlendMode
+    // The frame's layers drawn together over the canvas colour (see draw), the ids of the
+    // layers it holds, and the tiles of what moves this frame.
+    SDL_Texture* compositeTexture_ = nullptr;
+    std::vector<uint64_t> compositeIds_, layerIds_;
+    TileMask damageTiles_, copyTiles_;
     Color clear_;                // the canvas colour of this frame
     bool canvasPending_ = false; // beginFrame's canvas fill not drawn yet
 };

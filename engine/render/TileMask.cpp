@@ -34,6 +34,12 @@ void TileMask::add(const PixelBox& box) {
     dirty_ = true;
 }
 
+void TileMask::intersect(const TileMask& other) {
+    const bool same = other.width_ == width_ && other.height_ == height_;
+    for (size_t i = 0; i < marked_.size(); ++i) marked_[i] = marked_[i] && same && other.marked_[i];
+    dirty_ = true;
+}
+
 const std::vector<PixelBox>& TileMask::rects() const {
     if (!dirty_) return rects_;
     dirty_ = false;

@@ -27,6 +27,8 @@ public:
     // Marks the tiles that meet the box (clamped to the output; an empty box marks none).
     void add(const PixelBox& box);
     void addAll() { add({0, 0, width_, height_}); }
+    // Keeps only the tiles `other` marks too (none when it is of another size).
+    void intersect(const TileMask& other);
     bool empty() const { return rects().empty(); }
 
     // Rectangles, in output pixels clamped to the output, that together cover every marked

@@ -92,6 +92,21 @@ TEST(TileMask, RectanglesCoverTheMarkedTilesOnce) {
     all.addAll();
     ASSERT_EQ(all.rects().size(), 1u);
     EXPECT_TRUE(all.rects()[0] == (PixelBox{0, 0, w, h}));
+    // Intersected, only the tiles both mark stay (what of a layer lies in a frame's damage).
+    TileMask layer, damage;
+    layer.reset(w, h), damage.reset(w, h);
+    layer.add({0, 0, 3 * kT, 2 * kT});
+    damage.add({2 * kT, kT, 5 * kT, 3 * kT});
+    layer.intersect(damage);
+    EXPECT_EQ(tilesOf(layer.rects(), w, h), "000000"
+                                            "001000"
+                                            "000000"
+                                            "000000"
+                                            "000000");
+    TileMask other;
+    other.reset(w + kT, h);
+    damage.intersect(other);
+    EXPECT_TRUE(damage.empty()) << "a mask of another size leaves none";
     all.reset(w, h);
     EXPECT_TRUE(all.empty());
 }
