@@ -15,7 +15,9 @@
 // and copied without blending in place of the canvas fill: on a software rasteriser behind an
 // accelerated API (Mesa's llvmpipe) a blended full-window copy and the fill under it were most
 // of the frame. Sprites that move from frame to frame are drawn from pictures of their own
-// (PictureCache) as one quad each.
+// (PictureCache) as one quad each. Where layers lie above what moves, the frame's layers are
+// also kept drawn together as one opaque picture, copied whole, and the frame is drawn step by
+// step only in the tiles of what moves.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
