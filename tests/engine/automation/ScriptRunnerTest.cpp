@@ -193,7 +193,7 @@ TEST(ScriptRunner, AStoreThatCannotBeSavedFailsTheRunAtItsLine) {
 TEST(ScriptRunner, BytesThatAreNotUtf8AreReplacedInTheOutput) {
     RunnerWorld w;
     std::string out;
-    EXPECT_EQ(w.run("store string S \"a\xff\xfeb\"\nprint store.string S\nexpect store.string S == \"\xc3\"\n", &out), 1);
+    EXPECT_EQ(w.run("store string S \"a\xff\xfe" "b\"\nprint store.string S\nexpect store.string S == \"\xc3\"\n", &out), 1);
     EXPECT_NE(out.find("{\"line\":2,\"expr\":\"store.string S\",\"value\":\"a\xEF\xBF\xBD"), std::string::npos) << out;
     EXPECT_NE(out.find("\"line\":3"), std::string::npos) << out;
 }

@@ -62,13 +62,15 @@ TEST(CallsByName, EveryVideoRewardOwnerIsRegisteredOrBuiltLater) {
 TEST(CallsByName, TheNotYetBuiltListHoldsOnlyWhatIsStillMissing) {
     for (const OpName& n : kNotYetBuilt) {
         SCOPED_TRACE(qualified(n.cls, n.op));
-        if (n.later == Later::Class)
+        if (n.later == Later::Class) {
             EXPECT_EQ(engine::Registry::global().find(n.cls), nullptr)
                 << "the class is built now: call it directly and take its rows off kNotYetBuilt (or, if it lacks this "
                    "operation, the name was changed on one side)";
+        }
         EXPECT_FALSE(registered(n.cls, n.op)) << "it is built now: take it off kNotYetBuilt and call it directly";
-        if (n.later == Later::Operation)
+        if (n.later == Later::Operation) {
             EXPECT_NE(engine::Registry::global().find(n.cls), nullptr) << "the class is not registered: a typo?";
+        }
     }
 }
 

@@ -257,7 +257,9 @@ TEST_F(VoiceWorld, AStopWhileWaitingForVoiceDeliversNothing) {
         EXPECT_EQ(delivered, 0);
         EXPECT_EQ(playbacks, 0);
         EXPECT_FALSE(ScenexManager::isRecorderStarted);
-        if (m) EXPECT_EQ(m->clip, nullptr);
+        if (m) {
+            EXPECT_EQ(m->clip, nullptr);
+        }
         if (m) engine::Destroy(m->gameObject());
         engine::Destroy(r->gameObject());
         engine::Destroy(p->gameObject());
