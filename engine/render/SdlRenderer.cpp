@@ -108,7 +108,6 @@ void SdlRenderer::draw(const DrawList& list) {
     // forth (a rasteriser behind the API finishes its work at every switch).
     pictureDraws_.assign(batches.size(), {});
     const bool onCanvasColour = canvasPending_;  // not drawn over yet this frame
-    bool layersDrawn = false;
     for (size_t s = 0; s < steps.size(); ++s) {
         const LayerCache::Step& step = steps[s];
         std::span<const DrawBatch> run = batches.subspan(step.first, step.count);
@@ -135,7 +134,7 @@ void SdlRenderer::draw(const DrawList& list) {
         drawGeometry(run, &layer.covered);
         SDL_SetRenderTarget(renderer_, nullptr);
         layer.drawnOver = background;
-        layersDrawn = true;
+        compositeStale_ = true;  // whichever way this frame is drawn
     }
     atlas_.finish(renderer_);
 
@@ -143,7 +142,7 @@ void SdlRenderer::draw(const DrawList& list) {
     // lie above what moves (the interface over the pet, the night's shade over the room), the
     // layers together are kept as one opaque picture, copied whole, and the frame is drawn
     // step by step only in the tiles of what moves.
-    if (onCanvasColour && drawComposite(batches, steps, layersDrawn, canvas)) {
+    if (onCanvasColour && drawComposite(batches, steps, canvas)) {
         gpuCache_.remember(batches, versions_);
         freeLayerTextures();
         return;
@@ -188,7 +187,7 @@ void SdlRenderer::freeLayerTextures() {
 // The frame from the layers' composite (see draw), when the first step is the opaque layer
 // and a layer follows what moves; false when it does not apply or its target cannot be had.
 bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps,
-                                bool layersDrawn, const SDL_Rect& canvas) {
+                                const SDL_Rect& canvas) {
     if (!gpuLayers_ || steps.size() < 3 || !steps[0].layer) return false;
     bool layerAfterMoving = false, moving = false;
     layerIds_.clear();
@@ -205,12 +204,13 @@ bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::v
         SDL_SetTextureScaleMode(compositeTexture_, SDL_ScaleModeNearest);
         compositeIds_.clear();
     }
-    // Made again when any layer was, or others stand in the frame.
-    if (layersDrawn || layerIds_ != compositeIds_) {
+    // Made again when any layer was since, or others stand in the frame.
+    if (compositeStale_ || layerIds_ != compositeIds_) {
         SDL_SetRenderTarget(renderer_, compositeTexture_);
         copyLayers(steps, canvas, nullptr);
         SDL_SetRenderTarget(renderer_, nullptr);
         compositeIds_ = layerIds_;
+        compositeStale_ = false;
     }
     // The tiles of what moves: a picture's box where it goes, else the vertices' box, two
     // pixels more all round (edges that fade, filtering), within the batch's clip.

@@ -88,7 +88,7 @@ private:
     SDL_Texture* layerTexture(uint64_t id);
     void fillCanvas();  // the canvas colour beginFrame left to draw, unless drawn already
     void freeLayerTextures();
-    bool drawComposite(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps, bool layersDrawn,
+    bool drawComposite(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps,
                        const SDL_Rect& canvas);
     void copyLayers(const std::vector<LayerCache::Step>& steps, const SDL_Rect& canvas, const TileMask* tiles,
                     std::span<const DrawBatch> batches = {});
@@ -119,8 +119,9 @@ private:
     std::vector<PictureDraw> pictureDraws_;  // this frame's, per batch
     int premultipliedOver_ = 0;  // an SDL_BlendMode
     // The frame's layers drawn together over the canvas colour (see draw), the ids of the
-    // layers it holds, and the tiles of what moves this frame.
+    // layers it holds, whether a layer was drawn since, and the tiles of what moves this frame.
     SDL_Texture* compositeTexture_ = nullptr;
+    bool compositeStale_ = true;
     std::vector<uint64_t> compositeIds_, layerIds_;
     TileMask damageTiles_, copyTiles_;
     Color clear_;                // the canvas colour of this frame
