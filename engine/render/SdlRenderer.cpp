@@ -18,6 +18,11 @@ SDL_Rect pixelRect(const Rect& r) {
     int x1 = static_cast<int>(std::ceil(r.x + r.w - 0.5f)), y1 = static_cast<int>(std::ceil(r.y + r.h - 0.5f));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
+
+// The output pixels a batch may draw: its clip within the canvas (both in output pixels).
+SDL_Rect clipOf(const DrawBatch& batch, const Rect& canvas, const Affine2& toOutput) {
+    return pixelRect(batch.clip ? intersect(canvas, transformBounds(toOutput, *batch.clip)) : canvas);
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures,
@@ -147,24 +152,7 @@ void SdlRenderer::draw(const DrawList& list) {
         freeLayerTextures();
         return;
     }
-    for (size_t s = 0; s < steps.size(); ++s) {
-        const LayerCache::Step& step = steps[s];
-        SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
-        if (!target) {
-            fillCanvas();
-            drawGeometry(batches.subspan(step.first, step.count), nullptr, pictureDraws_.data() + step.first);
-            continue;
-        }
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        canvasPending_ = false;
-        if (s == 0 && onCanvasColour) {
-            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, target, &canvas, &canvas);
-        } else {
-            SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(premultipliedOver_));
-            copyCovered(target, step.layer->covered);
-        }
-    }
+    drawSteps(steps, canvas, onCanvasColour, nullptr, batches);
     fillCanvas();  // a frame of no batches
     freeLayerTextures();
     gpuCache_.remember(batches, versions_);
@@ -207,7 +195,7 @@ bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::v
     // Made again when any layer was since, or others stand in the frame.
     if (compositeStale_ || layerIds_ != compositeIds_) {
         SDL_SetRenderTarget(renderer_, compositeTexture_);
-        copyLayers(steps, canvas, nullptr);
+        drawSteps(steps, canvas, true, nullptr, {});
         SDL_SetRenderTarget(renderer_, nullptr);
         compositeIds_ = layerIds_;
         compositeStale_ = false;
@@ -230,7 +218,7 @@ bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::v
             } else if (!b.vertices.empty()) {
                 box = pixelBounds(b, toOutput, 2);
             }
-            const SDL_Rect clip = pixelRect(b.clip ? intersect(lb.canvasRect(), transformBounds(toOutput, *b.clip)) : lb.canvasRect());
+            const SDL_Rect clip = clipOf(b, lb.canvasRect(), toOutput);
             damageTiles_.add({std::max(box.x0, clip.x), std::max(box.y0, clip.y), std::min(box.x1, clip.x + clip.w),
                               std::min(box.y1, clip.y + clip.h)});
         }
@@ -238,36 +226,41 @@ bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::v
     SDL_RenderSetClipRect(renderer_, nullptr);
     canvasPending_ = false;
     SDL_RenderCopy(renderer_, compositeTexture_, &canvas, &canvas);
-    copyLayers(steps, canvas, &damageTiles_, batches);
+    drawSteps(steps, canvas, true, &damageTiles_, batches);
     return true;
 }
 
-// The steps' layers over the target in order, the first one opaque; with `tiles`, only there,
-// and the batches between them drawn one by one.
-void SdlRenderer::copyLayers(const std::vector<LayerCache::Step>& steps, const SDL_Rect& canvas, const TileMask* tiles,
-                             std::span<const DrawBatch> batches) {
+// The steps in order over the current target: each layer copied where it covers anything (the
+// first one without blending when `firstOpaque`: it covers the canvas), and the batches between
+// them drawn one by one, unless `batches` is empty (the layers alone). With `tiles`, layers are
+// copied only there (what is drawn one by one lies within them).
+void SdlRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, const SDL_Rect& canvas, bool firstOpaque,
+                            const TileMask* tiles, std::span<const DrawBatch> batches) {
     for (size_t s = 0; s < steps.size(); ++s) {
         const LayerCache::Step& step = steps[s];
-        if (!step.layer) {
-            if (tiles) drawGeometry(batches.subspan(step.first, step.count), nullptr, pictureDraws_.data() + step.first);
+        SDL_Texture* target = step.layer && gpuLayers_ ? layerTexture(step.layer->id) : nullptr;
+        if (!target) {
+            if (batches.empty()) continue;
+            fillCanvas();
+            drawGeometry(batches.subspan(step.first, step.count), nullptr, pictureDraws_.data() + step.first);
             continue;
         }
-        SDL_Texture* target = layerTexture(step.layer->id);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        if (s == 0) {
+        canvasPending_ = false;
+        if (s == 0 && firstOpaque) {
             SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
             if (tiles) copyCovered(target, *tiles);
             else SDL_RenderCopy(renderer_, target, &canvas, &canvas);
-        } else {
-            SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(premultipliedOver_));
-            if (tiles) {
-                copyTiles_ = step.layer->covered;
-                copyTiles_.intersect(*tiles);
-                copyCovered(target, copyTiles_);
-            } else {
-                copyCovered(target, step.layer->covered);
-            }
+            continue;
         }
+        SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(premultipliedOver_));
+        if (!tiles) {
+            copyCovered(target, step.layer->covered);
+            continue;
+        }
+        copyTiles_ = step.layer->covered;
+        copyTiles_.intersect(*tiles);
+        copyCovered(target, copyTiles_);
     }
 }
 
@@ -386,8 +379,7 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
     for (const DrawBatch& batch : batches) {
         State state;
         if (batch.texture != 0 && !(state.texture = textureFor(batch.texture))) continue;
-        Rect clip = batch.clip ? intersect(canvas, transformBounds(toOutput, *batch.clip)) : canvas;
-        state.clip = pixelRect(clip);
+        state.clip = clipOf(batch, canvas, toOutput);
         if (state.clip.w <= 0 || state.clip.h <= 0) continue;
         if (const size_t at = &batch - batches.data(); pictures && pictures[at].use.id) {
             const PixelBox& place = pictures[at].place;

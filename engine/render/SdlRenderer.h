@@ -90,8 +90,8 @@ private:
     void freeLayerTextures();
     bool drawComposite(std::span<const DrawBatch> batches, const std::vector<LayerCache::Step>& steps,
                        const SDL_Rect& canvas);
-    void copyLayers(const std::vector<LayerCache::Step>& steps, const SDL_Rect& canvas, const TileMask* tiles,
-                    std::span<const DrawBatch> batches = {});
+    void drawSteps(const std::vector<LayerCache::Step>& steps, const SDL_Rect& canvas, bool firstOpaque,
+                   const TileMask* tiles, std::span<const DrawBatch> batches);
 
     SDL_Renderer* renderer_;
     const TextureStore* textures_;

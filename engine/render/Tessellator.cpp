@@ -1,7 +1,6 @@
 #include "engine/render/Tessellator.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -448,11 +447,15 @@ std::vector<Contour> flattenShape(const VectorShape& s, float tol, std::vector<b
     return contours;
 }
 
-float radialFlatness(const Fill& fill, const Rect& bounds) {
-    if (fill.kind != FillKind::Radial) return std::numeric_limits<float>::infinity();
+void flattenForRadialFan(const VectorShape& shape, const Fill& fill, float localTolerance,
+                         std::vector<Contour>& contours, std::vector<bool>& closed, Rect& bounds) {
+    if (fill.kind != FillKind::Radial) return;
     // An outline within t of its curve bows about t under it; the margin covers the rest of
     // the fan's error (the corners standing out of the ramp's circle).
-    return 0.7f * fanAllowance(fill) * rampRadius(fill, bounds);
+    const float fine = 0.7f * fanAllowance(fill) * rampRadius(fill, bounds);
+    if (!(fine < localTolerance)) return;
+    contours = flattenShape(shape, fine, &closed);
+    bounds = contourBounds(contours);
 }
 
 void tessellateFill(const Contour& contourIn, const Fill& fill, const Rect& bounds, const TessellationOptions& o,
@@ -568,10 +571,7 @@ void tessellate(const VectorShape& shape, const TessellationOptions& o, Mesh& ou
     bool fillable = shape.kind != ShapeKind::Polyline;
     if (fillable && shape.fill.kind != FillKind::None) {
         Rect bounds = contourBounds(contours);
-        if (const float fine = radialFlatness(shape.fill, bounds); fine < o.tolerance / scale) {
-            contours = flattenShape(shape, fine, &closed);
-            bounds = contourBounds(contours);
-        }
+        flattenForRadialFan(shape, shape.fill, o.tolerance / scale, contours, closed, bounds);
         for (size_t i = 0; i < contours.size(); ++i)
             if (closed[i]) tessellateFill(contours[i], shape.fill, bounds, o, out);
     }

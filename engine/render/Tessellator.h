@@ -32,11 +32,13 @@ void tessellate(const VectorShape& shape, const TessellationOptions& options, Me
 // point). `closed` tells whether each contour is a loop.
 std::vector<Contour> flattenShape(const VectorShape& shape, float localTolerance, std::vector<bool>* closed = nullptr);
 
-// How finely (a flattening tolerance in shape units) a radial fill's outline must follow its
-// curves for the ramp to be drawn as a fan from its centre: a coarse outline bows too far
-// between points, and the ramp is cut into small triangles instead (a pet's pupil drawn small
-// took a thousand). Infinity for other fills.
-float radialFlatness(const Fill& fill, const Rect& bounds);
+// A radial fill is drawn as a fan from its centre only where the outline follows its curves
+// finely enough: a coarse outline bows too far between points, and the ramp is cut into small
+// triangles instead (a pet's pupil drawn small took a thousand). Flattens the shape again at
+// that finer tolerance where `fill` needs it; `contours`, `closed` and `bounds` are the shape's
+// at `localTolerance` (shape units) and are replaced then. Other fills change nothing.
+void flattenForRadialFan(const VectorShape& shape, const Fill& fill, float localTolerance,
+                         std::vector<Contour>& contours, std::vector<bool>& closed, Rect& bounds);
 
 // A filled contour with the given fill; `bounds` is what gradients span.
 void tessellateFill(const Contour& contour, const Fill& fill, const Rect& bounds,

@@ -361,10 +361,7 @@ void VectorSprite::tessellate(const MaterialMap& materials, const TessellationOp
         if (s.fill.kind != FillKind::None) {
             Fill f{s.fill.kind, fillColor, resolve(s.fill.to, materials), s.fill.angle, s.fill.center, s.fill.radius};
             Rect bounds = contourBounds(contours);
-            if (const float fine = radialFlatness(f, bounds); fine < o.tolerance / scale) {
-                contours = flattenShape(s.geometry, fine, &closed);
-                bounds = contourBounds(contours);
-            }
+            flattenForRadialFan(s.geometry, f, o.tolerance / scale, contours, closed, bounds);
             const Material* material = nullptr;
             if (auto m = materials.find(s.fill.from.slot); !s.fill.from.slot.empty() && m != materials.end())
                 material = &m->second;
