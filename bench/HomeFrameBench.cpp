@@ -76,6 +76,7 @@ struct Game {
     SDL_Renderer* sdl = nullptr;
     std::vector<SDL_Vertex> rawVertices;
     std::vector<int> rawIndices;
+    size_t reached = 0;  // views navigated to so far: each view's script starts from the one before
 
     Game() {
         const char* mode = std::getenv("ZUZU_BENCH_RENDER");
@@ -175,7 +176,8 @@ void BM_HomeFrame(benchmark::State& state, const View& view) {
         state.SkipWithError("no SDL window (is DISPLAY set?)");
         return;
     }
-    g.run(view.script);
+    // Through the views before this one too, when a filter left them out.
+    for (; g.reached <= size_t(&view - kViews); ++g.reached) g.run(kViews[g.reached].script);
     g.homeFrame();  // a frame to settle what the view caches
     auto* frames = g.host->engine()->services().get<engine::FrameRenderer>();
     int w = 0, h = 0;
