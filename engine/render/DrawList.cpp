@@ -139,15 +139,17 @@ void DrawList::addCachedMesh(const Mesh& mesh, uint64_t name, const Affine2& loc
             return;
         }
     }
+    // The batch there held this mesh last frame (moved since): its indices are the mesh's already.
+    const bool sameMesh = name != 0 && used_ < batches_.size() && batches_[used_].source.mesh == name;
     DrawBatch& batch = batchFor(texture, true);
-    writeMesh(batch, mesh, t, tint);
+    writeMesh(batch, mesh, t, tint, sameMesh);
     batch.source = source;
 }
 
 // Written in place (resize, then a plain loop): most of a frame's draw list is cached meshes,
 // and push_back per vertex was most of building it. The batch is the mesh's own (a mesh always
 // starts one), so it holds this mesh alone.
-void DrawList::writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, Color tint) {
+void DrawList::writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, Color tint, bool indicesKept) {
     batch.vertices.resize(mesh.vertices.size());
     Vertex* out = batch.vertices.data();
     if (tint == Color{1, 1, 1, 1}) {
@@ -158,7 +160,7 @@ void DrawList::writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, C
                       v.uv};
     }
     // The indices are the mesh's own, the batch holding nothing else.
-    batch.indices.assign(mesh.indices.begin(), mesh.indices.end());
+    if (!indicesKept) batch.indices.assign(mesh.indices.begin(), mesh.indices.end());
 }
 
 size_t DrawList::vertexCount() const {

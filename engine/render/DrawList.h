@@ -102,7 +102,8 @@ public:
 
 private:
     DrawBatch& batchFor(TextureId texture, bool mesh = false);
-    void writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, Color tint);
+    // `indicesKept`: the batch holds the mesh's indices already (it held the same mesh before).
+    void writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, Color tint, bool indicesKept = false);
 
     // The first used_ are this frame's; the rest hold last frame's, to be kept or emptied.
     std::vector<DrawBatch> batches_;

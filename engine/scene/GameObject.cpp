@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
@@ -126,7 +127,10 @@ void GameObject::SetParent(GameObject* newParent) {
 }
 
 const Affine2& GameObject::localMatrix() const {
-    if (!(transform == matrixOf_)) {
+    // Bit for bit: cheaper than comparing float by float, and a transform that compares equal
+    // but not bitwise (-0 for 0) only makes the matrix again.
+    static_assert(sizeof(Transform) == 9 * sizeof(float), "Transform is compared as its bytes");
+    if (std::memcmp(&transform, &matrixOf_, sizeof(Transform)) != 0) {
         matrixOf_ = transform;
         localMatrix_ = toAffine(transform);
     }

@@ -9,11 +9,12 @@ using namespace engine;
 
 namespace {
 
-// A small mesh in local units: two triangles with their own colours.
-Mesh square(float shade) {
+// A small mesh in local units: two triangles with their own colours, split along one diagonal
+// or the other (so that two meshes differ in their indices as well).
+Mesh square(float shade, bool otherDiagonal = false) {
     Mesh m;
     for (Vec2 p : {Vec2{0, 0}, Vec2{10, 0}, Vec2{10, 10}, Vec2{0, 10}}) m.vertices.push_back({p, {shade, 0.5f, 0.25f, 1}, {}});
-    m.indices = {0, 1, 2, 0, 2, 3};
+    m.indices = otherDiagonal ? std::vector<uint32_t>{0, 1, 3, 1, 2, 3} : std::vector<uint32_t>{0, 1, 2, 0, 2, 3};
     return m;
 }
 
@@ -60,7 +61,7 @@ std::string describe(const DrawList& list) {
 // exactly what a fresh list would each frame: whatever moved, was tinted, changed texture or
 // clip, changed places or took a kept batch's place.
 TEST(DrawList, AKeptBatchIsWhatAFreshListWouldHold) {
-    const Mesh meshes[2] = {square(0.2f), square(0.8f)};
+    const Mesh meshes[2] = {square(0.2f), square(0.8f, true)};
     const uint64_t names[2] = {newMeshName(), newMeshName()};
     const Color half{1, 1, 1, 0.5f};
     struct Frame {
