@@ -109,7 +109,7 @@ private:
     std::vector<DrawBatch> batches_;
     size_t used_ = 0;
     bool sealed_ = false;  // the last batch holds a mesh: the next append starts a new one
-    std::vector<Affine2> transforms_{Affine2::identity()};
+    std::vector<Affine2> transforms_ = std::vector<Affine2>(1, Affine2::identity());
     std::vector<Rect> clips_;
     uint64_t kept_ = 0;
 };
