@@ -27,7 +27,7 @@ SDL_Rect clipOf(const DrawBatch& batch, const Rect& canvas, const Affine2& toOut
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures,
                          Drawing drawing)
-    : renderer_(renderer), textures_(textures), width_(width), height_(height) {
+    : renderer_(renderer), textures_(textures), width_(width), height_(height), textureCache_(renderer, textures) {
     if (!renderer_) {
         log::error("SdlRenderer: no SDL_Renderer given; nothing will be drawn");
         return;
@@ -76,9 +76,7 @@ void SdlRenderer::dropTargets() {
 void SdlRenderer::targetsLost(bool device) {
     dropTargets();
     if (!device) return;
-    for (auto& [id, u] : uploaded_)
-        if (u.texture) SDL_DestroyTexture(u.texture);
-    uploaded_.clear();
+    textureCache_.clear();
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
 }
@@ -268,8 +266,6 @@ SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (compositeTexture_) SDL_DestroyTexture(compositeTexture_);
     for (auto& [id, t] : layerTextures_) SDL_DestroyTexture(t);
-    for (auto& [id, u] : uploaded_)
-        if (u.texture) SDL_DestroyTexture(u.texture);
 }
 
 void SdlRenderer::beginFrame(Color clear) {
@@ -279,15 +275,7 @@ void SdlRenderer::beginFrame(Color clear) {
         cpu_->beginFrame(clear);
         return;
     }
-    // Textures whose images left the store are freed here, once a frame.
-    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
-        if (!textures_ || textures_->version(it->first) == 0) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = uploaded_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    textureCache_.freeGone();
     pictures_.beginFrame(width_, height_);
     freePictures();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -318,33 +306,6 @@ void SdlRenderer::fillCanvas() {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &canvas);
     SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-SDL_Texture* SdlRenderer::textureFor(TextureId id) {
-    if (!textures_) return nullptr;
-    const Bitmap* image = textures_->get(id);
-    if (!image || image->empty()) return nullptr;
-    uint64_t version = textures_->version(id);
-    Uploaded& u = uploaded_[id];
-    if (u.texture && u.version == version) return u.texture;
-    int w = 0, h = 0;
-    if (u.texture) SDL_QueryTexture(u.texture, nullptr, nullptr, &w, &h);
-    if (!u.texture || w != image->width || h != image->height) {
-        if (u.texture) SDL_DestroyTexture(u.texture);
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width,
-                                      image->height);
-        if (!u.texture) {
-            log::error("SdlRenderer: cannot create a ", image->width, "x", image->height, " texture: ", SDL_GetError());
-            uploaded_.erase(id);
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
-    }
-    SDL_UpdateTexture(u.texture, nullptr, image->pixels.data(), image->width * 4);
-    u.version = version;
-    ++uploads_;
-    return u.texture;
 }
 
 void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* touched, const PictureDraw* pictures) {
@@ -378,7 +339,7 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
     };
     for (const DrawBatch& batch : batches) {
         State state;
-        if (batch.texture != 0 && !(state.texture = textureFor(batch.texture))) continue;
+        if (batch.texture != 0 && !(state.texture = textureCache_.get(batch.texture))) continue;
         state.clip = clipOf(batch, canvas, toOutput);
         if (state.clip.w <= 0 || state.clip.h <= 0) continue;
         if (const size_t at = &batch - batches.data(); pictures && pictures[at].use.id) {

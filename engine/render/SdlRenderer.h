@@ -1,8 +1,7 @@
 #pragma once
 // Draws draw lists on an SDL_Renderer with SDL_RenderGeometry. The window layer owns the
 // window and the SDL_Renderer and tells this class the output size; this class owns only the
-// SDL textures it uploads from the TextureStore (lazily, again when an image's version changes,
-// and frees them when the image leaves the store).
+// SDL textures it makes: the TextureStore's images (SdlTextureCache) and its own targets.
 // On SDL's software renderer the frame is drawn by this game's own rasteriser with layers
 // (SoftwareRenderer::setLayers: what stands still is not drawn again) and handed to SDL as one
 // texture: SDL's software triangles blend slowly and allocate per triangle, and the picture is
@@ -28,6 +27,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/PixelLayout.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlTextureCache.h"
 #include "engine/render/TextureStore.h"
 
 struct SDL_Renderer;
@@ -63,12 +63,11 @@ public:
     // The render targets' pixels were lost (SDL_RENDER_TARGETS_RESET), or every texture's
     // (`device`: SDL_RENDER_DEVICE_RESET): what was kept in them is made again.
     void targetsLost(bool device);
-    size_t uploads() const { return uploads_; }  // texture uploads so far
+    size_t uploads() const { return textureCache_.uploads(); }  // texture uploads so far
     // The game's own rasteriser draws the frames (SDL's software renderer), else null.
     const class SoftwareRenderer* rasteriser() const { return cpu_.get(); }
 
 private:
-    SDL_Texture* textureFor(TextureId id);
     // A batch drawn from its picture: the picture's use and its place in the atlas.
     struct PictureDraw {
         PictureCache::Use use;  // use.id 0: the batch's triangles
@@ -96,12 +95,7 @@ private:
     SDL_Renderer* renderer_;
     const TextureStore* textures_;
     int width_, height_;
-    struct Uploaded {
-        SDL_Texture* texture = nullptr;
-        uint64_t version = 0;
-    };
-    std::unordered_map<TextureId, Uploaded> uploaded_;
-    size_t uploads_ = 0;
+    SdlTextureCache textureCache_;
     std::unique_ptr<class SoftwareRenderer> cpu_;
     // cpu_'s picture goes to SDL in the window's own layout where it can (8 bits a channel), so
     // that SDL copies it to the window without converting every pixel.
