@@ -1,6 +1,7 @@
 #include "engine/render/VectorArtLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -38,6 +39,11 @@ bool VectorArtLibrary::loadFile(const std::string& path) {
     sourceOf_[name] = path;
     sprites_.insert_or_assign(name, std::move(*sprite));
     return true;
+}
+
+uint64_t VectorArtLibrary::nextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 const VectorSprite* VectorArtLibrary::find(const std::string& name) const {

@@ -13,7 +13,9 @@ public:
     Vec2 pivot{0.5f, 0.5f}; // which point of the box sits at the position (0,0 top left)
 
     // The box on the canvas (scale of the object and its parents applies).
-    Rect canvasRect() const;
+    Rect canvasRect() const { return canvasRect(gameObject()->localToWorld()); }
+    // The same, given the object's localToWorld() (a caller that needs it too asks once).
+    Rect canvasRect(const Matrix2D& world) const;
     bool canvasBounds(Rect& out) const override {
         out = canvasRect();
         return true;
@@ -23,5 +25,6 @@ public:
 
 // The canvas rectangle of an interface object: its UIRect's, or an empty box at its position.
 Rect canvasRectOf(const GameObject* o);
+Rect canvasRectOf(const GameObject* o, const Matrix2D& world);  // given o->localToWorld()
 
 }  // namespace engine

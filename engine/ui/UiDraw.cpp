@@ -45,7 +45,8 @@ VectorShape pie(const Rect& r, int origin, float amount, Color color) {
 void Image::Draw(RenderContext& ctx) {
     const Color color = this->color.withAlpha(this->color.a * inheritedOpacity(gameObject()));
     if (color.a <= 0) return;
-    Rect r = canvasRectOf(gameObject());
+    const Matrix2D m = gameObject()->localToWorld();
+    Rect r = canvasRectOf(gameObject(), m);
     if (r.w <= 0 || r.h <= 0) return;
     if (filled && fillAmount <= 0) return;
     if (filled && fillMethod == Radial) {
@@ -56,15 +57,17 @@ void Image::Draw(RenderContext& ctx) {
     }
     bool clipped = filled && fillAmount < 1;
     if (clipped) ctx.list.pushClip(filledPart(r, fillMethod, fillOrigin, fillAmount));
-    const VectorSprite* s = sprite.empty() ? nullptr : ctx.art.find(sprite);
-    if (s) {
+    if (!found_ || foundIn_ != ctx.art.serial() || foundName_ != sprite) {
+        found_ = sprite.empty() ? nullptr : ctx.art.find(sprite);
+        foundName_ = sprite, foundIn_ = ctx.art.serial();
+    }
+    if (const VectorSprite* s = found_) {
         Rect b = s->bounds();
         if (b.w > 0 && b.h > 0) {
             Affine2 t = Affine2::translate({r.x, r.y}) * Affine2::scale(Vec2{r.w / b.w, r.h / b.h}) *
                         Affine2::translate({-b.x, -b.y});
             // A turned picture (a prize wheel) turns about its object's position, the way the
             // object's children turn with it; the box itself stays upright for layout and touch.
-            const Affine2 m = gameObject()->localToWorld();
             const float turn = std::atan2(m.b, m.a);
             if (std::fabs(turn) > 1e-5f) {
                 const Vec2 at{m.tx, m.ty};
