@@ -221,9 +221,14 @@ bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::v
                               std::min(box.y1, clip.y + clip.h)});
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // The composite where nothing moves; the tiles of what moves are drawn whole below.
     canvasPending_ = false;
-    SDL_RenderCopy(renderer_, compositeTexture_, &canvas, &canvas);
+    copyTiles_.reset(width_, height_);
+    copyTiles_.add({canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h});
+    copyTiles_.subtract(damageTiles_);
+    SDL_RenderSetClipRect(renderer_, &canvas);
+    copyCovered(compositeTexture_, copyTiles_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     drawSteps(steps, canvas, true, &damageTiles_, batches);
     return true;
 }
@@ -243,7 +248,9 @@ void SdlRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, const SD
             drawGeometry(batches.subspan(step.first, step.count), nullptr, pictureDraws_.data() + step.first);
             continue;
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        // Within the canvas: a layer holds nothing else, and rectangles of whole tiles may reach
+        // into the bars around it.
+        SDL_RenderSetClipRect(renderer_, &canvas);
         canvasPending_ = false;
         if (s == 0 && firstOpaque) {
             SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);

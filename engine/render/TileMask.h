@@ -29,6 +29,8 @@ public:
     void addAll() { add({0, 0, width_, height_}); }
     // Keeps only the tiles `other` marks too (none when it is of another size).
     void intersect(const TileMask& other);
+    // Keeps only the tiles `other` does not mark (all when it is of another size).
+    void subtract(const TileMask& other);
     bool empty() const { return rects().empty(); }
 
     // Rectangles, in output pixels clamped to the output, that together cover every marked

@@ -103,8 +103,20 @@ TEST(TileMask, RectanglesCoverTheMarkedTilesOnce) {
                                             "000000"
                                             "000000"
                                             "000000");
+    // Subtracted, the tiles the other marks go (the composite copied where nothing moves).
+    TileMask still;
+    still.reset(w, h);
+    still.addAll();
+    still.subtract(damage);
+    EXPECT_EQ(tilesOf(still.rects(), w, h), "111111"
+                                            "110001"
+                                            "110001"
+                                            "111111"
+                                            "111111");
     TileMask other;
     other.reset(w + kT, h);
+    still.subtract(other);
+    EXPECT_EQ(tilesOf(still.rects(), w, h).find('0'), 1 * 6 + 2) << "a mask of another size takes none away";
     damage.intersect(other);
     EXPECT_TRUE(damage.empty()) << "a mask of another size leaves none";
     all.reset(w, h);
