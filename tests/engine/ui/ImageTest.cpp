@@ -6,38 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock/SettableClock.h"
-#include "engine/core/Statics.h"
 #include "engine/render/Letterbox.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/store/Store.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/FrameRenderer.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UIRect.h"
-#include "engine/ui/UiModule.h"
+#include "tests/engine/ui/CanvasWorld.h"
 
 namespace engine {
 namespace {
 
-struct Pictures : ::testing::Test {
-    void SetUp() override {
-        statics::resetAll();
-        registerUiComponents();
-        store = Store::inMemory();
-        engine = std::make_unique<Engine>(EngineConfig{}, *store, clock);
-        Scene& scene = engine->scenes().persistentScene();
-        root = scene.CreateObject("Canvas");
-        root->AddComponent<Canvas>();
-    }
+struct Pictures : CanvasWorld {
     Image* picture(const std::string& sprite) {
-        GameObject* o = engine->scenes().persistentScene().CreateObject("Picture");
-        o->SetParent(root);
-        o->transform.position = {540, 960, 0};
-        o->AddComponent<UIRect>()->size = {200, 200};
-        Image* image = o->AddComponent<Image>();
+        Image* image = boxOnCanvas("Picture")->AddComponent<Image>();
         image->sprite = sprite;
         return image;
     }
@@ -52,11 +31,6 @@ struct Pictures : ::testing::Test {
             }
         return std::to_string(n) + " vertices, hash " + std::to_string(hash);
     }
-
-    std::unique_ptr<Store> store;
-    SettableClock clock;
-    std::unique_ptr<Engine> engine;
-    GameObject* root = nullptr;
 };
 
 TEST_F(Pictures, APictureDrawsTheSpriteItsNameSaysNow) {

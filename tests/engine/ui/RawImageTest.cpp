@@ -2,42 +2,22 @@
 // replaced when the picture is, gone with the component).
 #include <gtest/gtest.h>
 
-#include "engine/clock/SettableClock.h"
-#include "engine/core/Statics.h"
 #include "engine/render/Letterbox.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/store/Store.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/FrameRenderer.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/UIRect.h"
-#include "engine/ui/UiModule.h"
+#include "tests/engine/ui/CanvasWorld.h"
 
 namespace engine {
 namespace {
 
-struct Picture : ::testing::Test {
+struct Picture : CanvasWorld {
     void SetUp() override {
-        statics::resetAll();
-        registerUiComponents();
-        store = Store::inMemory();
-        engine = std::make_unique<Engine>(EngineConfig{}, *store, clock);
-        Scene& scene = engine->scenes().persistentScene();
-        GameObject* root = scene.CreateObject("Canvas");
-        root->AddComponent<Canvas>();
-        object = scene.CreateObject("Photo");
-        object->SetParent(root);
-        object->transform.position = {540, 960, 0};
-        object->AddComponent<UIRect>()->size = {200, 200};
+        CanvasWorld::SetUp();
+        object = boxOnCanvas("Photo");
         image = object->AddComponent<RawImage>();
     }
     void draw() { frames.build(*engine, Letterbox::fit(1080, 1920)); }
 
-    std::unique_ptr<Store> store;
-    SettableClock clock;
-    std::unique_ptr<Engine> engine;
     FrameRenderer frames{ZUZU_SOURCE_DIR "/content/art/hud"};  // a few sprites; none is drawn here
     GameObject* object = nullptr;
     RawImage* image = nullptr;
