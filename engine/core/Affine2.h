@@ -3,6 +3,7 @@
 // Maps p to (a*x + c*y + tx, b*x + d*y + ty). Composition reads right to left like matrices:
 // (A * B).apply(p) == A.apply(B.apply(p)). Angles are in radians, y points down on the canvas,
 // so a positive angle turns clockwise on screen.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -35,6 +36,10 @@ struct Affine2 {
     constexpr float determinant() const { return a * d - b * c; }
     // The uniform scale this transform applies to areas, as a length factor (for curve detail).
     float scaleFactor() const { return std::sqrt(std::fabs(determinant())); }
+    // The larger of the lengths it gives the source's two axes: the detail a shape squashed on
+    // one axis needs along the other (the area's factor would be coarser there, and an edge's
+    // fringe wider, by the square root of the squash).
+    float maxScale() const { return std::max(std::hypot(a, b), std::hypot(c, d)); }
     // Identity when the transform is singular (a zero scale), so callers never divide by zero.
     Affine2 inverse() const {
         float det = determinant();

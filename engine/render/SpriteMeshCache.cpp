@@ -36,7 +36,7 @@ void SpriteMeshCache::endFrame() {
 
 void drawSprite(DrawList& list, const VectorSprite& sprite, const Affine2& t, const MaterialMap& materials,
                 float outputScale, SpriteMeshCache* cache, Color tint) {
-    float pixelScale = outputScale * (list.transform() * t).scaleFactor();
+    float pixelScale = outputScale * (list.transform() * t).maxScale();
     if (!(pixelScale > 0)) return;
     if (cache) {
         const CachedMesh& cached = cache->get(sprite, materials, pixelScale);

@@ -76,6 +76,7 @@ for n, s in sprites.items():
         json.dump(s, f, indent=1)
 
 # ---- object trees ---------------------------------------------------------------------------
+LIDREST = 0.001  # the lids' scene scaleY (open): a sliver so thin that no pixel shows it; their channel is a factor on it
 def obj(name, pos=(0, 0), sprite=None, order=0, children=(), scale=None, rot=0, active=True, comps=(), slots=None):
     o = {"name": name, "position": [pos[0] / 100, -pos[1] / 100, 0]}
     if scale: o["scale"] = [scale[0], scale[1], 1]
@@ -96,8 +97,8 @@ def model(tag, bodyH, armY, headScale, legX):
     for side, x in (('L', -62), ('R', 62)):
         eyes.append(obj('Eye' + side, (x, -160), 'pet_eye', 7, [
             obj('Pupil' + side, (0, 2), 'pet_pupil', 8, [obj('Highlight' + side, (0, 0), 'pet_highlight', 9)]),
-            obj('Lid' + side, (0, -41), 'pet_lid', 10, scale=(1, 0.02), slots={"eyeshadow": "#FFFFFF00"}),
-            obj('Blink' + side, (0, -41), 'pet_lid', 10, scale=(1, 0.02), slots={"eyeshadow": "#FFFFFF00"}),
+            obj('Lid' + side, (0, -41), 'pet_lid', 10, scale=(1, LIDREST), slots={"eyeshadow": "#FFFFFF00"}),
+            obj('Blink' + side, (0, -41), 'pet_lid', 10, scale=(1, LIDREST), slots={"eyeshadow": "#FFFFFF00"}),
             obj('Brow' + side, (0, -64), 'pet_brow', 11)]))
         b = obj('Blush' + side, (x * 1.5, -92), 'pet_blush', 6); b["components"][0]["fields"]["color"] = "#FFFFFF59"
         eyes.append(b)
@@ -165,7 +166,6 @@ def clip(name, length, loop, tracks, events=None):
 def pair(tr, part, prop, keysL, keysR=None):
     tr[f'{part}L.{prop}'] = keysL
     tr[f'{part}R.{prop}'] = keysR if keysR is not None else keysL
-LIDREST = 0.02  # the lids' scene scaleY (open); their channel is a factor on it
 def pair(tr, part, prop, keysL, keysR=None, _pair=pair):
     if part in ('Lid', 'Blink') and prop == 'scaleY':
         f = lambda ks: [[k[0], round(k[1] / LIDREST, 3)] + k[2:] for k in ks]
@@ -181,10 +181,10 @@ def ev(time, call, arg=None):
 
 # Life (layer 9, additive, always on): breathing ~0.3 Hz, blinks 3-6 s apart, glances, tail.
 L = 20.0
-blink = [[0, 0.02]]
+blink = [[0, LIDREST]]
 for t in (3.4, 8.9, 12.3, 17.6, 17.95):
-    blink += [[t, 0.02], [t + 0.07, 1.0], [t + 0.16, 0.02]]
-blink.append([L, 0.02])
+    blink += [[t, LIDREST], [t + 0.07, 1.0], [t + 0.16, LIDREST]]
+blink.append([L, LIDREST])
 life = {"Body.scaleY": wave(3.33, L, 1.0, 1.015), "Body.scaleX": wave(3.33, L, 1.0, 0.995),
         "Tail.rotation": [[0, 0, "smooth"], [4, 0, "smooth"], [4.4, 12, "smooth"], [4.8, -6, "smooth"], [5.2, 8, "smooth"], [5.6, 0],
                           [13, 0, "smooth"], [13.4, 10, "smooth"], [13.9, 0], [L, 0]]}
@@ -255,7 +255,7 @@ def react(name, length=0.8, squash=0.85, events=None):
     t = {"Body.scaleY": [[0, 1], [0.1, squash, "smooth"], [0.35, 1.06, "smooth"], [length, 1]],
          "Body.scaleX": [[0, 1], [0.1, 1.1, "smooth"], [0.35, 0.97, "smooth"], [length, 1]],
          "Head.rotation": [[0, 0], [0.1, -12, "smooth"], [0.4, 6, "smooth"], [length, 0]]}
-    pair(t, 'Lid', 'scaleY', [[0, 0.02, "step"], [0.08, 1, "step"], [0.4, 0.02, "step"], [length, 0.02]])
+    pair(t, 'Lid', 'scaleY', [[0, LIDREST, "step"], [0.08, 1, "step"], [0.4, LIDREST, "step"], [length, LIDREST]])
     pair(t, 'Brow', 'rotation', [[0, 0], [0.1, 18], [0.5, 18], [length, 0]], [[0, 0], [0.1, -18], [0.5, -18], [length, 0]])
     clip(name, length, False, t, events)
 react('bonk', events=[ev(0.02, 'PlayPunch', 0)]); react('poke', 0.6, 0.9, [ev(0.02, 'PlaySound', 0)])
@@ -303,7 +303,7 @@ def fall(name, side):
     t = {"Body.rotation": [[0, 0], [0.3, 85 * side, "smooth"], [1.8, 85 * side, "smooth"], [2.4, 0]],
          "Body.x": [[0, 0], [0.3, 1.8 * side, "smooth"], [1.8, 1.8 * side, "smooth"], [2.4, 0]],
          "Body.y": [[0, 0], [0.3, -0.6, "smooth"], [1.8, -0.6, "smooth"], [2.4, 0]], "Mouth.scaleY": hold(-1, 2.4)}
-    pair(t, 'Lid', 'scaleY', [[0, 0.02], [0.3, 1, "step"], [1.6, 0.4], [2.4, 0.02]])
+    pair(t, 'Lid', 'scaleY', [[0, LIDREST], [0.3, 1, "step"], [1.6, 0.4], [2.4, LIDREST]])
     # Down with a "wheee", dizzy on the floor (the head wobbles), and up again at the end.
     clip(name, 2.4, False, t, [ev(0, 'IsFalled'), ev(0.02, 'PlayPunch', 2), ev(2.3, 'IsNotFalled')])
 fall('fall', 1); fall('fall2', -1)

@@ -145,6 +145,28 @@ TEST(VectorSprite, BadJsonIsReportedWithFileAndPath) {
     EXPECT_TRUE(parseErrors("// a comment\n{ /* x */ \"shapes\": [] }").empty());
 }
 
+// A sprite squashed on one axis (a lid opened to a sliver) keeps its edges along the other axis
+// within a pixel: its detail is chosen for the axis it keeps, not for its area.
+TEST(VectorSprite, ASquashedSpriteKeepsItsEdgesAlongTheAxisItKeeps) {
+    std::vector<std::string> errors;
+    auto bar = VectorSprite::parse(R"({"name": "bar", "shapes": [
+        {"type": "roundedRect", "rect": [0, 0, 200, 100], "radius": [40, 40, 40, 40], "fill": "#FFFFFF"}]})",
+                                   "bar.json", errors);
+    ASSERT_TRUE(bar) << errors.front();
+    for (float squash : {1.f, 0.1f, 0.02f}) {
+        // 200 pixels wide from x = 100, centred on y = 500: along that row, the left end fades
+        // over a pixel or two, not over many.
+        const Bitmap img = render(*bar, {}, Affine2::translate({100, 500 - 50 * squash}) * Affine2::scale(Vec2{1, squash}));
+        int fading = 0;
+        for (int x = 90; x < 140; ++x) {
+            const int red = int(img.pixel(x, 500) >> 24);
+            fading += red > 16 && red < 240;
+        }
+        EXPECT_LE(fading, 2) << "squashed to " << squash;
+        expectColor(img, 200, 500, 0xFFFFFFFF, 8);
+    }
+}
+
 TEST(VectorArtLibrary, LoadsAFolderLogsBadFilesAndFindsByName) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("zuzu-art-" + std::to_string(::getpid()));
