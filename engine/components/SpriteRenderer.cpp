@@ -39,7 +39,7 @@ std::string SpriteRenderer::slotAt(int index) const {
 }
 
 const VectorSprite* SpriteRenderer::spriteForSlots() const {
-    if (resolved_ && resolvedName_ == sprite) return resolved_;
+    if (const VectorSprite* s = resolved_.lastFor(sprite)) return s;
     // Not drawn yet (a headless frame, an inactive object): the engine's art library knows it.
     if (sprite.empty() || !gameObject()) return nullptr;
     auto* art = engine().services().template get<VectorArtLibrary>();
@@ -88,21 +88,18 @@ void SpriteRenderer::drawDecals(RenderContext& ctx, const Affine2& t) {
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
     if (!ctx.camera || sprite.empty() || color.a <= 0) return;
-    if (resolvedName_ != sprite) {
-        resolved_ = ctx.art.find(sprite);
-        resolvedName_ = sprite;
-    }
-    if (!resolved_) return;
+    const VectorSprite* art = resolved_.find(ctx.art, sprite);
+    if (!art) return;
     Affine2 t = spriteToCanvas(*ctx.camera, *gameObject(), flipX);
     if (decals.empty()) {
-        drawSprite(ctx.list, *resolved_, t, merged(), ctx.outputScale(), &ctx.meshes, color);
+        drawSprite(ctx.list, *art, t, merged(), ctx.outputScale(), &ctx.meshes, color);
         return;
     }
     // A decal slot's texture is a picture, never a pattern on this sprite's own shapes.
     MaterialMap own = merged();
     for (const std::string& slot : decals)
         if (auto it = own.find(slot); it != own.end()) it->second.texture.clear();
-    drawSprite(ctx.list, *resolved_, t, own, ctx.outputScale(), &ctx.meshes, color);
+    drawSprite(ctx.list, *art, t, own, ctx.outputScale(), &ctx.meshes, color);
     drawDecals(ctx, t);
 }
 
@@ -129,8 +126,9 @@ const MaterialMap& SpriteRenderer::merged() {
 
 bool SpriteRenderer::canvasBounds(Rect& out) const {
     Camera* cam = Camera::main();
-    if (!cam || !resolved_) return false;
-    out = transformBounds(spriteToCanvas(*cam, *gameObject(), flipX), resolved_->bounds());
+    const VectorSprite* art = resolved_.last();
+    if (!cam || !art) return false;
+    out = transformBounds(spriteToCanvas(*cam, *gameObject(), flipX), art->bounds());
     return true;
 }
 

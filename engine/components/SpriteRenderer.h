@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/VectorArtLibrary.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -50,8 +51,7 @@ public:
 private:
     void drawDecals(RenderContext& ctx, const Affine2& t);
     const VectorSprite* spriteForSlots() const;
-    const VectorSprite* resolved_ = nullptr;
-    std::string resolvedName_;
+    SpriteLookup resolved_;
     // slotColors under materials, made again only when either changed (most sprites change
     // neither for their life; the map was rebuilt, key strings and all, every frame).
     const MaterialMap& merged();

@@ -143,15 +143,12 @@ void SdlRenderer::draw(const DrawList& list) {
 
     // The window, whole: its back buffer keeps nothing from the frame before. Where layers
     // lie above what moves (the interface over the pet, the night's shade over the room), the
-    // layers together are kept as one opaque picture, copied whole, and the frame is drawn
-    // step by step only in the tiles of what moves.
-    if (onCanvasColour && drawComposite(batches, steps, canvas)) {
-        gpuCache_.remember(batches, versions_);
-        freeLayerTextures();
-        return;
+    // layers together are kept as one opaque picture, copied where nothing moves, and the frame
+    // is drawn step by step only in the tiles of what moves.
+    if (!onCanvasColour || !drawComposite(batches, steps, canvas)) {
+        drawSteps(steps, canvas, onCanvasColour, nullptr, batches);
+        fillCanvas();  // a frame of no batches
     }
-    drawSteps(steps, canvas, onCanvasColour, nullptr, batches);
-    fillCanvas();  // a frame of no batches
     freeLayerTextures();
     gpuCache_.remember(batches, versions_);
 }
@@ -210,9 +207,7 @@ bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::v
             PixelBox box;
             if (const PictureDraw& p = pictureDraws_[i]; p.use.id) {
                 const PixelBox& u = p.use.box;
-                const Rect r = transformBounds(p.use.move, {float(u.x0), float(u.y0), float(u.x1 - u.x0), float(u.y1 - u.y0)});
-                box = {int(std::floor(r.x)) - 2, int(std::floor(r.y)) - 2, int(std::ceil(r.x + r.w)) + 2,
-                       int(std::ceil(r.y + r.h)) + 2};
+                box = pixelBounds(transformBounds(p.use.move, {float(u.x0), float(u.y0), float(u.x1 - u.x0), float(u.y1 - u.y0)}), 2);
             } else if (!b.vertices.empty()) {
                 box = pixelBounds(b, toOutput, 2);
             }

@@ -15,8 +15,8 @@
 // accelerated API (Mesa's llvmpipe) a blended full-window copy and the fill under it were most
 // of the frame. Sprites that move from frame to frame are drawn from pictures of their own
 // (PictureCache) as one quad each. Where layers lie above what moves, the frame's layers are
-// also kept drawn together as one opaque picture, copied whole, and the frame is drawn step by
-// step only in the tiles of what moves.
+// also kept drawn together as one opaque picture, copied where nothing moves, and the frame is
+// drawn step by step only in the tiles of what moves.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+namespace {
+PixelBox padded(float x0, float y0, float x1, float y1, int pad) {
+    return {static_cast<int>(std::floor(x0)) - pad, static_cast<int>(std::floor(y0)) - pad,
+            static_cast<int>(std::ceil(x1)) + pad, static_cast<int>(std::ceil(y1)) + pad};
+}
+}  // namespace
+
 PixelBox pixelBounds(const DrawBatch& batch, const Affine2& toOutput, int pad) {
     if (batch.vertices.empty()) return {};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -12,9 +19,10 @@ PixelBox pixelBounds(const DrawBatch& batch, const Affine2& toOutput, int pad) {
         const Vec2 p = toOutput.apply(v.pos);
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
-    return {static_cast<int>(std::floor(x0)) - pad, static_cast<int>(std::floor(y0)) - pad,
-            static_cast<int>(std::ceil(x1)) + pad, static_cast<int>(std::ceil(y1)) + pad};
+    return padded(x0, y0, x1, y1, pad);
 }
+
+PixelBox pixelBounds(const Rect& r, int pad) { return padded(r.x, r.y, r.x + r.w, r.y + r.h, pad); }
 
 void TileMask::reset(int width, int height) {
     width_ = std::max(0, width), height_ = std::max(0, height);

@@ -17,6 +17,8 @@ struct PixelBox {
 // The output pixels a batch's vertices touch under `toOutput`, and `pad` more all round; an
 // empty box for no vertices.
 PixelBox pixelBounds(const DrawBatch& batch, const Affine2& toOutput, int pad);
+// The output pixels a rectangle (in output pixels) touches, and `pad` more all round.
+PixelBox pixelBounds(const Rect& r, int pad);
 
 class TileMask {
 public:

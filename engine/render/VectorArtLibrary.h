@@ -42,4 +42,27 @@ private:
     static uint64_t nextSerial();
 };
 
+// A sprite looked up by its name and kept while the name and the library stay the same: the
+// drawing components ask for theirs every frame, and a name hashed per sprite per frame added
+// up. An unknown name is asked for again (the library may load it later; it warns once).
+class SpriteLookup {
+public:
+    const VectorSprite* find(const VectorArtLibrary& art, const std::string& name) {
+        if (!found_ || in_ != art.serial() || name_ != name) {
+            found_ = name.empty() ? nullptr : art.find(name);
+            name_ = name, in_ = art.serial();
+        }
+        return found_;
+    }
+    // The last one found, or null.
+    const VectorSprite* last() const { return found_; }
+    // The last one found, if it was for this name.
+    const VectorSprite* lastFor(const std::string& name) const { return name_ == name ? found_ : nullptr; }
+
+private:
+    const VectorSprite* found_ = nullptr;
+    std::string name_;
+    uint64_t in_ = 0;  // the library's serial
+};
+
 }  // namespace engine

@@ -1,16 +1,14 @@
 #pragma once
 // An interface picture: a vector sprite (or a plain rounded box) filling its UIRect, tinted by
 // `color`, optionally filled only partly (bars, radial timers).
-#include <cstdint>
 #include <string>
 
+#include "engine/render/VectorArtLibrary.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/BoxMesh.h"
 
 namespace engine {
-
-class VectorSprite;
 
 class Image : public Component {
 public:
@@ -34,11 +32,7 @@ public:
 private:
     // The plain box's mesh, kept while its size, colour and output scale stay the same.
     BoxMesh box_;
-    // The sprite last found for `sprite`, and in which library (by serial): a name looked up
-    // in a hash table for every picture of the interface every frame added up.
-    const VectorSprite* found_ = nullptr;
-    std::string foundName_;
-    uint64_t foundIn_ = 0;
+    SpriteLookup sprite_;
 };
 
 }  // namespace engine

@@ -57,11 +57,7 @@ void Image::Draw(RenderContext& ctx) {
     }
     bool clipped = filled && fillAmount < 1;
     if (clipped) ctx.list.pushClip(filledPart(r, fillMethod, fillOrigin, fillAmount));
-    if (!found_ || foundIn_ != ctx.art.serial() || foundName_ != sprite) {
-        found_ = sprite.empty() ? nullptr : ctx.art.find(sprite);
-        foundName_ = sprite, foundIn_ = ctx.art.serial();
-    }
-    if (const VectorSprite* s = found_) {
+    if (const VectorSprite* s = sprite_.find(ctx.art, sprite)) {
         Rect b = s->bounds();
         if (b.w > 0 && b.h > 0) {
             Affine2 t = Affine2::translate({r.x, r.y}) * Affine2::scale(Vec2{r.w / b.w, r.h / b.h}) *
