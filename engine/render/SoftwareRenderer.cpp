@@ -31,9 +31,29 @@ inline int64_t roundToInt(double v) {
 int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
+// floor(w / m) for an edge value w that grows by a fixed step each row, kept with its remainder
+// so a row costs two additions instead of a division (three a row were a tenth of a frame).
+struct EdgeWalk {
+    int64_t q = 0, r = 0, m = 1, dq = 0, dr = 0;  // w = q * m + r, 0 <= r < m
+
+    EdgeWalk() = default;
+    EdgeWalk(int64_t w, int64_t divisor, int64_t rowStep) : m(divisor) {
+        q = floorDiv(w, m), r = w - q * m;
+        dq = floorDiv(rowStep, m), dr = rowStep - dq * m;
+    }
+    void nextRow() {  // without a branch: whether the remainder carries is a coin toss
+        r += dr;
+        const int64_t carry = r >= m;
+        q += dq + carry, r -= m & -carry;
+    }
+};
+
 inline uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 constexpr float kInv255 = 1.f / 255.f;
+
+// A colour step (channel range 0–1) per pixel beyond which a triangle counts as a sliver.
+constexpr double kSteepColour = 1 << 12;
 
 inline void blend(uint8_t* d, float r, float g, float b, float a) {
     if (a <= 0) return;
@@ -49,15 +69,12 @@ inline void blend(uint8_t* d, float r, float g, float b, float a) {
 }
 
 // A colour in bytes, blended "over" a pixel in integers (straight alpha, as blend() above).
+// The sum is exact at both ends (alpha 0 keeps the pixel, 255 replaces it), so there is no
+// branch for them: along a feathered edge, which of the three a pixel is would be a guess.
 struct Span8 {
     unsigned r, g, b, a;
     static Span8 of(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
     void blend(uint8_t* d) const {
-        if (a == 0) return;
-        if (a == 255) {
-            d[0] = uint8_t(r), d[1] = uint8_t(g), d[2] = uint8_t(b), d[3] = 255;
-            return;
-        }
         const unsigned inv = 255 - a;
         d[0] = uint8_t((r * a + d[0] * inv + 127) / 255);
         d[1] = uint8_t((g * a + d[1] * inv + 127) / 255);
@@ -77,6 +94,22 @@ inline int64_t toFixed(float v) {
 // A 16.16 fixed-point channel (255 << 16 is full) to a byte, rounded and clamped.
 inline unsigned byteOf(int64_t v) {
     return static_cast<unsigned>(std::clamp<int64_t>((v + 0x8000) >> 16, 0, 255));
+}
+
+// A span of n pixels shaded by colours in 16.16 fixed point, stepped along it. Without
+// `clamp` the colours must stay within 0–255 (a plane of in-range vertex colours, taken
+// inside its triangle); `opaque` replaces the pixels instead of blending over them.
+template <bool clamp, bool opaque>
+inline void shadeSpan(uint8_t* d, int64_t n, int64_t ch[4], const int64_t step[4]) {
+    auto byte = [](int64_t v) { return clamp ? byteOf(v) : static_cast<unsigned>((v + 0x8000) >> 16); };
+    for (; n > 0; --n, d += 4) {
+        if constexpr (opaque) {
+            d[0] = uint8_t(byte(ch[0])), d[1] = uint8_t(byte(ch[1])), d[2] = uint8_t(byte(ch[2])), d[3] = 255;
+        } else {
+            Span8{byte(ch[0]), byte(ch[1]), byte(ch[2]), byte(ch[3])}.blend(d);
+        }
+        for (int k = 0; k < 4; ++k) ch[k] += step[k];
+    }
 }
 
 void fillRow(uint8_t* d, int count, uint32_t rgba) {
@@ -328,6 +361,8 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
     bool flat = !texture && c0 == c1 && c1 == c2;
     uint8_t flatPx[4] = {toByte(c0.r), toByte(c0.g), toByte(c0.b), 255};
     bool opaqueFlat = flat && c0.a >= 1.f;
+    // A gradient without translucency (most of a shaded body) replaces what is under it.
+    const bool opaqueShaded = !texture && c0.a >= 1.f && c1.a >= 1.f && c2.a >= 1.f;
     // Per-pixel increments of the interpolated attributes along x.
     float l0dx = stepX[0] * invArea, l1dx = stepX[1] * invArea, l2dx = stepX[2] * invArea;
     // The same for the integer colour path, once per triangle.
@@ -338,20 +373,46 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
 
     int64_t sx = px0 * kSub + kHalf, sy = py0 * kSub + kHalf;
     int64_t rowW[3];
-    for (int k = 0; k < 3; ++k) rowW[k] = edge(*ea[k], *eb[k], sx, sy) + bias[k];
+    EdgeWalk walks[3];
+    for (int k = 0; k < 3; ++k) {
+        rowW[k] = edge(*ea[k], *eb[k], sx, sy) + bias[k];
+        if (stepX[k] != 0) walks[k] = EdgeWalk(rowW[k], std::abs(stepX[k]), stepY[k]);
+    }
+
+    // Colours as planes in 16.16 fixed point, from the first pixel centre: a row's start is
+    // one addition on from the row before. A sliver's steps are too steep for that (its few
+    // pixels clamp to the ends anyway); its spans start from their own barycentrics instead.
+    int64_t rowColour[4], colourStepY[4];
+    bool planar = !texture && !flat;
+    // Errors of the fixed point stay far below half a step of a byte over a span and a column
+    // of even 60,000 pixels, so a plane of colours within 0–1 needs no clamp.
+    bool inRange = true;
+    for (int k = 0; k < 4; ++k)
+        inRange = inRange && v0[k] >= 0 && v0[k] <= 1 && v1[k] >= 0 && v1[k] <= 1 && v2[k] >= 0 && v2[k] <= 1;
+    if (planar) {
+        double dx[4], dy[4], at[4];
+        for (int k = 0; k < 4; ++k) {
+            const double w[3] = {v0[k] / double(area), v1[k] / double(area), v2[k] / double(area)};
+            dx[k] = w[0] * double(stepX[0]) + w[1] * double(stepX[1]) + w[2] * double(stepX[2]);
+            dy[k] = w[0] * double(stepY[0]) + w[1] * double(stepY[1]) + w[2] * double(stepY[2]);
+            at[k] = w[0] * double(rowW[0] - bias[0]) + w[1] * double(rowW[1] - bias[1]) +
+                    w[2] * double(rowW[2] - bias[2]);
+            planar = planar && std::fabs(dx[k]) < kSteepColour && std::fabs(dy[k]) < kSteepColour;
+        }
+        for (int k = 0; k < 4 && planar; ++k) {
+            colourStep[k] = roundToInt(dx[k] * (255 << 16));
+            colourStepY[k] = roundToInt(dy[k] * (255 << 16));
+            rowColour[k] = roundToInt(at[k] * (255 << 16));
+        }
+    }
 
     for (int64_t y = py0; y <= py1; ++y) {
-        // The span of x where all three edge values are >= 0, solved exactly per edge.
+        // The span of x where all three edge values are >= 0, exact per edge.
         int64_t lo = px0, hi = px1;
-        for (int k = 0; k < 3 && lo <= hi; ++k) {
-            int64_t w = rowW[k], s = stepX[k];
-            if (s == 0) {
-                if (w < 0) hi = lo - 1;
-            } else if (s > 0) {
-                lo = std::max(lo, px0 + ceilDiv(-w, s));
-            } else {
-                hi = std::min(hi, px0 + floorDiv(w, -s));
-            }
+        for (int k = 0; k < 3; ++k) {
+            if (stepX[k] > 0) lo = std::max(lo, px0 - walks[k].q);
+            else if (stepX[k] < 0) hi = std::min(hi, px0 + walks[k].q);
+            else if (rowW[k] < 0) hi = lo - 1;
         }
         if (lo <= hi) {
             uint8_t* d = target.at(static_cast<int>(lo), static_cast<int>(y));
@@ -362,7 +423,7 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
             } else if (flat) {
                 for (int64_t x = lo; x <= hi; ++x, d += 4) flatColor.blend(d);
             } else {
-                int64_t off = lo - px0;
+                const int64_t off = lo - px0, n = hi - lo + 1;
                 // Barycentrics at the span start (bias removed: it only decides coverage).
                 float l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
                 float l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
@@ -371,10 +432,15 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
                     // Colours in 16.16 fixed point (0–255 a channel), stepped along the span:
                     // gradients and feathered edges, most of what a moving sprite draws.
                     int64_t ch[4];
-                    for (int k = 0; k < 4; ++k) ch[k] = toFixed(v0[k] * l0 + v1[k] * l1 + v2[k] * l2);
-                    for (int64_t x = lo; x <= hi; ++x, d += 4) {
-                        Span8{byteOf(ch[0]), byteOf(ch[1]), byteOf(ch[2]), byteOf(ch[3])}.blend(d);
-                        for (int k = 0; k < 4; ++k) ch[k] += colourStep[k];
+                    if (planar) {
+                        for (int k = 0; k < 4; ++k) ch[k] = rowColour[k] + colourStep[k] * off;
+                        if (inRange && opaqueShaded) shadeSpan<false, true>(d, n, ch, colourStep);
+                        else if (inRange) shadeSpan<false, false>(d, n, ch, colourStep);
+                        else if (opaqueShaded) shadeSpan<true, true>(d, n, ch, colourStep);
+                        else shadeSpan<true, false>(d, n, ch, colourStep);
+                    } else {
+                        for (int k = 0; k < 4; ++k) ch[k] = toFixed(v0[k] * l0 + v1[k] * l1 + v2[k] * l2);
+                        shadeSpan<true, false>(d, n, ch, colourStep);
                     }
                 } else {
                     // Attributes are planes: evaluate once at the span start, then step along x.
@@ -394,7 +460,9 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
                 }
             }
         }
-        for (int k = 0; k < 3; ++k) rowW[k] += stepY[k];
+        for (int k = 0; k < 3; ++k) rowW[k] += stepY[k], walks[k].nextRow();
+        if (planar)
+            for (int k = 0; k < 4; ++k) rowColour[k] += colourStepY[k];
     }
 }
 

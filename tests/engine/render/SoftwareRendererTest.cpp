@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Tessellator.h"
@@ -137,6 +138,86 @@ TEST(SoftwareRenderer, GradientEndpointsAndInterpolation) {
     EXPECT_GT(right.b, 0.99f); EXPECT_LT(right.r, 0.01f);
     EXPECT_NEAR(mid.r, 127.5f / 256, 0.01f);
     EXPECT_NEAR(mid.b, 128.5f / 256, 0.01f);
+}
+
+// Shaded triangles of every size and shape, one to a cell over black, against the exact
+// barycentric colour at each pixel's centre: a pixel clearly inside is drawn in its colour
+// (within a step of rounding), one clearly outside is left alone. Spans are walked and colours
+// stepped row by row, so a slip at a span's end or a drift down the rows shows here.
+TEST(SoftwareRenderer, ShadedTrianglesHoldTheirColourAtEveryPixelCentre) {
+    Canvas cv;
+    DrawList list;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(0, 1);
+    struct Tri {
+        Vertex v[3];
+    };
+    std::vector<Tri> tris;
+    const float cell = 120;
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 9; ++col) {
+            // Sizes from a pixel to the whole cell, some of them slivers.
+            const float size = std::pow(2.f, unit(rng) * 6.9f);
+            const Vec2 origin{col * cell + 2 + unit(rng) * 3, row * cell + 2 + unit(rng) * 3};
+            Tri t;
+            for (Vertex& v : t.v) {
+                v.pos = origin + Vec2{unit(rng), unit(rng)} * size;
+                // Half the cells opaque, half translucent (blended over the black).
+                v.color = {unit(rng), unit(rng), unit(rng), (row + col) % 2 ? 1.f : unit(rng)};
+            }
+            tris.push_back(t);
+            list.addTriangle(t.v[0], t.v[1], t.v[2]);
+        }
+    cv.r.draw(list);
+    int checked = 0;
+    for (size_t i = 0; i < tris.size(); ++i) {
+        const Vertex* v = tris[i].v;
+        auto cross = [](Vec2 a, Vec2 b, Vec2 p) {
+            return double(b.x - a.x) * (p.y - a.y) - double(b.y - a.y) * (p.x - a.x);
+        };
+        const double area = cross(v[0].pos, v[1].pos, v[2].pos);
+        if (std::fabs(area) < 1e-6) continue;
+        const int col = int(i % 9), row = int(i / 9);
+        for (int y = int(row * cell); y < int((row + 1) * cell); ++y)
+            for (int x = int(col * cell); x < int((col + 1) * cell); ++x) {
+                const Vec2 p{x + 0.5f, y + 0.5f};
+                const double l[3] = {cross(v[1].pos, v[2].pos, p) / area, cross(v[2].pos, v[0].pos, p) / area,
+                                     cross(v[0].pos, v[1].pos, p) / area};
+                // Distances to the edges in pixels: near one, snapping decides either way.
+                bool inside = true, near = false;
+                for (int k = 0; k < 3; ++k) {
+                    const Vec2 a = v[(k + 1) % 3].pos, b = v[(k + 2) % 3].pos;
+                    const double dist = l[k] * std::fabs(area) / std::max(1e-9, double((b - a).length()));
+                    inside = inside && l[k] > 0;
+                    near = near || std::fabs(dist) < 0.02;
+                }
+                if (near) continue;
+                const uint8_t* px = cv.r.image().at(x, y);
+                if (!inside) {
+                    ASSERT_EQ(cv.r.image().pixel(x, y), 0x000000FFu) << "triangle " << i << " spills to " << x << "," << y;
+                    continue;
+                }
+                // The colour the exact plane gives at a point, premultiplied onto the black.
+                auto colourAt = [&](Vec2 q, int c) {
+                    const float Color::*channels[3] = {&Color::r, &Color::g, &Color::b};
+                    const double w[3] = {cross(v[1].pos, v[2].pos, q) / area, cross(v[2].pos, v[0].pos, q) / area,
+                                         cross(v[0].pos, v[1].pos, q) / area};
+                    double a = 0, value = 0;
+                    for (int k = 0; k < 3; ++k) a += w[k] * v[k].color.a, value += w[k] * (v[k].color.*channels[c]);
+                    return 255 * a * value;
+                };
+                for (int c = 0; c < 3; ++c) {
+                    // Rounding to bytes, and vertices snapped to 1/256 of a pixel: on a steep
+                    // gradient that moves the colour by what a 256th of a pixel's step does.
+                    const double want = colourAt(p, c);
+                    double slope = 0;
+                    for (Vec2 d : {Vec2{1, 0}, Vec2{0, 1}}) slope = std::max(slope, std::fabs(colourAt(p + d, c) - want));
+                    ASSERT_NEAR(px[c], want, 1.6 + slope / 64) << "triangle " << i << " at " << x << "," << y << " channel " << c;
+                }
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 10000);  // the cells hold real triangles, not only slivers
 }
 
 TEST(SoftwareRenderer, TexturesAndClipRects) {
