@@ -112,6 +112,43 @@ inline void shadeSpan(uint8_t* d, int64_t n, int64_t ch[4], const int64_t step[4
     }
 }
 
+// The same for in-range colours (no clamp) with gentle steps (a 128th of the range a pixel,
+// all but slivers): one pixel's four channels at once, in the compiler's vector types (SIMD
+// where there is any), giving the very bytes shadeSpan<false, opaque> gives. (x + 127) / 255
+// is (t + (t >> 8)) >> 8 for t = x + 128, and x = s * a + d * (255 - a) fits 16 bits.
+template <bool opaque>
+inline void shadeSpanLanes(uint8_t* d, int64_t n, const int64_t ch[4], const int64_t step[4]) {
+    using Lanes32 = int32_t __attribute__((vector_size(16)));
+    using Lanes16 = uint16_t __attribute__((vector_size(8)));
+    using Lanes8 = uint8_t __attribute__((vector_size(4)));
+    Lanes32 c = {int32_t(ch[0]), int32_t(ch[1]), int32_t(ch[2]), int32_t(ch[3])};
+    const Lanes32 s = {int32_t(step[0]), int32_t(step[1]), int32_t(step[2]), int32_t(step[3])};
+    c += 0x8000;  // the rounding of every pixel's channels
+    for (; n > 0; --n, d += 4, c += s) {
+        const Lanes16 src = __builtin_convertvector(c >> 16, Lanes16);
+        Lanes8 out;
+        if constexpr (opaque) {
+            out = __builtin_convertvector(src, Lanes8);
+            out[3] = 255;
+        } else {
+            const Lanes16 alpha = __builtin_shufflevector(src, src, 3, 3, 3, 3);
+            const Lanes16 solid = (src & Lanes16{0xFFFF, 0xFFFF, 0xFFFF, 0}) | Lanes16{0, 0, 0, 255};
+            Lanes8 below;
+            std::memcpy(&below, d, 4);
+            const Lanes16 t = solid * alpha + __builtin_convertvector(below, Lanes16) * (255 - alpha) + 128;
+            out = __builtin_convertvector((t + (t >> 8)) >> 8, Lanes8);
+        }
+        std::memcpy(d, &out, 4);
+    }
+}
+
+// Whether a span's colours and steps fit shadeSpanLanes' 32-bit lanes.
+inline bool gentle(const int64_t step[4]) {
+    for (int k = 0; k < 4; ++k)
+        if (step[k] <= -(int64_t{1} << 23) || step[k] >= int64_t{1} << 23) return false;
+    return true;
+}
+
 void fillRow(uint8_t* d, int count, uint32_t rgba) {
     uint8_t px[4] = {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
     uint32_t word;
@@ -180,11 +217,12 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, const TextureStore* te
 void SoftwareRenderer::setOutputSize(int width, int height) {
     image_ = Bitmap(width, height);
     layers_.clear();
+    composite_ = Bitmap();
 }
 
 void SoftwareRenderer::setLayers(bool on) {
     layersOn_ = on;
-    if (!on) layers_.clear();
+    if (!on) layers_.clear(), composite_ = Bitmap();
 }
 
 SoftwareRenderer::ClipBox SoftwareRenderer::canvasBox() const {
@@ -235,63 +273,143 @@ void SoftwareRenderer::draw(const DrawList& list) {
     versions_.resize(batches.size());
     for (size_t i = 0; i < batches.size(); ++i)
         versions_[i] = batches[i].texture && textures_ ? textures_->version(batches[i].texture) : 0;
-    for (const LayerCache::Step& step : layers_.plan(batches, versions_, image_.width, image_.height)) {
+    const std::vector<LayerCache::Step>& steps = layers_.plan(batches, versions_, image_.width, image_.height);
+    // The frame's first step lies on nothing but the canvas colour: a layer there is drawn
+    // over it, opaque, and copied in place of the canvas fill.
+    for (size_t s = 0; s < steps.size(); ++s)
+        if (steps[s].layer) drawLayer(steps[s], batches, s == 0, toOutput, canvas);
+    if (!drawFromComposite(steps, batches, toOutput, canvas)) drawSteps(steps, batches, toOutput, canvas, nullptr);
+    layers_.remember(batches, versions_);
+}
+
+// A layer's batches drawn into its pixels, when it was just made or lay over something else.
+void SoftwareRenderer::drawLayer(const LayerCache::Step& step, std::span<const DrawBatch> batches, bool opaque,
+                                 const Affine2& toOutput, const ClipBox& canvas) {
+    LayerCache::Layer& layer = *step.layer;
+    const uint64_t background = opaque ? LayerCache::kOpaque | clear_.toRGBA8() : 0;
+    if (!step.fresh && layer.drawnOver == background) return;
+    if (!step.fresh) layer.pixels.fill(0);
+    layer.covered.reset(image_.width, image_.height);
+    if (opaque) {
+        for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
+            fillRow(layer.pixels.at(canvas.x0, y), canvas.x1 - canvas.x0, clear_.toRGBA8());
+        layer.covered.add(canvas);
+    }
+    for (size_t i = step.first; i < step.first + step.count; ++i)
+        drawBatch(batches[i], layer.pixels, toOutput, canvas, &layer.covered);
+    layer.drawnOver = background;
+    compositeStale_ = true;
+}
+
+// The steps in order onto the image: the first layer copied, later ones "over" it, and the
+// batches between them drawn one by one. With `tiles`, layers only there (what is drawn one
+// by one lies within them).
+void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
+                                 const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles) {
+    for (size_t s = 0; s < steps.size(); ++s) {
+        const LayerCache::Step& step = steps[s];
         if (!step.layer) {
             fillCanvas();
             for (size_t i = step.first; i < step.first + step.count; ++i)
                 drawBatch(batches[i], image_, toOutput, canvas, nullptr);
             continue;
         }
-        LayerCache::Layer& layer = *step.layer;
-        const bool opaque = canvasPending_;  // nothing under it but the canvas colour
-        const uint64_t background = opaque ? LayerCache::kOpaque | clear_.toRGBA8() : 0;
-        if (step.fresh || layer.drawnOver != background) {
-            if (!step.fresh) layer.pixels.fill(0);
-            layer.covered.reset(image_.width, image_.height);
-            if (opaque) {
-                for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
-                    fillRow(layer.pixels.at(canvas.x0, y), canvas.x1 - canvas.x0, clear_.toRGBA8());
-                layer.covered.add(canvas);
+        const LayerCache::Layer& layer = *step.layer;
+        if (s > 0) {
+            if (tiles) {
+                scratch_ = layer.covered;
+                scratch_.intersect(*tiles);
             }
-            for (size_t i = step.first; i < step.first + step.count; ++i)
-                drawBatch(batches[i], layer.pixels, toOutput, canvas, &layer.covered);
-            layer.drawnOver = background;
+            composite(layer.pixels, tiles ? scratch_ : layer.covered, image_, canvas);
+            continue;
         }
-        if (opaque) {
+        if (tiles) {
+            copyTiles(layer.pixels, *tiles, image_, canvas);
+        } else {
             for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
                 std::memcpy(image_.at(canvas.x0, y), layer.pixels.at(canvas.x0, y), size_t(canvas.x1 - canvas.x0) * 4);
-            canvasPending_ = false;
-        } else {
-            composite(layer);
         }
+        canvasPending_ = false;
     }
-    layers_.remember(batches, versions_);
 }
 
-// The layer's premultiplied pixels "over" the image, which is opaque, where it covers anything.
+// When layers lie above what moves (the interface over the pet, the night's shade over the
+// room), the layers together are kept as one opaque picture, copied where nothing moves, and
+// the frame is drawn step by step only in the tiles of what moves: blending a shade over the
+// whole canvas was a fifth of a moving frame at night. The same bytes as step by step: where
+// nothing moves, the picture is those very steps. False when it does not apply.
+bool SoftwareRenderer::drawFromComposite(const std::vector<LayerCache::Step>& steps,
+                                         std::span<const DrawBatch> batches, const Affine2& toOutput,
+                                         const ClipBox& canvas) {
+    if (steps.size() < 3 || !steps[0].layer) return false;
+    bool moving = false, layerAfterMoving = false;
+    layerIds_.clear();
+    for (const LayerCache::Step& step : steps) {
+        if (!step.layer) moving = true;
+        else layerIds_.push_back(step.layer->id), layerAfterMoving = layerAfterMoving || moving;
+    }
+    if (!layerAfterMoving) return false;
+    if (compositeStale_ || layerIds_ != compositeIds_ || composite_.width != image_.width ||
+        composite_.height != image_.height) {
+        if (composite_.width != image_.width || composite_.height != image_.height)
+            composite_ = Bitmap(image_.width, image_.height);
+        const Bitmap& first = steps[0].layer->pixels;
+        for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
+            std::memcpy(composite_.at(canvas.x0, y), first.at(canvas.x0, y), size_t(canvas.x1 - canvas.x0) * 4);
+        for (size_t s = 1; s < steps.size(); ++s)
+            if (steps[s].layer) composite(steps[s].layer->pixels, steps[s].layer->covered, composite_, canvas);
+        compositeIds_ = layerIds_;
+        compositeStale_ = false;
+    }
+    // The tiles of what moves: its vertices' box, a pixel more all round.
+    damage_.reset(image_.width, image_.height);
+    for (const LayerCache::Step& step : steps)
+        if (!step.layer)
+            for (size_t i = step.first; i < step.first + step.count; ++i) damage_.add(pixelBounds(batches[i], toOutput, 1));
+    scratch_.reset(image_.width, image_.height);
+    scratch_.add(canvas);
+    scratch_.subtract(damage_);
+    copyTiles(composite_, scratch_, image_, canvas);
+    canvasPending_ = false;
+    drawSteps(steps, batches, toOutput, canvas, &damage_);
+    return true;
+}
+
+// `from`'s pixels copied onto `to` in the tiles, within the canvas (a tile may reach past it).
+void SoftwareRenderer::copyTiles(const Bitmap& from, const TileMask& tiles, Bitmap& to, const ClipBox& canvas) {
+    for (const ClipBox& t : tiles.rects()) {
+        const int x0 = std::max(t.x0, canvas.x0), x1 = std::min(t.x1, canvas.x1);
+        for (int y = std::max(t.y0, canvas.y0); y < std::min(t.y1, canvas.y1) && x0 < x1; ++y)
+            std::memcpy(to.at(x0, y), from.at(x0, y), size_t(x1 - x0) * 4);
+    }
+}
+
+// A layer's premultiplied pixels "over" an opaque picture in the tiles, within the canvas.
 // Four pixels at a time; four transparent ones are skipped and four opaque ones copied, which
 // is most of an interface.
-void SoftwareRenderer::composite(const LayerCache::Layer& layer) {
+void SoftwareRenderer::composite(const Bitmap& layer, const TileMask& tiles, Bitmap& onto, const ClipBox& canvas) {
     using Alphas = uint32_t __attribute__((vector_size(16)));
-    for (const ClipBox& b : layer.covered.rects())
-        for (int y = b.y0; y < b.y1; ++y) {
-            const uint8_t* s = layer.pixels.at(b.x0, y);
-            uint8_t* d = image_.at(b.x0, y);
-            int x = b.x0;
-            for (; x + 4 <= b.x1; x += 4, s += 16, d += 16) {
+    constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;  // in a word
+    for (const ClipBox& t : tiles.rects()) {
+        const int x0 = std::max(t.x0, canvas.x0), x1 = std::min(t.x1, canvas.x1);
+        for (int y = std::max(t.y0, canvas.y0); y < std::min(t.y1, canvas.y1); ++y) {
+            const uint8_t* s = layer.at(x0, y);
+            uint8_t* d = onto.at(x0, y);
+            int x = x0;
+            for (; x + 4 <= x1; x += 4, s += 16, d += 16) {
                 Alphas four;
                 std::memcpy(&four, s, 16);
-                // The alpha bytes, wherever a word holds them.
-                const Alphas a = four & (std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu);
+                const Alphas a = four & kAlpha;
                 if ((a[0] | a[1] | a[2] | a[3]) == 0) continue;
-                if ((a[0] & a[1] & a[2] & a[3]) == (std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu)) {
+                if ((a[0] & a[1] & a[2] & a[3]) == kAlpha) {
                     std::memcpy(d, s, 16);
                     continue;
                 }
                 over4(s, d);
             }
-            for (; x < b.x1; ++x, s += 4, d += 4) over(s, d);
+            for (; x < x1; ++x, s += 4, d += 4) over(s, d);
         }
+    }
 }
 
 void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput,
@@ -406,6 +524,8 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
         }
     }
 
+    const bool lanes = planar && inRange && gentle(colourStep);
+
     for (int64_t y = py0; y <= py1; ++y) {
         // The span of x where all three edge values are >= 0, exact per edge.
         int64_t lo = px0, hi = px1;
@@ -434,7 +554,9 @@ void SoftwareRenderer::drawTriangle(Bitmap& target, const Vertex& va, const Vert
                     int64_t ch[4];
                     if (planar) {
                         for (int k = 0; k < 4; ++k) ch[k] = rowColour[k] + colourStep[k] * off;
-                        if (inRange && opaqueShaded) shadeSpan<false, true>(d, n, ch, colourStep);
+                        if (lanes && opaqueShaded) shadeSpanLanes<true>(d, n, ch, colourStep);
+                        else if (lanes) shadeSpanLanes<false>(d, n, ch, colourStep);
+                        else if (inRange && opaqueShaded) shadeSpan<false, true>(d, n, ch, colourStep);
                         else if (inRange) shadeSpan<false, false>(d, n, ch, colourStep);
                         else if (opaqueShaded) shadeSpan<true, true>(d, n, ch, colourStep);
                         else shadeSpan<true, false>(d, n, ch, colourStep);

@@ -5,6 +5,7 @@
 // so triangles sharing an edge neither leave a crack nor blend twice.
 // Colours and uvs are interpolated linearly (no perspective); textures are sampled bilinearly
 // (in premultiplied space, so transparent texels do not darken edges) with clamped edges.
+#include <span>
 #include <vector>
 
 #include "engine/render/LayerCache.h"
@@ -41,7 +42,14 @@ private:
                    TileMask* touched);
     void drawTriangle(Bitmap& target, const Vertex& a, const Vertex& b, const Vertex& c, const Bitmap* texture,
                       const ClipBox& clip, TileMask* touched);
-    void composite(const LayerCache::Layer& layer);
+    void drawLayer(const LayerCache::Step& step, std::span<const DrawBatch> batches, bool opaque,
+                   const Affine2& toOutput, const ClipBox& canvas);
+    void drawSteps(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
+                   const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles);
+    bool drawFromComposite(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
+                           const Affine2& toOutput, const ClipBox& canvas);
+    static void copyTiles(const Bitmap& from, const TileMask& tiles, Bitmap& to, const ClipBox& canvas);
+    static void composite(const Bitmap& layer, const TileMask& tiles, Bitmap& onto, const ClipBox& canvas);
     ClipBox canvasBox() const;
     void fillCanvas();  // the canvas colour beginFrame left to draw (layers on), unless drawn already
 
@@ -50,6 +58,11 @@ private:
     bool layersOn_ = false;
     LayerCache layers_;
     std::vector<uint64_t> versions_;
+    // The layers of the last frame drawn together (see drawFromComposite), and which they were.
+    Bitmap composite_;
+    std::vector<uint64_t> layerIds_, compositeIds_;
+    bool compositeStale_ = true;
+    TileMask damage_, scratch_;
     Color clear_;
     bool canvasPending_ = false;
 };

@@ -317,7 +317,8 @@ TEST(SoftwareRenderer, LayersDrawWhatStandsStillOnceAndTheSamePicture) {
             tessellate(VectorShape::circle({180.f + i * 140, 500}, 120, Fill::solid({0.9f, 0.5f, 0.2f - i * 0.03f, 1})), o,
                        back);
         list.addMesh(back);
-        list.addQuad({moverX, 800, 300, 300}, {0.2f, 0.8f, 0.3f, 0.6f});  // moves: drawn as it is
+        // Moves, partly under the interface: drawn as it is.
+        list.addQuad({moverX, 1300, 300, 300}, {0.2f, 0.8f, 0.3f, 0.6f});
         for (int i = 0; i < 5; ++i)
             tessellate(VectorShape::circle({200.f + i * 170, hudY}, 70, Fill::solid({1, 1, 1, 0.7f})), o, front);
         list.addMesh(front);
