@@ -1,10 +1,8 @@
 #pragma once
-// Rasterises draw lists into an RGBA8 image in memory: headless runs, tests and screenshots.
-// Coverage: a pixel is drawn when its centre is inside the triangle; vertices snap to 1/256 of
-// an output pixel and edges are evaluated in exact integer arithmetic with the top-left rule,
-// so triangles sharing an edge neither leave a crack nor blend twice.
-// Colours and uvs are interpolated linearly (no perspective); textures are sampled bilinearly
-// (in premultiplied space, so transparent texels do not darken edges) with clamped edges.
+// Rasterises draw lists into an RGBA8 image in memory: headless runs, tests, screenshots, and
+// the window where SDL's renderer is its software one. Triangles are drawn by rasterTriangle
+// (TriangleRaster.h: coverage, interpolation, blending); this keeps the frame, the bars around
+// the canvas and the layers of what stands still.
 #include <span>
 #include <vector>
 
@@ -40,8 +38,6 @@ private:
     // Draws a batch into `target` (the image or a layer); marks in `touched` the pixels it may cover.
     void drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput, const ClipBox& canvas,
                    TileMask* touched);
-    void drawTriangle(Bitmap& target, const Vertex& a, const Vertex& b, const Vertex& c, const Bitmap* texture,
-                      const ClipBox& clip, TileMask* touched);
     void drawLayer(const LayerCache::Step& step, std::span<const DrawBatch> batches, bool opaque,
                    const Affine2& toOutput, const ClipBox& canvas);
     void drawSteps(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,

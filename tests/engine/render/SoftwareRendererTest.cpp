@@ -194,7 +194,8 @@ TEST(SoftwareRenderer, ShadedTrianglesHoldTheirColourAtEveryPixelCentre) {
                 if (near) continue;
                 const uint8_t* px = cv.r.image().at(x, y);
                 if (!inside) {
-                    ASSERT_EQ(cv.r.image().pixel(x, y), 0x000000FFu) << "triangle " << i << " spills to " << x << "," << y;
+                    ASSERT_EQ(cv.r.image().pixel(x, y), 0x000000FFu)
+                        << "triangle " << i << " spills to " << x << "," << y;
                     continue;
                 }
                 // The colour the exact plane gives at a point, premultiplied onto the black.
@@ -211,8 +212,10 @@ TEST(SoftwareRenderer, ShadedTrianglesHoldTheirColourAtEveryPixelCentre) {
                     // gradient that moves the colour by what a 256th of a pixel's step does.
                     const double want = colourAt(p, c);
                     double slope = 0;
-                    for (Vec2 d : {Vec2{1, 0}, Vec2{0, 1}}) slope = std::max(slope, std::fabs(colourAt(p + d, c) - want));
-                    ASSERT_NEAR(px[c], want, 1.6 + slope / 64) << "triangle " << i << " at " << x << "," << y << " channel " << c;
+                    for (Vec2 d : {Vec2{1, 0}, Vec2{0, 1}})
+                        slope = std::max(slope, std::fabs(colourAt(p + d, c) - want));
+                    ASSERT_NEAR(px[c], want, 1.6 + slope / 64)
+                        << "triangle " << i << " at " << x << "," << y << " channel " << c;
                 }
                 ++checked;
             }
