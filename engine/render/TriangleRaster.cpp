@@ -32,7 +32,8 @@ int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) 
 int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
 // floor(w / m) for an edge value w that grows by a fixed step each row, kept with its remainder
-// so a row costs two additions instead of a division (three a row were a tenth of a frame).
+// so a row costs two additions instead of a division (three a row took a tenth of the
+// rasteriser's time).
 struct EdgeWalk {
     int64_t q = 0, r = 0, m = 1, dq = 0, dr = 0;  // w = q * m + r, 0 <= r < m
 
