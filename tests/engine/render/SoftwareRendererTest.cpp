@@ -156,8 +156,8 @@ TEST(SoftwareRenderer, ShadedTrianglesHoldTheirColourAtEveryPixelCentre) {
     const float cell = 120;
     for (int row = 0; row < 16; ++row)
         for (int col = 0; col < 9; ++col) {
-            // Sizes from a pixel to the whole cell, some of them slivers.
-            const float size = std::pow(2.f, unit(rng) * 6.9f);
+            // Sizes from a pixel to the whole cell (2^6.85 + 5 < 120), some of them slivers.
+            const float size = std::pow(2.f, unit(rng) * 6.85f);
             const Vec2 origin{col * cell + 2 + unit(rng) * 3, row * cell + 2 + unit(rng) * 3};
             Tri t;
             for (Vertex& v : t.v) {
