@@ -113,7 +113,7 @@ inline void shadeSpan(uint8_t* d, int64_t n, int64_t ch[4], const int64_t step[4
     }
 }
 
-// The same for in-range colours (no clamp) with gentle steps (a 128th of the range a pixel,
+// The same for in-range colours (no clamp) with gentle steps (under half the range a pixel,
 // all but slivers): one pixel's four channels at once, in the compiler's vector types (SIMD
 // where there is any), giving the very bytes shadeSpan<false, opaque> gives. (x + 127) / 255
 // is (t + (t >> 8)) >> 8 for t = x + 128, and x = s * a + d * (255 - a) fits 16 bits.
