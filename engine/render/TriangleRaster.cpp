@@ -113,10 +113,11 @@ inline void shadeSpan(uint8_t* d, int64_t n, int64_t ch[4], const int64_t step[4
     }
 }
 
-// The same for in-range colours (no clamp) with gentle steps (under half the range a pixel,
-// all but slivers): one pixel's four channels at once, in the compiler's vector types (SIMD
-// where there is any), giving the very bytes shadeSpan<false, opaque> gives. (x + 127) / 255
-// is (t + (t >> 8)) >> 8 for t = x + 128, and x = s * a + d * (255 - a) fits 16 bits.
+// The same for in-range colours (no clamp) with gentle steps (under half the range a pixel:
+// the shading inside shapes; a feathered edge fades faster): one pixel's four channels at
+// once, in the compiler's vector types (SIMD where there is any), giving the very bytes
+// shadeSpan<false, opaque> gives. (x + 127) / 255 is (t + (t >> 8)) >> 8 for t = x + 128, and
+// x = s * a + d * (255 - a) fits 16 bits.
 template <bool opaque>
 inline void shadeSpanLanes(uint8_t* d, int64_t n, const int64_t ch[4], const int64_t step[4]) {
     using Lanes32 = int32_t __attribute__((vector_size(16)));
