@@ -164,12 +164,8 @@ void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std
             composite(layer.pixels, tiles ? scratch_ : layer.covered, image_, canvas);
             continue;
         }
-        if (tiles) {
-            copyTiles(layer.pixels, *tiles, image_, canvas);
-        } else {
-            for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
-                std::memcpy(image_.at(canvas.x0, y), layer.pixels.at(canvas.x0, y), size_t(canvas.x1 - canvas.x0) * 4);
-        }
+        if (tiles) copyTiles(layer.pixels, *tiles, image_, canvas);
+        else copyCanvas(layer.pixels, image_, canvas);
         canvasPending_ = false;
     }
 }
@@ -190,13 +186,12 @@ bool SoftwareRenderer::drawFromComposite(const std::vector<LayerCache::Step>& st
         else layerIds_.push_back(step.layer->id), layerAfterMoving = layerAfterMoving || moving;
     }
     if (!layerAfterMoving) return false;
-    if (compositeStale_ || layerIds_ != compositeIds_ || composite_.width != image_.width ||
-        composite_.height != image_.height) {
-        if (composite_.width != image_.width || composite_.height != image_.height)
-            composite_ = Bitmap(image_.width, image_.height);
-        const Bitmap& first = steps[0].layer->pixels;
-        for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
-            std::memcpy(composite_.at(canvas.x0, y), first.at(canvas.x0, y), size_t(canvas.x1 - canvas.x0) * 4);
+    if (composite_.width != image_.width || composite_.height != image_.height) {
+        composite_ = Bitmap(image_.width, image_.height);
+        compositeStale_ = true;
+    }
+    if (compositeStale_ || layerIds_ != compositeIds_) {
+        copyCanvas(steps[0].layer->pixels, composite_, canvas);
         for (size_t s = 1; s < steps.size(); ++s)
             if (steps[s].layer) composite(steps[s].layer->pixels, steps[s].layer->covered, composite_, canvas);
         compositeIds_ = layerIds_;
@@ -215,6 +210,12 @@ bool SoftwareRenderer::drawFromComposite(const std::vector<LayerCache::Step>& st
     canvasPending_ = false;
     drawSteps(steps, batches, toOutput, canvas, &damage_);
     return true;
+}
+
+// `from`'s pixels copied onto `to` over the whole canvas.
+void SoftwareRenderer::copyCanvas(const Bitmap& from, Bitmap& to, const ClipBox& canvas) {
+    for (int y = canvas.y0; y < canvas.y1 && canvas.x0 < canvas.x1; ++y)
+        std::memcpy(to.at(canvas.x0, y), from.at(canvas.x0, y), size_t(canvas.x1 - canvas.x0) * 4);
 }
 
 // `from`'s pixels copied onto `to` in the tiles, within the canvas (a tile may reach past it).

@@ -44,6 +44,7 @@ private:
                    const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles);
     bool drawFromComposite(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
                            const Affine2& toOutput, const ClipBox& canvas);
+    static void copyCanvas(const Bitmap& from, Bitmap& to, const ClipBox& canvas);
     static void copyTiles(const Bitmap& from, const TileMask& tiles, Bitmap& to, const ClipBox& canvas);
     static void composite(const Bitmap& layer, const TileMask& tiles, Bitmap& onto, const ClipBox& canvas);
     ClipBox canvasBox() const;

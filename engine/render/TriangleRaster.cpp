@@ -281,10 +281,14 @@ void rasterTriangle(Bitmap& target, const Vertex& va, const Vertex& vb, const Ve
                 for (int64_t x = lo; x <= hi; ++x, d += 4) flatColor.blend(d);
             } else {
                 const int64_t off = lo - px0, n = hi - lo + 1;
-                // Barycentrics at the span start (bias removed: it only decides coverage).
-                float l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
-                float l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
-                float l2 = (rowW[2] - bias[2] + stepX[2] * off) * invArea;
+                // Barycentrics at the span start (bias removed: it only decides coverage), for
+                // the spans that do not step a plane of colours.
+                float l0 = 0, l1 = 0, l2 = 0;
+                if (!planar) {
+                    l0 = (rowW[0] - bias[0] + stepX[0] * off) * invArea;
+                    l1 = (rowW[1] - bias[1] + stepX[1] * off) * invArea;
+                    l2 = (rowW[2] - bias[2] + stepX[2] * off) * invArea;
+                }
                 if (!texture) {
                     // Colours in 16.16 fixed point (0–255 a channel), stepped along the span:
                     // gradients and feathered edges, most of what a moving sprite draws.
