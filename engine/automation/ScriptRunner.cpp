@@ -1,9 +1,13 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <iostream>
+#include <regex>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/clock/SettableClock.h"
 #include "engine/clock/Ticks.h"
@@ -116,11 +120,71 @@ bool ScriptRunner::tokenize(const std::string& line, std::vector<std::string>& w
 static std::string unquote(const std::string& w) { return (!w.empty() && w[0] == '\0') ? w.substr(1) : w; }
 static bool quoted(const std::string& w) { return !w.empty() && w[0] == '\0'; }
 
+// A warning or error that says the game reached for something that is not there: an object, an
+// operation, a state or layer, a sound, an asset. The game goes on past these by design, so
+// only the runner can hold a script to them.
+bool namesSomethingMissing(std::string_view message) {
+    static const std::regex missing(
+        R"((\bno (object|operation|state|layer|parameter|controller|sound|clip|sprite|component|template|material|channel|asset)\b)"
+        R"(|\bhas no (operation|component|material|state|field|static)\b)"
+        R"(|\bunknown (asset|sound|class|state|layer|controller|template|clip)\b)"
+        R"(|\bnames no\b|\bis not in the catalogue\b|\bis missing\b))");
+    return std::regex_search(message.begin(), message.end(), missing);
+}
+
 int ScriptRunner::run(const std::string& text, const std::string& name) {
     std::istringstream in(text);
     std::string lineText;
     scriptName_ = name;
     line_ = 0;
+    // `#! expect-error TEXT` declares a log line the script provokes on purpose: each such line
+    // must be logged at least once, and every other line naming something missing fails the run.
+    struct Expected {
+        std::string text;
+        int line;
+        bool seen = false;
+    };
+    std::vector<Expected> expected;
+    {
+        std::istringstream scan(text);
+        static const std::string kExpect = "#! expect-error ";
+        int n = 0;
+        for (std::string l; std::getline(scan, l);) {
+            ++n;
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            auto at = l.find_first_not_of(" \t");
+            if (at != std::string::npos && l.compare(at, kExpect.size(), kExpect) == 0)
+                expected.push_back({l.substr(at + kExpect.size()), n});
+        }
+    }
+    std::vector<std::string> unexpected;
+    log::Sink previous;
+    previous = log::setSink([&](LogLevel level, std::string_view message) {
+        if (level >= LogLevel::Warning && namesSomethingMissing(message)) {
+            bool declared = false;
+            for (Expected& e : expected)
+                if (message.find(e.text) != std::string_view::npos) declared = e.seen = true;
+            if (!declared) unexpected.push_back(scriptName_ + ":" + std::to_string(line_) + ": " + std::string(message));
+        }
+        if (previous) previous(level, message);
+        else log::writeToStderr(level, message);
+    });
+    struct RestoreSink {
+        log::Sink& previous;
+        ~RestoreSink() { log::setSink(std::move(previous)); }
+    } restore{previous};
+    int status = runLines(in, name);
+    if (status == 2) return status;
+    for (const std::string& u : unexpected) std::cerr << u << "\n  the game logged a missing name (declare it with `#! expect-error TEXT` if the script means it)\n";
+    for (const Expected& e : expected)
+        if (!e.seen) std::cerr << name << ":" << e.line << ": `#! expect-error " << e.text << "` was never logged\n";
+    bool allSeen = std::all_of(expected.begin(), expected.end(), [](const Expected& e) { return e.seen; });
+    if (status == 0 && (!unexpected.empty() || !allSeen)) status = 1;
+    return status;
+}
+
+int ScriptRunner::runLines(std::istream& in, const std::string& name) {
+    std::string lineText;
     while (std::getline(in, lineText)) {
         ++line_;
         auto hash = lineText.find_first_not_of(" \t\r");

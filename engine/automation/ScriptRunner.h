@@ -27,6 +27,7 @@ public:
     };
 
 private:
+    int runLines(std::istream& in, const std::string& scriptName);
     void execute(const std::vector<std::string>& w);
     Value evaluate(const std::vector<std::string>& w, size_t& at);
     Value parseLiteral(const std::string& word) const;

@@ -1,5 +1,7 @@
 #include "engine/native/NativeVideoOverlay.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "game/care/Foods.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Engine.h"
 #include "game/core/GameSounds.h"
 #include "game/services/CoinManager.h"
@@ -11,4 +13,26 @@ void Foods::Buythis() {
     }
     // The balance decides for itself: it removes the price, or opens the shop when short.
     if (CoinManager::instance) CoinManager::instance->RemoveCoins(price);
+}
+
+bool engine::FieldCodec<Foods>::read(const nlohmann::json& j, Foods& out, FieldContext& ctx) {
+    if (!j.is_object()) {
+        ctx.error = "expected { SpiteOfFood, price, name }";
+        return false;
+    }
+    Foods f;
+    for (auto& [k, value] : j.items()) {
+        bool ok = true;
+        if (k == "SpiteOfFood") ok = engine::FieldCodec<std::string>::read(value, f.SpiteOfFood, ctx);
+        else if (k == "price") ok = engine::FieldCodec<int>::read(value, f.price, ctx);
+        else if (k == "count") ok = engine::FieldCodec<int>::read(value, f.count, ctx);
+        else if (k == "name") ok = engine::FieldCodec<std::string>::read(value, f.name, ctx);
+        else if (k != "//") {
+            ctx.error = "unknown food property \"" + k + "\"";
+            ok = false;
+        }
+        if (!ok) return false;
+    }
+    out = f;
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "game/home/Elements.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace engine;
 
 bool FieldCodec<Elements>::read(const nlohmann::json& j, Elements& out, FieldContext& ctx) {

@@ -1,5 +1,7 @@
 #include "game/shop/PromotionMenager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <utility>
 

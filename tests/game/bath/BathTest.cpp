@@ -5,6 +5,8 @@
 // fewer.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 #include <string>
 

@@ -3,6 +3,8 @@
 // the pet's numbered materials), and the make-up room bares the pet without touching the save.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "engine/components/SpriteRenderer.h"
