@@ -160,11 +160,12 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
     std::vector<std::string> unexpected;
     log::Sink previous;
     previous = log::setSink([&](LogLevel level, std::string_view message) {
-        if (level >= LogLevel::Warning && namesSomethingMissing(message)) {
+        if (level >= LogLevel::Warning) {
             bool declared = false;
             for (Expected& e : expected)
                 if (message.find(e.text) != std::string_view::npos) declared = e.seen = true;
-            if (!declared) unexpected.push_back(scriptName_ + ":" + std::to_string(line_) + ": " + std::string(message));
+            if (!declared && namesSomethingMissing(message))
+                unexpected.push_back(scriptName_ + ":" + std::to_string(line_) + ": " + std::string(message));
         }
         if (previous) previous(level, message);
         else log::writeToStderr(level, message);

@@ -163,7 +163,7 @@ void ArrangManager::ExitClothRoom() {
     TurnClothButton(true);
     show(HUD, true);
     CheckDefaultAsset();
-    if (CharacterManager* pet = CharacterManager::instance; pet && pet->CharAnim) pet->CharAnim->SetLayerWeight(1, 0);
+    if (CharacterManager* pet = CharacterManager::instance) pet->setLayerWeight(CharacterManager::PetLayer::Overlay1, 0);
     HueSet();
     ResetArrangmentButtons();
 }

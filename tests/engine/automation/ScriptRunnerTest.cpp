@@ -34,6 +34,8 @@ ZUZU_REGISTER_COMPONENT(RunnerProbe)
 struct FailingProbe : engine::Component {
     static inline int count = 0;
     void Count() { ++count; }
+    // A delayed call of a name the class does not have: the game logs it and goes on.
+    void Misspelt() { Invoke("Cuont", 0); }
     void Fail() {
         ++count;
         throw std::runtime_error("out of milk");
@@ -42,6 +44,7 @@ struct FailingProbe : engine::Component {
         b.staticField("count", &FailingProbe::count);
         b.op("Count", &FailingProbe::Count);
         b.op("Fail", &FailingProbe::Fail);
+        b.op("Misspelt", &FailingProbe::Misspelt);
         b.reset([] { count = 0; });
     }
 };
@@ -89,6 +92,16 @@ TEST(ScriptRunner, ExitStatuses) {
                             "start Nowhere\n", "store int A five\n", "frames 2\n", "start\ncall Nope.Op\n",
                             "start\ntap Empty:Missing\n"})
         EXPECT_EQ(w.run(bad), 2) << bad;
+}
+
+TEST(ScriptRunner, AMissingNameTheGameLogsFailsTheScriptUnlessItIsDeclared) {
+    RunnerWorld w;
+    const std::string provoke = "start\ncall FailingProbe.Misspelt\nframes 1\n";
+    EXPECT_EQ(w.run(provoke), 1) << "the game logged an operation that is not there";
+    EXPECT_EQ(w.run("#! expect-error has no operation \"Cuont\"\n" + provoke), 0) << "the script means it";
+    EXPECT_EQ(w.run("#! expect-error has no operation \"Count\"\n" + provoke), 1) << "another name is not declared";
+    EXPECT_EQ(w.run("#! expect-error no sound named 'x'\nstart\nframes 1\n"), 1) << "a declared line that never comes";
+    EXPECT_EQ(w.run("start\ncall FailingProbe.Count\nframes 1\n"), 0);
 }
 
 TEST(ScriptRunner, OutputIsOneJsonObjectPerLine) {

@@ -12,8 +12,10 @@
 #include "engine/native/CallByName.h"
 #include "engine/platform/GameHost.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Services.h"
 #include "game/home/RoomManager.h"
+#include "game/services/Ads.h"
 #include "game/home/ZSound.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
@@ -107,6 +109,17 @@ TEST(UISounds, NoInterfaceSoundDuringTheToiletVisit) {
     RoomManager::isintoilet = false;
     UISounds::instance->ClickPlay(0, 0, 0);
     EXPECT_TRUE(w.ui()->isPlaying());
+}
+
+// The gift video's reward plays interface sound 1 from the real sound tables.
+TEST(UISounds, TheGiftVideoPlaysInterfaceSoundOne) {
+    SoundWorld w(false);
+    auto* ads = static_cast<Ads*>(w.engine->scenes().persistentScene().CreateObject("Ads")->AddComponent("Ads"));
+    ASSERT_NE(ads, nullptr);
+    ads->VideoEndedGood("Gift");
+    ASSERT_TRUE(w.ui()->isPlaying());
+    ASSERT_NE(w.ui()->getClip(), nullptr);
+    EXPECT_EQ(w.ui()->getClip()->name, "ui_01_confirm");
 }
 
 TEST(SoundManager, MusicFadesInToPointEightAndOutThenStops) {
