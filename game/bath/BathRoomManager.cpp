@@ -217,7 +217,7 @@ void BathRoomManager::TutorialStep(int i) {
 
 void BathRoomManager::Close() {
     if (ArrangManager::ISTUTORIAL && counteroftutsteps != 2) return;
-    OpenBath::click = false;
+    OpenBath::setClick(false);
     // The bath's bubbly music stays in the bath: the house has none of its own to take over.
     gamesounds::scene(kMusicBath, false);
     carescreen::leave("BathRoom", coins, maincam, HomeInterface, kTutorialStepBathClosed);

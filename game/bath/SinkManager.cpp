@@ -128,7 +128,7 @@ void SinkManager::GoToShop() { carescreen::openShop(*this, clickshop, "SinkRoom"
 void SinkManager::Close() {
     if (ArrangManager::ISTUTORIAL && counteroftutsteps != 3) return;
     IamCleaning = false;
-    BrushDrag::IsBrush = 0;
+    BrushDrag::setIsBrush(0);
     carescreen::leave("SinkRoom", coins, maincam, HomeInterface, kTutorialStepSinkClosed);
 }
 

@@ -204,7 +204,7 @@ void DragFood::OnTouchUp(const Touch&) {
         }
         // The tutorial's next lesson is the toilet.
         if (tutorial) {
-            WcValueManager::value = 0;
+            WcValueManager::setValue(0);
             PlayerPrefs::SetFloat(keys::kWc, 0);
             PlayerPrefs::Save();
         }
@@ -248,7 +248,7 @@ void DragFood::Eat() {
         if (WcValueManager::instance) WcValueManager::instance->BrushTeethBool(false);
     }
     // 5.
-    ArrangManager::timetoreset = 0;
+    ArrangManager::setTimetoreset(0);
 }
 
 void DragFood::WaitMove() {

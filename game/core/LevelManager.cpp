@@ -242,10 +242,10 @@ Sequence LevelManager::ClickMapCooldown() {
 }
 
 void LevelManager::ResetToZero() {
-    HappinesManager::value = 0;
-    KitchenHangryManager::value = 0;
-    WcValueManager::value = 0;
-    BedroomSleepManager::value = 0;
+    HappinesManager::setValue(0);
+    KitchenHangryManager::setValue(0);
+    WcValueManager::setValue(0);
+    BedroomSleepManager::setValue(0);
 }
 
 void LevelManager::Register(ClassBuilder<LevelManager>& b) {

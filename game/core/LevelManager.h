@@ -28,6 +28,7 @@ public:
     static inline int LevelCurrect = 1;  // the level shown, 1 or more
     static inline float xp = 0;          // toward the next level; due at 100, not clamped
     static inline bool canDelay = false; // the reward cards ask the catalogue to wait 0.15 s
+    static void setCanDelay(bool v) { canDelay = v; }
     static constexpr int kBirthdayMusic = 4;  // scene music of the party, until it is closed
 
     engine::Text* LevelText = nullptr;

@@ -125,11 +125,11 @@ void TimeManager::Check() {
             // The first real entry of a new game.
             PlayerPrefs::SetInt(keys::kFirstTimeEnter, 1);
             PlayerPrefs::SetInt(keys::kFirstLaunch, 1);
-            HappinesManager::value = 50;
-            KitchenHangryManager::value = 50;
-            WcValueManager::value = 50;
-            BedroomSleepManager::value = 50;
-            BeautyValueManager::value = 50;
+            HappinesManager::setValue(50);
+            KitchenHangryManager::setValue(50);
+            WcValueManager::setValue(50);
+            BedroomSleepManager::setValue(50);
+            BeautyValueManager::setValue(50);
             PlayerPrefs::SetFloat(keys::kHappy, 50);
             PlayerPrefs::SetFloat(keys::kKitchen, 50);
             PlayerPrefs::SetFloat(keys::kWc, 50);

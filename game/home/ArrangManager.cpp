@@ -379,7 +379,7 @@ void ArrangManager::TurnLight(bool i) {
     if (i) {
         GameObject* gift = RoomManager::instance ? RoomManager::instance->GiftBedroom : nullptr;
         if (!ISTUTORIAL) {
-            Ads::IHaveWW = true;
+            Ads::setIHaveWW(true);
             if (gift) gift->SetActive(true);
         } else if (gift) {
             gift->SetActive(false);

@@ -26,6 +26,7 @@ public:
     static inline ArrangManager* instance = nullptr;
     static inline bool ISTUTORIAL = false;   // the first-launch tutorial runs; written only by setTutorial
     static inline float timetoreset = 0;     // seconds since the value labels were shown
+    static void setTimetoreset(float v) { timetoreset = v; }
     static inline bool IsPlayInside = false; // the HUD case is folded in ("Inside")
 
     // The one writer of ISTUTORIAL, which nearly every part of the house reads. Its only

@@ -194,7 +194,7 @@ void ArrangManager::AddButtonFuncAsset(std::string choice) {
     CaseCanvasTurn(true);
     for (Button* b : {NextClick, PreviousClick, BuyClick, SelectClick})
         if (b) b->removeAllOnClick();
-    InstatiateArrangItems::SelectedClas = choice;
+    InstatiateArrangItems::setSelectedClas(choice);
     // 2. Keep the hue of what was shown and put every stored selection back on.
     if (auto* c = element(ClothRoomAssets, choice == "fur" ? kEyes : kFaceMakeUp)) c->HueSet();
     CheckDefaultAsset();
@@ -332,7 +332,7 @@ void ArrangManager::HueChange(bool hueYN) {
 
 void ArrangManager::SetIsSpecial(bool i) {
     PlayerPrefs::SetInt(keys::kIsSpecial, i ? 1 : 0);
-    InstatiateArrangItems::ISSPECIAL = i;
+    InstatiateArrangItems::setISSPECIAL(i);
     PlayerPrefs::Save();
 }
 

@@ -431,7 +431,7 @@ void InstatiateArrangItems::SelectObjectDirect(int i) {
     if (!at(i)) return;
     applyItem(i, Apply::Direct);
     if (NameSwitch == "cloth" && LevelManager::canDelay) {
-        LevelManager::canDelay = false;
+        LevelManager::setCanDelay(false);
         Invoke("delayClothesDirect", 0.15f);
     }
 }

@@ -22,8 +22,10 @@ class InstatiateArrangItems : public engine::Component {
 public:
     static inline InstatiateArrangItems* instance = nullptr;  // the first category created
     static inline bool ISSPECIAL = false;   // mirrors "ISSPECIAL": a special outfit is worn
+    static void setISSPECIAL(bool v) { ISSPECIAL = v; }
     static inline int countItemFur = 0;     // never read
     static inline std::string SelectedClas; // category chosen last in the arrangement mode
+    static void setSelectedClas(std::string_view v) { SelectedClas = std::string(v); }
 
     std::vector<Elements> arrangmentObjects;  // the items; item 0 is the default
     std::string NameSwitch;                   // category name ("wall", "bed", "hats"...)

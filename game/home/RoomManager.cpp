@@ -156,7 +156,7 @@ void RoomManager::enter(int room) {
     // labels, the save) reads RoomCount. A fall in the previous room is over, so the touch
     // reactions here do not wait for it to end.
     setRoomCount(room);
-    CharacterManager::IsFalled = false;
+    CharacterManager::setIsFalled(false);
     if (e.greetsFirst && pet) pet->EnterAnims();
     // 2. The camera before the pet: the kitchen has its own camera move; the other rooms reset
     // the camera (after the kitchen's move or the bed close-up) to the standard view.
@@ -182,7 +182,7 @@ void RoomManager::enter(int room) {
         show(gift, false);
         if (e.tutorialToilet >= 0) {
             PlayerPrefs::SetFloat(keys::kWc, e.tutorialToilet);
-            WcValueManager::value = e.tutorialToilet;
+            WcValueManager::setValue(e.tutorialToilet);
         }
         tutorialStep(e.tutorialStep);
     } else {
@@ -205,7 +205,7 @@ void RoomManager::enter(int room) {
     // 7. This room's meter label, once the room is settled; the first entry of a process (the
     // launch itself) shows none.
     if (!firstloading) {
-        ArrangManager::timetoreset = 0;
+        ArrangManager::setTimetoreset(0);
         if (TimeManager::instance)
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
@@ -319,7 +319,7 @@ void RoomManager::GoToClothRoom() {
     ArrangManager* arrang = ArrangManager::instance;
     setRoomCount(5);
     if (CamAnim) CamAnim->Rebind();
-    CharacterManager::IsFalled = false;
+    CharacterManager::setIsFalled(false);
     if (LevelManager::instance) LevelManager::instance->AdXp(0);
     gamesounds::click(0);
     if (pet) pet->GoToRoom(5);
@@ -405,7 +405,7 @@ void RoomManager::Update() {
 void RoomManager::displayPromo() {
     if (ArrangManager::CheckPanels() || engine().scenes().sceneCount() > 1 || Ads::PromoPanelShowed) return;
     if (otherPanelSeen_) return;
-    Ads::PromoPanelShowed = true;
+    Ads::setPromoPanelShowed(true);
     ChoosePromoApp();
     Ads::HideBanner();
     show(PromoPanel, true);

@@ -22,6 +22,7 @@ public:
     static inline std::string App;              // "Maple" or "Juno": the last promoted app
     static inline bool isintoilet = false;      // the automatic toilet visit runs; written only by setInToilet
     static inline bool isinbathorsink = false;  // the shower or sink refills the toilet meter
+    static void setIsinbathorsink(bool v) { isinbathorsink = v; }
 
     engine::GameObject* Gift = nullptr;         // living-room gift box (a video is ready)
     engine::GameObject* GiftWC = nullptr;

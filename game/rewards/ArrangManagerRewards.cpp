@@ -201,7 +201,7 @@ void ArrangManager::CheckPromo() {
     }
     // A new promotion cycle: the promotions screen draws its offers anew and the gifts are
     // offered again.
-    Ads::newpromotion = true;
+    Ads::setNewpromotion(true);
     PlayerPrefs::SetInt(keys::kFoodAlreadyGot, 0);
     PlayerPrefs::SetInt(keys::kPotionAlreadyGot, 0);
     PlayerPrefs::Save();

@@ -87,7 +87,7 @@ void SettingsManager::ToggleSound() {
     } else {
         CancelInvoke("MuteAfterClick");
         PlayerPrefs::SetInt(keys::kSoundOnOff, 0);
-        SoundManager::SoundBool = false;
+        SoundManager::setSoundBool(false);
         setMasterVolume(kOpenDb);
         gamesounds::click(kSwitch);
     }
@@ -95,7 +95,7 @@ void SettingsManager::ToggleSound() {
 
 void SettingsManager::MuteAfterClick() {
     PlayerPrefs::SetInt(keys::kSoundOnOff, 1);
-    SoundManager::SoundBool = true;
+    SoundManager::setSoundBool(true);
     setMasterVolume(kMutedDb);
 }
 

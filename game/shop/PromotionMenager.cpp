@@ -80,7 +80,7 @@ void PromotionMenager::Start() {
     FillSlot2();
     FillSlot4();
     // The cycle's offers are drawn and stored: until the next cycle the same ones come back.
-    Ads::newpromotion = false;
+    Ads::setNewpromotion(false);
     PlayerPrefs::Save();
 }
 

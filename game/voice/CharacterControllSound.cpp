@@ -178,7 +178,7 @@ void CharacterControllSound::FoodThinkDE(int i) {
     InThinkPanel = true;
 }
 
-void CharacterControllSound::CanLook(bool i) { CharacterManager::canLookat = !i; }
+void CharacterControllSound::CanLook(bool i) { CharacterManager::setCanLookat(!i); }
 
 void CharacterControllSound::EnableParticles(int i) {
     if (i < 0 || static_cast<size_t>(i) >= Particles.size() || !Particles[static_cast<size_t>(i)]) {
@@ -194,7 +194,7 @@ void CharacterControllSound::DisableAllParticles() {
         if (p) p->SetActive(false);
 }
 
-void CharacterControllSound::FreezyChar(bool i) { CharacterManager::FREEZE = i; }
+void CharacterControllSound::FreezyChar(bool i) { CharacterManager::setFREEZE(i); }
 
 namespace {
 // The big-head fall plays on the pet's head layer, wherever the controller keeps it.
@@ -207,12 +207,12 @@ void crossFadeHead(const char* state) {
 
 void CharacterControllSound::IsFalled() {
     crossFadeHead("BigHeadFall");
-    CharacterManager::IsFalled = true;
+    CharacterManager::setIsFalled(true);
 }
 
 void CharacterControllSound::IsNotFalled() {
     crossFadeHead("BIGHEAD");
-    CharacterManager::IsFalled = false;
+    CharacterManager::setIsFalled(false);
     fallSeen_ = false;
 }
 

@@ -51,7 +51,7 @@ void HeadTouch::OnTouchUpAsButton(const Touch&) {
             } else {
                 pettouch::play(fallcount ? "Fall2" : "Fall", 0.02f);
                 fallcount = !fallcount;
-                CharacterManager::IsFalled = true;
+                CharacterManager::setIsFalled(true);
             }
             pounch = 0;
             break;
