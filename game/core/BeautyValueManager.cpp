@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
 
@@ -37,7 +37,7 @@ void BeautyValueManager::AddCalculate(float amount) {
         value = 0;
     } else {
         value += amount;
-        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+        Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     save();

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
 
@@ -35,7 +35,7 @@ void BedroomSleepManager::AddCalculate(float amount) {
     } else {
         value += amount;
         // Unlike the other meters, sleep grants experience in the tutorial too.
-        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+        Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kSleep, value);
@@ -51,7 +51,7 @@ void BedroomSleepManager::AddPerSecs(float seconds) {
         value = 0;
     } else {
         value += gain;
-        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * gain);
+        Experience::Earn(LevelPerSec * gain);
     }
     MeterBar::showLabel(ValueText, value);
 }

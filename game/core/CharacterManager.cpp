@@ -14,7 +14,7 @@
 #include "game/core/CoreKeys.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"

@@ -1,3 +1,4 @@
+#include "game/core/Experience.h"
 #include "game/core/KitchenHangryManager.h"
 
 #include "engine/core/Log.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
 
@@ -34,7 +34,7 @@ void KitchenHangryManager::AddCalculate(float amount) {
         value = 100;
     } else {
         value += amount;
-        if (!ArrangManager::ISTUTORIAL && LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+        if (!ArrangManager::ISTUTORIAL) Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kKitchen, value);

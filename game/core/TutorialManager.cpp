@@ -1,7 +1,7 @@
+#include "game/core/Experience.h"
 #include "game/core/TutorialManager.h"
 
 #include "game/core/CharacterManager.h"
-#include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 
 using namespace engine;
@@ -67,7 +67,7 @@ void TutorialManager::Step(int i) {
         CharacterManager* pet = CharacterManager::instance;
         if (row.state && pet) pet->PlayAnim(row.state, 0, 0);
         if (row.zonesOff && pet) pet->EnableDisableColliders("disable");
-        if (row.xp != 0 && LevelManager::instance) LevelManager::instance->AdXp(row.xp);
+        if (row.xp != 0) Experience::Earn(row.xp);
         return;
     }
 }

@@ -1,3 +1,4 @@
+#include "game/core/Experience.h"
 #include "game/core/WcValueManager.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "game/bath/SinkManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
 
@@ -55,7 +55,7 @@ void WcValueManager::AddCalculate(float amount) {
     } else {
         value += amount;
         float xp = ArrangManager::ISTUTORIAL ? 10.f : LevelPerSec * amount;
-        if (LevelManager::instance) LevelManager::instance->AdXp(xp);
+        Experience::Earn(xp);
     }
     PlayerPrefs::SetFloat(keys::kWc, value);
     PlayerPrefs::Save();

@@ -73,7 +73,7 @@ public:
     std::string NameOfChar;
     bool clickshop = false;
     bool clickpromo = false;
-    // The reward panels (game/rewards/ArrangManagerRewards.cpp).
+    // The reward panels (game/home/ArrangManagerRewards.cpp).
     engine::Text* CoinRewardDisplay = nullptr;      // the daily reward's coins
     engine::GameObject* CoinAnimGet = nullptr;      // the coins flying to the counter
     int valueofcoins = 0;                           // the coins the open daily reward offers

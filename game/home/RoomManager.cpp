@@ -1,3 +1,4 @@
+#include "game/core/Experience.h"
 #include "game/home/RoomManager.h"
 
 #include "engine/components/AnimatorComponent.h"
@@ -12,7 +13,7 @@
 #include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
@@ -167,7 +168,7 @@ void RoomManager::enter(int room) {
     // 3. A level-up that came due in another room starts its birthday now that RoomCount names
     // this one (only the living room holds a birthday). Then the pet is placed, which also
     // chooses its entry animation; the toilet room and the bedroom place it later themselves.
-    if (LevelManager::instance) LevelManager::instance->AdXp(0);
+    Experience::Earn(0);
     if (e.placesPet && pet) pet->GoToRoom(room);
     if (e.makeUpLayers) layer(PetLayer::Makeup2, 0);
     // 4. Only this room and none of the button overlays, so that step 5 shows exactly the
@@ -320,7 +321,7 @@ void RoomManager::GoToClothRoom() {
     setRoomCount(5);
     if (CamAnim) CamAnim->Rebind();
     CharacterManager::setIsFalled(false);
-    if (LevelManager::instance) LevelManager::instance->AdXp(0);
+    Experience::Earn(0);
     gamesounds::click(0);
     if (pet) pet->GoToRoom(5);
     showRoom(5);

@@ -10,7 +10,7 @@
 #include "game/core/BeautyValueManager.h"
 #include "game/core/CharControll.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/InstatiateArrangItems.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/makeup/DragMakeUp.h"
 #include "game/makeup/MakeUpManager.h"
 

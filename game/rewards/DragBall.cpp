@@ -5,7 +5,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/scene/Engine.h"
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
 #include "game/rewards/Roulette.h"
 
 using namespace engine;
@@ -116,10 +115,7 @@ Sequence DragBall::Reveal() {
     gamesounds::click(kStopSound);
     if (Lights) Lights->CrossFadeInFixedTime("End", 0.05f, 0, 0);
     co_await WaitForSeconds(1.05);
-    if (LevelManager* level = LevelManager::instance) {
-        if (islivingroullete) level->GetAssetLivingRoullete();
-        else level->GetAsset();
-    }
+    PrizeTaken.Invoke(islivingroullete);
     co_await WaitForSeconds(0.1);
     decreaseSpeed = 0;
 }
@@ -141,6 +137,7 @@ void DragBall::Register(ClassBuilder<DragBall>& b) {
     b.staticField("value", &DragBall::value);
     b.op("startSpinning", &DragBall::startSpinning);
     b.reset([] {
+        PrizeTaken.RemoveAllListeners();
         RoomSelect = 0;
         AssetRoom = 0;
         value = 0;

@@ -8,7 +8,7 @@
 #include "game/care/FoodManager.h"
 #include "game/core/CallsByName.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/services/ServicesKeys.h"
 #include "game/text/TextManager.h"

@@ -8,7 +8,7 @@
 #include "game/care/FoodManager.h"
 #include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/InstatiateArrangItems.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/rewards/RewardsKeys.h"
 #include "game/services/Ads.h"
 #include "game/shop/PromotionMenager.h"

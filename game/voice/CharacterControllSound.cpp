@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
 #include "game/voice/ScenexManager.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
 #include "game/voice/VoiceKeys.h"

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/ModalPanel.h"
 #include "game/home/RoomManager.h"

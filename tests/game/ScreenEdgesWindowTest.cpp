@@ -21,7 +21,7 @@
 #include "engine/store/Store.h"
 #include "game/rewards/ShortDate.h"
 #include "game/core/IntroManager.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
 #include "game/core/AgePick.h"

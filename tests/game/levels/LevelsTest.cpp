@@ -10,8 +10,8 @@
 #include "game/core/BeautyValueManager.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/core/LevelManager.h"
-#include "game/core/LevelSceneManager.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelSceneManager.h"
 #include "game/core/WcValueManager.h"
 #include "tests/support/TestGame.h"
 

@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/InstatiateArrangItems.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/text/TextManager.h"
 #include "game/text/tx_LOC.h"
 #include "tests/support/TestGame.h"

@@ -1,4 +1,4 @@
-#include "game/voice/PetTouch.h"
+#include "game/touch/PetTouch.h"
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/scene/Engine.h"

@@ -16,7 +16,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
-#include "game/home/Elements.h"
+#include "game/decorating/Elements.h"
 
 class InstatiateArrangItems : public engine::Component {
 public:

@@ -1,4 +1,4 @@
-#include "game/voice/FeatherDrag.h"
+#include "game/touch/FeatherDrag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/scene/TouchArea.h"
 #include "game/core/CharacterManager.h"
 #include "game/home/ArrangManager.h"
-#include "game/voice/PetTouch.h"
+#include "game/touch/PetTouch.h"
 
 using namespace engine;
 

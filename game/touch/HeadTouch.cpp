@@ -1,10 +1,10 @@
-#include "game/voice/HeadTouch.h"
+#include "game/touch/HeadTouch.h"
 
 #include "engine/components/AnimatorComponent.h"
 #include "game/core/CharacterManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
-#include "game/voice/PetTouch.h"
+#include "game/touch/PetTouch.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/voice/StomachTouch.h"
+#include "game/touch/StomachTouch.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
@@ -6,7 +6,7 @@
 #include "game/core/HappinesManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
-#include "game/voice/PetTouch.h"
+#include "game/touch/PetTouch.h"
 
 using namespace engine;
 

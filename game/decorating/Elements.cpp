@@ -1,4 +1,4 @@
-#include "game/home/Elements.h"
+#include "game/decorating/Elements.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/home/LampScript.h"
+#include "game/sleep/LampScript.h"
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/scene/PlayerPrefs.h"

@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "game/care/FoodManager.h"
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/rewards/DragBall.h"
-#include "game/rewards/LevelCardManager.h"
+#include "game/levels/LevelCardManager.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 

@@ -47,7 +47,7 @@ public:
     std::string spritetoset;                       // picture of the last prize; empty: none
     engine::GameObject* LivingRoullete = nullptr;  // the living-room prize wheel
     engine::GameObject* CardLiving = nullptr;      // the living-room card
-    // The reward cards (game/rewards/LevelManagerCards.cpp): card 1 coins, card 2 foods, card 3
+    // The reward cards (game/levels/LevelManagerCards.cpp): card 1 coins, card 2 foods, card 3
     // the prize wheel; and the living room's copy of the wheel and its card.
     std::vector<engine::AnimatorComponent*> cardanimator;  // the three cards' animators ("Rotate")
     engine::Text* HowMuchCoins = nullptr;          // card 1: the coins paid
@@ -114,6 +114,8 @@ private:
     engine::Sequence GrowUp();
     engine::Sequence ClickMapCooldown();
     engine::SequenceHandle birthday_ = 0;
+    int experienceListener_ = 0;  // on Experience::Earned while this is the level manager
+    int prizeListener_ = 0;       // on DragBall::PrizeTaken, likewise
     bool birthdayRunning_ = false;
     bool growing_ = false;
 };

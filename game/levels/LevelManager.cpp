@@ -1,4 +1,5 @@
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
+#include "game/levels/LevelManager.h"
 
 #include <algorithm>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/rewards/DragBall.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -44,11 +46,22 @@ bool levelUpPending() { return PlayerPrefs::GetInt(keys::kLevelUpPending, 0) == 
 }  // namespace
 
 void LevelManager::Awake() {
-    if (!instance) instance = this;
+    if (instance) return;
+    instance = this;
+    // What the classes beneath tell the level manager: experience earned, and a wheel's prize
+    // taken (the living room's wheel, or the level-up's).
+    experienceListener_ = Experience::Earned.AddListener([this](float xp) { AdXp(xp); });
+    prizeListener_ = DragBall::PrizeTaken.AddListener([this](bool livingRoom) {
+        if (livingRoom) GetAssetLivingRoullete();
+        else GetAsset();
+    });
 }
 
 void LevelManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    Experience::Earned.RemoveListener(experienceListener_);
+    DragBall::PrizeTaken.RemoveListener(prizeListener_);
 }
 
 void LevelManager::Start() {
@@ -280,6 +293,7 @@ void LevelManager::Register(ClassBuilder<LevelManager>& b) {
     registerCards(b);
     b.reset([] {
         instance = nullptr;
+        Experience::Earned.RemoveAllListeners();
         LevelCurrect = 1;
         xp = 0;
         canDelay = false;

@@ -1,8 +1,8 @@
-#include "game/voice/TouchSelectAnim.h"
+#include "game/touch/TouchSelectAnim.h"
 
 #include "game/core/CharacterManager.h"
 #include "game/home/ArrangManager.h"
-#include "game/voice/PetTouch.h"
+#include "game/touch/PetTouch.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
-#include "game/voice/LegLTouch.h"
+#include "game/touch/LegLTouch.h"
 
 #include "game/core/CharacterManager.h"
-#include "game/voice/PetTouch.h"
+#include "game/touch/PetTouch.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/core/LevelSceneManager.h"
+#include "game/levels/LevelSceneManager.h"
 
 #include <algorithm>
 

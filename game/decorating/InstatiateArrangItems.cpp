@@ -1,4 +1,4 @@
-#include "game/home/InstatiateArrangItems.h"
+#include "game/decorating/InstatiateArrangItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "game/core/CharControll.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"

@@ -1,4 +1,4 @@
-#include "game/rewards/LevelCardManager.h"
+#include "game/levels/LevelCardManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/care/FoodManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/InstatiateArrangItems.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/RoomManager.h"
 #include "game/services/CoinManager.h"
 

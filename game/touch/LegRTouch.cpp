@@ -1,7 +1,7 @@
-#include "game/voice/LegRTouch.h"
+#include "game/touch/LegRTouch.h"
 
 #include "game/core/CharacterManager.h"
-#include "game/voice/PetTouch.h"
+#include "game/touch/PetTouch.h"
 
 using namespace engine;
 

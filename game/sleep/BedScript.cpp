@@ -1,4 +1,4 @@
-#include "game/home/BedScript.h"
+#include "game/sleep/BedScript.h"
 
 #include "engine/scene/Engine.h"
 #include "game/core/TutorialManager.h"
