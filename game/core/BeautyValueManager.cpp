@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
-#include "game/home/ArrangManager.h"
 
 using namespace engine;
 
@@ -20,11 +20,11 @@ void BeautyValueManager::OnDestroy() {
 }
 
 void BeautyValueManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
+    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
 }
 
 void BeautyValueManager::RefreshCalculate(float seconds) {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
+    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
     value -= RemovePerSec * seconds;
     if (value <= 0) value = 0;
     MeterBar::showLabel(ValueText, value);

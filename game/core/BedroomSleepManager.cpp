@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
-#include "game/home/ArrangManager.h"
 
 using namespace engine;
 
@@ -20,7 +20,7 @@ void BedroomSleepManager::OnDestroy() {
 }
 
 void BedroomSleepManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kSleep, 50);
+    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kSleep, 50);
 }
 
 void BedroomSleepManager::RefreshCalculate(float seconds) {

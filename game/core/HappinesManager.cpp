@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
 #include "game/core/TutorialManager.h"
-#include "game/home/ArrangManager.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ void HappinesManager::OnDestroy() {
 }
 
 void HappinesManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kHappy, 0);
+    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kHappy, 0);
 }
 
 void HappinesManager::RefreshCalculate(float seconds) {
@@ -33,13 +33,13 @@ void HappinesManager::RefreshCalculate(float seconds) {
 void HappinesManager::AddCalculate(float amount) {
     if (value + amount > 100) {
         value = 100;
-        if (ArrangManager::ISTUTORIAL && !click) {
+        if (HouseState::tutorial && !click) {
             if (TutorialManager::instance) TutorialManager::instance->Step(2);
             click = true;
         }
     } else {
         value += amount;
-        if (!ArrangManager::ISTUTORIAL) Experience::Earn(LevelPerSec * amount);
+        if (!HouseState::tutorial) Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kHappy, value);

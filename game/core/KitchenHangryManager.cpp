@@ -1,4 +1,5 @@
 #include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/KitchenHangryManager.h"
 
 #include "engine/core/Log.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/MeterBar.h"
-#include "game/home/ArrangManager.h"
 
 using namespace engine;
 
@@ -20,7 +20,7 @@ void KitchenHangryManager::OnDestroy() {
 }
 
 void KitchenHangryManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kKitchen, 0);
+    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kKitchen, 0);
 }
 
 void KitchenHangryManager::RefreshCalculate(float seconds) {
@@ -34,7 +34,7 @@ void KitchenHangryManager::AddCalculate(float amount) {
         value = 100;
     } else {
         value += amount;
-        if (!ArrangManager::ISTUTORIAL) Experience::Earn(LevelPerSec * amount);
+        if (!HouseState::tutorial) Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kKitchen, value);

@@ -1,3 +1,4 @@
+#include "game/core/HouseState.h"
 #include "game/core/TimeManager.h"
 
 #include <algorithm>
@@ -19,9 +20,7 @@
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
-#include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
-#include "game/home/RoomManager.h"
 #include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 
@@ -60,7 +59,7 @@ void TimeManager::Update() {
     if (happyman) happyman->RefreshCalculate(dt);
     if (hangryman) hangryman->RefreshCalculate(dt);
     if (wcman) {
-        if (RoomManager::isintoilet || RoomManager::isinbathorsink) wcman->AddPerSecValue(dt);
+        if (HouseState::inToilet || HouseState::inBathOrSink) wcman->AddPerSecValue(dt);
         else wcman->RefreshCalculate(dt);
     }
     if (sleepman) {
@@ -117,7 +116,7 @@ void TimeManager::Check() {
                 else
                     sleepman->AddPerSecs(DifferenceMinutes);
             }
-        } else if (ArrangManager::ISTUTORIAL) {
+        } else if (HouseState::tutorial) {
             // The tutorial keeps the clock waiting: no meter moves with time until it ends, and
             // the face starts bare.
             if (MakeUpManager::instance) MakeUpManager::instance->SetDefaultColors();

@@ -1,4 +1,5 @@
 #include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/TutorialManager.h"
 
 #include "game/core/CharacterManager.h"
@@ -37,7 +38,7 @@ void TutorialManager::OnDestroy() {
 void TutorialManager::Start() {
     countofsteps = 0;
     ArrangManager* arrang = ArrangManager::instance;
-    if (!ArrangManager::ISTUTORIAL) {
+    if (!HouseState::tutorial) {
         for (GameObject* f : fingers)
             if (f) f->SetActive(false);
         if (arrang) arrang->RoomButtonEnable(0, true);

@@ -1,4 +1,5 @@
 #include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/WcValueManager.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/MeterBar.h"
-#include "game/home/ArrangManager.h"
 
 using namespace engine;
 
@@ -24,7 +24,7 @@ void WcValueManager::OnDestroy() {
 }
 
 void WcValueManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kWc, 0);
+    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kWc, 0);
 }
 
 void WcValueManager::RefreshCalculate(float seconds) {
@@ -54,7 +54,7 @@ void WcValueManager::AddCalculate(float amount) {
         value = 0;
     } else {
         value += amount;
-        float xp = ArrangManager::ISTUTORIAL ? 10.f : LevelPerSec * amount;
+        float xp = HouseState::tutorial ? 10.f : LevelPerSec * amount;
         Experience::Earn(xp);
     }
     PlayerPrefs::SetFloat(keys::kWc, value);

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/core/HouseState.h"
 
 namespace engine {
 class AnimatorComponent;
@@ -24,7 +25,7 @@ class InstatiateArrangItems;
 class ArrangManager : public engine::Component {
 public:
     static inline ArrangManager* instance = nullptr;
-    static inline bool ISTUTORIAL = false;   // the first-launch tutorial runs; written only by setTutorial
+    static inline bool& ISTUTORIAL = HouseState::tutorial;  // the first-launch tutorial runs; written only by setTutorial
     static inline float timetoreset = 0;     // seconds since the value labels were shown
     static void setTimetoreset(float v) { timetoreset = v; }
     static inline bool IsPlayInside = false; // the HUD case is folded in ("Inside")

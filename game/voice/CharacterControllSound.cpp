@@ -1,3 +1,4 @@
+#include "game/core/HouseState.h"
 #include "game/voice/CharacterControllSound.h"
 
 #include <array>
@@ -36,12 +37,12 @@ struct Refusal {
 };
 const Refusal kRefusals[] = {
     {[] { return ArrangManager::CheckPanels(); }, "a panel is open"},
-    {[] { return RoomManager::isintoilet; }, "the pet is on the toilet"},
+    {[] { return HouseState::inToilet; }, "the pet is on the toilet"},
     {[] { return CharacterManager::Issleeping; }, "the pet sleeps"},
     {[] { return SoundManager::SoundBool; }, "sound is muted"},
     {[] { return PlayerPrefs::GetInt(keys::kMicOnOff, 0) != 0; }, "the microphone is switched off"},
-    {[] { return ArrangManager::ISTUTORIAL; }, "the tutorial runs"},
-    {[] { return RoomManager::RoomCount == kMakeUpRoom; }, "the pet is in the make-up room"},
+    {[] { return HouseState::tutorial; }, "the tutorial runs"},
+    {[] { return HouseState::room == kMakeUpRoom; }, "the pet is in the make-up room"},
 };
 
 bool isFallState(const std::string& s) { return s == "Fall" || s == "Fall2"; }
@@ -162,7 +163,7 @@ void CharacterControllSound::FoodThinkDE(int i) {
         for (GameObject* o : FoodThinkImage)
             if (o) o->SetActive(false);
     };
-    int room = RoomManager::RoomCount;
+    int room = HouseState::room;
     if (room == kMakeUpRoom || room == kWardrobe || i == -1) {
         hideAll();
         InThinkPanel = false;

@@ -1,3 +1,4 @@
+#include "game/core/HouseState.h"
 #include "game/voice/SoundManager.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "engine/scene/Services.h"
 #include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/RoomManager.h"
 #include "game/voice/VoiceKeys.h"
 
 using namespace engine;
@@ -51,7 +51,7 @@ void SoundManager::CheckSoundState() {
 }
 
 void SoundManager::PlayUI(AudioClipPtr clip, float delay) {
-    if (SoundBool || RoomManager::isintoilet) return;
+    if (SoundBool || HouseState::inToilet) return;
     if (UISource) {
         UISource->setClip(std::move(clip));
         UISource->PlayDelayed(delay);
