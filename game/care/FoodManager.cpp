@@ -142,9 +142,14 @@ void FoodManager::forgetTile(FoodTile* tile) {
 // --- counts -----------------------------------------------------------------------------------
 
 void FoodManager::AddFoodDirect(int i) {
-    if (!validIndex(i, "FoodManager.AddFoodDirect")) return;
+    if (AddFoodUnsaved(i)) PlayerPrefs::Save();
+}
+
+bool FoodManager::AddFoodUnsaved(int i) {
+    if (!validIndex(i, "FoodManager.AddFoodDirect")) return false;
     FoodList[i].count = storedCount(i) + 1;
-    storeCount(i, FoodList[i].count);
+    PlayerPrefs::SetInt(FoodList[i].key(), FoodList[i].count);
+    return true;
 }
 
 void FoodManager::BuyItem(int i) {

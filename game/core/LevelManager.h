@@ -91,6 +91,13 @@ public:
 
     // True while the birthday sequence runs or its set stands (a new one must wait).
     bool birthdayOn() const;
+    // The cards of the last level-up that are not paid yet, a bit each (kCardCoins, kCardFoods,
+    // kCardWheel), as stored under "levelCardsOwed": written with the level by LevelUp, each bit
+    // cleared in the same commit as its card's payout. While any is owed the panel does not
+    // close (its close button, the back key), and a game that died with it up shows the owed
+    // cards again at its next start.
+    static constexpr int kCardCoins = 1, kCardFoods = 2, kCardWheel = 4, kAllCards = 7;
+    static int cardsOwed();
 
     void Awake() override;
     void Start() override;
@@ -104,6 +111,8 @@ private:
     void burst();
     void flash(engine::GameObject* effect);  // hides a shown effect after a moment
     void resetCards();
+    static void markPaid(int card);  // clears the card's bit, unflushed: its payout's flush commits it
+    void showOwedCards(int owed);   // the panel again after a restart, on the first owed card
     bool flipped_[3] = {false, false, false};  // each card turns once per level-up
     engine::Sequence ClearFoodPictures();
     engine::Sequence ShowLivingCard();

@@ -334,7 +334,10 @@ void MakeUpManager::BuyWatch(int i) {
     PlayerPrefs::SetInt(keys::kSelectCurrect, i);
     PlayerPrefs::Save();
     if (Ads::IHaveWW) {
-        Ads::ShowVideo("MakeUp");
+        // The rental the video grants, should the studio be gone when the reward comes.
+        const int64_t endUtc = engine().clock().utcNowTicks() + kRentalSeconds * kTicksPerSecond;
+        Ads::ShowVideo("MakeUp", {.set = {{rentKey(Classnumber, i), 1}},
+                                  .setText = {{timerKey(Classnumber, i), SysString::encodeUtc(endUtc)}}});
         return;
     }
     SetsMakeUp* s = currentClass();

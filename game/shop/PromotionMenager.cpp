@@ -149,7 +149,17 @@ void PromotionMenager::FillSlot4() {
 }
 
 void PromotionMenager::WatchVideo() {
-    if (Ads::IHaveWW) Ads::ShowVideo("promotion");
+    if (!Ads::IHaveWW) return;
+    // What the offer pays, should this screen be gone when the reward comes: a soap's owned
+    // mark, or the potion and the offer's taken mark. (The food pack is drawn when it is given.)
+    const std::string kind = PlayerPrefs::GetString(keys::kWhatPromotion, "");
+    const int w = PlayerPrefs::GetInt(keys::kWhitchPromotion, 0);
+    Ads::VideoWorth worth;
+    FoodManager* pantry = FoodManager::instance;
+    if (kind == "soap") worth.set = {{keys::soapOwnedKey(w), 1}};
+    else if (kind == "potion" && pantry && w >= 0 && w < static_cast<int>(pantry->FoodList.size()))
+        worth = {.add = {{pantry->FoodList[w].key(), 1}}, .set = {{std::string(keys::kPotionAlreadyGot), 1}}};
+    Ads::ShowVideo("promotion", std::move(worth));
 }
 
 void PromotionMenager::addFoodPack() {

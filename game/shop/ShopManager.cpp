@@ -165,7 +165,8 @@ void ShopManager::BuyPack(int i) {
         return;
     }
     pendingPack_ = i;
-    Ads::ShowVideo(std::string(kShopVideo));
+    // Should the shop be gone when the reward comes, the bridge pays the pack into the store.
+    Ads::ShowVideo(std::string(kShopVideo), {.add = {{std::string(keys::kCoins), PackCoins[i]}}});
 }
 
 Sequence ShopManager::HideNote() {
@@ -201,6 +202,7 @@ void ShopManager::Register(ClassBuilder<ShopManager>& b) {
     b.reset([] {
         instance = nullptr;
         coins = 0;
+        pendingPack_ = -1;
     });
 }
 
