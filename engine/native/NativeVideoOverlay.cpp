@@ -103,7 +103,7 @@ NativeVideoOverlay* NativeVideoOverlay::show(Engine& engine, std::string videoId
     addRect(root, 1080, 1920, true);
     setField(root->AddComponent("Canvas"), "sortingOrder", kOnTop);
     Component* backdrop = root->AddComponent("Image");
-    setField(backdrop, "color", "#170E20F2");
+    setField(backdrop, "color", "#170E20FA");
 
     GameObject* title = makeChild(scene, root, "Title", {540, 560, 0});
     addRect(title, 920, 130);
@@ -138,10 +138,10 @@ NativeVideoOverlay* NativeVideoOverlay::show(Engine& engine, std::string videoId
 
     GameObject* note = makeChild(scene, root, "Notice", {540, 1560, 0});
     addRect(note, 900, 150);
-    addPicture(note, "", "#FFF6E8", 75, false);
+    addPicture(note, "", "#5A3350F2", 75, false);
     GameObject* noteText = makeChild(scene, note, "Text", {0, 0, 0});
     addRect(noteText, 820, 130);
-    addText(noteText, textFor(look.noticeKey, "Closed before the end: no reward"), 46, "#5A3350");
+    addText(noteText, textFor(look.noticeKey, "Closed before the end: no reward"), 46, "#FFFFFF");
     note->SetActive(false);
 
     auto* overlay = static_cast<NativeVideoOverlay*>(root->AddComponent("NativeVideoOverlay"));
