@@ -79,7 +79,15 @@ Sequence LevelManager::ReadAfterClock() {
     if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
     // A game that died or quit with the reward cards up owes the cards not yet paid.
     if (const int owed = cardsOwed(); owed != 0 && !ArrangManager::ISTUTORIAL) showOwedCards(owed);
+    // A "Gift" video that ended while the house was gone owes its spin.
+    if (PlayerPrefs::GetInt(keys::kGiftSpinOwed, 0) == 1 && !ArrangManager::ISTUTORIAL && LivingRoullete) {
+        PlayerPrefs::DeleteKey(keys::kGiftSpinOwed);
+        PlayerPrefs::Save();
+        show(LivingRoullete, true);
+    }
 }
+
+Ads::VideoWorth LevelManager::giftVideoWorth() { return {.set = {{std::string(keys::kGiftSpinOwed), 1}}}; }
 
 int LevelManager::cardsOwed() { return PlayerPrefs::GetInt(keys::kCardsOwed, 0) & kAllCards; }
 

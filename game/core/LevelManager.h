@@ -15,6 +15,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/services/Ads.h"
 
 namespace engine {
 class AnimatorComponent;
@@ -98,6 +99,9 @@ public:
     // cards again at its next start.
     static constexpr int kCardCoins = 1, kCardFoods = 2, kCardWheel = 4, kAllCards = 7;
     static int cardsOwed();
+    // What a "Gift" video pays when the house is gone as its reward comes: a spin of the living
+    // room's wheel, owed in the store ("giftSpinOwed") and shown at the house's next start.
+    static Ads::VideoWorth giftVideoWorth();
 
     void Awake() override;
     void Start() override;

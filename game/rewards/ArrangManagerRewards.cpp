@@ -15,6 +15,7 @@
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
+#include "game/core/LevelManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/rewards/RewardsKeys.h"
@@ -188,7 +189,7 @@ void ArrangManager::EDPanelRoulleteWatchVideo(bool i) {
 }
 
 void ArrangManager::ShowVideoForRoullete() {
-    if (Ads::IHaveWW) Ads::ShowVideo("Gift");
+    if (Ads::IHaveWW) Ads::ShowVideo("Gift", LevelManager::giftVideoWorth());
     EDPanelRoulleteWatchVideo(false);
 }
 

@@ -26,7 +26,7 @@ namespace {
 // for them; a screen that is not loaded when the answer comes is logged and skipped.
 constexpr auto kCredit = Ads::Absent::Credit;
 constexpr Ads::VideoReward kRewards[] = {
-    {"Gift", Ads::RewardStep::LivingRoomWheel, "LevelManager", "", false},
+    {"Gift", Ads::RewardStep::LivingRoomWheel, "LevelManager", "", false, kCredit},
     {"CatchRabbit", Ads::RewardStep::CallOwner, "RabbitManager", "ContinueVideo", false},
     {"JumpGame", Ads::RewardStep::CallOwner, "JumpManager", "ContinueVideo", false},
     {"SnakeGame", Ads::RewardStep::CallOwner, "SnakeManager", "ContinueVideo", false},
@@ -172,10 +172,13 @@ void Ads::grant(const VideoReward& r) {
             // The living room's prize wheel is an object the level manager holds.
             LevelManager* level = FirstInstance<LevelManager>(Engine::current());
             GameObject* wheel = level ? level->LivingRoullete : nullptr;
-            if (wheel)
+            if (wheel) {
+                if (auto it = gWorth.find(r.id); it != gWorth.end()) gWorth.erase(it);
                 wheel->SetActive(true);
-            else
-                log::info(kReward, " \"", r.id, "\": no LevelManager.LivingRoullete in any loaded scene; wheel not shown");
+            } else {
+                // The house is gone: the spin waits for it in the store.
+                credit(r);
+            }
             if (auto* sounds = FirstInstance<UISounds>(Engine::current())) sounds->ClickPlay(1, 0, 0);
             break;
         }

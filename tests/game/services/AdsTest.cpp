@@ -92,6 +92,7 @@ TEST_F(AdsTest, ARewardWhoseScreenHasGoneIsCreditedToTheStoreOnce) {
         {"CardDoubleCoins", {.add = {{"Coins", 60}}}, "Coins", 80},
         {"MakeUp", {.set = {{"MakeUpRent1_2", 1}}, .setText = {{"MakeUpTimer1_2", "x"}}}, "MakeUpRent1_2", 1},
         {"promotion", {.add = {{"FoodCountfood54", 1}}, .set = {{"potionalreadygot", 1}}}, "FoodCountfood54", 3},
+        {"Gift", {.set = {{"giftSpinOwed", 1}}}, "giftSpinOwed", 1},
         {"CatchRabbit", {.add = {{"Coins", 500}}}, "Coins", 20},
     };
     for (const Case& c : cases) {
