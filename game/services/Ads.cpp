@@ -22,8 +22,9 @@ using namespace engine;
 
 namespace {
 
-// The rewarded videos and what finishing each grants. The owners are the screens that ask
-// for them; a screen that is not loaded when the answer comes is logged and skipped.
+// The rewarded videos and what finishing each grants. The owners are the screens that ask for
+// them; when the owner is not loaded as the answer comes, a row marked kCredit pays the worth its
+// screen stated into the store, and the others are logged and skipped.
 constexpr auto kCredit = Ads::Absent::Credit;
 constexpr Ads::VideoReward kRewards[] = {
     {"Gift", Ads::RewardStep::LivingRoomWheel, "LevelManager", "", false, kCredit},
@@ -78,6 +79,8 @@ void Ads::ShowBanner(std::string x) {
 void Ads::HideBanner() {}
 
 void Ads::ShowVideo(std::string Video) {
+    // A request that states no worth leaves nothing to credit from an earlier one of that id.
+    if (auto it = gWorth.find(Video); it != gWorth.end()) gWorth.erase(it);
     IHaveWW = false;
     didFinishWatchingVideo = false;
     CallNative("ShowVideo", {Video});
@@ -85,13 +88,9 @@ void Ads::ShowVideo(std::string Video) {
 }
 
 void Ads::ShowVideo(std::string Video, VideoWorth worth) {
+    ShowVideo(Video);
+    // Kept once the request went out (a failed call ends here, and no reward can come).
     gWorth[Video] = std::move(worth);
-    ShowVideo(std::move(Video));
-}
-
-const Ads::VideoWorth* Ads::worthOf(std::string_view Video) {
-    auto it = gWorth.find(Video);
-    return it == gWorth.end() ? nullptr : &it->second;
 }
 
 void Ads::HaveWW() {

@@ -55,8 +55,6 @@ public:
         std::vector<std::pair<std::string, std::string>> setText;
     };
     static void ShowVideo(std::string Video, VideoWorth worth);
-    // The worth stated for a video id that is still waiting for its reward, or null.
-    static const VideoWorth* worthOf(std::string_view Video);
     static void HaveWW();
     static void RateOnBack();
     static void ShowExitPanel();
