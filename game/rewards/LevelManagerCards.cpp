@@ -15,13 +15,13 @@
 #include "game/care/FoodManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
-#include "game/services/ServicesKeys.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/rewards/DragBall.h"
 #include "game/rewards/LevelCardManager.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
+#include "game/services/ServicesKeys.h"
 
 using namespace engine;
 
