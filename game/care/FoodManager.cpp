@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -143,12 +144,14 @@ void FoodManager::forgetTile(FoodTile* tile) {
 
 void FoodManager::AddFoodDirect(int i) {
     if (!validIndex(i, "FoodManager.AddFoodDirect")) return;
-    FoodList[i].count = storedCount(i) + 1;
+    FoodList[i].count = saturatingAdd(storedCount(i), 1);
     storeCount(i, FoodList[i].count);
 }
 
 void FoodManager::BuyItem(int i) {
     if (!validIndex(i, "FoodManager.BuyItem")) return;
+    // The price and the count in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     FoodList[i].count = storedCount(i);
     FoodList[i].Buythis();
     // Stored whatever the purchase did: a bad stored value is mended here too.

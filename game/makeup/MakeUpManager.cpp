@@ -347,6 +347,8 @@ void MakeUpManager::BuyWatch(int i) {
         if (ArrangManager::instance) ArrangManager::instance->GoToShop();
         return;
     }
+    // The brush and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     if (CoinManager::instance) CoinManager::instance->RemoveCoins(price);
     Buy(i);
 }

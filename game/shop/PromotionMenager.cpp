@@ -177,6 +177,8 @@ void PromotionMenager::pay(int price) {
 void PromotionMenager::GetRewardWatchVideo() {
     const std::string kind = PlayerPrefs::GetString(keys::kWhatPromotion, "");
     const int w = PlayerPrefs::GetInt(keys::kWhitchPromotion, 0);
+    // The goods and the offer's taken mark in one commit.
+    auto grant = PlayerPrefs::Batch();
     // The reward is what makes a food or potion offer taken for this cycle.
     if (kind == "soap") {
         PlayerPrefs::SetInt(keys::soapOwnedKey(w), 1);
