@@ -14,6 +14,7 @@
 #include "game/core/CharacterManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/services/Ads.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -60,8 +61,7 @@ FoodList* FoodManager::strip() const { return StripCase ? StripCase->GetComponen
 int FoodManager::storedCount(int i) const {
     if (i < 0 || i >= static_cast<int>(FoodList.size())) return 0;
     // A value of another type (a float, a text) reads as the default; a negative one as 0.
-    int n = PlayerPrefs::GetInt(FoodList[i].key(), 0);
-    return n < 0 ? 0 : n;
+    return stored::GetInt(FoodList[i].key(), 0, 0);
 }
 
 void FoodManager::storeCount(int i, int count) {

@@ -19,6 +19,7 @@
 #include "game/services/ServicesKeys.h"
 #include "game/shop/PromoCard.h"
 #include "game/shop/ShopKeys.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -72,7 +73,7 @@ void PromotionMenager::OnDestroy() {
 
 void PromotionMenager::Start() {
     Ads::HideBanner();
-    coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+    coins = stored::GetInt(keys::kCoins, 50, 0);
     showCoins();
     FillSlot1();
     FillSlot2();
@@ -169,7 +170,7 @@ void PromotionMenager::pay(int price) {
         home->AdCoins(-price);
         return;
     }
-    coins = saturatingSub(PlayerPrefs::GetInt(keys::kCoins, 50), price);
+    coins = saturatingSub(stored::GetInt(keys::kCoins, 50, 0), price);
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
 }
@@ -208,7 +209,7 @@ void PromotionMenager::showCoins() {
 }
 
 void PromotionMenager::RefreshCoinDisplay() {
-    coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+    coins = stored::GetInt(keys::kCoins, 50, 0);
     PlayerPrefs::Save();
     showCoins();
 }
