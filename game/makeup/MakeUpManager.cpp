@@ -330,6 +330,8 @@ void MakeUpManager::CheckPrefss(int c) {
 }
 
 void MakeUpManager::BuyWatch(int i) {
+    // The brush and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     SelectCurrect = i;
     PlayerPrefs::SetInt(keys::kSelectCurrect, i);
     PlayerPrefs::Save();
@@ -347,8 +349,6 @@ void MakeUpManager::BuyWatch(int i) {
         if (ArrangManager::instance) ArrangManager::instance->GoToShop();
         return;
     }
-    // The brush and its price in one commit: a kill never keeps one without the other.
-    auto purchase = PlayerPrefs::Batch();
     if (CoinManager::instance) CoinManager::instance->RemoveCoins(price);
     Buy(i);
 }
