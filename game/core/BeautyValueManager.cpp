@@ -8,6 +8,7 @@
 #include "game/core/Experience.h"
 #include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -20,11 +21,11 @@ void BeautyValueManager::OnDestroy() {
 }
 
 void BeautyValueManager::Start() {
-    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
+    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0);
 }
 
 void BeautyValueManager::RefreshCalculate(float seconds) {
-    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
+    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0);
     value -= RemovePerSec * seconds;
     if (value <= 0) value = 0;
     MeterBar::showLabel(ValueText, value);

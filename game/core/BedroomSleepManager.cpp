@@ -8,6 +8,7 @@
 #include "game/core/Experience.h"
 #include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ void BedroomSleepManager::OnDestroy() {
 }
 
 void BedroomSleepManager::Start() {
-    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kSleep, 50);
+    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kSleep, 50);
 }
 
 void BedroomSleepManager::RefreshCalculate(float seconds) {

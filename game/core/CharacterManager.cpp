@@ -15,10 +15,10 @@
 #include "game/core/HappinesManager.h"
 #include "game/core/HouseState.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/levels/LevelManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
+#include "game/levels/LevelManager.h"
 #include "game/voice/CharacterControllSound.h"
 #include "game/voice/ScenexManager.h"
 

@@ -1,4 +1,3 @@
-#include "game/core/Experience.h"
 #include "game/core/HappinesManager.h"
 
 #include "engine/core/Log.h"
@@ -6,9 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
+#include "game/core/Experience.h"
 #include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
 #include "game/core/TutorialManager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -21,7 +22,7 @@ void HappinesManager::OnDestroy() {
 }
 
 void HappinesManager::Start() {
-    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kHappy, 0);
+    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kHappy, 0);
 }
 
 void HappinesManager::RefreshCalculate(float seconds) {

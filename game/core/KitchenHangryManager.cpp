@@ -1,5 +1,3 @@
-#include "game/core/Experience.h"
-#include "game/core/HouseState.h"
 #include "game/core/KitchenHangryManager.h"
 
 #include "engine/core/Log.h"
@@ -7,7 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ void KitchenHangryManager::OnDestroy() {
 }
 
 void KitchenHangryManager::Start() {
-    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kKitchen, 0);
+    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kKitchen, 0);
 }
 
 void KitchenHangryManager::RefreshCalculate(float seconds) {

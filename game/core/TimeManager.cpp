@@ -1,4 +1,3 @@
-#include "game/core/HouseState.h"
 #include "game/core/TimeManager.h"
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/HappinesManager.h"
+#include "game/core/HouseState.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/HomeKeys.h"

@@ -1,8 +1,8 @@
-#include "game/core/Experience.h"
-#include "game/core/HouseState.h"
 #include "game/core/TutorialManager.h"
 
 #include "game/core/CharacterManager.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/home/ArrangManager.h"
 
 using namespace engine;

@@ -1,5 +1,3 @@
-#include "game/core/Experience.h"
-#include "game/core/HouseState.h"
 #include "game/core/WcValueManager.h"
 
 #include <algorithm>
@@ -11,7 +9,10 @@
 #include "game/bath/SinkManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ void WcValueManager::OnDestroy() {
 }
 
 void WcValueManager::Start() {
-    value = HouseState::tutorial ? 0.f : PlayerPrefs::GetFloat(keys::kWc, 0);
+    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kWc, 0);
 }
 
 void WcValueManager::RefreshCalculate(float seconds) {

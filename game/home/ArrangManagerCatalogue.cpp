@@ -9,20 +9,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/care/FoodManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
-#include "game/levels/LevelManager.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
-#include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/makeup/MakeUpManager.h"
-#include "game/care/FoodManager.h"
-#include "game/voice/CharacterControllSound.h"
 #include "game/services/Ads.h"
+#include "game/services/StoredRange.h"
 #include "game/text/TextManager.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
@@ -98,7 +99,7 @@ void ArrangManager::EnterArrang() {
     gamesounds::click(0);
     ButtonsDE(false);
     TurnClothButton(false);
-    RoomManager::setRoomCount(PlayerPrefs::GetInt(keys::kRoomCount, 0));
+    RoomManager::setRoomCount(stored::GetIndex(keys::kRoomCount, 0, RoomManager::kRoomTotal, 0));
     for (GameObject* c : ArrangCanvas) show(c, false);
     show(element(ArrangCanvas, RoomManager::RoomCount), true);
     SwitchBedroom(false);

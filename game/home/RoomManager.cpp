@@ -1,4 +1,3 @@
-#include "game/core/Experience.h"
 #include "game/home/RoomManager.h"
 
 #include "engine/components/AnimatorComponent.h"
@@ -10,10 +9,10 @@
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
+#include "game/core/Experience.h"
 #include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/levels/LevelManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
@@ -21,9 +20,11 @@
 #include "game/home/HomeKeys.h"
 #include "game/home/OpenBath.h"
 #include "game/home/OpenSink.h"
+#include "game/levels/LevelManager.h"
 #include "game/makeup/MakeUpManager.h"
 #include "game/rewards/ShortDate.h"
 #include "game/services/Ads.h"
+#include "game/services/StoredRange.h"
 #include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
@@ -119,7 +120,7 @@ void RoomManager::Start() {
 }
 
 void RoomManager::CheckLastRoom() {
-    int room = ArrangManager::ISTUTORIAL ? 0 : PlayerPrefs::GetInt(keys::kRoomCount, 0);
+    int room = ArrangManager::ISTUTORIAL ? 0 : stored::GetIndex(keys::kRoomCount, 0, kRoomTotal, 0);
     if (!ArrangManager::ISTUTORIAL) setRoomCount(room);
     switch (room) {
         case 1: GoToKithen(); break;
@@ -255,7 +256,7 @@ void RoomManager::GoToCustom() { enter(4); }
 void RoomManager::toiletCheck() {
     CharacterManager* pet = CharacterManager::instance;
     ArrangManager* arrang = ArrangManager::instance;
-    bool needs = PlayerPrefs::GetFloat(keys::kWc, 0) < 20 && !CharacterManager::Issleeping &&
+    bool needs = stored::GetMeter(keys::kWc, 0) < 20 && !CharacterManager::Issleeping &&
                  !ArrangManager::CheckPanels() && engine().scenes().sceneCount() == 1 && WcValueManager::value < 20;
     if (needs) {
         StartSequence(ToiletGo());

@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "game/care/FoodManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/levels/LevelManager.h"
-#include "game/home/ArrangManager.h"
 #include "game/decorating/InstatiateArrangItems.h"
+#include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/services/CoinManager.h"
 
 using namespace engine;
@@ -80,6 +80,8 @@ InstatiateArrangItems* LevelCardManager::categoryOf(int RoomSelect, int AssetRoo
 }
 
 void LevelCardManager::AddCurrectLevelAsset(int AssetRoom, int RoomSelect, int value) {
+    // A prize is one commit, whatever it grants (an item with its category, coins, a food).
+    auto grant = PlayerPrefs::Batch();
     LevelManager* level = LevelManager::instance;
     valueofcoins = 0;
     auto picture = [&](std::string sprite) {

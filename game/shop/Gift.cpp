@@ -3,6 +3,7 @@
 #include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -29,7 +30,7 @@ void Gift::OnTouchUpAsButton(const Touch&) {
         return;
     }
     balloonPopSnd();
-    Ads::ShowVideo("Gift");
+    Ads::ShowVideo("Gift", LevelManager::giftVideoWorth());
     balloon->SetActive(false);
 }
 

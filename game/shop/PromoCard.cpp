@@ -7,8 +7,8 @@
 #include "game/bath/BathKeys.h"
 #include "game/care/FoodManager.h"
 #include "game/core/GameSounds.h"
-#include "game/home/ArrangManager.h"
 #include "game/decorating/InstatiateArrangItems.h"
+#include "game/home/ArrangManager.h"
 #include "game/rewards/RewardsKeys.h"
 #include "game/services/Ads.h"
 #include "game/shop/PromotionMenager.h"
@@ -97,6 +97,8 @@ void PromoCard::CheckButtonState() {
 }
 
 void PromoCard::Click() {
+    // An offer and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     auto paid = [&] {
         PromotionMenager::pay(price);
         if (PromotionMenager* p = PromotionMenager::instance) p->RefreshCoinDisplay();

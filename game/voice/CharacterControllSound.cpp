@@ -1,4 +1,3 @@
-#include "game/core/HouseState.h"
 #include "game/voice/CharacterControllSound.h"
 
 #include <array>
@@ -13,9 +12,10 @@
 #include "engine/scene/Scene.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
-#include "game/levels/LevelManager.h"
+#include "game/core/HouseState.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
 #include "game/voice/UISounds.h"

@@ -1,4 +1,3 @@
-#include "game/core/HouseState.h"
 #include "game/voice/SoundManager.h"
 
 #include <algorithm>
@@ -9,8 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
-#include "game/levels/LevelManager.h"
+#include "game/core/HouseState.h"
 #include "game/home/ArrangManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/voice/VoiceKeys.h"
 
 using namespace engine;

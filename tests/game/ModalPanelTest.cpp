@@ -5,10 +5,10 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/levels/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/ModalPanel.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {

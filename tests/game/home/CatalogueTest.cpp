@@ -10,12 +10,12 @@
 #include "engine/components/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/CharControll.h"
-#include "game/home/ArrangManager.h"
-#include "game/decorating/InstatiateArrangItems.h"
-#include "game/levels/LevelManager.h"
-#include "game/home/RoomManager.h"
 #include "engine/ui/Text.h"
+#include "game/core/CharControll.h"
+#include "game/decorating/InstatiateArrangItems.h"
+#include "game/home/ArrangManager.h"
+#include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {
