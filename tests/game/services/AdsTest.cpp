@@ -175,12 +175,8 @@ TEST_F(AdsTest, FoodVideoAddsOneFoodFromTheTwoAllowedGroups) {
     EXPECT_EQ(seen.size(), 16u) << "every food of both groups comes up";
 }
 
-// The gift's interface sound is tested with the real sound tables (tests/game/voice/SoundTest.cpp).
-TEST_F(AdsTest, GiftWithNoLevelManagerLogsTheWheelAsNotShown) {
-    auto* ads = static_cast<Ads*>(spawn("Ads"));
-    ads->VideoEndedGood("Gift");
-    EXPECT_TRUE(loggedContaining("LivingRoullete")) << "no level manager loaded: the wheel is logged as not shown";
-}
+// The gift's interface sound is tested with the real sound tables (tests/game/voice/SoundTest.cpp),
+// and its spin owed to a house that has gone with the other rewards credited to the store above.
 
 TEST_F(AdsTest, GamesThatPollTheFinishFlagSeeItOnlyAfterTheirVideoEnds) {
     auto* ads = static_cast<Ads*>(spawn("Ads"));
