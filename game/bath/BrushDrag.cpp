@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 constexpr int kSinkLayer = 3;
-constexpr int kSoundPress = 22, kSoundCoin = 5;
+constexpr UiSound kSoundPress = UiSound::Toothbrush, kSoundCoin = UiSound::Coins;
 constexpr int kPay = 5;                  // coins for each finished step
 constexpr float kPayEverySeconds = 5;    // brushing time a further payout asks for
 constexpr float kFoamAfter = 0.5f;       // seconds from the press to the foam

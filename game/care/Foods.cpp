@@ -16,7 +16,7 @@ void Foods::Buythis() {
         return;
     }
     if (CoinManager::coins - price >= 0) {
-        gamesounds::click(8);
+        gamesounds::click(UiSound::Switch);
         count += 1;
     }
     // The balance decides for itself: it removes the price, or opens the shop when short.

@@ -21,10 +21,10 @@ using namespace engine;
 
 namespace {
 // Interface sounds the catalogue plays.
-constexpr int kSoundBrowse = 1;
-constexpr int kSoundNoCoins = 4;
-constexpr int kSoundBuy = 5;
-constexpr int kSoundSelect = 6;
+constexpr UiSound kSoundBrowse = UiSound::Confirm;
+constexpr UiSound kSoundNoCoins = UiSound::Buy;
+constexpr UiSound kSoundBuy = UiSound::Coins;
+constexpr UiSound kSoundSelect = UiSound::Select;
 
 ArrangManager* arrang() { return ArrangManager::instance; }
 void button(const char* state) {

@@ -61,7 +61,7 @@ void ArrangManager::Start() {
     TurnOnOffCamera(false);
     if (HUD) HUD->SetActive(true);
     TextManager::SetLanguage(PlayerPrefs::GetString(keys::kLanguage, "local_en"));
-    if (shown(RatePanel)) gamesounds::click(23);
+    if (shown(RatePanel)) gamesounds::click(UiSound::Rating);
 }
 
 void ArrangManager::Update() {
@@ -111,7 +111,7 @@ void ArrangManager::closeAllPanels() {
 
 void ArrangManager::HideUnhideHud(bool i) {
     if (ISTUTORIAL || RoomManager::isintoilet) return;
-    gamesounds::click(1);
+    gamesounds::click(UiSound::Confirm);
     timetoreset = 0;
     std::string state = hudcs ? hudcs->GetCurrentStateName(0) : std::string(IsPlayInside ? "Inside" : "Outside");
     auto close = [&] {
@@ -136,13 +136,13 @@ void ArrangManager::HideUnhideHud(bool i) {
 
 void ArrangManager::EnterSettings() {
     SaveSetName(true);
-    gamesounds::click(3);
+    gamesounds::click(UiSound::OpenPanel);
     if (SettingsPanel) SettingsPanel->SetActive(true);
     gamesounds::scene(6, true);
 }
 
 void ArrangManager::ExitSettings() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (SettingsPanel) SettingsPanel->SetActive(false);
     Ads::ShowBanner("UP");
     gamesounds::scene(6, false);
@@ -163,18 +163,18 @@ void ArrangManager::SaveSetName(bool i) {
 void ArrangManager::ExitBool(bool i) {
     if (i) {
         if (CheckPanels()) return;
-        gamesounds::click(3);
+        gamesounds::click(UiSound::OpenPanel);
         if (RoomManager::instance) RoomManager::instance->ChoosePromoApp();
         if (ExitMen) ExitMen->SetActive(true);
         Ads::FlurryCall2("DisplayPromoAppExit ", RoomManager::App);
         return;
     }
-    gamesounds::click(3);
+    gamesounds::click(UiSound::OpenPanel);
     if (ExitMen) ExitMen->SetActive(false);
 }
 
 void ArrangManager::QuitGame() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (ExitMen) ExitMen->SetActive(false);
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     PlayerPrefs::Save();
@@ -182,7 +182,7 @@ void ArrangManager::QuitGame() {
 }
 
 void ArrangManager::GoToPlayRoom() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     PlayerPrefs::SetString(keys::kSysString, SysString::encode(engine().clock()));
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     engine().scenes().LoadScene("PlayRoom", LoadMode::Single);
@@ -199,7 +199,7 @@ void ArrangManager::GoToShop() {
         co_await WaitForSeconds(0.5);
         self->clickshop = false;
     }(this));
-    gamesounds::click(2);
+    gamesounds::click(UiSound::Shop);
     Ads::HideBanner();
     gamesounds::scene(6, true);
 }
@@ -212,7 +212,7 @@ void ArrangManager::GoToPromo() {
         co_await WaitForSeconds(0.5);
         self->clickpromo = false;
     }(this));
-    gamesounds::click(2);
+    gamesounds::click(UiSound::Shop);
     Ads::HideBanner();
     gamesounds::scene(6, true);
 }
@@ -220,10 +220,10 @@ void ArrangManager::GoToPromo() {
 void ArrangManager::SuperMarketOC(bool i) {
     if (ISTUTORIAL) return;
     if (i) {
-        gamesounds::click(1);
+        gamesounds::click(UiSound::Confirm);
         Ads::HideBanner();
     } else {
-        gamesounds::click(0);
+        gamesounds::click(UiSound::Click);
         Ads::ShowBanner("UP");
     }
     if (Supermarket) Supermarket->SetActive(i);
@@ -231,12 +231,12 @@ void ArrangManager::SuperMarketOC(bool i) {
 }
 
 void ArrangManager::ExitNoVideoPanel() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (NoVideoPanel) NoVideoPanel->SetActive(false);
 }
 
-void ArrangManager::WatchVideo() { gamesounds::click(0); }
-void ArrangManager::GiftWatchVideo(bool) { gamesounds::click(0); }
+void ArrangManager::WatchVideo() { gamesounds::click(UiSound::Click); }
+void ArrangManager::GiftWatchVideo(bool) { gamesounds::click(UiSound::Click); }
 
 void ArrangManager::ButtonsDE(bool i) {
     if (ISTUTORIAL) {
@@ -300,14 +300,14 @@ void ArrangManager::ScreenshotPaneLOC(bool i) {
         if (auto* sound = FirstInstance<SoundManager>(engine())) sound->CheckCharSound();
     } else {
         Ads::ShowBanner("UP");
-        gamesounds::click(0);
+        gamesounds::click(UiSound::Click);
     }
 }
 
 void ArrangManager::TurnOnOffCamera(bool i) {
     if (!CameraScreenshot) return;
     if (i) {
-        gamesounds::click(7);
+        gamesounds::click(UiSound::Camera);
         CameraScreenshot->setEnabled(true);
         CameraScreenshot->depth = 0;
     } else {
@@ -367,7 +367,7 @@ void ArrangManager::SwitchBedroom(bool i) {
 }
 
 void ArrangManager::TurnLight(bool i) {
-    gamesounds::click(8);
+    gamesounds::click(UiSound::Switch);
     CharacterManager::setSleeping(i);
     if (NightMode) NightMode->SetActive(i);
     TurnClothButton(!i);

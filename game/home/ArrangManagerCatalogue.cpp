@@ -96,7 +96,7 @@ const std::vector<Button*>& ArrangManager::buttonsOf(int room) const {
 void ArrangManager::EnterArrang() {
     if (CheckPanels()) return;
     SleepAnimationZz(false);
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     ButtonsDE(false);
     TurnClothButton(false);
     RoomManager::setRoomCount(stored::GetIndex(keys::kRoomCount, 0, RoomManager::kRoomTotal, 0));
@@ -119,7 +119,7 @@ void ArrangManager::EnterArrang() {
 }
 
 void ArrangManager::ExitArrang() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     CaseCanvasTurn(false);
     ButtonsDE(true);
     TurnClothButton(true);
@@ -151,14 +151,14 @@ void ArrangManager::ExitArrang() {
 }
 
 void ArrangManager::EnterClothRoom() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     ButtonsDE(false);
     TurnClothButton(false);
     show(HUD, false);
 }
 
 void ArrangManager::ExitClothRoom() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     CaseCanvasTurn(false);
     ButtonsDE(true);
     TurnClothButton(true);
@@ -190,7 +190,7 @@ void ArrangManager::showItemZeroOf(const char* name) {
 
 void ArrangManager::AddButtonFuncAsset(std::string choice) {
     // 1. A fresh case with no listeners; only the chosen category follows the slider.
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     CaseCanvasTurn(false);
     CaseCanvasTurn(true);
     for (Button* b : {NextClick, PreviousClick, BuyClick, SelectClick})

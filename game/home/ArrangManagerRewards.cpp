@@ -27,11 +27,11 @@ using namespace engine;
 
 namespace {
 
-constexpr int kClick = 0;
-constexpr int kPanelPop = 1;
-constexpr int kPanelOpen = 3;
-constexpr int kCoins = 5;
-constexpr int kDailyChime = 24;
+constexpr UiSound kClick = UiSound::Click;
+constexpr UiSound kPanelPop = UiSound::Confirm;
+constexpr UiSound kPanelOpen = UiSound::OpenPanel;
+constexpr UiSound kCoins = UiSound::Coins;
+constexpr UiSound kDailyChime = UiSound::DailyReward;
 constexpr int kPotionPrice = 150;    // coins
 constexpr float kPotionSleep = 50;   // sleep points a potion gives
 constexpr float kPressing = 20;      // a sleep meter below this offers the potion to a pet awake

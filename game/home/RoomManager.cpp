@@ -323,7 +323,7 @@ void RoomManager::GoToClothRoom() {
     if (CamAnim) CamAnim->Rebind();
     CharacterManager::setIsFalled(false);
     Experience::Earn(0);
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (pet) pet->GoToRoom(5);
     showRoom(5);
     if (arrang) arrang->SwitchCameraZasix(0);
@@ -342,7 +342,7 @@ void RoomManager::GoToClothRoom() {
 }
 
 void RoomManager::ExitClothRoom() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     CheckLastRoom();
     if (ArrangManager::instance) ArrangManager::instance->ExitClothRoom();
     // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
@@ -358,7 +358,7 @@ void RoomManager::CustomisationMode(bool i) {
     if (SwitchClothRoom.size() > 1) show(SwitchClothRoom[1], !i);
     if (!i && arrang) show(arrang->exittutorial, ArrangManager::ISTUTORIAL);
     if (arrang) arrang->CaseCanvasTurn(false);
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (arrang) {
         arrang->HueSet();
         arrang->ResetArrangmentButtons();
@@ -379,7 +379,7 @@ void RoomManager::EffectGameBedroom() {
 }
 
 void RoomManager::ClickHudIcons() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (HappinesManager::instance) HappinesManager::instance->SavePrefs();
     if (KitchenHangryManager::instance) KitchenHangryManager::instance->SavePrefs();
     if (WcValueManager::instance) WcValueManager::instance->SavePrefs();
@@ -411,14 +411,14 @@ void RoomManager::displayPromo() {
     ChoosePromoApp();
     Ads::HideBanner();
     show(PromoPanel, true);
-    gamesounds::click(1);
+    gamesounds::click(UiSound::Confirm);
     Ads::FlurryCall2("DisplayPromoApp ", App);
 }
 
 void RoomManager::ClosePromoPanel() {
     show(PromoPanel, false);
     Ads::ShowBanner("UP");
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
 }
 
 void RoomManager::OpenApp(std::string location) {

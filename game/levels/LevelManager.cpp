@@ -34,10 +34,10 @@ void show(GameObject* o, bool on) {
 }
 
 // The sound numbers of the level-up (the tables of UISounds in the home scene).
-constexpr int kClick = 0;
-constexpr int kBirthdayCheer = 11;
-constexpr int kLevelUpFanfare = 16;
-constexpr int kPop = 19;
+constexpr UiSound kClick = UiSound::Click;
+constexpr UiSound kBirthdayCheer = UiSound::Birthday;
+constexpr UiSound kLevelUpFanfare = UiSound::LevelUp;
+constexpr UiSound kPop = UiSound::Pop;
 constexpr int kMenuMusic = 6;
 
 // keys::kLevelUpPending is 1 from the start of a birthday until its level is counted (LevelUp):

@@ -27,10 +27,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kClick = 0;
-constexpr int kCardTurn = 10;
-constexpr int kCardPrize = 12;
-constexpr int kWheelPrize = 14;
+constexpr UiSound kClick = UiSound::Click;
+constexpr UiSound kCardTurn = UiSound::CardTap;
+constexpr UiSound kCardPrize = UiSound::Flip;
+constexpr UiSound kWheelPrize = UiSound::RewardShown;
 constexpr int kCoinsPerStep = 10;  // card 1 pays 5–14 steps of 10 coins
 constexpr int kFewestSteps = 5;
 constexpr int kStepsAfterMost = 15;

@@ -59,7 +59,7 @@ void LevelSceneManager::Close() {
     if (closing_) return;
     closing_ = true;
     engine().scenes().UnloadScene("Level");
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (Loading) Loading->SetActive(true);
     gamesounds::scene(6, false);
 }

@@ -16,8 +16,8 @@ constexpr float kSlowDownRate = 110;  // degrees per second, each second
 constexpr float kCreepSpeed = 22;     // the slowest it gets, degrees per second
 constexpr float kStopBelow = 219;     // a new stop lies up to this far before the last one
 constexpr float kStopAbove = 271;     // and up to this far beyond it
-constexpr int kTickSound = 20;
-constexpr int kStopSound = 19;
+constexpr UiSound kTickSound = UiSound::Tick;
+constexpr UiSound kStopSound = UiSound::Pop;
 
 // An angle in degrees brought into (-180, 180].
 float wrap180(float a) {

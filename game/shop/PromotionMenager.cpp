@@ -28,8 +28,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kPromotionScene = "Promotion";
-constexpr int kClick = 0;
-constexpr int kOpen = 2;
+constexpr UiSound kClick = UiSound::Click;
+constexpr UiSound kOpen = UiSound::Shop;
 constexpr int kMenuMusic = 6;
 
 // The kind and item of an offer template, as its PromoCard says in the scene file, so that a

@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::string_view kShopScene = "Shop";
 constexpr std::string_view kShopVideo = "shopcoins";
-constexpr int kClick = 0;
+constexpr UiSound kClick = UiSound::Click;
 constexpr int kMenuMusic = 6;
 constexpr int kWardrobe = 5;
 constexpr float kNoteSeconds = 2;
@@ -182,7 +182,7 @@ void ShopManager::GetRewardWatchVideo() {
     }
     const int pack = PackCoins[pendingPack_];
     pendingPack_ = -1;
-    gamesounds::click(5);
+    gamesounds::click(UiSound::Coins);
     AddCoins(pack);
 }
 

@@ -231,7 +231,7 @@ void CharacterControllSound::CloseBirthDay() {
     gamesounds::scene(LevelManager::kBirthdayMusic, false);
     if (auto* level = FirstInstance<LevelManager>(engine())) level->LevelUp();
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
-    if (UISounds::instance) UISounds::instance->ClickPlay(12, 0.2f, 0);
+    gamesounds::click(UiSound::Flip, 0.2f);
 }
 
 // The fall clips end the fall with their IsNotFalled event. A fall cut short by another state
