@@ -61,4 +61,8 @@ private:
     void setGaze(engine::Vec2 canvasPoint);
     void play(const engine::AssetRef<engine::AudioClip>& clip);
     engine::Vec2 finger_{540, 960};  // last finger position, canvas pixels
+    // Eaten and shrinking at the mouth until its tile has counted it: a touch then is not a
+    // second meal. A touch pressed in that time is ignored up to its release.
+    bool eating_ = false;
+    bool ignoredTouch_ = false;
 };

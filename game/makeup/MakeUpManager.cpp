@@ -116,9 +116,11 @@ void MakeUpManager::SetDefaultColors() {
         for (char ch : kChannels) PlayerPrefs::SetFloat(std::string(k) + ch, 0);
     PlayerPrefs::Save();
     canchange = true;
+    previewing_ = false;  // the face fades to the stored colours, which are now none
 }
 
 void MakeUpManager::SavePrefs() {
+    if (previewing_) return;
     for (int n = 0; n < kFaceCount; ++n) {
         Material* m = faceMaterial(n);
         if (!m) continue;
@@ -129,9 +131,11 @@ void MakeUpManager::SavePrefs() {
 }
 
 void MakeUpManager::SetValues(int i) {
+    previewing_ = false;
     for (int n = 0; n < kFaceCount; ++n)
         if (Material* m = faceMaterial(n)) m->color = i == 0 ? storedColor(n) : bareColor(n);
     if (i == 2) SavePrefs();
+    previewing_ = i == 1;
 }
 
 // --- classes, pages and zones --------------------------------------------------------------
@@ -142,6 +146,8 @@ SetsMakeUp* MakeUpManager::currentClass() {
 }
 
 void MakeUpManager::OnEnableEvent() {
+    // A preview left on (the wardrobe closed by another way) gives the studio its real face.
+    if (previewing_) SetValues(0);
     for (GameObject* c : CollidersMakeuP) show(c, false);
     for (Button* b : ClassButtons)
         if (b) b->SetInteractable(true);

@@ -85,6 +85,10 @@ public:
     static void Register(engine::ClassBuilder<MakeUpManager>& b);
 
 private:
+    // The face shows the bare colours of the wardrobe's face-paint preview (SetValues 1): they
+    // are not the player's make-up, so no save takes them for it (a room entry or the game
+    // going to the background while the preview shows would otherwise wipe the studio's work).
+    bool previewing_ = false;
     void restoreColors(float dt);
     void rentalTimers();
     int64_t localNow() const;
