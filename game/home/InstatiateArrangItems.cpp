@@ -125,9 +125,14 @@ void InstatiateArrangItems::applyTextures(const Elements& e, int texturesOf) {
         return nullptr;
     };
     const std::string& n = NameSwitch;
-    if (n == "eyes" || n == "facemakeup") {
-        put(itemMat(0), tex(*src, 0));
-        if (n == "eyes" && e.MatForObject.size() == 2) put(itemMat(1), tex(*src, 1));
+    if (n == "eyes") {
+        // Right and left pupil of each form in turn: the left ones take texture 1 when the
+        // item has a second texture.
+        for (size_t i = 0; i < e.MatForObject.size(); ++i)
+            put(itemMat(i), tex(*src, i % 2 == 1 && src->AllTex.size() > 1 ? 1 : 0));
+    } else if (n == "facemakeup") {
+        // The face of each form.
+        for (size_t i = 0; i < e.MatForObject.size(); ++i) put(itemMat(i), tex(*src, 0));
     } else if (n == "fur") {
         put(itemMat(0), tex(*src, 0));
         put(itemMat(1), tex(*src, 0));

@@ -228,3 +228,33 @@ TEST(Catalogue, AFacePaintIsWornHoweverItIsChosenAndStays) {
     g.frames(30);
     EXPECT_EQ(paintOf(g), "cat_face2") << "worn again after a relaunch";
 }
+
+// Eyes and face paint go on both forms of the pet, so the grown-up one wears them too, tinted
+// the same.
+TEST(Catalogue, TheGrownUpPetWearsTheEyesAndTheFacePaint) {
+    TestGame g;
+    g.returningPlayer();
+    auto& s = g.host->store();
+    s.setInt("level", 6);
+    s.setInt("BigChar", 1);
+    s.setInt("5eyes", 3);
+    s.setInt("5eyes3", 1);
+    s.setInt("5facemakeup", 2);
+    s.setInt("5facemakeup2", 1);
+    s.setFloat("5facemakeupHUE", 0.25f);
+    s.flush();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    engine::Engine& e = g.engine();
+    for (const char* form : {"Small", "Big"}) {
+        SCOPED_TRACE(form);
+        const std::string head = std::string("Main:Pet/") + form + "/Body/Head/";
+        auto* shape = e.FindObject(head + "HeadShape")->GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(shape->materialAt(1)->texture, "cat_face2");
+        EXPECT_FLOAT_EQ(shape->materialAt(1)->hueShift, 0.25f);
+        for (const char* eye : {"EyeR/PupilR", "EyeL/PupilL"}) {
+            auto* pupil = e.FindObject(head + eye)->GetComponent<engine::SpriteRenderer>();
+            EXPECT_EQ(pupil->materialAt(0)->texture, "cat_eyes3") << eye;
+        }
+    }
+}
