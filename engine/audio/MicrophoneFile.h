@@ -3,8 +3,9 @@
 // Its one device, "mic-file", reports the file's own rate as its only rate. The first recording
 // hears the file from its start, each later one from where the one before stopped, in frame
 // time: at every query the buffer is filled up to (now - start) x rate frames, where `now` is
-// the engine's frame clock handed in at construction; after the file's end it hears silence. A file that cannot be read leaves the
-// microphone without devices (the game's no-microphone path), with a log line naming it.
+// the engine's frame clock handed in at construction; after the file's end it hears silence.
+// A file that cannot be read leaves the microphone without devices (the game's no-microphone
+// path), with a log line naming it.
 #include <functional>
 #include <memory>
 #include <string>

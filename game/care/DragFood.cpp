@@ -108,6 +108,13 @@ void DragFood::Awake() {
     if (!EatColl && FoodManager::instance) EatColl = FoodManager::instance->EatColl;
 }
 
+void DragFood::OnDisable() {
+    // A hidden strip stops the food's timed steps: its meal is over, and it can be taken again
+    // when the strip shows.
+    eating_ = false;
+    ignoredTouch_ = false;
+}
+
 void DragFood::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (click && FoodSelect) click = false;

@@ -53,6 +53,7 @@ public:
     void OnTriggerExit(engine::GameObject* other) override;
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<DragFood>& b);
 
