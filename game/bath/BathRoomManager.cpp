@@ -135,6 +135,8 @@ void BathRoomManager::SelectSoap(int i, int value, bool watchvideo) {
     whichone = i;
     // Not for sale; once its video has granted it, it is chosen like any owned soap.
     if (watchvideo && !owned(i)) return;
+    // A soap bought and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     // Putting back the soap already chosen costs nothing, so a balance below zero does not
     // send the player to the shop on the way into the bath.
     if (!owned(i) && value > 0) {

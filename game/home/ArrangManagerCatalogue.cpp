@@ -23,6 +23,7 @@
 #include "game/voice/CharacterControllSound.h"
 #include "game/services/Ads.h"
 #include "game/text/TextManager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -101,7 +102,7 @@ void ArrangManager::EnterArrang() {
     gamesounds::click(0);
     ButtonsDE(false);
     TurnClothButton(false);
-    RoomManager::setRoomCount(PlayerPrefs::GetInt(keys::kRoomCount, 0));
+    RoomManager::setRoomCount(stored::GetIndex(keys::kRoomCount, 0, RoomManager::kRoomTotal, 0));
     for (GameObject* c : ArrangCanvas) show(c, false);
     show(element(ArrangCanvas, RoomManager::RoomCount), true);
     SwitchBedroom(false);
@@ -184,7 +185,10 @@ void ArrangManager::WatchVideo() {
     videoRoom_ = wired_->Room;
     videoCategory_ = wired_->NameSwitch;
     videoItem_ = wired_->countitem;
-    Ads::ShowVideo(std::string(kCatalogueVideo));
+    // Paid into the store as the item owned and chosen should the house be gone when the video
+    // ends; with the house there, the reward also wears or places it.
+    Ads::ShowVideo(std::string(kCatalogueVideo),
+                   {.set = {{wired_->ownKey(videoItem_), 1}, {wired_->key(), videoItem_}}});
 }
 
 void ArrangManager::GetRewardWatchVideo() {

@@ -58,6 +58,9 @@ public:
     int storedSelection() const;
     bool hasHue() const { return !HueIfHave.empty(); }
     const Elements* shown() const;
+    // The stored selection's key (room + name) and item i's ownership key (room + name + i).
+    std::string key() const { return std::to_string(Room) + NameSwitch; }
+    std::string ownKey(int i) const { return key() + std::to_string(i); }
     // An item offered for a video that the player does not own yet: coins cannot buy it.
     static bool videoOnly(const Elements& e) { return e.watchvideo && e.buyedObject != 1; }
     // Every category in the scene with this room and name (null when none).
@@ -73,8 +76,6 @@ private:
     // i, put on the shown item's materials. A face paint is worn either way: one restored from
     // the store, browsed forward or bought must show as surely as one browsed backward.
     enum class Apply { Shown, Direct };
-    std::string key() const { return std::to_string(Room) + NameSwitch; }
-    std::string ownKey(int i) const { return key() + std::to_string(i); }
     void readOwnership();
     void ownDefault();
     void applyItem(int index, Apply how);
