@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# `zuzu --remind` on saves that go wrong:
+# The game and `zuzu --remind` on saves that go wrong:
 #  - a due time past any real date (2^63 - 1) or unreadable text is dropped with a line on
 #    standard error, and the mode exits instead of waiting for ever;
 #  - on a full disk (a small tmpfs, filled) a reminder shown is not shown again at the next
 #    look, although the store cannot forget it;
 #  - on a read-only data folder the lock goes to the runtime folder and the reminders are
-#    shown, each once.
+#    shown, each once;
+#  - a game started on a full disk says the disk is full (SQLite only says "disk I/O error")
+#    and leaves no empty -wal or -shm beside the save.
 # The two disk cases need a mount namespace of their own (root, or user namespaces); without
 # one they are skipped (status 77) after the first case passed.
 set -euo pipefail
@@ -81,6 +83,15 @@ timeout 20 "$zuzu" --remind --data-dir "$work/disk/save" >"$work/out" 2>"$work/e
 [ "$(grep -c '^reminder: Momo: ' "$work/out")" = 2 ] ||
   { echo "a full disk: expected two reminders, each once:"; cat "$work/out"; cat "$work/err"; exit 1; }
 [ "$(sort "$work/out" | uniq -d | wc -l)" = 0 ] || { echo "a full disk: a reminder came twice:"; cat "$work/out"; exit 1; }
+# The game on the same full disk (the reminder service left nothing beside the save either).
+before=$(sha256sum <"$work/disk/save/prefs.sqlite3")
+printf 'start Main\nwait 1\nquit\n' >"$work/play.zz"
+"$zuzu" --headless --data-dir "$work/disk/save" --script "$work/play.zz" >/dev/null 2>"$work/err" || true
+grep -q "the disk is full" "$work/err" || { echo "a start on a full disk did not name the cause:"; cat "$work/err"; exit 1; }
+for j in -wal -shm; do
+  [ ! -e "$work/disk/save/prefs.sqlite3$j" ] || { echo "a start on a full disk left prefs.sqlite3$j behind"; exit 1; }
+done
+[ "$(sha256sum <"$work/disk/save/prefs.sqlite3")" = "$before" ] || { echo "the save changed on a full disk"; exit 1; }
 umount "$work/disk"
 
 # 3. A read-only data folder: the lock goes to the runtime folder, the reminders come.
