@@ -46,6 +46,7 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   store int|float|string KEY V          write and flush the store; store delete KEY
   start [SCENE]                         launch as the app does, or load SCENE directly
   frames N | wait SECONDS               run N frames / enough frames for that many seconds
+                                        (at most a year)
   background SECONDS                    focus lost, the clock moves on, focus regained
   quit | kill | relaunch                quit as the app does / die without callbacks / a new
                                         process state from the store on disk (then launches)
