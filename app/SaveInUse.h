@@ -12,7 +12,7 @@ namespace zuzu {
 inline constexpr int kExitSaveInUse = 3;
 
 // Takes the data folder's game lock. When another copy holds it, says so (on standard error,
-// and in a message box when `window`), and returns nothing: the caller exits with
+// and in a small window of its own when `window`), and returns nothing: the caller exits with
 // kExitSaveInUse. When no lock can be made at all, says so and plays on unguarded.
 std::optional<engine::FolderLock> lockTheSave(const std::filesystem::path& dataDir,
                                               const std::filesystem::path& contentDir, bool window);
