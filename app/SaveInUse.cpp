@@ -20,7 +20,6 @@ namespace zuzu {
 namespace {
 
 constexpr const char* kLockName = "game.lock";
-constexpr const char* kTextKey = "save_in_use";
 constexpr const char* kEnglish = "local_en";
 // The game's own face (fonts-dejavu-core), as its texts use it.
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -41,7 +40,7 @@ std::string messageFor(const std::filesystem::path& dataDir, const std::filesyst
         std::stringstream bytes;
         bytes << in.rdbuf();
         const auto table = text::parseLanguageFile(bytes.str()).table;
-        if (auto it = table.find(kTextKey); it != table.end() && !it->second.empty()) return it->second;
+        if (auto it = table.find(kSaveInUseTextKey); it != table.end() && !it->second.empty()) return it->second;
     }
     return "Zuzu is already open with this save. Close the other window first.";
 }

@@ -10,6 +10,8 @@ namespace zuzu {
 
 // The exit status of a copy that found its save in use by another.
 inline constexpr int kExitSaveInUse = 3;
+// The language file's key of what that copy's window says.
+inline constexpr const char* kSaveInUseTextKey = "save_in_use";
 
 // Takes the data folder's game lock. When another copy holds it, says so (on standard error,
 // and in a small window of its own when `window`), and returns nothing: the caller exits with
