@@ -182,7 +182,7 @@ bool Store::tryReopen() {
 
 bool Store::flush() {
     ++stats_.flushes;
-    if (!hasPendingChanges()) return true;
+    if (batchDepth_ > 0 || !hasPendingChanges()) return true;
     // Logged when saving starts failing and when it works again; the attempts between say
     // nothing new.
     HeldLog held;
