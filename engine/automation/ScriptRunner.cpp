@@ -53,6 +53,18 @@ double toNumber(const std::string& s) {
     }
 }
 
+// Seconds of game time for `wait` and `background`: a real span, at most a year. Beyond it a
+// frame count would overflow and the clock would leave every date the game can hold. Time in
+// the background may run backwards (the device's clock set back while away), a wait may not.
+double toSeconds(const std::string& s, const char* command, bool mayBeNegative) {
+    constexpr double kYear = 366.0 * 24 * 3600;
+    const double v = toNumber(s);
+    if (!std::isfinite(v) || v < (mayBeNegative ? -kYear : 0) || v > kYear)
+        fail(std::string(command) + " takes seconds from " + (mayBeNegative ? "minus a year" : "0") +
+             " to a year (" + std::to_string(static_cast<long>(kYear)) + "), not \"" + s + "\"");
+    return v;
+}
+
 // Scripts and stored strings may hold bytes that are not UTF-8; the output stays one line of
 // valid JSON with U+FFFD in their place (nlohmann's default would throw).
 template <class Json>
@@ -446,13 +458,11 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
     } else if (cmd == "wait") {
         noMore(2);
         needEngine("wait");
-        double s = toNumber(arg(1));
-        if (s < 0) fail("wait takes seconds of 0 or more");
-        waitSeconds(s);
+        waitSeconds(toSeconds(arg(1), "wait", false));
     } else if (cmd == "background") {
         noMore(2);
         needEngine("background");
-        host_.background(toNumber(arg(1)));
+        host_.background(toSeconds(arg(1), "background", true));
     } else if (cmd == "quit") {
         noMore(1);
         host_.quit();

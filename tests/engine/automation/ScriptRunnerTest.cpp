@@ -89,6 +89,12 @@ TEST(ScriptRunner, ExitStatuses) {
                             "start Nowhere\n", "store int A five\n", "frames 2\n", "start\ncall Nope.Op\n",
                             "start\ntap Empty:Missing\n"})
         EXPECT_EQ(w.run(bad), 2) << bad;
+    // Spans of time that are no real span, or longer than a year.
+    for (const char* bad : {"start\nwait inf\n", "start\nwait nan\n", "start\nwait 1e30\n", "start\nwait 31700000\n",
+                            "start\nwait -1\n", "start\nbackground inf\n", "start\nbackground -inf\n",
+                            "start\nbackground nan\n", "start\nbackground 1e30\n", "start\nbackground -31700000\n"})
+        EXPECT_EQ(w.run(bad), 2) << bad;
+    EXPECT_EQ(w.run("start\nwait 0.5\nbackground 86400\nbackground -60\n"), 0);
 }
 
 TEST(ScriptRunner, OutputIsOneJsonObjectPerLine) {

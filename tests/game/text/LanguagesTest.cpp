@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "app/SaveInUse.h"
 #include "game/notify/NotifyKeys.h"
 #include "game/notify/ReminderSchedule.h"
 #include "game/text/LanguageFile.h"
@@ -63,6 +64,8 @@ std::map<std::string, std::string> usedKeys() {
     // The desktop's reminders say what a room needs; they are read without the game running.
     for (std::string_view room : keys::kNotifyRooms)
         used.emplace(std::string(reminders::textKeyOf(room)), "game/notify/ReminderSchedule.cpp");
+    // So does the window of a second copy of the game, which leaves before the game starts.
+    used.emplace(zuzu::kSaveInUseTextKey, "app/SaveInUse.cpp");
     return used;
 }
 
