@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <iostream>
@@ -172,13 +173,50 @@ GameObject* ScriptRunner::object(const std::string& path) {
     return o;
 }
 
-Vec2 ScriptRunner::centreOf(const std::string& path) {
-    GameObject* o = object(path);
+namespace {
+
+Rect unite(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What the visible objects under o draw, united; false when they draw nothing.
+bool drawnBounds(const GameObject* o, Rect& out) {
+    bool any = false;
     for (auto& c : o->components()) {
         Rect r;
-        if (c->canvasBounds(r)) return {r.x + r.w / 2, r.y + r.h / 2};
+        if (!c->isActiveAndEnabled() || !c->drawsSomething() || !c->canvasBounds(r)) continue;
+        out = any ? unite(out, r) : r;
+        any = true;
     }
-    fail("object \"" + path + "\" has no area to touch");
+    for (auto& child : o->children()) {
+        Rect r;
+        if (!child->activeInHierarchy() || !drawnBounds(child.get(), r)) continue;
+        out = any ? unite(out, r) : r;
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+// The area a script touches and measures: the object's hit area (an object that handles
+// touches), else the first box one of its components has, else what it and its visible
+// descendants draw (a pet's body made of parts, a group of sprites).
+bool ScriptRunner::areaOf(GameObject* o, Rect& out) {
+    for (auto& c : o->components())
+        if (c->handlesTouches() && c->canvasBounds(out)) return true;
+    for (auto& c : o->components())
+        if (c->canvasBounds(out)) return true;
+    return drawnBounds(o, out);
+}
+
+Vec2 ScriptRunner::centreOf(const std::string& path) {
+    GameObject* o = object(path);
+    Rect r;
+    if (areaOf(o, r)) return {r.x + r.w / 2, r.y + r.h / 2};
+    fail("object \"" + path + "\" has no area to touch and draws nothing");
 }
 
 Vec2 ScriptRunner::windowPoint(const std::string& x, const std::string& y) {
@@ -303,11 +341,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
             on = object(cls);
             cls = word();
         }
-        int layer = toInt(word());
+        // The layer by number or by name ("Base Layer", "Look").
+        const std::string layerWord = word();
+        const bool byNumber = !layerWord.empty() && layerWord.find_first_not_of("-0123456789") == std::string::npos;
         if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
         Component* c = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
         if (!c) return Value();
         if (!AnimationStateReader::read) fail("this build has no animator");
+        int layer = byNumber ? toInt(layerWord) : AnimationStateReader::layerIndex(*c, layerWord);
+        if (layer < 0 && !byNumber) fail("the animator of " + cls + " has no layer named \"" + layerWord + "\"");
         auto state = AnimationStateReader::read(*c, layer);
         return state ? Value(*state) : Value();
     }
@@ -335,14 +377,10 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
     if (head == "rect") {
         std::string path = word();
         GameObject* o = object(path);
-        for (auto& c : o->components()) {
-            Rect r;
-            if (c->canvasBounds(r)) {
-                Rect win = host_.display()->canvasToWindow(r);
-                return Value(ValueList{win.x, win.y, win.w, win.h});
-            }
-        }
-        fail("object \"" + path + "\" has no area");
+        Rect r;
+        if (!areaOf(o, r)) fail("object \"" + path + "\" has no area and draws nothing");
+        Rect win = host_.display()->canvasToWindow(r);
+        return Value(ValueList{win.x, win.y, win.w, win.h});
     }
     if (head == "material") {
         std::string path = word();
@@ -507,6 +545,15 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
             pointerAt(2, c);
             frames(1);
         }
+    } else if (cmd == "quick-tap" || cmd == "quick-tap-at") {
+        // Down and up in one frame, as a quick click, a touch tap or any click during a slow
+        // frame arrive.
+        noMore(cmd == "quick-tap" ? 2 : 3);
+        needEngine(cmd.c_str());
+        Vec2 c = cmd == "quick-tap" ? centreOf(arg(1)) : windowPoint(arg(1), arg(2));
+        pointerAt(0, c);
+        pointerAt(2, c);
+        frames(1);
     } else if (cmd == "tap-at") {
         noMore(3);
         needEngine("tap-at");

@@ -36,6 +36,7 @@ private:
     void waitSeconds(double seconds);
     void pointerAt(int kind, Vec2 canvas);
     Vec2 centreOf(const std::string& path);
+    bool areaOf(class GameObject* o, Rect& out);
     Vec2 windowPoint(const std::string& x, const std::string& y);
     static bool namesClassMember(const std::string& word);
     class Component* componentOn(class GameObject* o, const std::string& cls);

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Services.h"
+#include "engine/scene/TextLookup.h"
 
 namespace engine {
 
@@ -74,7 +75,9 @@ NativeVideoOverlay* NativeVideoOverlay::show(Engine& engine, std::string videoId
 
     GameObject* title = makeChild(scene, root, "Title", {540, 760, 0});
     addRect(title, 900, 120);
-    addText(title, "Video", 72, "#FFFFFF");
+    // The title speaks the player's language; without the game's tables (an engine test) the
+    // key's English stands in.
+    addText(title, TextLookup::read ? TextLookup::read("video") : std::string("Video"), 72, "#FFFFFF");
 
     GameObject* count = makeChild(scene, root, "Countdown", {540, 960, 0});
     addRect(count, 400, 200);

@@ -8,7 +8,7 @@
 //
 // Objects (scene "DontDestroyOnLoad"):
 //   NativeVideo            UIRect 1080x1920, Image (dim backdrop, takes touches), this component
-//     NativeVideo/Title    Text "Video"
+//     NativeVideo/Title    Text: the language's "video" text
 //     NativeVideo/Countdown Text, whole seconds left
 //     NativeVideo/Close    UIRect 140x140, Image, NativeVideoCloseButton; child Label Text "X"
 #include <string>

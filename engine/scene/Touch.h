@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class GameObject;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -12,6 +14,9 @@ struct Touch {
     Vec2 canvasPosition;   // logical canvas pixels, y down
     Vec2 deltaPosition;    // canvas pixels since the last frame
     Vec2 worldPosition;    // through the main camera, y up
+    // The object this contact began on (after bubbling), null over nothing. It stays with the
+    // touch, so a press and release that arrive in one frame still say where the press was.
+    GameObject* object = nullptr;
 };
 
 }  // namespace engine
