@@ -24,6 +24,7 @@
 #include "engine/scene/TextLookup.h"
 #include "engine/scene/TouchRouter.h"
 #include "engine/store/Store.h"
+#include "engine/ui/FrameRenderer.h"
 
 namespace engine {
 namespace {
@@ -114,6 +115,9 @@ bool ScriptRunner::tokenize(const std::string& line, std::vector<std::string>& w
     return true;
 }
 
+static bool isOperator(const std::string& w) {
+    return w == "==" || w == "!=" || w == "<" || w == "<=" || w == ">" || w == ">=";
+}
 static std::string unquote(const std::string& w) { return (!w.empty() && w[0] == '\0') ? w.substr(1) : w; }
 static bool quoted(const std::string& w) { return !w.empty() && w[0] == '\0'; }
 
@@ -382,6 +386,31 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         Rect win = host_.display()->canvasToWindow(r);
         return Value(ValueList{win.x, win.y, win.w, win.h});
     }
+    if (head == "layout.overlaps") {
+        // `layout.overlaps PATH...`: the unintended overlaps among the interface under them.
+        needEngine("layout.overlaps");
+        std::vector<GameObject*> roots;
+        while (at < w.size() && !isOperator(unquote(w[at]))) roots.push_back(object(word()));
+        if (roots.empty()) fail("layout.overlaps takes the paths of the screens to check");
+        auto* frames = host_.engine()->services().get<FrameRenderer>();
+        const Vec2 canvas = host_.display()->windowToCanvas(host_.display()->windowSize());
+        ValueList list;
+        for (std::string& pair : layout_.overlaps(*host_.engine(), roots, canvas, frames ? &frames->text() : nullptr))
+            list.push_back(Value(std::move(pair)));
+        return Value(std::move(list));
+    }
+    if (head == "overlap") {
+        // `overlap PATH PATH`: the area, in window pixels, the two objects' areas share.
+        Rect a, b;
+        GameObject* oa = object(word());
+        GameObject* ob = object(word());
+        if (!areaOf(oa, a) || !areaOf(ob, b)) fail("`overlap` needs two objects with an area");
+        a = host_.display()->canvasToWindow(a);
+        b = host_.display()->canvasToWindow(b);
+        float iw = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        float ih = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        return Value(iw > 0 && ih > 0 ? iw * ih : 0.f);
+    }
     if (head == "material") {
         std::string path = word();
         int index = toInt(word());
@@ -554,6 +583,11 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
         pointerAt(0, c);
         pointerAt(2, c);
         frames(1);
+    } else if (cmd == "layout") {
+        // `layout allow PATTERN PATTERN`: an overlap the layout check does not report.
+        noMore(4);
+        if (arg(1) != "allow") fail("layout takes allow PATTERN PATTERN");
+        layout_.allow(arg(2), arg(3));
     } else if (cmd == "tap-at") {
         noMore(3);
         needEngine("tap-at");

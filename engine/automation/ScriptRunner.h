@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/LayoutCheck.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 
@@ -48,6 +49,7 @@ private:
     bool failed_ = false;
     bool started_ = false;
     std::vector<std::string> rawWords_;
+    LayoutCheck layout_;  // the overlaps a script declared intended
 };
 
 }  // namespace engine
