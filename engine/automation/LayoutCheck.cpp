@@ -116,15 +116,25 @@ std::vector<std::string> LayoutCheck::overlaps(Engine&, const std::vector<GameOb
     };
     for (GameObject* r : roots) collect(r);
 
+    // An element a later panel covers whole is hidden by it (a screen over the house, a plate
+    // over what it replaces): the player does not see it, so it overlaps nothing.
+    std::vector<bool> hidden(elements.size(), false);
+    for (size_t i = 0; i < elements.size(); ++i)
+        for (size_t j = i + 1; j < elements.size() && !hidden[i]; ++j)
+            hidden[i] = elements[j].kind == Kind::Panel && !holds(elements[j].object, elements[i].object) &&
+                        contains(elements[j].rect, elements[i].rect);
+
     std::vector<std::string> out;
     const Rect whole{0, 0, canvas.x, canvas.y};
     for (size_t i = 0; i < elements.size(); ++i) {
+        if (hidden[i]) continue;
         const Element& a = elements[i];
         const std::string pa = a.object->path();
         const Rect& r = a.rect;
         const bool cut = r.x < -kSliver || r.y < -kSliver || r.x + r.w > whole.w + kSliver || r.y + r.h > whole.h + kSliver;
         if (cut && overlap(r, whole) && !allowed(pa, "edge")) out.push_back(pa + " | edge");
         for (size_t j = i + 1; j < elements.size(); ++j) {
+            if (hidden[j]) continue;
             const Element& b = elements[j];
             if (a.kind == Kind::Panel && b.kind == Kind::Panel) continue;
             if (holds(a.object, b.object) || holds(b.object, a.object)) continue;
