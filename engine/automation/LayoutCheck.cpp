@@ -20,7 +20,7 @@ constexpr float kSliver = 4;
 constexpr float kBackdropShare = 0.85f;
 constexpr float kInvisible = 0.05f;
 
-enum class Kind { Label, Button, Panel };
+enum class Kind { Label, Button, Panel, Backdrop };
 
 struct Element {
     GameObject* object;
@@ -108,7 +108,8 @@ std::vector<std::string> LayoutCheck::overlaps(Engine&, const std::vector<GameOb
                 if (auto* img = dynamic_cast<Image*>(c.get()); img && !button && img->color.a > kInvisible) {
                     Rect r;
                     img->canvasBounds(r);
-                    if (r.w * r.h < kBackdropShare * canvas.x * canvas.y) elements.push_back({o, Kind::Panel, r});
+                    const bool backdrop = r.w * r.h >= kBackdropShare * canvas.x * canvas.y;
+                    elements.push_back({o, backdrop ? Kind::Backdrop : Kind::Panel, r});
                 }
             }
         }
@@ -118,11 +119,17 @@ std::vector<std::string> LayoutCheck::overlaps(Engine&, const std::vector<GameOb
 
     // An element a later panel covers whole is hidden by it (a screen over the house, a plate
     // over what it replaces): the player does not see it, so it overlaps nothing.
+    // A backdrop drawn later (a modal's shade) puts everything before it behind it; backdrops
+    // themselves are never compared.
     std::vector<bool> hidden(elements.size(), false);
-    for (size_t i = 0; i < elements.size(); ++i)
-        for (size_t j = i + 1; j < elements.size() && !hidden[i]; ++j)
-            hidden[i] = elements[j].kind == Kind::Panel && !holds(elements[j].object, elements[i].object) &&
-                        contains(elements[j].rect, elements[i].rect);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        hidden[i] = elements[i].kind == Kind::Backdrop;
+        for (size_t j = i + 1; j < elements.size() && !hidden[i]; ++j) {
+            const Element& later = elements[j];
+            if (holds(later.object, elements[i].object)) continue;
+            hidden[i] = later.kind == Kind::Backdrop || (later.kind == Kind::Panel && contains(later.rect, elements[i].rect));
+        }
+    }
 
     std::vector<std::string> out;
     const Rect whole{0, 0, canvas.x, canvas.y};

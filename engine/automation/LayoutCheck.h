@@ -1,9 +1,11 @@
 #pragma once
 // The runner's layout check: which visible interface elements under some objects overlap one
 // another where they should not. Elements are labels (the extent their text is drawn at, not
-// their box), buttons (their rect) and panels (pictures smaller than most of the canvas: a
-// backdrop or a shade covers everything by design). Pairs where one object holds the other are
-// a panel and its content, not an overlap; two pictures may lie on each other (decoration);
+// their box), buttons (their rect) and panels (pictures smaller than most of the canvas; a
+// bigger one is a backdrop or a modal's shade, and what is drawn before it lies behind it).
+// Pairs where one object holds the other are a panel and its content, not an overlap, and so
+// is a panel drawn first that holds the other whole (its plate); an element a later panel
+// covers whole is hidden, not overlapped; two pictures may lie on each other (decoration);
 // every other pair that shares more than a sliver of area is reported, and so is an element cut
 // by the canvas edge. Allowed pairs are path patterns (`*` matches any run of characters).
 #include <string>
