@@ -6,6 +6,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -116,20 +117,38 @@ std::vector<std::string> LayoutCheck::overlaps(Engine&, const std::vector<GameOb
         for (auto& child : o->children()) collect(child.get());
     };
     for (GameObject* r : roots) collect(r);
+    // Drawing order: canvases by their sorting order, within one the hierarchy's order (the
+    // order the roots were named in, for roots of one canvas).
+    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
+        const Canvas* ca = canvasOf(a.object);
+        const Canvas* cb = canvasOf(b.object);
+        return (ca ? ca->sortingOrder : 0) < (cb ? cb->sortingOrder : 0);
+    });
 
     // An element a later panel covers whole is hidden by it (a screen over the house, a plate
     // over what it replaces): the player does not see it, so it overlaps nothing.
-    // A backdrop drawn later (a modal's shade) puts everything before it behind it; backdrops
-    // themselves are never compared.
     std::vector<bool> hidden(elements.size(), false);
+    std::vector<bool> onCard(elements.size(), false);  // a panel, or on one (a dialog's card)
+    std::vector<const GameObject*> panels;
+    for (const Element& e : elements)
+        if (e.kind == Kind::Panel) panels.push_back(e.object);
     for (size_t i = 0; i < elements.size(); ++i) {
         hidden[i] = elements[i].kind == Kind::Backdrop;
-        for (size_t j = i + 1; j < elements.size() && !hidden[i]; ++j) {
-            const Element& later = elements[j];
-            if (holds(later.object, elements[i].object)) continue;
-            hidden[i] = later.kind == Kind::Backdrop || (later.kind == Kind::Panel && contains(later.rect, elements[i].rect));
-        }
+        for (size_t j = i + 1; j < elements.size() && !hidden[i]; ++j)
+            hidden[i] = elements[j].kind == Kind::Panel && !holds(elements[j].object, elements[i].object) &&
+                        contains(elements[j].rect, elements[i].rect);
+        onCard[i] = elements[i].kind == Kind::Panel;
+        for (const GameObject* o = elements[i].object->parent(); o && !onCard[i]; o = o->parent())
+            onCard[i] = std::find(panels.begin(), panels.end(), o) != panels.end();
     }
+    // Under a modal's shade (a backdrop drawn between two elements, not holding the first) the
+    // house shows dimmed: a dialog's card covers it, as it should, but a label or button drawn
+    // on the shade itself still clashes with what shows through.
+    auto underShade = [&](size_t i, size_t j) {
+        for (size_t k = i + 1; k <= j; ++k)
+            if (elements[k].kind == Kind::Backdrop && !holds(elements[k].object, elements[i].object)) return true;
+        return false;
+    };
 
     std::vector<std::string> out;
     const Rect whole{0, 0, canvas.x, canvas.y};
@@ -145,6 +164,7 @@ std::vector<std::string> LayoutCheck::overlaps(Engine&, const std::vector<GameOb
             const Element& b = elements[j];
             if (a.kind == Kind::Panel && b.kind == Kind::Panel) continue;
             if (holds(a.object, b.object) || holds(b.object, a.object)) continue;
+            if (onCard[j] && underShade(i, j)) continue;
             if (!overlap(a.rect, b.rect)) continue;
             // A panel drawn first that holds the other whole is its plate (a bar behind its
             // values, a tray behind its buttons): the content sits on it, nothing is hidden.

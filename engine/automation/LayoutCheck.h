@@ -2,7 +2,8 @@
 // The runner's layout check: which visible interface elements under some objects overlap one
 // another where they should not. Elements are labels (the extent their text is drawn at, not
 // their box), buttons (their rect) and panels (pictures smaller than most of the canvas; a
-// bigger one is a backdrop or a modal's shade, and what is drawn before it lies behind it).
+// bigger one is a backdrop or a modal's shade: the house shows through it, dimmed, so a label
+// drawn on the shade still clashes with it, while a dialog's card covers it by design).
 // Pairs where one object holds the other are a panel and its content, not an overlap, and so
 // is a panel drawn first that holds the other whole (its plate); an element a later panel
 // covers whole is hidden, not overlapped; two pictures may lie on each other (decoration);
