@@ -16,6 +16,7 @@ struct Touch {
     Vec2 worldPosition;    // through the main camera, y up
     // The object this contact began on (after bubbling), null over nothing. It stays with the
     // touch, so a press and release that arrive in one frame still say where the press was.
+    // Compare it, never follow it: the object may be destroyed later in the frame.
     GameObject* object = nullptr;
 };
 
