@@ -12,6 +12,7 @@
 #include "game/home/RoomManager.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ constexpr float kShopGuardSeconds = 0.5f;
 }  // namespace
 
 int loadCoins() {
-    int coins = PlayerPrefs::GetInt(keys::kCoins, kDefaultCoins);
+    int coins = stored::GetInt(keys::kCoins, kDefaultCoins, 0);
     PlayerPrefs::Save();
     return coins;
 }
