@@ -56,11 +56,13 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   tap PATH | press PATH | release       input on an object ("Main:Canvas/HUD/Shop")
   drag PATH PATH FRAMES | tap-at X Y | press-at X Y | key back | type "TEXT"
   move PATH FRAMES | move-at X Y FRAMES the held pointer glides there and stays down
+  quick-tap PATH | quick-tap-at X Y     a tap whose press and release fall in one frame
+  layout allow PATTERN PATTERN          an intended overlap for layout.overlaps
   expect EXPR OP VALUE [~TOL]           OP: == != < <= > >=
   print EXPR | screenshot FILE | where Class
 Expressions: store.int KEY, store.float KEY, store.string KEY, store.has KEY,
-  field [PATH] Class.name, time.scale, count Class, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
-  text PATH, rect PATH, native.count METHOD, native.last METHOD, data.exists PATH,
+  field [PATH] Class.name, time.scale, count Class, anim [PATH] Class LAYER (number or name), scene.loaded NAME, scene.active, active PATH,
+  text PATH, rect PATH, overlap PATH PATH, layout.overlaps PATH..., native.count METHOD, native.last METHOD, data.exists PATH,
   data.count DIR
 Output: one JSON object per line. Exit status: 0 all expectations held, 1 some failed,
 2 the script is wrong (the line is named on standard error), 3 another copy of the game runs
