@@ -14,16 +14,16 @@ constexpr float kMaxSwing = 0.5f;  // radians
 }  // namespace
 
 void ClawSwing::Start() {
-    if (carriage) lastX_ = carriage->worldPosition().x;
+    if (carriage) pivotX = carriage->worldPosition().x;
 }
 
 void ClawSwing::FixedUpdate() {
     const float dt = engine().time().fixedDeltaTime;
     if (dt <= 0 || length <= 0) return;
-    const float x = carriage ? carriage->worldPosition().x : lastX_;
-    const float v = (x - lastX_) / dt;
+    const float x = carriage ? carriage->worldPosition().x : pivotX;
+    const float v = (x - pivotX) / dt;
     const float a = (v - lastV_) / dt;
-    lastX_ = x;
+    pivotX = x;
     lastV_ = v;
     // A pendulum on an accelerating pivot: the carriage's pull swings the claw back.
     const float alpha = -(kGravity / length) * std::sin(theta_) - (std::clamp(a, -20.f, 20.f) / length) * std::cos(theta_) - damping * omega_;
@@ -38,6 +38,7 @@ void ClawSwing::Register(ClassBuilder<ClawSwing>& b) {
     b.field("length", &ClawSwing::length);
     b.field("damping", &ClawSwing::damping);
     b.field("angle", &ClawSwing::angle);
+    b.field("pivotX", &ClawSwing::pivotX);
 }
 
 ZUZU_REGISTER_COMPONENT(ClawSwing)

@@ -11,6 +11,7 @@ public:
     float length = 2.5f;                      // world units
     float damping = 1.6f;                     // 1/s
     float angle = 0;                          // degrees, for the runner
+    float pivotX = 0;                         // the carriage's world x, for the runner
 
     void Start() override;
     void FixedUpdate() override;
@@ -19,5 +20,5 @@ public:
 private:
     float omega_ = 0;  // radians per second
     float theta_ = 0;  // radians
-    float lastX_ = 0, lastV_ = 0;
+    float lastV_ = 0;
 };

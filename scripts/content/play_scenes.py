@@ -212,11 +212,13 @@ art("catch_piece", "A piece of a companion: a puzzle piece (tinted by the image'
     {"type": "path", "d": [["M", -40, -40], ["L", -10, -40], ["Q", -10, -62, 0, -62], ["Q", 10, -62, 10, -40], ["L", 40, -40], ["L", 40, -10],
                            ["Q", 62, -10, 62, 0], ["Q", 62, 10, 40, 10], ["L", 40, 40], ["L", -40, 40], ["Z"]], "fill": shade("#FFFFFF"), "outline": 4}],
     box=[-64, -64, 128, 128])
-art("catch_prize_shell", "The prize ball, big: its coloured top and clear bottom.", [
-    circle(0, 0, 190, "#F4FBFF", {"width": 6, "color": "#B9CEDB"}),
-    {"type": "path", "d": [["M", -190, 0], ["C", -190, -250, 190, -250, 190, 0], ["Z"]], "fill": shade("slot", 0.1), "outline": 6},
-    rr(-190, -8, 380, 16, 8, "#FFFFFFAA"),
-    ell(-70, -100, 40, 26, "#FFFFFF88")], slots={"slot": "#FFC83D"}, box=[-200, -200, 400, 400])
+PRIZE_SHELLS = ["#FFC83D", "#AFC3D6", "#FFD166", "#8EE0C2", "#C9A7F5"]
+for k, col in enumerate(PRIZE_SHELLS):
+    art(f"catch_prize_shell_{k}", "A prize ball, big: its coloured top and clear bottom.", [
+        circle(0, 0, 190, "#F4FBFF", {"width": 6, "color": "#B9CEDB"}),
+        {"type": "path", "d": [["M", -190, 0], ["C", -190, -250, 190, -250, 190, 0], ["Z"]], "fill": shade(col, 0.1), "outline": 6},
+        rr(-190, -8, 380, 16, 8, "#FFFFFFAA"),
+        ell(-70, -100, 40, 26, "#FFFFFF88")], box=[-200, -200, 400, 400])
 art("play_backdrop", "The play room: a sunny wall, a wooden floor and a rug.", [
     rr(-560, -980, 1120, 1400, 0, {"linear": ["#FFF1C7", "#FFE2A0"], "angle": 90}),
     rr(-560, 420, 1120, 560, 0, shade("#D9A878")),
@@ -234,8 +236,10 @@ door("play_door_catch", "The door to the claw machine: pink, with a claw on it."
       line([[-20, -300], [-32, -268], [-18, -250]], 8, "#7E6FA0"), line([[20, -300], [32, -268], [18, -250]], 8, "#7E6FA0")])
 door("play_door_sound", "The door to the music room: blue, with a note on it.", "#8FD3FF",
      [circle(-14, -270, 20, "#5A3350"), rr(2, -346, 10, 78, 5, "#5A3350"), {"type": "path", "d": [["M", 12, -346], ["Q", 40, -330, 34, -300], ["Q", 30, -320, 12, -322], ["Z"]], "fill": "#5A3350"}])
-art("play_toy_ball", "A toy ball in the play room.", [circle(0, 0, 50, shade("slot", 0.1), 5), {"type": "path", "d": [["M", -50, 0], ["Q", 0, -30, 50, 0], ["Q", 0, 30, -50, 0], ["Z"]], "fill": "#FFFFFF99"}, ell(-18, -22, 12, 8, "#FFFFFFAA")],
-    slots={"slot": "#FF8FB4"}, box=[-52, -52, 104, 104])
+TOY_COLORS = ["#FF8FB4", "#8FD3FF", "#FFD166", "#7CCB5E", "#B79CFF", "#FF9A3D"]
+for i, col in enumerate(TOY_COLORS):
+    art(f"play_toy_ball_{i}", "A toy ball in the play room.", [circle(0, 0, 50, shade(col, 0.1), 5), {"type": "path", "d": [["M", -50, 0], ["Q", 0, -30, 50, 0], ["Q", 0, 30, -50, 0], ["Z"]], "fill": "#FFFFFF99"}, ell(-18, -22, 12, 8, "#FFFFFFAA")],
+        box=[-52, -52, 104, 104])
 art("sound_backdrop", "The music room: a stage under curtains and a warm spotlight.", [
     rr(-560, -980, 1120, 1960, 0, {"linear": ["#4A3470", "#2E2050"], "angle": 90}),
     ell(0, 150, 460, 700, {"radial": ["#FFF3C455", "#FFF3C400"]}),
@@ -243,10 +247,12 @@ art("sound_backdrop", "The music room: a stage under curtains and a warm spotlig
     {"type": "path", "d": [["M", 560, -980], ["L", 300, -980], ["Q", 320, -300, 420, 300], ["L", 560, 300], ["Z"]], "fill": shade("#E0527A", 0.12)},
     rr(-560, -980, 1120, 90, 0, shade("#C2406A")),
     ell(0, 300, 480, 90, shade("#C98E5C"), 5)], box=[-560, -980, 1120, 1960])
-art("sound_balloon", "A balloon on a string (the colour is its slot).", [
-    line([[0, 70], [-8, 120], [6, 170], [0, 220]], 4, "#FFFFFFAA"),
-    ell(0, 0, 62, 74, shade("slot", 0.12), 5), poly([[-10, 78], [10, 78], [0, 64]], "slot"), ell(-22, -28, 14, 20, "#FFFFFF77")],
-    slots={"slot": "#FF8FB4"}, box=[-70, -80, 140, 305])
+BALLOON_COLORS = {"pink": "#FF8FB4", "blue": "#8FD3FF", "yellow": "#FFD166", "green": "#7CCB5E", "lilac": "#B79CFF", "gold": "#FFC83D"}
+for cname, col in BALLOON_COLORS.items():
+    art(f"sound_balloon_{cname}", "A balloon on a string.", [
+        line([[0, 70], [-8, 120], [6, 170], [0, 220]], 4, "#FFFFFFAA"),
+        ell(0, 0, 62, 74, shade(col, 0.12), 5), poly([[-10, 78], [10, 78], [0, 64]], col), ell(-22, -28, 14, 20, "#FFFFFF77")],
+        box=[-70, -80, 140, 305])
 art("sound_tick", "The tick of a loop that plays.", [circle(0, 0, 30, "#7CCB5E", 4), line([[-14, 0], [-4, 12], [16, -12]], 8, "#FFFFFF")], box=[-34, -34, 68, 68])
 LOOP_ICONS = {
     "sound_loop_drums": [ell(0, 10, 40, 26, shade("#FF9A3D"), 4), ell(0, -4, 40, 14, "#FFE2C4", 4), line([[-30, -40], [-10, -14]], 6, "#C98E5C"), line([[30, -40], [10, -14]], 6, "#C98E5C")],
@@ -304,7 +310,7 @@ def walls(prefix=""):
     return obj("Walls", (0, 0), [c("WallsSetup", mainCam="Main Camera", **{n: f"Walls/{n}" for n in names})],
                [obj(n, (0, 0), [c("Collider2D", size=[1, 1])]) for n in names])
 toys = [obj(f"Toy{i}", (-3.5 + i * 1.4, 2 + (i % 2) * 1.2), [
-    sprite("play_toy_ball", 6, i, materials=[{"color": col}]) if False else sprite("play_toy_ball", 6, i),
+    sprite(f"play_toy_ball_{i}", 6, i),
     c("Rigidbody2D", angularDamping=0.3), c("Collider2D", shape=1, radius=0.5, restitution=0.55, friction=0.3),
     c("TouchArea", shape=1, radius=0.55, sortingOrder=2), c("SoftBounce", bob=0, squash=0.0, frequency=1)], scale=(0.9, 0.9))
     for i, col in enumerate(["#FF8FB4", "#8FD3FF", "#FFD166", "#7CCB5E", "#B79CFF", "#FF9A3D"])]
@@ -340,12 +346,12 @@ for i in range(16):
     row, col = divmod(i, 6)
     x = -2.9 + col * 1.1 + (0.5 if row % 2 else 0)
     y = GLASS_FLOOR + 0.55 + row * 0.95
-    balls.append(obj(f"Ball{i}", (x, y), [sprite(f"catch_ball_{i % len(BALL_COLORS)}", 8, i), c("Rigidbody2D", angularDamping=0.4),
+    balls.append(obj(f"Ball{i}", (x, y), [sprite(f"catch_ball_{i % len(BALL_COLORS)}", 8, i), c("Rigidbody2D", angularDamping=0.4, bullet=True),
                                           c("Collider2D", shape=1, radius=0.5, friction=0.35, restitution=0.15, density=0.6)]))
 finger_l = obj("FingerL", (-0.42, -0.1), [sprite("catch_finger", 12, 1), c("Rigidbody2D", bodyType=1),
-                                          c("Collider2D", size=[0.2, 1.0], offset=[0, 0.55])], rot=-180 + 180 - 0, scale=(1, -1))
+                                          c("Collider2D", size=[0.2, 1.0], offset=[0, -0.55])])
 finger_r = obj("FingerR", (0.42, -0.1), [sprite("catch_finger", 12, 1, flipX=True), c("Rigidbody2D", bodyType=1),
-                                         c("Collider2D", size=[0.2, 1.0], offset=[0, 0.55])], scale=(1, -1))
+                                         c("Collider2D", size=[0.2, 1.0], offset=[0, -0.55])])
 claw = obj("Claw", (0, -1.5), [sprite("catch_claw_hub", 12, 2), c("Rigidbody2D", bodyType=1), c("Collider2D", size=[1.0, 0.6])],
            [finger_l, finger_r])
 swing = obj("Swing", (0, 0), [c("ClawSwing", carriage="Machine/Rail/Carriage", length=1.8)], [
@@ -353,11 +359,12 @@ swing = obj("Swing", (0, 0), [c("ClawSwing", carriage="Machine/Rail/Carriage", l
 carriage = obj("Carriage", (0, 0), [sprite("catch_carriage", 12, 3)], [swing])
 machine = obj("Machine", (MX, MY), [c("Animator", controller="claw_machine"), c("Rig"), sprite("catch_cabinet", 0)], [
     obj("Rail", (0, RAIL_Y - MY), [sprite("catch_rail", 11)], [carriage]),
-    obj("GlassLeft", (GLASS_L - 0.1, 1.6 - MY), [c("Collider2D", size=[0.2, 8.5])]),
-    obj("GlassRight", (GLASS_R + 0.1, 1.6 - MY), [c("Collider2D", size=[0.2, 8.5])]),
-    obj("GlassFloor", (0, GLASS_FLOOR - 0.1 - MY), [c("Collider2D", size=[7.4, 0.2])]),
+    obj("GlassLeft", (GLASS_L - 0.5, 1.6 - MY), [c("Collider2D", size=[1.0, 9.5])]),
+    obj("GlassRight", (GLASS_R + 0.5, 1.6 - MY), [c("Collider2D", size=[1.0, 9.5])]),
+    obj("GlassFloor", (0, GLASS_FLOOR - 0.6 - MY), [c("Collider2D", size=[8.2, 1.2])]),
+    obj("GlassTop", (0, 6.2 - MY), [c("Collider2D", size=[8.2, 0.6])]),
     obj("Shine", (0, 0), [sprite("catch_glass_shine", 14)])])
-lever = obj("Lever", (-2.4, -5.3), [sprite("catch_lever", 15), c("TouchArea", size=[3.2, 4.0], offset=[0, 1.6], sortingOrder=3),
+lever = obj("Lever", (-2.4, -5.3), [sprite("catch_lever", 15), c("TouchArea", size=[6.4, 4.6], offset=[0.3, 1.6], sortingOrder=3),
                                     c("AudioSource", clip="catch_lever", outputGroup="SFX"),
                                     c("MoveCatch", CatchObject="Machine/Rail/Carriage", MinValue=-2.7, MaxValue=2.7, soundcontrol="Lever")])
 catch_button = obj("CatchButton", (2.3, -5.6), [sprite("catch_button", 15), c("TouchArea", shape=1, radius=0.9, sortingOrder=3),
@@ -376,11 +383,11 @@ def prize(k):
     else:
         inside = [obj("Nothing", (0, 0), [rect(300, 100)] + words("nothing_this_time", 44, "#5A3350"))]
     fields = {"anim": "."}
-    if k == 0: fields["textx"] = ["Inside/Amount"]
+    if k == 0: fields["textx"] = ["./Inside/Amount"]
     return obj(f"Ball{k}", (540, 900), [rect(400, 400), image(color="#FFFFFF00", cornerRadius=200), c("Animator", controller="prize_ball"), c("Rig"),
                                         c("BallClick", **fields)], [
         obj("Inside", (0, 0), [rect(400, 400)], inside, active=False),
-        obj("Shell", (0, 0), [rect(400, 400), image("catch_prize_shell", PRIZE_COLORS[k], raycastTarget=False)])])
+        obj("Shell", (0, 0), [rect(400, 400), image(f"catch_prize_shell_{k}", raycastTarget=False)])])
 templates = {f"Ball{k}": prize(k) for k in range(5)}
 def entry(n):
     body = COMPANIONS[n - 1][0]
@@ -452,7 +459,7 @@ import re
 pet_src = open('content/scenes/PetStage.scene.json').read()
 pet_src = re.sub(r'^\s*//.*$', '', pet_src, flags=re.M)
 pet = next(o for o in json.loads(pet_src)["objects"] if o["name"] == "Pet")
-pet["components"] = [k for k in pet["components"] if k["type"] == "Animator"]
+pet["components"] = [k for k in pet["components"] if k["type"] == "Animator"] + [c("StagePet")]
 for ch in pet["children"]:
     ch["position"] = [0, 0, 0]
     if ch["name"] == "Big": ch["active"] = False
@@ -477,8 +484,8 @@ loop_buttons = [obj(f"Loop{i}", (-330 + i * 220, 0), [c("Button", onClick=[call(
     obj("Icon", (0, -14), [rect(100, 100), image(f"sound_loop_{n}", raycastTarget=False)]),
     obj("Label", (0, 56), [rect(180, 50)] + words(f"loop_{n}", 32, "#5A3350")),
     obj("Tick", (70, -60), [rect(64, 64), image("sound_tick", raycastTarget=False)], active=False)]) for i, n in enumerate(LOOPS)]
-balloon_colors = ["#FF8FB4", "#8FD3FF", "#FFD166", "#7CCB5E", "#B79CFF"]
-balloons = [obj(f"Balloon{i}", (x, y), [rect(110, 240), image("sound_balloon", col, raycastTarget=False),
+balloon_colors = ["pink", "blue", "yellow", "green", "lilac"]
+balloons = [obj(f"Balloon{i}", (x, y), [rect(110, 240), image(f"sound_balloon_{col}", raycastTarget=False),
                                          c("SoftBounce", bob=12, direction=[0, -1], squash=0.02, frequency=0.5 + 0.1 * i)], active=False)
             for i, ((x, y), col) in enumerate(zip([(110, 520), (230, 430), (960, 470), (850, 560), (990, 700)], balloon_colors))]
 write("SoundRoom", "The music room: the pet on the stage, a toy piano, four backing loops and the coin balloon.", [
@@ -496,9 +503,9 @@ write("SoundRoom", "The music room: the pet on the stage, a toy piano, four back
         obj("Top", (0, 0), [rect(1080, 220, pivot=[0, 0])], [home_button(call("SoundRoomManager.Close")), title("music_room", color="#FFFFFF"),
                                                              coins_box(call("SoundRoomManager.GoToShop"))]),
         obj("Balloons", (0, 0), [rect(1080, 1920, pivot=[0, 0])], balloons),
-        obj("CoinBalloon", (900, 330), [rect(150, 320), image("sound_balloon", "#FFC83D", raycastTarget=False), c("Animator", controller="coin_balloon"), c("Rig")], [
-            obj("Coin", (0, -40), [rect(70, 70), image("hud_coin", raycastTarget=False)]),
-            obj("Count", (0, 30), [rect(120, 60), text("10", 44, "#7A4B12")])]),
+        obj("CoinBalloon", (760, 400), [rect(150, 320), image("sound_balloon_gold", raycastTarget=False), c("Animator", controller="coin_balloon"), c("Rig")], [
+            obj("Coin", (0, -75), [rect(64, 64), image("hud_coin", raycastTarget=False)]),
+            obj("Count", (0, -15), [rect(120, 60), text("10", 46, "#7A4B12")])]),
         obj("Loops", (540, 1280), [rect(1000, 200)], loop_buttons),
         obj("Piano", (540, 1640), [rect(1080, 420), image(color="#E0527A", cornerRadius=30, raycastTarget=False)], keys),
         obj("SoundPanel", (540, 960), [rect(1080, 1920), image(color="#2B1E3699", raycastTarget=True)], [
@@ -506,7 +513,7 @@ write("SoundRoom", "The music room: the pet on the stage, a toy piano, four back
                 obj("Note", (0, -90), [rect(700, 200), text("", 46, "#5A3350", wrap=True), c("tx_LOC", STRING="sound_is_off")]),
                 button("TurnOn", (0, 150), 440, 130, "#7CCB5E", "turn_sound_on", [call("SoundRoomManager.TurnOnSound")], label_size=42)])], active=False),
         obj("Fingers", (0, 0), [rect(1080, 1920, pivot=[0, 0])], [
-            finger("Loops", (430, 1200)), finger("Piano", (420, 1560)), finger("Balloon", (900, 420))])])])
+            finger("Loops", (430, 1200)), finger("Piano", (420, 1560)), finger("Balloon", (850, 380), down=False)])])])
 
 # ----------------------------------------------------------------------------------------------
 # Animations.
@@ -514,7 +521,7 @@ def clip(name, length, tracks, loop=False, events=None):
     d = {"name": name, "length": length, "loop": loop, "tracks": tracks}
     if events: d["events"] = events
     return d
-DROP = -5.6  # how far the claw drops into the glass
+DROP = -4.3  # how far the claw drops into the glass
 write_json("content/anim/claw_machine.controller.json",
            'The claw machine: "Start" waits with the claw up and open; "Catch" drops the claw into the balls, closes its fingers and lifts it in 2 s.', {
     "name": "claw_machine",
