@@ -143,6 +143,10 @@ def poly(points, fill, outline=None):
 
 art("play_icon_home", "A little house: the way home.", [
     poly([[-40, -5], [0, -42], [40, -5]], "#FFFFFF"), rr(-30, -8, 60, 48, 6, "#FFFFFF"), rr(-10, 12, 20, 28, 4, "#FF9A3D")], box=[-50, -50, 100, 100])
+art("play_icon_playroom", "The home screen's way to the play room: a toy ball before a little door.", [
+    rr(-30, -44, 60, 80, [28, 28, 4, 4], "#FFFFFF"), circle(14, 0, 4, "#FF8FB4"),
+    circle(20, 26, 22, shade("#FFD166"), 4), {"type": "path", "d": [["M", -2, 26], ["Q", 20, 14, 42, 26], ["Q", 20, 38, -2, 26], ["Z"]], "fill": "#FFFFFFAA"}],
+    box=[-50, -50, 100, 100])
 art("play_potion", "The sleep potion: a round lilac bottle with a moon.", [
     ell(0, 130, 90, 14, "#00000022"),
     rr(-26, -140, 52, 60, 10, shade("#C9A27A"), 4),
