@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
@@ -43,9 +44,12 @@ std::array<int, prizedraw::kPets> pieceCounts() {
     return c;
 }
 
+// A choose button's colour: the tint of its button over a white face (the button keeps its
+// face's colour as it draws it pressed or released), else its picture's colour.
 void setColor(GameObject* o, const std::vector<Color>& colors, size_t index) {
     if (!o || index >= colors.size()) return;
-    if (auto* img = o->GetComponent<Image>()) img->color = colors[index];
+    if (auto* b = o->GetComponent<Button>()) b->normalColor = colors[index];
+    else if (auto* img = o->GetComponent<Image>()) img->color = colors[index];
 }
 }  // namespace
 
@@ -281,8 +285,7 @@ void CatchManager::SelectYourPet(int i) {
 
 void CatchManager::PetButtonIO(bool i) {
     if (!PetButton) return;
-    if (auto* img = PetButton->GetComponent<Image>()) img->raycastTarget = i;
-    if (auto* c = PetButton->GetComponent<Image>()) c->color.a = i ? 1.f : 0.5f;
+    if (auto* b = PetButton->GetComponent<Button>()) b->SetInteractable(i);
 }
 
 void CatchManager::GoToShop() { playscreen::openShop(*this, clickshop, "catchroom"); }

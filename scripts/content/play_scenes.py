@@ -388,10 +388,10 @@ def prize(k):
         inside = [obj("Nothing", (0, 0), [rect(300, 100)] + words("nothing_this_time", 44, "#5A3350"))]
     fields = {"anim": "."}
     if k == 0: fields["textx"] = ["./Inside/Amount"]
-    return obj(f"Ball{k}", (540, 900), [rect(400, 400), image(color="#FFFFFF00", cornerRadius=200), c("Animator", controller="prize_ball"), c("Rig"),
+    return obj(f"Ball{k}", (540, 900), [rect(400, 400), c("Animator", controller="prize_ball"), c("Rig"),
                                         c("BallClick", **fields)], [
         obj("Inside", (0, 0), [rect(400, 400)], inside, active=False),
-        obj("Shell", (0, 0), [rect(400, 400), image(f"catch_prize_shell_{k}", raycastTarget=False)])])
+        obj("Shell", (0, 0), [rect(400, 400), image(f"catch_prize_shell_{k}")])])
 templates = {f"Ball{k}": prize(k) for k in range(5)}
 def entry(n):
     body = COMPANIONS[n - 1][0]
@@ -408,7 +408,7 @@ def entry(n):
         obj("Pieces", (100, 20), [rect(420, 100)], slots + pieces),
         obj("Picture", (100, 20), [rect(120, 120), image("hud_star", raycastTarget=False)], active=False),
         button("MakeAlive", (230, 50), 300, 100, "#FF9A3D", "bring_to_life", [call("CatchManager.OpenPanel", n - 1)], label_size=36, active=False),
-        button("Choose", (230, 50), 300, 100, "#8FD3FF", None, [call("CatchManager.SelectYourPet", n)], active=False, children=[
+        button("Choose", (230, 50), 300, 100, "#FFFFFF", None, [call("CatchManager.SelectYourPet", n)], active=False, children=[
             obj("Select", (0, 0), [rect(280, 90)] + words("select", 40)),
             obj("Selected", (0, 0), [rect(280, 90)] + words("selected", 40), active=False)]),
         obj("Confirm", (0, 0), [rect(800, 270), image(color="#FFF3C4", cornerRadius=40)], [
