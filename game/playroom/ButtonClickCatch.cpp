@@ -56,6 +56,8 @@ void ButtonClickCatch::Ready() {
     CatchManager::EnterPlay = false;
     CatchManager* m = CatchManager::instance;
     if (m && m->PlayButton) m->PlayButton->SetActive(true);
+    // The glow of a paid game goes with it.
+    if (m && m->ClickPlayEffect) m->ClickPlayEffect->SetActive(false);
     if (coll) coll->setEnabled(true);
     click = false;
     if (anim) anim->CrossFadeInFixedTime("Start", 0.03f, 0, 0);

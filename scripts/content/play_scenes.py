@@ -162,8 +162,7 @@ art("catch_cabinet", "The claw machine: cabinet, marquee, glass and control desk
     ell(0, 640, 420, 40, "#00000022"),
     rr(-410, -600, 820, 1240, 60, shade("#FF8FB4"), 6),
     rr(-380, -580, 760, 120, 40, shade("#FFD166"), 5),
-    rr(-360, -440, 720, 800, 30, "#EAF7FF", 5),
-    rr(-360, -440, 720, 800, 30, {"linear": ["#FFFFFF55", "#BFE3FA33"], "angle": 90}),
+    rr(-360, -440, 720, 800, 30, {"linear": ["#F4FBFF", "#E2F1FA"], "angle": 90}, 5),
     rr(-360, 360, 720, 36, 10, "#C9E7F7"),
     rr(-380, 420, 760, 200, 40, shade("#E9759E"), 5),
     rr(260, 240, 90, 110, 16, "#BFE3FA", 4),
@@ -346,7 +345,7 @@ MX, MY = 0, 1.2
 GLASS_L, GLASS_R, GLASS_FLOOR, RAIL_Y = -3.55, 3.55, -2.38, 5.0
 PRICE_PLAY, PRICE_PET = 10, 300
 balls = []
-for i in range(16):
+for i in range(13):
     row, col = divmod(i, 6)
     x = -2.9 + col * 1.1 + (0.5 if row % 2 else 0)
     y = GLASS_FLOOR + 0.55 + row * 0.95
@@ -395,7 +394,7 @@ def prize(k):
 templates = {f"Ball{k}": prize(k) for k in range(5)}
 def entry(n):
     body = COMPANIONS[n - 1][0]
-    y = -300 + (n - 1) * 300
+    y = -240 + (n - 1) * 290
     pieces = [obj(f"Piece{j}", (-150 + j * 100, 0), [rect(84, 84), image("catch_piece", body, raycastTarget=False)], active=False) for j in range(4)]
     slots = [obj(f"Slot{j}", (-150 + j * 100, 0), [rect(84, 84), image("catch_piece", "#00000022", raycastTarget=False)]) for j in range(4)]
     return obj(f"Entry{n}", (0, y), [rect(800, 270), image(color="#FFFFFFCC", cornerRadius=40, raycastTarget=False),
@@ -406,7 +405,7 @@ def entry(n):
         obj("Icon", (-290, 0), [rect(180, 210), image(f"companion_{n}", raycastTarget=False)]),
         obj("Name", (50, -90), [rect(420, 70), text("", 44, "#5A3350"), c("tx_LOC", STRING=f"companion_{n}")]),
         obj("Pieces", (100, 20), [rect(420, 100)], slots + pieces),
-        obj("Picture", (100, 20), [rect(120, 120), image("hud_star", raycastTarget=False)], active=False),
+        obj("Picture", (-215, -75), [rect(90, 90), image("hud_star", raycastTarget=False)], active=False),
         button("MakeAlive", (230, 50), 300, 100, "#FF9A3D", "bring_to_life", [call("CatchManager.OpenPanel", n - 1)], label_size=36, active=False),
         button("Choose", (230, 50), 300, 100, "#FFFFFF", None, [call("CatchManager.SelectYourPet", n)], active=False, children=[
             obj("Select", (0, 0), [rect(280, 90)] + words("select", 40)),
@@ -560,7 +559,7 @@ write_json("content/anim/sound_dancer.controller.json",
         clip("stand", 3, {".y": [[0, 0], [1.5, 0.04, "smooth"], [3, 0, "smooth"]], ".rotation": [[0, 0], [3, 0]], ".scaleY": [[0, 1], [1.5, 1.015, "smooth"], [3, 1, "smooth"]]}, loop=True),
         clip("hop", 2 * beat, {".y": [[0, 0], [beat / 2, 0.7, "smooth"], [beat, 0, "smooth"], [1.5 * beat, 0.7, "smooth"], [2 * beat, 0, "smooth"]],
                                ".scaleY": [[0, 0.9], [beat / 2, 1.06, "smooth"], [beat, 0.9, "smooth"], [1.5 * beat, 1.06, "smooth"], [2 * beat, 0.9, "smooth"]],
-                               ".rotation": [[0, 0], [2 * beat, 0]]}, loop=True),
+                               ".rotation": [[0, 0], [beat / 2, 9, "smooth"], [beat, 0, "smooth"], [1.5 * beat, -9, "smooth"], [2 * beat, 0, "smooth"]]}, loop=True),
         clip("sway", 4 * beat, {".rotation": [[0, 0], [beat, 12, "smooth"], [2 * beat, 0, "smooth"], [3 * beat, -12, "smooth"], [4 * beat, 0, "smooth"]],
                                 ".x": [[0, 0], [beat, 0.5, "smooth"], [2 * beat, 0, "smooth"], [3 * beat, -0.5, "smooth"], [4 * beat, 0, "smooth"]],
                                 ".y": [[0, 0], [4 * beat, 0]]}, loop=True),
