@@ -312,13 +312,11 @@ def walls(prefix=""):
     names = ["topWall", "topWall2", "bottomWall", "bottomWall2", "leftWall", "leftWall2", "rightWall", "rightWall2"]
     return obj("Walls", (0, 0), [c("WallsSetup", mainCam="Main Camera", **{n: f"Walls/{n}" for n in names})],
                [obj(n, (0, 0), [c("Collider2D", size=[1, 1])]) for n in names])
-toys = [obj(f"Toy{i}", (-3.5 + i * 1.4, 2 + (i % 2) * 1.2), [
+toys = [obj(f"Toy{i}", (-3.5 + i * 1.4, -6.2 + (i % 2) * 0.8), [
     sprite(f"play_toy_ball_{i}", 6, i),
     c("Rigidbody2D", angularDamping=0.3), c("Collider2D", shape=1, radius=0.5, restitution=0.55, friction=0.3),
-    c("TouchArea", shape=1, radius=0.55, sortingOrder=2), c("SoftBounce", bob=0, squash=0.0, frequency=1)], scale=(0.9, 0.9))
+    c("TouchArea", shape=1, radius=0.55, sortingOrder=2), c("ToyKick")], scale=(0.9, 0.9))
     for i, col in enumerate(["#FF8FB4", "#8FD3FF", "#FFD166", "#7CCB5E", "#B79CFF", "#FF9A3D"])]
-for t in toys:  # the soft bounce is only for the hub's pictures
-    t["components"] = t["components"][:4]
 write("PlayRoom", "The play room: a door to the claw machine, a door to the music room, toys between the walls.", [
     camera("#FFE9A8"),
     obj("Room", (0, 0), [c("PlayRoomManager", SoundBG="Room", coinstext="Canvas/Top/Coins/Value", SleepPanel="Canvas/SleepPanel",
