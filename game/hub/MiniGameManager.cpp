@@ -1,9 +1,12 @@
 #include "game/hub/MiniGameManager.h"
 
 #include "engine/clock/SysString.h"
+#include "engine/core/FileNames.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
@@ -44,15 +47,26 @@ void MiniGameManager::OnEnable() {
 }
 
 void MiniGameManager::Update() {
+    if (loading_ && loading_->failed) {
+        log::warn("MiniGameManager.GoToGame: \"", loading_->sceneName, "\" could not be loaded; the hub stays");
+        loading_.reset();
+        leaving_ = false;
+        ShowLoading(false);
+    }
     if (engine().input().backPressed() && playscreen::onTop(*this)) Close();
 }
 
 void MiniGameManager::GoToGame(std::string Game) {
-    if (leaving_ || Game.empty()) return;
+    if (leaving_) return;
+    // The name becomes a file name under the content's scenes: only a bare name is looked up.
+    if (!isPlainFileName(Game)) {
+        log::warn("MiniGameManager.GoToGame: \"", Game, "\" is not a scene name");
+        return;
+    }
     leaving_ = true;
     gamesounds::click(kSoundClick);
     ShowLoading(true);
-    engine().scenes().LoadSceneAsync(Game, LoadMode::Single);
+    loading_ = engine().scenes().LoadSceneAsync(Game, LoadMode::Single);
 }
 
 void MiniGameManager::BuyPotion() {

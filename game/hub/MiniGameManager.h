@@ -5,14 +5,16 @@
 // Coins: `coins` is the hub's copy of "Coins"; the games read and write "Coins" themselves, so
 // starting one writes nothing. Going home writes "Coins" and the last-seen time "sysString"
 // together, so the house does not count the time spent here against the meters.
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
+struct AsyncOperation;
 class Text;
-}
+}  // namespace engine
 
 class MiniGameManager : public engine::Component {
 public:
@@ -45,4 +47,6 @@ public:
 
 private:
     bool leaving_ = false;
+    // The game being loaded: a scene that cannot be loaded gives the hub back to the player.
+    std::shared_ptr<engine::AsyncOperation> loading_;
 };
