@@ -486,8 +486,8 @@ loop_buttons = [obj(f"Loop{i}", (-330 + i * 220, 0), [c("Button", onClick=[call(
     obj("Label", (0, 56), [rect(180, 50)] + words(f"loop_{n}", 32, "#5A3350")),
     obj("Tick", (70, -60), [rect(64, 64), image("sound_tick", raycastTarget=False)], active=False)]) for i, n in enumerate(LOOPS)]
 balloon_colors = ["pink", "blue", "yellow", "green", "lilac"]
-balloons = [obj(f"Balloon{i}", (x, y), [rect(110, 240), image(f"sound_balloon_{col}", raycastTarget=False),
-                                         c("SoftBounce", bob=12, direction=[0, -1], squash=0.02, frequency=0.5 + 0.1 * i)], active=False)
+# The decorative balloons hang still: the stage already has the pet and the coin balloon moving.
+balloons = [obj(f"Balloon{i}", (x, y), [rect(110, 240), image(f"sound_balloon_{col}", raycastTarget=False)], active=False)
             for i, ((x, y), col) in enumerate(zip([(110, 520), (230, 430), (960, 470), (850, 560), (990, 700)], balloon_colors))]
 write("SoundRoom", "The music room: the pet on the stage, a toy piano, four backing loops and the coin balloon.", [
     camera("#2E2050"),
