@@ -8,6 +8,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr int kSoundClick = 0;
+}
+
 void GameScreen::Start() { engine().scenes().LoadScene(kFrameScene, LoadMode::Additive); }
 
 void GameScreen::Update() {
@@ -30,7 +34,7 @@ void GameScreen::Update() {
 void GameScreen::Back() {
     if (leaving_) return;
     leaving_ = true;
-    gamesounds::click(0);
+    gamesounds::click(kSoundClick);
     engine().scenes().LoadSceneAsync("MiniGames", LoadMode::Single);
 }
 

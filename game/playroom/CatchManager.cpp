@@ -31,6 +31,10 @@ namespace {
 constexpr int kSoundClick = 0;
 constexpr int kSoundConfirm = 1;
 constexpr int kSoundPanel = 3;
+constexpr int kSoundCoins = 5;
+constexpr int kSoundBall = 18;
+constexpr float kFollowUpCoins = 2.5f;  // a coins ball stays open longer: the coins fly
+constexpr float kFollowUpOther = 1.5f;
 constexpr float kPanelIconsDelay = 0.1f;
 constexpr float kFlyingCoinSeconds = 1.0f;
 
@@ -143,14 +147,14 @@ void CatchManager::StartRandomGetBall() {
 
 void CatchManager::BallOpened() {
     show(ClickBallEffect, true);
-    gamesounds::click(18);
-    float delay = 1.5f;
+    gamesounds::click(kSoundBall);
+    float delay = kFollowUpOther;
     if (count == prizedraw::Coins) {
         show(CoinTemplate, true);
         Invoke("HideFlyingCoin", kFlyingCoinSeconds);
-        gamesounds::click(5);
+        gamesounds::click(kSoundCoins);
         show(CoinGetEffect, true);
-        delay = 2.5f;
+        delay = kFollowUpCoins;
     }
     ShowCoins();
     if (inTutorial()) {

@@ -26,6 +26,8 @@ using playscreen::show;
 namespace {
 constexpr float kBalloonInterval = 0.2f;
 constexpr int kBigLayer = 2;
+constexpr int kSoundClick = 0;
+constexpr int kSoundCoins = 5;
 // Frame times do not add up to whole seconds exactly: a payout due at 10 s is not missed by a
 // rounding error of the sum.
 constexpr float kTimeSlack = 1e-3f;
@@ -157,7 +159,7 @@ void SoundRoomManager::Update() {
             PlayerPrefs::SetInt(keys::kCoins, coins);
             PlayerPrefs::Save();
             showCoins();
-            gamesounds::click(5);
+            gamesounds::click(kSoundCoins);
             if (firstVisit()) Tutorial(4);
         }
     }
@@ -186,7 +188,7 @@ void SoundRoomManager::Close() {
     leaving_ = true;
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
-    gamesounds::click(0);
+    gamesounds::click(kSoundClick);
     engine().scenes().LoadSceneAsync("PlayRoom", LoadMode::Single);
 }
 

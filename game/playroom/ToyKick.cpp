@@ -4,13 +4,17 @@
 #include "engine/scene/Engine.h"
 #include "game/core/GameSounds.h"
 
+namespace {
+constexpr int kSoundPop = 19;
+}
+
 void ToyKick::Kick() {
     auto* body = GetComponent<engine::Rigidbody2D>();
     if (!body) return;
     const float side = engine().random().range(-0.35f, 0.35f);
     body->AddImpulse({side * impulse, impulse});
     body->setAngularVelocity(engine().random().range(-360.f, 360.f));
-    gamesounds::click(19);
+    gamesounds::click(kSoundPop);
 }
 
 void ToyKick::Register(engine::ClassBuilder<ToyKick>& b) {
