@@ -433,7 +433,11 @@ write("CatchRoom", "The catch room: the claw machine, its lever and catch button
     canvas([
         obj("Top", (0, 0), [rect(1080, 220, pivot=[0, 0])], [home_button(call("CatchManager.Close")), title("claw_machine"),
                                                              coins_box(call("CatchManager.GoToShop"))]),
-        obj("PlayGlow", (540, 1700), [rect(600, 200), image(color="#FFF3C466", cornerRadius=100, raycastTarget=False)], active=False),
+        # The paid game's sparkle: little stars round the lever's knob while the game lasts.
+        obj("PlayGlow", (300, 1300), [rect(10, 10)], [
+            obj(f"Star{k}", (dx, dy), [rect(54, 54), image("hud_star", raycastTarget=False),
+                                        c("SoftBounce", bob=8, direction=[0, -1], squash=0.06, frequency=1.2 + 0.2 * k)])
+            for k, (dx, dy) in enumerate([(-100, 10), (100, -20), (90, 85)])], active=False),
         button("Play", (540, 1790), 420, 150, "#7CCB5E", None, [call("CatchManager.PlayIt")], children=[
             obj("Label", (-40, 0), [rect(220, 110)] + words("play", 56)),
             obj("Icon", (100, 0), [rect(70, 70), image("hud_coin", raycastTarget=False)]),
