@@ -51,6 +51,7 @@ Potion buyPotion(int& coins, int price) {
     int d = coins - price;
     if (d < 0) return Potion::TooFewCoins;
     coins = d;
+    auto purchase = PlayerPrefs::Batch();
     PlayerPrefs::SetFloat(keys::kSleep, kPotionSleep);
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();

@@ -252,11 +252,14 @@ void CatchManager::SetIsLive(int i) {
         return;
     }
     coins -= PriceOfPets;
-    // The price, the companion and the first-purchase flag in one commit.
-    PlayerPrefs::SetInt(keys::kCoins, coins);
-    PlayerPrefs::SetInt(keys::petLive(i), 1);
-    PlayerPrefs::SetInt(keys::kPetFirstBuy, 1);
-    PlayerPrefs::Save();
+    {
+        // The price, the companion and the first-purchase flag in one commit.
+        auto purchase = PlayerPrefs::Batch();
+        PlayerPrefs::SetInt(keys::kCoins, coins);
+        PlayerPrefs::SetInt(keys::petLive(i), 1);
+        PlayerPrefs::SetInt(keys::kPetFirstBuy, 1);
+        PlayerPrefs::Save();
+    }
     ShowCoins();
     if (static_cast<size_t>(i) <= CheckSelect.size() && CheckSelect[i - 1]) {
         show(CheckSelect[i - 1]->MakeAlive, false);
