@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/LayoutCheck.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 
@@ -28,6 +29,7 @@ public:
     };
 
 private:
+    int runLines(std::istream& in, const std::string& scriptName);
     // One line's words as a command reads them: its name, its arguments (unquoted, a script
     // error when missing) and a check that no more follow.
     struct Args {
@@ -37,7 +39,6 @@ private:
         void noMore(size_t n) const;
     };
     static const std::map<std::string, void (ScriptRunner::*)(const Args&), std::less<>>& commands();
-    int runLines(std::istream& in, const std::string& scriptName);
     void execute(const std::vector<std::string>& w);
     void commandClock(const Args& line);
     void commandStore(const Args& line);
@@ -50,6 +51,8 @@ private:
     void commandRelaunch(const Args& line);
     void commandCall(const Args& line);
     void commandTap(const Args& line);
+    void commandQuickTap(const Args& line);
+    void commandLayout(const Args& line);
     void commandTapAt(const Args& line);
     void commandPressAt(const Args& line);
     void commandMove(const Args& line);
@@ -69,6 +72,7 @@ private:
     void waitSeconds(double seconds);
     void pointerAt(int kind, Vec2 canvas);
     Vec2 centreOf(const std::string& path);
+    bool areaOf(class GameObject* o, Rect& out);
     Vec2 windowPoint(const std::string& x, const std::string& y);
     static bool namesClassMember(const std::string& word);
     class Component* componentOn(class GameObject* o, const std::string& cls);
@@ -80,6 +84,7 @@ private:
     bool failed_ = false;
     bool started_ = false;
     std::vector<std::string> rawWords_;
+    LayoutCheck layout_;  // the overlaps a script declared intended
 };
 
 }  // namespace engine

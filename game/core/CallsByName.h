@@ -39,10 +39,6 @@ struct OpName {
 // takes its rows out in one place.
 inline constexpr OpName kOutsideTheHouse[] = {
     // The coin counters of the screens the shop may lie over (ShopManager::RefreshAll).
-    {"MiniGameManager", "RefreshCoinDisplay", Reach::Class},
-    {"PlayRoomManager", "RefreshCoinDisplay", Reach::Class},
-    {"SoundRoomManager", "RefreshCoinDisplay", Reach::Class},
-    {"CatchManager", "RefreshCoinDisplay", Reach::Class},
     {"RabbitManager", "RefreshCoinDisplay", Reach::Class},
     {"DonutManager", "RefreshCoinDisplay", Reach::Class},
     {"FoodGameManager", "RefreshCoinDisplay", Reach::Class},
