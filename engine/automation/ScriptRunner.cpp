@@ -1,8 +1,8 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -192,7 +192,10 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
     } restore{previous};
     int status = runLines(in, name);
     if (status == 2) return status;
-    for (const std::string& u : unexpected) std::cerr << u << "\n  the game logged a missing name (declare it with `#! expect-error TEXT` if the script means it)\n";
+    for (const std::string& u : unexpected)
+        std::cerr
+            << u
+            << "\n  the game logged a missing name (declare it with `#! expect-error TEXT` if the script means it)\n";
     for (const Expected& e : expected)
         if (!e.seen) std::cerr << name << ":" << e.line << ": `#! expect-error " << e.text << "` was never logged\n";
     bool allSeen = std::all_of(expected.begin(), expected.end(), [](const Expected& e) { return e.seen; });
@@ -681,7 +684,8 @@ void ScriptRunner::commandCall(const Args& line) {
     std::string error;
     if (!Registry::global().findOp(cls, op, &error)) fail(error);
     std::vector<Value> args;
-    for (size_t i = first; i < line.w.size(); ++i) args.push_back(line.cmd == "native" ? Value(unquote(line.w[i])) : parseLiteral(line.w[i]));
+    for (size_t i = first; i < line.w.size(); ++i)
+        args.push_back(line.cmd == "native" ? Value(unquote(line.w[i])) : parseLiteral(line.w[i]));
     Component* target = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
     if (!target) fail(on ? "object \"" + on->path() + "\" carries no " + cls : "no live instance of " + cls);
     // A native message goes through the inbox when the game has one, so it reaches the
@@ -843,7 +847,8 @@ void ScriptRunner::commandExpect(const Args& line) {
         ok = op == "==" ? eq : !eq;
     } else {
         // Non-numbers compare as equal or not; strings also order.
-        bool eq = sameValue(v, want, tol) || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());
+        bool eq =
+            sameValue(v, want, tol) || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());
         if (op == "==") ok = eq;
         else if (op == "!=") ok = !eq;
         else if (v.type() == ValueType::String && want.type() == ValueType::String) {
@@ -886,6 +891,5 @@ void ScriptRunner::commandWhere(const Args& line) {
     nlohmann::ordered_json j = {{"line", line_}, {"where", cls}, {"value", Value(paths).toJson()}};
     out_ << dumpJson(j) << std::endl;
 }
-
 
 }  // namespace engine

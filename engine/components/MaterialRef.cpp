@@ -5,8 +5,14 @@
 namespace engine {
 
 bool FieldCodec<MaterialRef>::read(const nlohmann::json& j, MaterialRef& out, FieldContext& ctx) {
-    if (j.is_null()) { out = {}; return true; }
-    if (!j.is_string()) { ctx.error = "expected \"object path#material number\""; return false; }
+    if (j.is_null()) {
+        out = {};
+        return true;
+    }
+    if (!j.is_string()) {
+        ctx.error = "expected \"object path#material number\"";
+        return false;
+    }
     std::string s = j.get<std::string>();
     MaterialRef r;
     if (auto hash = s.rfind('#'); hash != std::string::npos) {

@@ -42,26 +42,41 @@ bool parseColor(const nlohmann::json& j, Color& out) {
 }
 
 bool FieldCodec<bool>::read(const nlohmann::json& j, bool& out, FieldContext& ctx) {
-    if (j.is_boolean()) { out = j.get<bool>(); return true; }
-    if (j.is_number_integer()) { out = j.get<int>() != 0; return true; }
+    if (j.is_boolean()) {
+        out = j.get<bool>();
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = j.get<int>() != 0;
+        return true;
+    }
     ctx.error = "expected a bool";
     return false;
 }
 
 bool FieldCodec<int>::read(const nlohmann::json& j, int& out, FieldContext& ctx) {
-    if (j.is_number_integer()) { out = j.get<int>(); return true; }
+    if (j.is_number_integer()) {
+        out = j.get<int>();
+        return true;
+    }
     ctx.error = "expected an integer";
     return false;
 }
 
 bool FieldCodec<float>::read(const nlohmann::json& j, float& out, FieldContext& ctx) {
-    if (j.is_number()) { out = j.get<float>(); return true; }
+    if (j.is_number()) {
+        out = j.get<float>();
+        return true;
+    }
     ctx.error = "expected a number";
     return false;
 }
 
 bool FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, FieldContext& ctx) {
-    if (j.is_string()) { out = j.get<std::string>(); return true; }
+    if (j.is_string()) {
+        out = j.get<std::string>();
+        return true;
+    }
     ctx.error = "expected a string";
     return false;
 }
@@ -91,8 +106,14 @@ bool FieldCodec<Color>::read(const nlohmann::json& j, Color& out, FieldContext& 
 }
 
 bool FieldCodec<GameObject*>::read(const nlohmann::json& j, GameObject*& out, FieldContext& ctx) {
-    if (j.is_null()) { out = nullptr; return true; }
-    if (!j.is_string()) { ctx.error = "expected an object path"; return false; }
+    if (j.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!j.is_string()) {
+        ctx.error = "expected an object path";
+        return false;
+    }
     out = ctx.resolveObject(j.get<std::string>());
     return out != nullptr;
 }

@@ -150,7 +150,10 @@ template <typename T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<C
 template <typename T> struct FieldCodec<AssetRef<T>> {
     static const char* typeName() { return "asset"; }
     static bool read(const nlohmann::json& j, AssetRef<T>& out, FieldContext& ctx) {
-        if (jsonIsNull(j)) { out = {}; return true; }
+        if (jsonIsNull(j)) {
+            out = {};
+            return true;
+        }
         if (!jsonString(j, out.name, ctx, "expected an asset name")) return false;
         if (!AssetResolver<T>::resolve) { ctx.error = "no library for this asset type is loaded"; return false; }
         out.asset = AssetResolver<T>::resolve(out.name);

@@ -1,11 +1,11 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <cstring>
-#include <map>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -81,8 +81,10 @@ struct Includes {
                     errors.push_back(file.string() + ": " + path + ".include: \"" + rel.string() +
                                      "\" is not a file inside the scenes folder");
                     def.erase("include");
-                } else if (std::find(chain.begin(), chain.end(), target) != chain.end() || chain.size() > kMaxIncludeDepth) {
-                    errors.push_back(file.string() + ": " + path + ".include: \"" + rel.string() + "\" includes itself");
+                } else if (std::find(chain.begin(), chain.end(), target) != chain.end() ||
+                           chain.size() > kMaxIncludeDepth) {
+                    errors.push_back(file.string() + ": " + path + ".include: \"" + rel.string() +
+                                     "\" includes itself");
                     def.erase("include");
                 } else if (!readJsonFile(target, part, errors)) {
                     def.erase("include");
@@ -110,7 +112,8 @@ struct Includes {
         if (!doc.is_object()) return;
         chain.push_back(file.lexically_normal());
         if (auto objs = doc.find("objects"); objs != doc.end() && objs->is_array())
-            for (size_t i = 0; i < objs->size(); ++i) expandObject((*objs)[i], file, "objects[" + std::to_string(i) + "]");
+            for (size_t i = 0; i < objs->size(); ++i)
+                expandObject((*objs)[i], file, "objects[" + std::to_string(i) + "]");
         if (auto t = doc.find("templates"); t != doc.end() && t->is_object())
             for (auto& [name, def] : t->items()) expandObject(def, file, "templates." + name);
         chain.pop_back();
@@ -145,7 +148,8 @@ public:
             i = end;
         }
         ws();
-        return 1 + static_cast<int>(std::count(t_.begin(), t_.begin() + static_cast<long>(std::min(p_, t_.size())), '\n'));
+        return 1 +
+               static_cast<int>(std::count(t_.begin(), t_.begin() + static_cast<long>(std::min(p_, t_.size())), '\n'));
     }
 
 private:
@@ -276,7 +280,8 @@ struct SceneLoader::Builder {
             }
         const int line = lineOfPath(where, inFile);
         errors.push_back(where + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " +
-                         (names.empty() ? std::string() : names + ": ") + (inFile.empty() ? path : inFile) + ": " + msg);
+                         (names.empty() ? std::string() : names + ": ") + (inFile.empty() ? path : inFile) + ": " +
+                         msg);
     }
     // "a.b[1]" starts "a.b[1].c" and "a.b[1][2]", not "a.b[10]".
     static bool startsPath(const std::string& path, const std::string& prefix) {
@@ -319,7 +324,8 @@ struct SceneLoader::Builder {
         // A property of the wrong type is reported and keeps its default: the object is still
         // built, so paths below it and references to it resolve.
         std::string name = "GameObject";
-        if (auto part = def.find(kPartKey); part != def.end() && part->is_string()) partAt[path] = part->get<std::string>();
+        if (auto part = def.find(kPartKey); part != def.end() && part->is_string())
+            partAt[path] = part->get<std::string>();
         read(def, "name", name, path);
         namesAt[path] = parent ? parent->path() + "/" + name : name;
         auto o = std::make_unique<GameObject>(name);

@@ -26,7 +26,8 @@ using namespace engine;
 namespace {
 constexpr int kBathPlacement = 6;      // the pet's placement in the tub
 // Interface and music numbers.
-constexpr UiSound kSoundEnter = UiSound::Confirm, kSoundPanelOpen = UiSound::OpenPanel, kSoundPanelClose = UiSound::Coins;
+constexpr UiSound kSoundEnter = UiSound::Confirm, kSoundPanelOpen = UiSound::OpenPanel,
+                  kSoundPanelClose = UiSound::Coins;
 constexpr int kMusicBath = 0;
 constexpr int kTutorialStepBathClosed = 6;
 

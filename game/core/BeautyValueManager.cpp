@@ -20,9 +20,7 @@ void BeautyValueManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BeautyValueManager::Start() {
-    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0);
-}
+void BeautyValueManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0); }
 
 void BeautyValueManager::RefreshCalculate(float seconds) {
     value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0);

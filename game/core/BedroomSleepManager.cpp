@@ -20,9 +20,7 @@ void BedroomSleepManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BedroomSleepManager::Start() {
-    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kSleep, 50);
-}
+void BedroomSleepManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kSleep, 50); }
 
 void BedroomSleepManager::RefreshCalculate(float seconds) {
     value -= RemovePerSec * seconds;

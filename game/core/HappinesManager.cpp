@@ -21,9 +21,7 @@ void HappinesManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void HappinesManager::Start() {
-    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kHappy, 0);
-}
+void HappinesManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kHappy, 0); }
 
 void HappinesManager::RefreshCalculate(float seconds) {
     value -= RemovePerSec * seconds;

@@ -20,9 +20,7 @@ void KitchenHangryManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void KitchenHangryManager::Start() {
-    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kKitchen, 0);
-}
+void KitchenHangryManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kKitchen, 0); }
 
 void KitchenHangryManager::RefreshCalculate(float seconds) {
     value -= RemovePerSec * seconds;

@@ -11,7 +11,6 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Text.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"

@@ -24,9 +24,7 @@ void WcValueManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void WcValueManager::Start() {
-    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kWc, 0);
-}
+void WcValueManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kWc, 0); }
 
 void WcValueManager::RefreshCalculate(float seconds) {
     value -= RemovePerSec * seconds;

@@ -9,17 +9,17 @@
 #include "engine/scene/FieldCodec.h"
 
 struct Elements {
-    bool coin = true;                  // no operation reads it
-    bool watchvideo = false;           // offered for a rewarded video instead of coins
-    std::string nameofElement;         // shown under the catalogue
-    int price = 0;                     // coins
-    int tempprice = 0;                 // no operation reads it
-    int buyedObject = 0;               // 1 owned, 0 not owned; other values leave the action button alone
-    engine::ObjectTemplate Template;   // placed on the anchor (furniture, hats, glasses, special outfits)
-    std::string ImgOfObject;           // no operation reads it
+    bool coin = true;                               // no operation reads it
+    bool watchvideo = false;                        // offered for a rewarded video instead of coins
+    std::string nameofElement;                      // shown under the catalogue
+    int price = 0;                                  // coins
+    int tempprice = 0;                              // no operation reads it
+    int buyedObject = 0;                            // 1 owned, 0 not owned; other values leave the action button alone
+    engine::ObjectTemplate Template;                // placed on the anchor (furniture, hats, glasses, special outfits)
+    std::string ImgOfObject;                        // no operation reads it
     std::vector<engine::MaterialRef> MatForObject;  // receive this item's textures (eyes, fur, face make-up)
-    std::vector<std::string> AllTex;   // textures: decal sprite or pattern names, by category
-    bool Hue = false;                  // can be tinted with the hue slider
+    std::vector<std::string> AllTex;                // textures: decal sprite or pattern names, by category
+    bool Hue = false;                               // can be tinted with the hue slider
 };
 
 template <> struct engine::FieldCodec<Elements> {

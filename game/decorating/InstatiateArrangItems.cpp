@@ -222,7 +222,9 @@ void InstatiateArrangItems::applyHue(float hue) {
 void InstatiateArrangItems::HueGet() {
     float h = PlayerPrefs::GetFloat(key() + std::string(keys::kHueSuffix), 0);
     if (!std::isfinite(h)) {
-        if (!warnedHue_) log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored hue \"", key(), "HUE\" is not a number; 0 is used");
+        if (!warnedHue_)
+            log::warn("InstatiateArrangItems ", gameObject()->path(), ": stored hue \"", key(),
+                      "HUE\" is not a number; 0 is used");
         warnedHue_ = true;
         h = 0;
     }
@@ -246,7 +248,8 @@ void InstatiateArrangItems::HueSet() {
 void InstatiateArrangItems::Update() {
     ArrangManager* a = arrang();
     if (!a || SelectedClas != NameSwitch || !a->SliderHue) return;
-    if (!a->CaseCanvas || !a->CaseCanvas->activeInHierarchy() || !a->SliderHue->gameObject()->activeInHierarchy()) return;
+    if (!a->CaseCanvas || !a->CaseCanvas->activeInHierarchy() || !a->SliderHue->gameObject()->activeInHierarchy())
+        return;
     // Only the category of the room on screen follows the slider: rooms share category names.
     if (Room != RoomManager::RoomCount || !inMain(gameObject())) return;
     const Elements* e = shown();

@@ -21,23 +21,23 @@
 class InstatiateArrangItems : public engine::Component {
 public:
     static inline InstatiateArrangItems* instance = nullptr;  // the first category created
-    static inline bool ISSPECIAL = false;   // mirrors "ISSPECIAL": a special outfit is worn
+    static inline bool ISSPECIAL = false;                     // mirrors "ISSPECIAL": a special outfit is worn
     static void setISSPECIAL(bool v) { ISSPECIAL = v; }
-    static inline int countItemFur = 0;     // never read
-    static inline std::string SelectedClas; // category chosen last in the arrangement mode
+    static inline int countItemFur = 0;      // never read
+    static inline std::string SelectedClas;  // category chosen last in the arrangement mode
     static void setSelectedClas(std::string_view v) { SelectedClas = std::string(v); }
 
-    std::vector<Elements> arrangmentObjects;  // the items; item 0 is the default
-    std::string NameSwitch;                   // category name ("wall", "bed", "hats"...)
-    int countitem = 0;                        // index of the item shown (browsed or selected)
-    int Room = 0;                             // room index 0–3, or 5 for the wardrobe
-    engine::GameObject* item = nullptr;       // the placed instance of the shown item's template
-    engine::GameObject* Anchor = nullptr;     // where templates are placed (null: this object)
-    engine::GameObject* AnchorBig = nullptr;  // the same place on the grown-up pet (may be null)
+    std::vector<Elements> arrangmentObjects;     // the items; item 0 is the default
+    std::string NameSwitch;                      // category name ("wall", "bed", "hats"...)
+    int countitem = 0;                           // index of the item shown (browsed or selected)
+    int Room = 0;                                // room index 0–3, or 5 for the wardrobe
+    engine::GameObject* item = nullptr;          // the placed instance of the shown item's template
+    engine::GameObject* Anchor = nullptr;        // where templates are placed (null: this object)
+    engine::GameObject* AnchorBig = nullptr;     // the same place on the grown-up pet (may be null)
     std::vector<engine::MaterialRef> HueIfHave;  // tinted by the hue; empty: no hue
-    float ValueOfHue = 0;                     // degrees of hue rotation
-    std::vector<float> Values{0, 0, 0, 0};    // (ValueOfHue, 0, 0, 0), the shader vector form
-    int TempSave = 0;                         // stored selection read before the last direct selection
+    float ValueOfHue = 0;                        // degrees of hue rotation
+    std::vector<float> Values{0, 0, 0, 0};       // (ValueOfHue, 0, 0, 0), the shader vector form
+    int TempSave = 0;                            // stored selection read before the last direct selection
 
     void SetDefault();
     void SetDefaultDirect(int b);

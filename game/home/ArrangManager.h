@@ -25,7 +25,8 @@ class InstatiateArrangItems;
 class ArrangManager : public engine::Component {
 public:
     static inline ArrangManager* instance = nullptr;
-    static inline bool& ISTUTORIAL = HouseState::tutorial;  // the first-launch tutorial runs; written only by setTutorial
+    static inline bool& ISTUTORIAL =
+        HouseState::tutorial;                // the first-launch tutorial runs; written only by setTutorial
     static inline float timetoreset = 0;     // seconds since the value labels were shown
     static void setTimetoreset(float v) { timetoreset = v; }
     static inline bool IsPlayInside = false; // the HUD case is folded in ("Inside")

@@ -16,7 +16,6 @@
 #include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
-#include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/makeup/MakeUpManager.h"
@@ -167,7 +166,8 @@ void ArrangManager::ExitClothRoom() {
     TurnClothButton(true);
     show(HUD, true);
     CheckDefaultAsset();
-    if (CharacterManager* pet = CharacterManager::instance) pet->setLayerWeight(CharacterManager::PetLayer::Overlay1, 0);
+    if (CharacterManager* pet = CharacterManager::instance)
+        pet->setLayerWeight(CharacterManager::PetLayer::Overlay1, 0);
     HueSet();
     ResetArrangmentButtons();
 }

@@ -21,7 +21,8 @@ public:
     static inline int& RoomCount = HouseState::room;  // written only by setRoomCount
     static inline bool firstloading = true;     // until the first room entry of the process
     static inline std::string App;              // "Maple" or "Juno": the last promoted app
-    static inline bool& isintoilet = HouseState::inToilet;  // the automatic toilet visit runs; written only by setInToilet
+    static inline bool& isintoilet =
+        HouseState::inToilet;  // the automatic toilet visit runs; written only by setInToilet
     static inline bool& isinbathorsink = HouseState::inBathOrSink;  // the shower or sink refills the toilet meter
     static void setIsinbathorsink(bool v) { isinbathorsink = v; }
 

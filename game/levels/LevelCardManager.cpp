@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kCoinRoom = 5;
 constexpr int kFoodRoom = 6;
-constexpr int kWardrobe = 4;          // the wheel's wardrobe, the house's room 5
-constexpr int kNoSetItAtLevel = 5;    // the level whose wheel offers no "use it now" in the panel
-constexpr int kFirstPotion = 54;      // the potions a coin segment's "use it now" may add
+constexpr int kWardrobe = 4;        // the wheel's wardrobe, the house's room 5
+constexpr int kNoSetItAtLevel = 5;  // the level whose wheel offers no "use it now" in the panel
+constexpr int kFirstPotion = 54;    // the potions a coin segment's "use it now" may add
 constexpr int kPotionsAfterLast = 57;
 
 void show(GameObject* o, bool on) {

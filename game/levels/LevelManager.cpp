@@ -135,7 +135,8 @@ Sequence LevelManager::BirthDay() {
     // 2. The banner announces the level about to be reached.
     show(LevelUpPanel, true);
     gamesounds::click(kLevelUpFanfare);
-    if (levelUPleveltext) levelUPleveltext->text = std::to_string(saturatingAdd(PlayerPrefs::GetInt(keys::kLevel, 1), 1));
+    if (levelUPleveltext)
+        levelUPleveltext->text = std::to_string(saturatingAdd(PlayerPrefs::GetInt(keys::kLevel, 1), 1));
     co_await WaitForSeconds(1.2);
     // 3. The birthday set takes the living room's place.
     show(BirthDayRoom, true);
@@ -180,7 +181,7 @@ void LevelManager::LevelUp() {
     PlayerPrefs::SetFloat(keys::kXplvl, 0);
     addit = true;
     PlayerPrefs::SetInt(keys::kGiftCards, 1);
-    PlayerPrefs::SetInt(keys::kLevelUpPending, 0);  // the level owed is counted
+    PlayerPrefs::SetInt(keys::kLevelUpPending, 0);     // the level owed is counted
     PlayerPrefs::SetInt(keys::kCardsOwed, kAllCards);  // and its three cards are owed with it
     // 4. The HUD shows the stored level, read back after step 2 so the two cannot differ; one
     // flush covers steps 2 to 4.

@@ -26,20 +26,20 @@ class Text;
 class LevelManager : public engine::Component {
 public:
     static inline LevelManager* instance = nullptr;
-    static inline int LevelCurrect = 1;  // the level shown, 1 or more
-    static inline float xp = 0;          // toward the next level; due at 100, not clamped
-    static inline bool canDelay = false; // the reward cards ask the catalogue to wait 0.15 s
+    static inline int LevelCurrect = 1;   // the level shown, 1 or more
+    static inline float xp = 0;           // toward the next level; due at 100, not clamped
+    static inline bool canDelay = false;  // the reward cards ask the catalogue to wait 0.15 s
     static void setCanDelay(bool v) { canDelay = v; }
     static constexpr int kBirthdayMusic = 4;  // scene music of the party, until it is closed
 
     engine::Text* LevelText = nullptr;
-    engine::Image* LevelDisplay = nullptr;         // fill = xp / 100, eased up
-    engine::GameObject* BirthDayRoom = nullptr;    // the birthday set inside the house
-    engine::GameObject* GrowUpRoom = nullptr;      // the growing-up set (sparkles, banner)
-    engine::GameObject* LevelUpPanel = nullptr;    // the level-up banner
-    engine::Text* levelUPleveltext = nullptr;      // the banner's level number
-    engine::GameObject* LevelPanel = nullptr;      // the reward-card panel
-    std::vector<engine::GameObject*> cards;        // the panel's three cards, in order
+    engine::Image* LevelDisplay = nullptr;       // fill = xp / 100, eased up
+    engine::GameObject* BirthDayRoom = nullptr;  // the birthday set inside the house
+    engine::GameObject* GrowUpRoom = nullptr;    // the growing-up set (sparkles, banner)
+    engine::GameObject* LevelUpPanel = nullptr;  // the level-up banner
+    engine::Text* levelUPleveltext = nullptr;    // the banner's level number
+    engine::GameObject* LevelPanel = nullptr;    // the reward-card panel
+    std::vector<engine::GameObject*> cards;      // the panel's three cards, in order
     engine::GameObject* CardParticleClose = nullptr;
     engine::GameObject* CloseLevelUpButton = nullptr;
     engine::GameObject* CardCoinParticle = nullptr;
@@ -51,25 +51,25 @@ public:
     // The reward cards (game/levels/LevelManagerCards.cpp): card 1 coins, card 2 foods, card 3
     // the prize wheel; and the living room's copy of the wheel and its card.
     std::vector<engine::AnimatorComponent*> cardanimator;  // the three cards' animators ("Rotate")
-    engine::Text* HowMuchCoins = nullptr;          // card 1: the coins paid
-    engine::GameObject* DoubleItButton = nullptr;  // card 1: double them for a video
-    engine::GameObject* CardParticle = nullptr;    // the burst of a turned card
-    engine::ObjectTemplate FoodImg;                // card 2: a small food picture, copied per food
-    engine::GameObject* FoodCase = nullptr;        // card 2: the holder of those copies
-    engine::GameObject* Roulette = nullptr;        // card 3: the panel's prize wheel
-    engine::GameObject* DoubleAsset = nullptr;     // card 3: "you own them all" mark
-    engine::GameObject* SetIt = nullptr;           // card 3: "use it now"
-    engine::Image* imgforLivingCard = nullptr;     // the living-room card's prize picture
-    engine::Text* CoinValueCardLiving = nullptr;   // its coin text
+    engine::Text* HowMuchCoins = nullptr;                  // card 1: the coins paid
+    engine::GameObject* DoubleItButton = nullptr;          // card 1: double them for a video
+    engine::GameObject* CardParticle = nullptr;            // the burst of a turned card
+    engine::ObjectTemplate FoodImg;                        // card 2: a small food picture, copied per food
+    engine::GameObject* FoodCase = nullptr;                // card 2: the holder of those copies
+    engine::GameObject* Roulette = nullptr;                // card 3: the panel's prize wheel
+    engine::GameObject* DoubleAsset = nullptr;             // card 3: "you own them all" mark
+    engine::GameObject* SetIt = nullptr;                   // card 3: "use it now"
+    engine::Image* imgforLivingCard = nullptr;             // the living-room card's prize picture
+    engine::Text* CoinValueCardLiving = nullptr;           // its coin text
     engine::GameObject* CoinCollectEffect = nullptr;
     engine::GameObject* DoubleAsset2 = nullptr;
     engine::GameObject* SetIt2 = nullptr;
-    std::string CoinImg;                           // the coin picture of a coin prize
-    int newvalue = 0;                              // card 1's roll, 5–14 (paid ×10)
-    bool addit = false;                     // xp changed; the bar animates
-    int LevelToGrow = 5;                    // the level at which the pet grows up
-    int giftCards = 0;                      // level-ups in this run of the scene
-    bool clickmap = false;                  // the map was opened less than 0.5 s ago
+    std::string CoinImg;    // the coin picture of a coin prize
+    int newvalue = 0;       // card 1's roll, 5–14 (paid ×10)
+    bool addit = false;     // xp changed; the bar animates
+    int LevelToGrow = 5;    // the level at which the pet grows up
+    int giftCards = 0;      // level-ups in this run of the scene
+    bool clickmap = false;  // the map was opened less than 0.5 s ago
 
     void AdXp(float value);
     void LevelUp();
@@ -116,8 +116,8 @@ private:
     void burst();
     void flash(engine::GameObject* effect);  // hides a shown effect after a moment
     void resetCards();
-    static void markPaid(int card);  // clears the card's bit, unflushed: its payout's flush commits it
-    void showOwedCards(int owed);   // the panel again after a restart, on the first owed card
+    static void markPaid(int card);            // clears the card's bit, unflushed: its payout's flush commits it
+    void showOwedCards(int owed);              // the panel again after a restart, on the first owed card
     bool flipped_[3] = {false, false, false};  // each card turns once per level-up
     engine::Sequence ClearFoodPictures();
     engine::Sequence ShowLivingCard();

@@ -60,7 +60,8 @@ void interstitialAfterCollect() {
 }
 
 LevelCardManager* prizes() {
-    if (!LevelCardManager::instance) log::warn("LevelManager: no LevelCardManager in the house; the prize is not given");
+    if (!LevelCardManager::instance)
+        log::warn("LevelManager: no LevelCardManager in the house; the prize is not given");
     return LevelCardManager::instance;
 }
 
@@ -178,7 +179,8 @@ void LevelManager::FlipCard2() {
         // One food in the middle of the card, two side by side.
         if (picture) picture->transform.position.x = count == 1 ? 0.f : (k == 0 ? -kFoodSpacing : kFoodSpacing);
         Image* img = picture ? picture->GetComponent<Image>() : nullptr;
-        if (img && pantry && food < static_cast<int>(pantry->FoodList.size())) img->sprite = pantry->FoodList[food].SpiteOfFood;
+        if (img && pantry && food < static_cast<int>(pantry->FoodList.size()))
+            img->sprite = pantry->FoodList[food].SpiteOfFood;
     }
     PlayerPrefs::Save();
     gamesounds::click(kCardTurn);
@@ -237,7 +239,8 @@ void LevelManager::GetAsset() {
 void LevelManager::GetAssetLivingRoullete() {
     show(DoubleAsset2, false);
     show(SetIt2, false);
-    if (LevelCardManager* p = prizes()) p->AddCurrectLevelAsset(DragBall::AssetRoom, DragBall::RoomSelect, DragBall::value);
+    if (LevelCardManager* p = prizes())
+        p->AddCurrectLevelAsset(DragBall::AssetRoom, DragBall::RoomSelect, DragBall::value);
     show(LivingRoullete, false);
     StartSequence(ShowLivingCard());
     gamesounds::click(kWheelPrize);
@@ -261,14 +264,16 @@ void LevelManager::CollectIt() {
     canDelay = DragBall::AssetRoom == kWardrobeClothes && DragBall::RoomSelect == kWardrobe;
     RouletteOpen(false);
     CloseLevelUp();
-    if (LevelCardManager* p = prizes()) p->AddCurrectLevelAssetAndSet(DragBall::AssetRoom, DragBall::RoomSelect, DragBall::value);
+    if (LevelCardManager* p = prizes())
+        p->AddCurrectLevelAssetAndSet(DragBall::AssetRoom, DragBall::RoomSelect, DragBall::value);
     interstitialAfterCollect();
 }
 
 void LevelManager::CollectLiving() {
     show(LivingRoullete, false);
     show(CardLiving, false);
-    if (LevelCardManager* p = prizes()) p->AddCurrectLevelAssetAndSet(DragBall::AssetRoom, DragBall::RoomSelect, DragBall::value);
+    if (LevelCardManager* p = prizes())
+        p->AddCurrectLevelAssetAndSet(DragBall::AssetRoom, DragBall::RoomSelect, DragBall::value);
     interstitialAfterCollect();
 }
 

@@ -34,8 +34,8 @@ void LevelSceneManager::Start() {
         return;
     }
     if (Levelcurrect > count || Levelcurrect < 1)
-        log::warn("LevelSceneManager: level ", Levelcurrect, " is outside the map's ", count, " markers; showing marker ",
-                  current + 1);
+        log::warn("LevelSceneManager: level ", Levelcurrect, " is outside the map's ", count,
+                  " markers; showing marker ", current + 1);
     auto picture = [&](int i, size_t which) {
         if (which >= ImageForLevel.size() || !levels[i]) return;
         if (Image* img = levels[i]->GetComponent<Image>()) img->sprite = ImageForLevel[which];

@@ -20,9 +20,8 @@
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
-#include "game/shop/CoinCounters.h"
-#include "game/shop/PromotionMenager.h"
 #include "game/services/StoredRange.h"
+#include "game/shop/CoinCounters.h"
 #include "game/shop/PromotionMenager.h"
 
 using namespace engine;

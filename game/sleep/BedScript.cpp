@@ -7,7 +7,8 @@
 void BedScript::Click() {
     ArrangManager* arrang = ArrangManager::instance;
     if (!arrang || ArrangManager::CheckPanels()) return;
-    if (arrang->BedRoomSwitch.size() > 1 && arrang->BedRoomSwitch[1] && arrang->BedRoomSwitch[1]->activeInHierarchy()) return;
+    if (arrang->BedRoomSwitch.size() > 1 && arrang->BedRoomSwitch[1] && arrang->BedRoomSwitch[1]->activeInHierarchy())
+        return;
     arrang->SwitchBedroom(true);
     if (ArrangManager::ISTUTORIAL)
         if (auto* tutorial = engine::FirstInstance<TutorialManager>(engine())) tutorial->Step(9);

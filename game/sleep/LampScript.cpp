@@ -14,14 +14,16 @@ using namespace engine;
 
 void LampScript::Start() {
     bool awake = !CharacterManager::Issleeping;
-    if (ArrangManager::instance && ArrangManager::instance->OnOffLamp) ArrangManager::instance->OnOffLamp->SetActive(awake);
+    if (ArrangManager::instance && ArrangManager::instance->OnOffLamp)
+        ArrangManager::instance->OnOffLamp->SetActive(awake);
     if (LampImage) LampImage->SetActive(awake);
 }
 
 void LampScript::Click() {
     ArrangManager* arrang = ArrangManager::instance;
     if (!arrang || ArrangManager::CheckPanels()) return;
-    bool closeUp = arrang->BedRoomSwitch.size() > 1 && arrang->BedRoomSwitch[1] && arrang->BedRoomSwitch[1]->activeInHierarchy();
+    bool closeUp =
+        arrang->BedRoomSwitch.size() > 1 && arrang->BedRoomSwitch[1] && arrang->BedRoomSwitch[1]->activeInHierarchy();
     if (!closeUp) return;
     CharacterManager* pet = CharacterManager::instance;
     auto lit = [&](bool on) {

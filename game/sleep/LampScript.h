@@ -6,7 +6,7 @@
 class LampScript : public engine::Component {
 public:
     static inline LampScript* instance = nullptr;  // kept for the scene's references; never set
-    engine::GameObject* LampImage = nullptr;        // the lamp's lit picture
+    engine::GameObject* LampImage = nullptr;       // the lamp's lit picture
 
     void Click();
     void Start() override;

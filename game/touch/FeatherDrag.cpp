@@ -77,7 +77,8 @@ void FeatherDrag::OnTouchUp(const Touch&) {
     bool wasHeld = held_;
     held_ = false;
     if (wasHeld) canback = true;
-    if (!CharacterManager::Issleeping && pettouch::baseState() == "Tickling_Iddle") pettouch::play("Tickling_End", 0.05f);
+    if (!CharacterManager::Issleeping && pettouch::baseState() == "Tickling_Iddle")
+        pettouch::play("Tickling_End", 0.05f);
     setPictureOrder(0);
 }
 
@@ -91,9 +92,10 @@ bool FeatherDrag::overlapsStomach() const {
         if (o->name != "Stomach-Collider" || !area->isActiveAndEnabled() || !o->activeInHierarchy()) continue;
         Rect belly;
         if (!area->canvasBounds(belly)) continue;
-        bool meets = area->shape == TouchArea::Circle
-                         ? rectMeetsCircle(mine, {belly.x + belly.w / 2, belly.y + belly.h / 2}, std::min(belly.w, belly.h) / 2)
-                         : rectsMeet(mine, belly);
+        bool meets =
+            area->shape == TouchArea::Circle
+                ? rectMeetsCircle(mine, {belly.x + belly.w / 2, belly.y + belly.h / 2}, std::min(belly.w, belly.h) / 2)
+                : rectsMeet(mine, belly);
         if (meets) return true;
     }
     return false;

@@ -26,12 +26,12 @@ public:
     static constexpr float kFlyBackSpeed = 10.0f;  // world units per second
     static constexpr float kFloorBand = 101.0f;    // canvas pixels above the bottom edge
 
-    engine::GameObject* Watch = nullptr;           // faced while dragged; its rotation is the rest pose
+    engine::GameObject* Watch = nullptr;             // faced while dragged; its rotation is the rest pose
     engine::SpriteRenderer* ImgOFFeather = nullptr;  // the feather's picture; drawn on top while held
-    float LimitPos = 0;                            // lowest height near the floor, world units
-    engine::Vec3 startPos;                         // where it was picked up, world units (local position)
-    float camDistance = 0;                         // distance from the main camera when picked up
-    bool canback = false;                          // released: flying back to startPos
+    float LimitPos = 0;                              // lowest height near the floor, world units
+    engine::Vec3 startPos;                           // where it was picked up, world units (local position)
+    float camDistance = 0;                           // distance from the main camera when picked up
+    bool canback = false;                            // released: flying back to startPos
 
     // True while the feather's hit area overlaps an active belly zone.
     bool overlapsStomach() const;

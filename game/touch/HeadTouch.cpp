@@ -19,7 +19,8 @@ bool bedCloseUpShown() {
 }
 
 void rebindPet() {
-    if (CharacterManager::instance && CharacterManager::instance->CharAnim) CharacterManager::instance->CharAnim->Rebind();
+    if (CharacterManager::instance && CharacterManager::instance->CharAnim)
+        CharacterManager::instance->CharAnim->Rebind();
 }
 }  // namespace
 
@@ -45,7 +46,8 @@ void HeadTouch::OnTouchUpAsButton(const Touch&) {
             pounch = 2;
             break;
         default: {
-            bool noFallHere = RoomManager::RoomCount == kKitchen || (RoomManager::RoomCount == kBedroom && bedCloseUpShown());
+            bool noFallHere =
+                RoomManager::RoomCount == kKitchen || (RoomManager::RoomCount == kBedroom && bedCloseUpShown());
             if (noFallHere) {
                 pettouch::play("HeadPunch", 0.01f);
             } else {

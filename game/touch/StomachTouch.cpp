@@ -11,7 +11,7 @@
 using namespace engine;
 
 namespace {
-constexpr float kCuddleAfter = 0.4f;        // seconds of stroking before the pet melts
+constexpr float kCuddleAfter = 0.4f;  // seconds of stroking before the pet melts
 constexpr float kHappinessPerFrame = 0.05f;
 constexpr float kTutorialHappinessPerFrame = 0.4f;
 

@@ -61,7 +61,8 @@ TEST(GameLayering, TheModulesOfCMakeFormLayers) {
     EXPECT_FALSE(layering::reachable(graph, "core").count("levels")) << "the pet sits beneath the levels";
     // A mini game stands on the run frame and the services, never on the house.
     for (const auto& [module, deps] : graph)
-        if (module.rfind("minigames/", 0) == 0) EXPECT_FALSE(layering::reachable(graph, module).count("home")) << module;
+        if (module.rfind("minigames/", 0) == 0)
+            EXPECT_FALSE(layering::reachable(graph, module).count("home")) << module;
     // Every folder under game/ is a module (CMake stops the configure otherwise; the test says so too).
     for (const auto& entry : fs::directory_iterator(sources::kRoot / "game")) {
         if (!entry.is_directory()) continue;
@@ -110,6 +111,7 @@ TEST(GameLayering, NoTwoFoldersIncludeEachOtherAndNoCircle) {
     std::string circles;
     for (const auto& [a, tos] : actual)
         for (const std::string& b : tos)
-            if (b != a && layering::reachable(actual, b).count(a) && a < b) circles += "  " + a + " -> " + b + " -> ... -> " + a + "\n";
+            if (b != a && layering::reachable(actual, b).count(a) && a < b)
+                circles += "  " + a + " -> " + b + " -> ... -> " + a + "\n";
     EXPECT_TRUE(circles.empty()) << "circles between game folders:\n" << circles;
 }

@@ -221,7 +221,8 @@ TEST(PetStates, EveryAnimationHookIsCalledAndItsNumberIsInTheScenesTable) {
     nlohmann::json voice;
     {
         std::vector<std::string> errors;
-        auto parsed = engine::SceneLoader::parseFile(kRoot / "content/scenes/Main.scene.json", errors);  // parts read in
+        auto parsed =
+            engine::SceneLoader::parseFile(kRoot / "content/scenes/Main.scene.json", errors);  // parts read in
         ASSERT_NE(parsed, nullptr) << (errors.empty() ? "" : errors[0]);
         const nlohmann::json& scene = *parsed;
         std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& o) {

@@ -61,10 +61,13 @@ TEST(SceneInclude, AnErrorInAPartNamesThePartItsLineAndTheObjectsByName) {
               "    { \"name\": \"Coins\",\n"
               "      \"components\": [\n"
               "        { \"type\": \"NoSuchComponent\" } ] } ] }\n");
-    w.writeScene("Home", "{ \"objects\": [\n  { \"name\": \"Canvas\", \"children\": [\n    { \"include\": \"Home/Hud.part.json\" } ] },\n"
-                         "  { \"name\": \"Bad\", \"layer\": \"x\" } ] }\n");
+    w.writeScene("Home",
+                 "{ \"objects\": [\n  { \"name\": \"Canvas\", \"children\": [\n    { \"include\": "
+                 "\"Home/Hud.part.json\" } ] },\n"
+                 "  { \"name\": \"Bad\", \"layer\": \"x\" } ] }\n");
     auto errors = engine::SceneLoader::validate(w.dir / "scenes" / "Home.scene.json");
-    EXPECT_TRUE(anyHas(errors, {"Hud.part.json:5: ", "Canvas/HUD/Coins: ", "children[0].components[0].type: unknown component"}))
+    EXPECT_TRUE(anyHas(
+        errors, {"Hud.part.json:5: ", "Canvas/HUD/Coins: ", "children[0].components[0].type: unknown component"}))
         << joined(errors);
     EXPECT_TRUE(anyHas(errors, {"Home.scene.json:4: ", "Bad: ", "objects[1]"})) << joined(errors);
 }
@@ -85,7 +88,8 @@ TEST(SceneInclude, APartOutsideTheScenesFolderMissingOrIncludingItselfIsAnError)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneWorld w;
-        writePart(w.dir / "scenes" / "Home" / "Loop.part.json", R"({ "name": "L", "children": [ { "include": "Loop.part.json" } ] })");
+        writePart(w.dir / "scenes" / "Home" / "Loop.part.json",
+                  R"({ "name": "L", "children": [ { "include": "Loop.part.json" } ] })");
         std::ofstream(w.dir / "secret.json") << R"({ "name": "Secret" })";
         const std::string include = c.include ? "\"" + std::string(c.include) + "\"" : "5";
         w.writeScene("Home", R"({ "objects": [ { "include": )" + include + " } ] }");

@@ -124,7 +124,8 @@ TEST(CallsByName, NoGameFileCallsByNameAroundTheTable) {
             found += file + ":" + std::to_string(n) + ": " + line + "\n";
     });
     EXPECT_GT(files, 20) << "the game's sources were not found under " << sources::kRoot;
-    EXPECT_TRUE(found.empty()) << "calls by name outside game/core/CallsByName.h (list the name in kOutsideTheHouse and call "
-                                  "callByName, or call the class directly):\n"
-                               << found;
+    EXPECT_TRUE(found.empty())
+        << "calls by name outside game/core/CallsByName.h (list the name in kOutsideTheHouse and call "
+           "callByName, or call the class directly):\n"
+        << found;
 }

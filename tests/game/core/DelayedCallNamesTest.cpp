@@ -15,8 +15,8 @@
 namespace {
 
 struct DelayedCall {
-    std::string where;   // file:line
-    std::string cls;     // the class it is called on; empty when only a parameter names it
+    std::string where;  // file:line
+    std::string cls;    // the class it is called on; empty when only a parameter names it
     std::string op;
 };
 
@@ -24,7 +24,8 @@ struct DelayedCall {
 // encloses it (the last `Class::Member(` definition above it); `name.Invoke` on a parameter is
 // left open.
 std::vector<DelayedCall> delayedCallsInSources() {
-    static const std::regex call(R"re((?:(\w+)::instance->|(\w+)(?:\.|->))?\b(Invoke|InvokeRepeating|CancelInvoke|IsInvoking)\(\s*"(\w*)")re");
+    static const std::regex call(
+        R"re((?:(\w+)::instance->|(\w+)(?:\.|->))?\b(Invoke|InvokeRepeating|CancelInvoke|IsInvoking)\(\s*"(\w*)")re");
     static const std::regex definition(R"(^(?:[\w:<>*&]+\s+)*?(\w+)::~?\w+\()");
     std::vector<DelayedCall> out;
     std::map<std::string, std::string> enclosing;  // file -> class of the member function being read
@@ -62,7 +63,8 @@ TEST(DelayedCallNames, EveryDelayedCallNamesAnOperationOfItsClass) {
         ++typed;
         const engine::ClassInfo* info = engine::Registry::global().find(c.cls);
         ASSERT_NE(info, nullptr) << c.cls << " is not a registered class";
-        EXPECT_NE(info->op(c.op), nullptr) << c.cls << " has no operation \"" << c.op << "\": the delayed call would be lost";
+        EXPECT_NE(info->op(c.op), nullptr)
+            << c.cls << " has no operation \"" << c.op << "\": the delayed call would be lost";
     }
     EXPECT_GE(typed, 25) << "most receivers must be known, or the check is weaker than it reads";
 }

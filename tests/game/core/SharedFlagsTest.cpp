@@ -47,7 +47,8 @@ TEST(SharedFlags, EveryStaticWrittenFromAnotherClassGoesThroughItsSetter) {
         if (!file.ends_with(".h")) return;
         std::smatch m;
         if (std::regex_search(line, m, classLine)) current = m[1];
-        else if (!current.empty() && std::regex_search(line, m, staticLine) && m[1] != "instance" && m[1] != "Instance") {
+        else if (!current.empty() && std::regex_search(line, m, staticLine) && m[1] != "instance" &&
+                 m[1] != "Instance") {
             statics[current].insert(m[1]);
             headerOf[current] = file.substr(0, file.size() - 2);
         }

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <span>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 

@@ -151,9 +151,13 @@ TEST_F(AdsTest, FoodVideoAddsOneFoodFromTheTwoAllowedGroups) {
     // The real pantry with a catalogue of 58 foods named f0..f57.
     std::string list;
     for (int i = 0; i < 58; ++i) list += std::string(i ? ", " : "") + "{ \"name\": \"f" + std::to_string(i) + "\" }";
-    writeScene("Pantry", R"([ { "name": "Pantry", "components": [ { "type": "FoodManager", "fields": { "FoodList": [)" + list +
-                             "] } } ] } ]");
-    ASSERT_NE(eng->scenes().loadNow("Pantry", LoadMode::Single), nullptr) << [&] { std::string all; for (auto& l : logged) all += l + "\n"; return all; }();
+    writeScene("Pantry", R"([ { "name": "Pantry", "components": [ { "type": "FoodManager", "fields": { "FoodList": [)" +
+                             list + "] } } ] } ]");
+    ASSERT_NE(eng->scenes().loadNow("Pantry", LoadMode::Single), nullptr) << [&] {
+        std::string all;
+        for (auto& l : logged) all += l + "\n";
+        return all;
+    }();
     frames(1);
     auto* ads = static_cast<Ads*>(spawn("Ads"));
     auto stored = [&](int i) { return store->getInt("Foodf" + std::to_string(i), 0); };

@@ -125,9 +125,12 @@ TEST_F(CoinTest, ANegativePriceIsRefusedAndTheBalanceHoldsAtTheEndsOfAnInt) {
 TEST_F(CoinTest, EarningStoresShowsAndRefreshesTheOpenShopAndPromotions) {
     // The real shop and promotion screens, each with its coin label: what they show is what
     // their refresh read from the store.
-    writeScene("Shop", R"([ { "name": "Shop", "components": [ { "type": "ShopManager", "fields": { "coinstext": "./Label" } } ],
+    writeScene("Shop",
+               R"([ { "name": "Shop", "components": [ { "type": "ShopManager", "fields": { "coinstext": "./Label" } } ],
                               "children": [ { "name": "Label", "components": [ { "type": "UIRect" }, { "type": "Text" } ] } ] } ])");
-    writeScene("Promotion", R"([ { "name": "Promo", "components": [ { "type": "PromotionMenager", "fields": { "CoinText": "./Label" } } ],
+    writeScene(
+        "Promotion",
+        R"([ { "name": "Promo", "components": [ { "type": "PromotionMenager", "fields": { "CoinText": "./Label" } } ],
                                    "children": [ { "name": "Label", "components": [ { "type": "UIRect" }, { "type": "Text" } ] } ] } ])");
     auto shopLabel = [&] { return eng->FindObject("Shop:Shop/Label")->GetComponent<Text>()->text; };
     auto promoLabel = [&] { return eng->FindObject("Promotion:Promo/Label")->GetComponent<Text>()->text; };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -261,16 +261,26 @@ TEST(UISounds, EachNamedInterfaceSoundIsInTheHomeScenesTableAtItsNumber) {
         const char* recipe;
     };
     const Row rows[] = {
-        {UiSound::Click, "ui_00_click"},         {UiSound::Confirm, "ui_01_confirm"},
-        {UiSound::Shop, "ui_02_shop"},           {UiSound::OpenPanel, "ui_03_open_panel"},
-        {UiSound::Buy, "ui_04_buy"},             {UiSound::Coins, "ui_05_coins"},
-        {UiSound::Select, "ui_06_select"},       {UiSound::Camera, "ui_07_camera"},
-        {UiSound::Switch, "ui_08_switch"},       {UiSound::Bag, "ui_09_bag"},
-        {UiSound::CardTap, "ui_10_card_tap"},    {UiSound::Birthday, "ui_11_birthday"},
-        {UiSound::Flip, "ui_12_flip"},           {UiSound::RewardShown, "ui_14_reward_shown"},
-        {UiSound::LevelUp, "ui_16_level_up"},    {UiSound::Ball, "ui_18_ball"},
-        {UiSound::Pop, "ui_19_pop"},             {UiSound::Tick, "ui_20_tick"},
-        {UiSound::Toothbrush, "ui_22_toothbrush"}, {UiSound::Rating, "ui_23_rating"},
+        {UiSound::Click, "ui_00_click"},
+        {UiSound::Confirm, "ui_01_confirm"},
+        {UiSound::Shop, "ui_02_shop"},
+        {UiSound::OpenPanel, "ui_03_open_panel"},
+        {UiSound::Buy, "ui_04_buy"},
+        {UiSound::Coins, "ui_05_coins"},
+        {UiSound::Select, "ui_06_select"},
+        {UiSound::Camera, "ui_07_camera"},
+        {UiSound::Switch, "ui_08_switch"},
+        {UiSound::Bag, "ui_09_bag"},
+        {UiSound::CardTap, "ui_10_card_tap"},
+        {UiSound::Birthday, "ui_11_birthday"},
+        {UiSound::Flip, "ui_12_flip"},
+        {UiSound::RewardShown, "ui_14_reward_shown"},
+        {UiSound::LevelUp, "ui_16_level_up"},
+        {UiSound::Ball, "ui_18_ball"},
+        {UiSound::Pop, "ui_19_pop"},
+        {UiSound::Tick, "ui_20_tick"},
+        {UiSound::Toothbrush, "ui_22_toothbrush"},
+        {UiSound::Rating, "ui_23_rating"},
         {UiSound::DailyReward, "ui_24_daily_reward"},
     };
     std::vector<std::string> errors;
