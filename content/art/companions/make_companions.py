@@ -216,7 +216,7 @@ with open(f'{ANIM}/companion.clips.json', 'w') as f:
     json.dump({"clips": clips}, f, indent=1)
 
 # ---- controllers ----------------------------------------------------------------------------
-back = lambda: {"to": "NormalIddle", "exitTime": 1, "duration": 0.15}
+back = lambda: {"to": "NormalIddle", "exitTime": 1, "seconds": 0.2}
 for n, k in KINDS.items():
     speed = {1: 1.0, 2: 1.15, 3: 0.85}[n]  # the frog is springy, the lamb unhurried
     states = [
@@ -286,11 +286,11 @@ def template(n):
         obj('ArmR', (0.78, 0.72), f'{tag}_arm', 14, scale=(-1, 1)),
         face,
         obj('Mud', (0, 0), 'companion_mud', 15, active=False),
-        obj('Stink', (0.9, 1.5), 'companion_stink', 22, active=False),
-        obj('Hunger', (-1.0, 1.9), 'companion_hunger', 22, active=False),
-        obj('Heart', (0.85, 1.9), 'companion_heart', 22, active=False),
-        obj('Notes', (1.0, 1.8), 'companion_note', 22, active=False),
-        obj('Zz', (0.7, 1.9), 'companion_zz', 22, active=False),
+        obj('Stink', (0.9, 1.5), 'companion_stink', 22, scale=(1.5, 1.5), active=False),
+        obj('Hunger', (-1.0, 1.9), 'companion_hunger', 22, scale=(1.5, 1.5), active=False),
+        obj('Heart', (0.85, 1.9), 'companion_heart', 22, scale=(1.5, 1.5), active=False),
+        obj('Notes', (1.0, 1.8), 'companion_note', 22, scale=(1.5, 1.5), active=False),
+        obj('Zz', (0.7, 1.9), 'companion_zz', 22, scale=(1.5, 1.5), active=False),
     ])
     root = obj(f'Companion{n}', (3.0, -6.0), children=[obj('Shadow', (0, 0), 'companion_shadow', 0), body], comps=[
         {"type": "Animator", "fields": {"controller": tag}},
