@@ -22,6 +22,7 @@
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -59,10 +60,10 @@ void LevelManager::Start() {
         PlayerPrefs::SetFloat(keys::kXplvl, 0);
         PlayerPrefs::Save();
     } else {
-        LevelCurrect = PlayerPrefs::GetInt(keys::kLevel, 1);
+        LevelCurrect = stored::GetInt(keys::kLevel, 1, 1);
     }
     if (LevelText) LevelText->text = std::to_string(LevelCurrect);
-    xp = PlayerPrefs::GetFloat(keys::kXplvl, 0);
+    xp = stored::GetExperience(keys::kXplvl, 0);
     // The bar opens where the player left it rather than climbing from empty at every start.
     if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
     show(CloseLevelUpButton, false);
@@ -75,7 +76,7 @@ void LevelManager::Start() {
 // first room entry); the store is always current, since every change of xp is written at once.
 Sequence LevelManager::ReadAfterClock() {
     co_await NextFrame{};
-    xp = PlayerPrefs::GetFloat(keys::kXplvl, xp);
+    xp = stored::GetExperience(keys::kXplvl, xp);
     if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
     // A game that died or quit with the reward cards up owes the cards not yet paid.
     if (const int owed = cardsOwed(); owed != 0 && !ArrangManager::ISTUTORIAL) showOwedCards(owed);

@@ -383,6 +383,8 @@ void InstatiateArrangItems::BuyObject() {
         if (arrang()) arrang()->GoToShopFromArrangment();
         return;
     }
+    // The item and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     outfitExclusivity();
     if (tutorial && arrang()) {
         if (NameSwitch == "eyes" || NameSwitch == "fur") arrang()->hideTutorialCategory(NameSwitch);

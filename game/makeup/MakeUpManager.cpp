@@ -330,6 +330,8 @@ void MakeUpManager::CheckPrefss(int c) {
 }
 
 void MakeUpManager::BuyWatch(int i) {
+    // The brush and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     SelectCurrect = i;
     PlayerPrefs::SetInt(keys::kSelectCurrect, i);
     PlayerPrefs::Save();

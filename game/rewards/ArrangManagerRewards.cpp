@@ -69,6 +69,8 @@ void ArrangManager::EnableDisableDaily(bool i) {
     }
     // The collect button: only an open panel pays, once.
     if (!shownNow(DailyRewardPanel)) return;
+    // The coins and the day they were collected on in one commit: a kill never pays twice.
+    auto grant = PlayerPrefs::Batch();
     if (CoinManager::instance) CoinManager::instance->AdCoins(valueofcoins);
     if (rewardDay_.empty()) rewardDay_ = rewards::shortDate(engine().clock());
     PlayerPrefs::SetString(keys::kRewardDate, rewardDay_);
@@ -148,6 +150,8 @@ void ArrangManager::ClickOnPotion(bool z) {
             return;
         }
         gamesounds::click(kPanelPop);
+        // The potion's sleep and its price in one commit.
+        auto purchase = PlayerPrefs::Batch();
         if (CoinManager::instance) CoinManager::instance->RemoveCoins(kPotionPrice);
         if (sleep) sleep->AddCalculate(kPotionSleep);
     }

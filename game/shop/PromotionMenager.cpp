@@ -19,6 +19,7 @@
 #include "game/services/ServicesKeys.h"
 #include "game/shop/PromoCard.h"
 #include "game/shop/ShopKeys.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -72,7 +73,7 @@ void PromotionMenager::OnDestroy() {
 
 void PromotionMenager::Start() {
     Ads::HideBanner();
-    coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+    coins = stored::GetInt(keys::kCoins, 50, 0);
     showCoins();
     FillSlot1();
     FillSlot2();
@@ -179,7 +180,7 @@ void PromotionMenager::pay(int price) {
         home->AdCoins(-price);
         return;
     }
-    coins = saturatingSub(PlayerPrefs::GetInt(keys::kCoins, 50), price);
+    coins = saturatingSub(stored::GetInt(keys::kCoins, 50, 0), price);
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
 }
@@ -187,6 +188,8 @@ void PromotionMenager::pay(int price) {
 void PromotionMenager::GetRewardWatchVideo() {
     const std::string kind = PlayerPrefs::GetString(keys::kWhatPromotion, "");
     const int w = PlayerPrefs::GetInt(keys::kWhitchPromotion, 0);
+    // The goods and the offer's taken mark in one commit.
+    auto grant = PlayerPrefs::Batch();
     // The reward is what makes a food or potion offer taken for this cycle.
     if (kind == "soap") {
         PlayerPrefs::SetInt(keys::soapOwnedKey(w), 1);
@@ -216,7 +219,7 @@ void PromotionMenager::showCoins() {
 }
 
 void PromotionMenager::RefreshCoinDisplay() {
-    coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+    coins = stored::GetInt(keys::kCoins, 50, 0);
     PlayerPrefs::Save();
     showCoins();
 }

@@ -21,6 +21,7 @@
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
 #include "game/shop/PromotionMenager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -97,12 +98,12 @@ void ShopManager::Update() {
 }
 
 void ShopManager::RefreshText() {
-    coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+    coins = stored::GetInt(keys::kCoins, 50, 0);
     if (coinstext) coinstext->text = std::to_string(coins);
 }
 
 void ShopManager::AddCoins(int i) {
-    coins = saturatingAdd(PlayerPrefs::GetInt(keys::kCoins, 50), i);
+    coins = saturatingAdd(stored::GetInt(keys::kCoins, 50, 0), i);
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     RefreshAll();
