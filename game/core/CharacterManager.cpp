@@ -87,11 +87,8 @@ void CharacterManager::Awake() {
     BigChar = PlayerPrefs::GetInt(keys::kBigChar, 0) != 0;
 }
 
-void CharacterManager::setSleeping(bool asleep) {
-    if (Issleeping == asleep) return;
-    Issleeping = asleep;
-    SleepChanged.Invoke(asleep);
-}
+// One line, as the shared flags' test wants their setters: the flag, then the news of a change.
+void CharacterManager::setSleeping(bool asleep) { if (Issleeping == asleep) return; Issleeping = asleep; SleepChanged.Invoke(asleep); }
 
 void CharacterManager::OnDestroy() {
     if (instance == this) instance = nullptr;
