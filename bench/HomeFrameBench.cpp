@@ -1,5 +1,6 @@
-// The home scene drawn in a real SDL window, room by room and at night, against two frames the
-// same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
+// The home scene drawn in a real SDL window, room by room and at night, and the play side's
+// screens that replace it, against two frames the same benchmark draws on the same renderer and
+// canvas: an empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
 // the two ratios; the kinds of frame are timed in turn, so the ratios hold while the machine's
@@ -51,6 +52,14 @@ const View kViews[] = {
     {"BedCloseUp", "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
                    "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
     {"Night", "tap Main:Rooms/Bedroom/BedCloseUp/Lamp\nwait 2\n"},
+    // The play side's screens, each in place of the house: the hub, the play room (its toys
+    // tumbling at first), the claw machine a second into a grab (claw, swing and balls moving)
+    // and the music room with the pet dancing to a key.
+    {"Hub", "start MiniGames\nwait 1\n"},
+    {"PlayRoom", "start PlayRoom\nwait 1\n"},
+    {"ClawGrab", "store int CatchRoomFirst 1\nstart CatchRoom\nwait 1\ntap CatchRoom:Canvas/Play\nwait 0.3\n"
+                 "tap CatchRoom:CatchButton\nwait 1\n"},
+    {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00

@@ -11,15 +11,20 @@
 //    to the end it sends the "video ended" answer with the id, closed early nothing;
 //  - "ShowExitPanel" sends the "no exit ad" answer: the desktop has no exit ad, so the game opens
 //    its own exit menu;
-//  - "moveToBack" minimises the window through `minimiseWindow` (headless: records only);
+//  - "moveToBack" (the phone sends the app to the back of its task list) quits: a desktop has
+//    no task list to go back to, and a minimised fullscreen window would leave the player no
+//    way out. It quits as closing the window does (every OnApplicationQuit runs, the host's loop
+//    ends after the frame);
 //  - "Rate" and "MoreGames" open the configured store links, if any, with the system's URL
 //    opener (never a shell);
 //  - "createDirectoryAndSaveFile" (a bitmap handle of NativeBitmaps, a file name) saves the
 //    picture as a PNG in the gallery folder (setting galleryDir), made when missing, under
 //    that name or, when a file of that name is there, a distinct one: the gallery never loses
-//    a picture. A name with a folder in it is refused;
+//    a picture. A name with a folder in it, a missing bitmap or a picture that cannot be
+//    written throws (as the phone's call does), so the capture that asked ends there;
 //  - "ShareMore" (a file name) opens the gallery folder in the file manager, where the player
-//    shares the picture the desktop's way (headless: recorded only);
+//    shares the picture the desktop's way (headless: recorded only), only when the folder holds
+//    that picture (else a log line, and nothing opens);
 //  - answerMicrophonePermission(granted) gives the permission answer the phone gives once a
 //    run, held until the game's permission receiver is live (it lives in the house, which
 //    loads after the start-up screens).
@@ -27,6 +32,7 @@
 // call that asked.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -77,8 +83,6 @@ public:
     // The microphone permission answer, as the phone sends it once the player has chosen.
     void answerMicrophonePermission(bool granted);
 
-    // Set by the platform to minimise its window; empty headless.
-    std::function<void()> minimiseWindow;
     // How links are opened; openUrl by default (tests replace it).
     std::function<bool(std::string_view)> urlOpener;
     // How the gallery folder is opened for "ShareMore"; openFolder by default (tests replace it).
@@ -106,6 +110,7 @@ private:
     std::vector<NativeCall> history_;
     int asks_ = 0;
     bool analyticsFailed_ = false;
+    std::map<std::string, std::filesystem::path> savedAs_;  // gallery name asked -> the file written
 };
 
 }  // namespace engine

@@ -37,10 +37,6 @@ struct OpName {
 // that lands takes its rows out in one place and calls the class directly.
 inline constexpr OpName kNotYetBuilt[] = {
     // The coin counters of the screens the shop may lie over (ShopManager::RefreshAll).
-    {"MiniGameManager", "RefreshCoinDisplay", Later::Class},
-    {"PlayRoomManager", "RefreshCoinDisplay", Later::Class},
-    {"SoundRoomManager", "RefreshCoinDisplay", Later::Class},
-    {"CatchManager", "RefreshCoinDisplay", Later::Class},
     {"RabbitManager", "RefreshCoinDisplay", Later::Class},
     {"DonutManager", "RefreshCoinDisplay", Later::Class},
     {"FoodGameManager", "RefreshCoinDisplay", Later::Class},

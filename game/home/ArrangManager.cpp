@@ -8,6 +8,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "game/care/FoodManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
@@ -71,6 +72,11 @@ void ArrangManager::Update() {
             if (TimeManager::instance) TimeManager::instance->TurnOnOffValueText(false, false, false, false, false);
             timetoreset = 0;
         }
+    }
+    // The back key answers the skip question with "keep learning".
+    if (engine().input().backPressed() && SkipTutorialConfirm && shown(SkipTutorialConfirm)) {
+        AskSkipTutorial(false);
+        return;
     }
     if (!engine().input().backPressed() || ISTUTORIAL) return;
     bool onlyMain = engine().scenes().sceneCount() == 1;
@@ -228,6 +234,9 @@ void ArrangManager::SuperMarketOC(bool i) {
     }
     if (Supermarket) Supermarket->SetActive(i);
     if (HUD) HUD->SetActive(!i);
+    // What was just bought is on the strip when the kitchen shows again: a purchase that did
+    // not show would look like one that failed.
+    if (!i && RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
 }
 
 void ArrangManager::ExitNoVideoPanel() {
@@ -235,7 +244,6 @@ void ArrangManager::ExitNoVideoPanel() {
     if (NoVideoPanel) NoVideoPanel->SetActive(false);
 }
 
-void ArrangManager::WatchVideo() { gamesounds::click(0); }
 void ArrangManager::GiftWatchVideo(bool) { gamesounds::click(0); }
 
 void ArrangManager::ButtonsDE(bool i) {
@@ -278,6 +286,16 @@ void ArrangManager::RoomButtonEnable(int i, bool g) {
 
 void ArrangManager::CaseCanvasTurn(bool i) {
     if (CaseCanvas) CaseCanvas->SetActive(i);
+}
+
+void ArrangManager::AskSkipTutorial(bool open) {
+    gamesounds::click(open ? 3 : 0);
+    // Without the question in the scene the button skips at once, as it always did.
+    if (!SkipTutorialConfirm) {
+        if (open) SkipTutorial();
+        return;
+    }
+    SkipTutorialConfirm->SetActive(open);
 }
 
 void ArrangManager::SkipTutorial() {
@@ -411,6 +429,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.field("HudCaseHider", &ArrangManager::HudCaseHider);
     b.field("hudcs", &ArrangManager::hudcs);
     b.field("SkipTutorialButton", &ArrangManager::SkipTutorialButton);
+    b.field("SkipTutorialConfirm", &ArrangManager::SkipTutorialConfirm);
     b.field("SettingsButton", &ArrangManager::SettingsButton);
     b.field("ArrangEnterButton", &ArrangManager::ArrangEnterButton);
     b.field("ScreenshotButton", &ArrangManager::ScreenshotButton);
@@ -461,6 +480,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.op("SuperMarketOC", &ArrangManager::SuperMarketOC);
     b.op("ExitNoVideoPanel", &ArrangManager::ExitNoVideoPanel);
     b.op("WatchVideo", &ArrangManager::WatchVideo);
+    b.op("GetRewardWatchVideo", &ArrangManager::GetRewardWatchVideo);
     b.op("GiftWatchVideo", &ArrangManager::GiftWatchVideo);
     b.op("ButtonsDE", &ArrangManager::ButtonsDE);
     b.op("TurnClothButton", &ArrangManager::TurnClothButton);
@@ -468,6 +488,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.op("RoomButtonEnable", &ArrangManager::RoomButtonEnable);
     b.op("CaseCanvasTurn", &ArrangManager::CaseCanvasTurn);
     b.op("SkipTutorial", &ArrangManager::SkipTutorial);
+    b.op("AskSkipTutorial", &ArrangManager::AskSkipTutorial);
     b.op("ScreenshotPaneLOC", &ArrangManager::ScreenshotPaneLOC);
     b.op("TurnOnOffCamera", &ArrangManager::TurnOnOffCamera);
     b.op("SwitchBedroom", &ArrangManager::SwitchBedroom);

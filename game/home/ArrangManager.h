@@ -45,6 +45,7 @@ public:
     engine::GameObject* HudCaseHider = nullptr;
     engine::AnimatorComponent* hudcs = nullptr;  // the case's animator, "Inside"/"Outside"
     engine::GameObject* SkipTutorialButton = nullptr;
+    engine::GameObject* SkipTutorialConfirm = nullptr;  // "skip for good?" before the skip; may be null
     engine::GameObject* SettingsButton = nullptr;
     engine::GameObject* ArrangEnterButton = nullptr;
     engine::GameObject* ScreenshotButton = nullptr;
@@ -143,6 +144,9 @@ public:
     void SuperMarketOC(bool i);
     void ExitNoVideoPanel();
     void WatchVideo();
+    // The reward of the catalogue's video (id "ArrangWatchVideo"): the item it was asked for is
+    // the player's, and worn or placed.
+    void GetRewardWatchVideo();
     void GiftWatchVideo(bool i);
     void ButtonsDE(bool i);
     void TurnClothButton(bool i);
@@ -150,6 +154,9 @@ public:
     void RoomButtonEnable(int i, bool g);
     void CaseCanvasTurn(bool i);
     void SkipTutorial();
+    // The Skip button asks first (true shows the question, false puts it away): skipping ends
+    // the tutorial for good, and a child's stray tap must not do that.
+    void AskSkipTutorial(bool open);
     void ScreenshotPaneLOC(bool i);
     void TurnOnOffCamera(bool i);
     // The reward panels: the daily coins, the rating request, the sleep potion, the gift
@@ -187,6 +194,11 @@ private:
     std::string rewardDay_;
     const std::vector<engine::Button*>& buttonsOf(int room) const;
     void wire(InstatiateArrangItems* c, engine::Button* categoryButton);
+    // The category the shared buttons are wired to, and the item a video was asked for.
+    InstatiateArrangItems* wired_ = nullptr;
+    int videoRoom_ = -1;
+    std::string videoCategory_;
+    int videoItem_ = -1;
     void wireWardrobe(const std::string& choice);
     void showItemZeroOf(const char* name);
     void closeAllPanels();
