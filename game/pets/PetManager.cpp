@@ -81,7 +81,7 @@ void show(GameObject* o, bool on) {
 
 }  // namespace
 
-int PetManager::selected() { return PlayerPrefs::GetInt(keys::kSelectedPet, 0); }
+int PetManager::selected() { return PlayerPrefs::GetInt(keys::kChosenCompanion, 0); }
 
 std::string PetManager::baseState() const { return AnimPet ? AnimPet->GetCurrentStateName(0) : std::string(); }
 
@@ -142,13 +142,13 @@ void PetManager::CheckMiniChar(bool rebuild) {
 }
 
 void PetManager::AddPet(int n) {
-    PlayerPrefs::SetInt(keys::kSelectedPet, n);
+    PlayerPrefs::SetInt(keys::kChosenCompanion, n);
     PlayerPrefs::Save();
     CheckMiniChar(false);
 }
 
 void PetManager::RemoveTempChar() {
-    PlayerPrefs::SetInt(keys::kSelectedPet, 0);
+    PlayerPrefs::SetInt(keys::kChosenCompanion, 0);
     PlayerPrefs::Save();
     CheckMiniChar(false);
 }
