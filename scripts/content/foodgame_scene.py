@@ -55,8 +55,10 @@ def button(name, pos, size, call, arg=None, color='#FFFFFF', sprite_name='hud_bu
 
 
 def text_button(name, pos, size, call, key, arg=None, color='#7CCB5E', font=56, extra=()):
+    # With an icon or a price at the right, the label keeps to the left of it.
+    shift, room = (-70, 180) if extra else (0, 40)
     return button(name, pos, size, call, arg, color,
-                  children=[label("Label", [0, 0], [size[0] - 40, size[1] - 20], key, font, '#FFFFFF')] + list(extra))
+                  children=[label("Label", [shift, 0], [size[0] - room, size[1] - 20], key, font, '#FFFFFF')] + list(extra))
 
 
 def dim(name, children, active=False):
