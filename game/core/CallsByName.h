@@ -43,7 +43,6 @@ inline constexpr OpName kNotYetBuilt[] = {
     {"CatchManager", "RefreshCoinDisplay", Later::Class},
     {"RabbitManager", "RefreshCoinDisplay", Later::Class},
     {"DonutManager", "RefreshCoinDisplay", Later::Class},
-    {"FoodGameManager", "RefreshCoinDisplay", Later::Class},
     {"JumpManager", "RefreshCoinDisplay", Later::Class},
     {"SnakeManager", "RefreshCoinDisplay", Later::Class},
     // The mini games.
@@ -51,7 +50,6 @@ inline constexpr OpName kNotYetBuilt[] = {
     {"JumpManager", "ContinueVideo", Later::Class},
     {"SnakeManager", "ContinueVideo", Later::Class},
     {"DonutManager", "ContinueVideo", Later::Class},
-    {"FoodGameManager", "ContinueVideo", Later::Class},
     {"DajPare", "Odgledano", Later::Class},
     {"dodaj", "Odgledano", Later::Class},
     {"MainMenu", "Odgledano", Later::Class},

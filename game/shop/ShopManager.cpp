@@ -17,6 +17,7 @@
 #include "game/core/GameSounds.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
+#include "game/minigames/foodgame/FoodGameManager.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
@@ -63,7 +64,10 @@ const CounterScene kCounterScenes[] = {
      }},
     {"CatchRabbit", [](Engine&) { callByName("RabbitManager.RefreshCoinDisplay", {}, kSource); }},
     {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
-    {"FoodGame", [](Engine&) { callByName("FoodGameManager.RefreshCoinDisplay", {}, kSource); }},
+    {"FoodGame",
+     [](Engine& e) {
+         if (auto* f = FirstInstance<FoodGameManager>(e)) f->RefreshCoinDisplay();
+     }},
     {"Jump", [](Engine&) { callByName("JumpManager.RefreshCoinDisplay", {}, kSource); }},
     {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
     {"Promotion", [](Engine& e) {

@@ -152,7 +152,9 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
                                              "PlateBackFood", "Catch", "Start", "EXIT", "Frozen", "UnFrozen",
                                               "FreezeNon", "Enter", "Hide", "Unhide", "IntroEnd", "StickmanIddle", "StickmanWalk", "Rotate", "Broke",
                                               // the reward cards, the prize wheel's lights and pointer, the offers
-                                              "Loop", "End", "ArrowClick", "EnterPromo"};
+                                              "Loop", "End", "ArrowClick", "EnterPromo",
+                                              // the food sorting game's bags
+                                              "ClickCorrect", "ClickWrong"};
     // Literals that sit in a scanned argument or row but are not state names at all.
     const std::set<std::string> notStates = {"issleep", "IsDirty", "isBrushTeeth", "all", "head", "disable"};
     for (const auto& n : namesFromGameAndScenes()) {

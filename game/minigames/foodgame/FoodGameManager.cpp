@@ -30,6 +30,7 @@ void FoodGameManager::Awake() {
 
 void FoodGameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    RunFrame::OnDestroy();
 }
 
 const RunNames& FoodGameManager::names() const { return kNames; }

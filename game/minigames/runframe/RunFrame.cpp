@@ -62,6 +62,10 @@ void RunFrame::Start() {
     show(Tutorial, false);
 }
 
+void RunFrame::OnDestroy() {
+    if (Engine::hasCurrent()) Engine::current().time().timeScale = 1;
+}
+
 void RunFrame::Update() {
     const float dt = engine().time().deltaTime;
     if (AudioBG && runsounds::soundOn() && AudioBG->volume < kMusicVolume)

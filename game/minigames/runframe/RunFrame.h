@@ -76,6 +76,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // However the scene is left, the clock runs again: the next scene must not start frozen.
+    void OnDestroy() override;
 
 protected:
     // The game's run state (statics of the derived manager).
