@@ -115,7 +115,7 @@ void RunFrame::StartGame(bool i) {
     s.StartGameClick = true;
     dying_ = false;
     continued_ = false;
-    videoAsked_ = false;
+    coinOfferGone_ = false;
     runOpen_ = true;
     timerforpanel = kCountdownSeconds;
     onRunStart();
@@ -129,7 +129,7 @@ void RunFrame::GameOver(bool over) {
         dying_ = true;
         show(Gameoverbutton, s.Coins >= runcoins::kContinuePrice);
         show(watchvideobutton, Ads::IHaveWW);
-        StartSequence(dieThenOffer());
+        dyingSequence_ = StartSequence(dieThenOffer());
         return;
     }
     if (ending_) return;
@@ -142,7 +142,7 @@ Sequence RunFrame::dieThenOffer() {
     co_await WaitForSeconds(kDyingSeconds);
     dying_ = false;
     continued_ = false;
-    videoAsked_ = false;
+    coinOfferGone_ = false;
     show(GameOverPanel, true);
     run().Gameover = true;
     setText(GameOverValue, coinsEarned());
@@ -160,6 +160,8 @@ void RunFrame::endRunNow() {
     RunState& s = run();
     show(GameOverPanel, false);
     s.Gameover = false;
+    // A run ended in its dying moment never shows the panel after all.
+    if (dying_) StopSequence(dyingSequence_);
     dying_ = false;
     if (runOpen_) {
         runOpen_ = false;
@@ -181,7 +183,7 @@ void RunFrame::AddCoins() {
 void RunFrame::CoinsContinue() {
     RunState& s = run();
     // One continue per game over, only from the panel, only while its coin offer stands.
-    if (!s.Gameover || ending_ || continued_ || videoAsked_ || s.Coins < runcoins::kContinuePrice) return;
+    if (!s.Gameover || ending_ || continued_ || coinOfferGone_ || s.Coins < runcoins::kContinuePrice) return;
     runsounds::click(runsounds::kClick);
     s.Coins -= runcoins::kContinuePrice;
     runcoins::store(s.Coins);
@@ -192,10 +194,8 @@ void RunFrame::CoinsContinue() {
 void RunFrame::WatchVideo() {
     RunState& s = run();
     if (!s.Gameover || ending_ || continued_) return;
-    if (Ads::IHaveWW) {
-        videoAsked_ = true;
-        Ads::ShowVideo(std::string(names().videoId));
-    }
+    if (Ads::IHaveWW) Ads::ShowVideo(std::string(names().videoId));
+    coinOfferGone_ = true;
     show(Gameoverbutton, false);
 }
 

@@ -113,7 +113,8 @@ private:
 
     bool dying_ = false;        // between the last life and the panel
     bool continued_ = false;    // this game over's continue was taken
-    bool videoAsked_ = false;   // this game over's video was asked for: the coin offer is gone
+    bool coinOfferGone_ = false; // the video button was pressed: the coin offer is withdrawn
+    engine::SequenceHandle dyingSequence_ = 0;
     bool ending_ = false;       // the run's end is under way (the countdown is not acted on again)
     bool runOpen_ = false;      // a run was started and not yet paid
     int levelBreak_ = 0;        // level breaks running (a second may start before the first ends)
