@@ -3,10 +3,12 @@
 // floor, the third and fourth kinds join, and the frames carry the most foods the game puts on
 // screen. Reports the game logic's time per frame (the whole headless frame: input, update,
 // sequences, nothing drawn), its median and 99th percentile, the store's transactions per frame,
-// the score and the most foods on screen at once.
+// the score and the most foods on screen at once. ZUZU_BENCH_SHOT=FILE.png saves the frame at
+// the eighth minute, when the pace is at its floor with four kinds in play.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -16,6 +18,9 @@
 #include "app/AppSetup.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/GameHost.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/FrameRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
 #include "engine/store/Store.h"
@@ -69,6 +74,7 @@ void BM_FoodGameTenMinutes(benchmark::State& state) {
     std::vector<double> times;
     times.reserve(frames);
     int mostFoods = 0;
+    const char* shot = std::getenv("ZUZU_BENCH_SHOT");
     auto before = g.host->store().stats();
     for (auto _ : state) {
         for (int i = 0; i < frames; ++i) {
@@ -77,6 +83,10 @@ void BM_FoodGameTenMinutes(benchmark::State& state) {
             g.host->frame();
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             mostFoods = std::max(mostFoods, m->foodsOnScreen());
+            if (i == 8 * 60 * 60 && shot) {
+                auto* renderer = g.host->engine()->services().get<engine::FrameRenderer>();
+                if (renderer) engine::savePng(renderer->snapshot(*g.host->engine(), 540, 960), shot);
+            }
         }
     }
     auto after = g.host->store().stats();

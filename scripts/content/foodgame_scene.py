@@ -104,7 +104,7 @@ def main():
     lives = [ui(f"Life{i}", [-490 + i * 88, 0], [90, 84], [image('fg_heart')]) for i in range(4)]
     hud = ui("MainUI", [540, 960], [1080, 1920], [], [
         ui("Lives", [0, -850], [400, 90], [], lives),
-        ui("Score", [0, -850], [260, 120], [image('fg_score_plate')], [number("Value", [30, 0], [170, 100], 64)]),
+        ui("Score", [0, -850], [260, 120], [image('fg_score_plate')], [number("Value", [38, 0], [160, 100], 56)]),
         button("Pause", [440, -700], [120, 110], "FoodGameManager.PauseIt", True, '#FFD36B',
                children=[ui("Bar0", [-18, 0], [18, 50], [image(color='#FFFFFF', radius=6)]),
                          ui("Bar1", [18, 0], [18, 50], [image(color='#FFFFFF', radius=6)])]),
