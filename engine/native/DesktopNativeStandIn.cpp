@@ -119,7 +119,7 @@ void DesktopNativeStandIn::onHaveWW(const std::vector<std::string>&) {
 void DesktopNativeStandIn::onShowVideo(const std::vector<std::string>& args) {
     std::string id = args.empty() ? std::string() : args.front();
     NativeVideoOverlay::show(engine_, std::move(id), settings_.videoSeconds,
-                             {settings_.answers.receiver, settings_.answers.videoEnded});
+                             {settings_.answers.receiver, settings_.answers.videoEnded}, settings_.videoLook);
 }
 
 void DesktopNativeStandIn::onShowExitPanel(const std::vector<std::string>&) {

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "engine/native/NativeInbox.h"
+#include "engine/native/NativeVideoOverlay.h"
 #include "engine/scene/NativeTransport.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ struct DesktopStandInSettings {
     std::string rateUrl;        // the store page "Rate" opens (empty: none)
     std::string moreGamesUrl;   // the page "MoreGames" opens (empty: none)
     std::filesystem::path galleryDir;  // where gallery pictures go (empty: nowhere, logged)
+    VideoLook videoLook;        // the video screen's texts and pictures, as the game draws them
 
     // How the game wants the native part's answers addressed: the component class that
     // receives them and the operation of each answer. The game's installer sets them; the

@@ -228,6 +228,8 @@ void Engine::destroyNow(GameObject* o) {
         if (p == o) { input_.pressed_ = nullptr; break; }
     for (GameObject* p = input_.textFocus; p; p = p->parent())
         if (p == o) { input_.textFocus = nullptr; break; }
+    for (GameObject* p = input_.modal; p; p = p->parent())
+        if (p == o) { input_.modal = nullptr; break; }
     input_.hovered_ = nullptr;
     // Detach from the owner; unique_ptr frees the subtree.
     std::unique_ptr<GameObject> holder;

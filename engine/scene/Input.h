@@ -40,6 +40,13 @@ public:
     // Keyboard focus for text input (an input field being edited), may be null.
     GameObject* textFocus = nullptr;
 
+    // A modal layer over everything (the native part's video): while one is set, touches reach
+    // only objects under it, and the back key, typed text and keys go to it alone (backPressed()
+    // is false for everyone else; the layer reads modalBackPressed()). Cleared when its object
+    // is destroyed.
+    GameObject* modal = nullptr;
+    bool modalBackPressed() const { return modalBack_; }
+
 private:
     friend class Engine;
     friend class TouchRouter;
@@ -49,6 +56,7 @@ private:
     std::vector<int> keysQueued_;
 
     bool backPressed_ = false;
+    bool modalBack_ = false;
     std::string text_;
     std::vector<int> keys_;
     std::vector<Touch> touches_;

@@ -19,5 +19,8 @@ inline void SetString(std::string_view key, std::string_view v) { store().setStr
 inline bool HasKey(std::string_view key) { return store().hasKey(key); }
 inline void DeleteKey(std::string_view key) { store().deleteKey(key); }
 inline void Save() { store().flush(); }
+// Every write until the returned batch ends goes to the disk in one commit (Store::Batch):
+// `auto purchase = PlayerPrefs::Batch();`.
+inline Store::Batch Batch() { return Store::Batch(store()); }
 
 }  // namespace engine::PlayerPrefs

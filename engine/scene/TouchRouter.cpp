@@ -56,6 +56,9 @@ GameObject* TouchRouter::hitObject(Engine& engine, Vec2 p) {
 
 GameObject* TouchRouter::pick(Engine& engine, Vec2 p) {
     GameObject* hit = hitObject(engine, p);
+    // Under a modal layer nothing but the layer is touched, wherever the touch lands (the
+    // letterbox's bars included).
+    if (GameObject* modal = engine.input().modal; modal && !isUnder(hit, modal)) hit = modal;
     for (GameObject* o = hit; o; o = o->parent())
         for (auto& c : o->components())
             if (c->isActiveAndEnabled() && c->handlesTouches()) return o;
@@ -67,6 +70,12 @@ void TouchRouter::process(Engine& engine) {
     in.backPressed_ = std::exchange(in.backQueued_, false);
     in.text_ = std::exchange(in.textQueued_, {});
     in.keys_ = std::exchange(in.keysQueued_, {});
+    in.modalBack_ = false;
+    if (in.modal) {
+        in.modalBack_ = std::exchange(in.backPressed_, false);
+        in.text_.clear();
+        in.keys_.clear();
+    }
     in.touches_.clear();
     bool sawDown = false, sawUp = false;
 

@@ -157,7 +157,7 @@ bool Store::tryReopen() {
 
 bool Store::flush() {
     ++stats_.flushes;
-    if (!hasPendingChanges()) return true;
+    if (batchDepth_ > 0 || !hasPendingChanges()) return true;
     if (!file_ && !reopenPath_.empty() && !tryReopen()) return false;  // changes wait, dirty
     if (!file_) {
         dirty_.clear();

@@ -17,6 +17,12 @@
 // - A crash at any instant leaves each flush either fully written or not at all (SQLite
 //   transactions over a WAL journal); once flush() returns, its values survive the death of
 //   the process (synchronous=NORMAL; see StoreFile.h).
+// - A Batch makes several writes one commit: while one lives, flush() writes nothing (it only
+//   returns true); when the outermost Batch ends, everything dirty is flushed in one
+//   transaction, so a death of the process at any instant leaves all of the batch's writes in the
+//   file or none of them. This is how a change of several keys that must never be seen in part
+//   (coins paid and the goods they bought) is written. Batches nest: only the outermost
+//   commits. A batch with nothing changed writes nothing, like any flush.
 // - Reading a key with another type than it holds returns the read's default; nothing is
 //   converted, nothing crashes.
 // - Bad files never crash and are never deleted: a file that is not a healthy store is moved
@@ -52,6 +58,22 @@ public:
 
     static constexpr const char* kFileName = "prefs.sqlite3";
 
+    // One commit of every write made while it lives (see above): `Store::Batch batch(store);`
+    // then set and flush as usual; the batch's end flushes once. Keep it short and on the
+    // stack: the frame loop's own flushes also wait for it.
+    class Batch {
+    public:
+        explicit Batch(Store& store) : store_(store) { ++store_.batchDepth_; }
+        ~Batch() {
+            if (--store_.batchDepth_ == 0) store_.flush();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Store& store_;
+    };
+
     // The store in `dataDir`/prefs.sqlite3; creates the folder when missing. Never throws and
     // never returns null: when the folder or file cannot be used it logs one line saying so and
     // returns a store that works in memory (isPersistent() false).
@@ -77,7 +99,10 @@ public:
 
     // True when every change so far is in the file (or there is no file to have them: a store
     // made by inMemory()); false when changes are waiting because the file cannot be written.
+    // Inside a Batch it writes nothing and returns true: the batch's end is the flush.
     bool flush();
+    // Whether a Batch is open (its writes wait for its end).
+    bool inBatch() const { return batchDepth_ > 0; }
 
     // How often a flush may try again to open a file that could not be opened (milliseconds).
     void setReopenInterval(int64_t ms) { reopenIntervalMs_ = ms; }
@@ -107,6 +132,7 @@ private:
     bool savesNowhere_ = false;                 // opened from a folder but this session saves nothing
     int64_t reopenIntervalMs_ = 2000;
     int64_t lastReopenMs_ = 0;                  // steady clock
+    int batchDepth_ = 0;                        // open Batches; flushes wait while > 0
     Stats stats_;
 };
 

@@ -134,6 +134,8 @@ void BathRoomManager::SelectSoap(int i, int value, bool watchvideo) {
     if (!validSoap(i, "SelectSoap")) return;
     whichone = i;
     if (watchvideo) return;
+    // A soap bought and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     if (!owned(i)) {
         if (coins - value < 0) {
             GoToShop();

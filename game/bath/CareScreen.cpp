@@ -11,6 +11,7 @@
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/services/ServicesKeys.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ constexpr float kShopGuardSeconds = 0.5f;
 }  // namespace
 
 int loadCoins() {
-    int coins = PlayerPrefs::GetInt(keys::kCoins, kDefaultCoins);
+    int coins = stored::GetInt(keys::kCoins, kDefaultCoins, 0);
     PlayerPrefs::Save();
     return coins;
 }

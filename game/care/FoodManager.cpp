@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/core/CharacterManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/services/Ads.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -59,8 +61,7 @@ FoodList* FoodManager::strip() const { return StripCase ? StripCase->GetComponen
 int FoodManager::storedCount(int i) const {
     if (i < 0 || i >= static_cast<int>(FoodList.size())) return 0;
     // A value of another type (a float, a text) reads as the default; a negative one as 0.
-    int n = PlayerPrefs::GetInt(FoodList[i].key(), 0);
-    return n < 0 ? 0 : n;
+    return stored::GetInt(FoodList[i].key(), 0, 0);
 }
 
 void FoodManager::storeCount(int i, int count) {
@@ -142,13 +143,21 @@ void FoodManager::forgetTile(FoodTile* tile) {
 // --- counts -----------------------------------------------------------------------------------
 
 void FoodManager::AddFoodDirect(int i) {
-    if (!validIndex(i, "FoodManager.AddFoodDirect")) return;
-    FoodList[i].count = storedCount(i) + 1;
-    storeCount(i, FoodList[i].count);
+    if (AddFoodUnsaved(i)) PlayerPrefs::Save();
+}
+
+bool FoodManager::AddFoodUnsaved(int i) {
+    if (!validIndex(i, "FoodManager.AddFoodDirect")) return false;
+    FoodList[i].count = saturatingAdd(storedCount(i), 1);
+    // Not flushed: a reward of several foods and its coins is one commit, made by the caller.
+    PlayerPrefs::SetInt(FoodList[i].key(), FoodList[i].count);
+    return true;
 }
 
 void FoodManager::BuyItem(int i) {
     if (!validIndex(i, "FoodManager.BuyItem")) return;
+    // The price and the count in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     FoodList[i].count = storedCount(i);
     FoodList[i].Buythis();
     // Stored whatever the purchase did: a bad stored value is mended here too.

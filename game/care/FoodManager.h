@@ -39,6 +39,9 @@ public:
 
     void CheckFood();
     void AddFoodDirect(int i);
+    // The same without the flush, for a caller that commits the food together with more (a
+    // reward card's foods and its paid mark). False for a food the pantry does not have.
+    bool AddFoodUnsaved(int i);
     void BuyItem(int i);
     void EatObject(int i);
     void ShowItem(int i);

@@ -6,6 +6,7 @@
 // Scene files write it as { "SpiteOfFood": "food_00", "price": 30, "name": "food0" }.
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/care/CareKeys.h"
 
@@ -17,9 +18,10 @@ struct Foods {
 
     std::string key() const { return std::string(keys::kFoodCountPrefix) + name; }
     // Buys one: with enough coins plays the buy sound and counts one more; the coin balance
-    // then removes the price (or, short of coins, opens the shop). Does not store the count.
+    // then removes the price (or, short of coins, opens the shop). Does not store the count. A
+    // count at the most an int holds buys nothing and pays nothing.
     void Buythis();
-    void AddThis() { count += 1; }
+    void AddThis() { count = engine::saturatingAdd(count, 1); }
 };
 
 template <> struct engine::FieldCodec<Foods> {

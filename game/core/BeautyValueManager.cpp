@@ -8,6 +8,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -20,11 +21,11 @@ void BeautyValueManager::OnDestroy() {
 }
 
 void BeautyValueManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kBeauty, 0);
 }
 
 void BeautyValueManager::RefreshCalculate(float seconds) {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kBeauty, 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kBeauty, 0);
     value -= RemovePerSec * seconds;
     if (value <= 0) value = 0;
     MeterBar::showLabel(ValueText, value);

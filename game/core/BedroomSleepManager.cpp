@@ -8,6 +8,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ void BedroomSleepManager::OnDestroy() {
 }
 
 void BedroomSleepManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kSleep, 50);
+    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kSleep, 50);
 }
 
 void BedroomSleepManager::RefreshCalculate(float seconds) {

@@ -23,6 +23,8 @@ inline constexpr std::string_view kXplvl = "Xplvl";          // float: experienc
 inline constexpr std::string_view kLevel = "level";          // int, from 1
 inline constexpr std::string_view kGiftCards = "giftCards";  // int: 1 after a level-up
 inline constexpr std::string_view kLevelUpPending = "levelUpPending";  // int: 1 a birthday owes its level
+inline constexpr std::string_view kCardsOwed = "levelCardsOwed";  // int: the level-up's cards not paid, a bit each
+inline constexpr std::string_view kGiftSpinOwed = "giftSpinOwed";  // int: 1 a "Gift" video's spin waits for the house
 
 inline constexpr std::string_view kFirstLaunch = "firstlaunchh";      // int: 1 once the tutorial has ended
 inline constexpr std::string_view kFirstTimeEnter = "firsttimeenter"; // int: 1 after the first real entry
@@ -42,6 +44,7 @@ inline constexpr std::string_view kCoreKeys[] = {
     kHappy,     kKitchen,       kWc,           kSleep,           kBeauty,      kIsBrushTeeth,      kIsDirty,
     kXplvl,     kLevel,         kGiftCards,    kLevelUpPending,  kFirstLaunch, kFirstTimeEnter,    kSysString,
     kTempTimeToPet, kAlreadyTempChar, kPetFirstBuy, kFirstTimeToSetPet, kBigChar, kName, kGender, kAgeYears,
+    kCardsOwed, kGiftSpinOwed,
 };
 
 }  // namespace keys

@@ -9,6 +9,7 @@
 #include "game/core/MeterBar.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -21,7 +22,7 @@ void HappinesManager::OnDestroy() {
 }
 
 void HappinesManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kHappy, 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kHappy, 0);
 }
 
 void HappinesManager::RefreshCalculate(float seconds) {

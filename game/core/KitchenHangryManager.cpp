@@ -8,6 +8,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ void KitchenHangryManager::OnDestroy() {
 }
 
 void KitchenHangryManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kKitchen, 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kKitchen, 0);
 }
 
 void KitchenHangryManager::RefreshCalculate(float seconds) {

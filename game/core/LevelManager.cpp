@@ -9,6 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/BedroomSleepManager.h"
@@ -21,6 +22,7 @@
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -58,10 +60,10 @@ void LevelManager::Start() {
         PlayerPrefs::SetFloat(keys::kXplvl, 0);
         PlayerPrefs::Save();
     } else {
-        LevelCurrect = PlayerPrefs::GetInt(keys::kLevel, 1);
+        LevelCurrect = stored::GetInt(keys::kLevel, 1, 1);
     }
     if (LevelText) LevelText->text = std::to_string(LevelCurrect);
-    xp = PlayerPrefs::GetFloat(keys::kXplvl, 0);
+    xp = stored::GetExperience(keys::kXplvl, 0);
     // The bar opens where the player left it rather than climbing from empty at every start.
     if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
     show(CloseLevelUpButton, false);
@@ -74,9 +76,21 @@ void LevelManager::Start() {
 // first room entry); the store is always current, since every change of xp is written at once.
 Sequence LevelManager::ReadAfterClock() {
     co_await NextFrame{};
-    xp = PlayerPrefs::GetFloat(keys::kXplvl, xp);
+    xp = stored::GetExperience(keys::kXplvl, xp);
     if (LevelDisplay) LevelDisplay->fillAmount = std::clamp(xp / 100.f, 0.f, 1.f);
+    // A game that died or quit with the reward cards up owes the cards not yet paid.
+    if (const int owed = cardsOwed(); owed != 0 && !ArrangManager::ISTUTORIAL) showOwedCards(owed);
+    // A "Gift" video that ended while the house was gone owes its spin.
+    if (PlayerPrefs::GetInt(keys::kGiftSpinOwed, 0) == 1 && !ArrangManager::ISTUTORIAL && LivingRoullete) {
+        PlayerPrefs::DeleteKey(keys::kGiftSpinOwed);
+        PlayerPrefs::Save();
+        show(LivingRoullete, true);
+    }
 }
+
+Ads::VideoWorth LevelManager::giftVideoWorth() { return {.set = {{std::string(keys::kGiftSpinOwed), 1}}}; }
+
+int LevelManager::cardsOwed() { return PlayerPrefs::GetInt(keys::kCardsOwed, 0) & kAllCards; }
 
 bool LevelManager::birthdayOn() const {
     return birthdayRunning_ || (BirthDayRoom && BirthDayRoom->activeInHierarchy()) || growing_;
@@ -112,6 +126,14 @@ Sequence LevelManager::BirthDay() {
     co_await WaitForSeconds(1.2);
     // 3. The birthday set takes the living room's place.
     show(BirthDayRoom, true);
+    // The set is a modal panel of the house (the shop, the map and the panels stay closed); the
+    // room and corner buttons step back too until the party's end enters the living room.
+    if ((arrang = ArrangManager::instance)) {
+        arrang->ButtonsDE(false);
+        arrang->TurnClothButton(false);
+        for (Button* b : arrang->RoomUI)
+            if (b) b->SetInteractable(false);
+    }
     gamesounds::scene(kBirthdayMusic, true);
     if (RoomManager* rooms = RoomManager::instance; rooms && !rooms->Room.empty()) show(rooms->Room[0], false);
     pet = CharacterManager::instance;
@@ -146,17 +168,18 @@ void LevelManager::LevelUp() {
     addit = true;
     PlayerPrefs::SetInt(keys::kGiftCards, 1);
     PlayerPrefs::SetInt(keys::kLevelUpPending, 0);  // the level owed is counted
+    PlayerPrefs::SetInt(keys::kCardsOwed, kAllCards);  // and its three cards are owed with it
     // 4. The HUD shows the stored level, read back after step 2 so the two cannot differ; one
     // flush covers steps 2 to 4.
     LevelCurrect = PlayerPrefs::GetInt(keys::kLevel, 0);
     if (LevelText) LevelText->text = std::to_string(LevelCurrect);
     PlayerPrefs::Save();
-    // 5. The card flow begins on the first card. Its close button shows with it so the panel can
-    // always be closed; turning to the second card hides it again.
+    // 5. The card flow begins on the first card. The close button waits for the wheel's prize:
+    // closing earlier would throw the cards not yet turned away.
     resetCards();
     for (GameObject* c : cards) show(c, false);
     if (!cards.empty()) show(cards[0], true);
-    show(CloseLevelUpButton, true);
+    show(CloseLevelUpButton, false);
     // 6. Analytics last, once the level is stored and shown.
     const std::string level = std::to_string(PlayerPrefs::GetInt(keys::kLevel, 1));
     Ads::FlurryCall2("LevelReached : ", level);
@@ -164,6 +187,12 @@ void LevelManager::LevelUp() {
 }
 
 void LevelManager::CloseLevelUp() {
+    // Not while a card is unpaid (the back key, the close button, a call by name): the cards
+    // are the level's presents, and nothing else pays them.
+    if (const int owed = cardsOwed(); owed != 0 && LevelPanel && LevelPanel->activeInHierarchy()) {
+        log::info("LevelManager.CloseLevelUp: cards still owed (", owed, "); the panel stays");
+        return;
+    }
     spritetoset.clear();
     if (ImgCard3) ImgCard3->sprite.clear();
     if (CoinValueCard3) CoinValueCard3->text.clear();

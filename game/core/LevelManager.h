@@ -15,6 +15,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/services/Ads.h"
 
 namespace engine {
 class AnimatorComponent;
@@ -91,6 +92,16 @@ public:
 
     // True while the birthday sequence runs or its set stands (a new one must wait).
     bool birthdayOn() const;
+    // The cards of the last level-up that are not paid yet, a bit each (kCardCoins, kCardFoods,
+    // kCardWheel), as stored under "levelCardsOwed": written with the level by LevelUp, each bit
+    // cleared in the same commit as its card's payout. While any is owed the panel does not
+    // close (its close button, the back key), and a game that died with it up shows the owed
+    // cards again at its next start.
+    static constexpr int kCardCoins = 1, kCardFoods = 2, kCardWheel = 4, kAllCards = 7;
+    static int cardsOwed();
+    // What a "Gift" video pays when the house is gone as its reward comes: a spin of the living
+    // room's wheel, owed in the store ("giftSpinOwed") and shown at the house's next start.
+    static Ads::VideoWorth giftVideoWorth();
 
     void Awake() override;
     void Start() override;
@@ -104,6 +115,8 @@ private:
     void burst();
     void flash(engine::GameObject* effect);  // hides a shown effect after a moment
     void resetCards();
+    static void markPaid(int card);  // clears the card's bit, unflushed: its payout's flush commits it
+    void showOwedCards(int owed);   // the panel again after a restart, on the first owed card
     bool flipped_[3] = {false, false, false};  // each card turns once per level-up
     engine::Sequence ClearFoodPictures();
     engine::Sequence ShowLivingCard();

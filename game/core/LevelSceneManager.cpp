@@ -11,6 +11,7 @@
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/services/Ads.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ void LevelSceneManager::Start() {
     Ads::ShowInterstitial();
     Ads::FlurryCall2("ShowInterstitial", "LevelSceneManager");
     if (Loading) Loading->SetActive(false);
-    Levelcurrect = PlayerPrefs::GetInt(keys::kLevel, 1);
+    Levelcurrect = stored::GetInt(keys::kLevel, 1, 1);
 
     const int count = static_cast<int>(levels.size());
     const int current = markerIndex(Levelcurrect, count);

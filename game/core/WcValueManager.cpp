@@ -12,6 +12,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MeterBar.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ void WcValueManager::OnDestroy() {
 }
 
 void WcValueManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : PlayerPrefs::GetFloat(keys::kWc, 0);
+    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kWc, 0);
 }
 
 void WcValueManager::RefreshCalculate(float seconds) {

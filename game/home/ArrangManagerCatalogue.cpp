@@ -23,6 +23,7 @@
 #include "game/voice/CharacterControllSound.h"
 #include "game/services/Ads.h"
 #include "game/text/TextManager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -98,7 +99,7 @@ void ArrangManager::EnterArrang() {
     gamesounds::click(0);
     ButtonsDE(false);
     TurnClothButton(false);
-    RoomManager::setRoomCount(PlayerPrefs::GetInt(keys::kRoomCount, 0));
+    RoomManager::setRoomCount(stored::GetIndex(keys::kRoomCount, 0, RoomManager::kRoomTotal, 0));
     for (GameObject* c : ArrangCanvas) show(c, false);
     show(element(ArrangCanvas, RoomManager::RoomCount), true);
     SwitchBedroom(false);

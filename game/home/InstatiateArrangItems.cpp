@@ -383,6 +383,8 @@ void InstatiateArrangItems::BuyObject() {
         if (arrang()) arrang()->GoToShopFromArrangment();
         return;
     }
+    // The item and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     outfitExclusivity();
     if (tutorial && arrang()) {
         if (NameSwitch == "eyes" || NameSwitch == "fur") arrang()->hideTutorialCategory(NameSwitch);
@@ -473,10 +475,11 @@ void InstatiateArrangItems::GetOnlyWithoutSet(int i) {
 }
 
 void InstatiateArrangItems::SavePrefs() {
-    for (size_t i = 0; i < arrangmentObjects.size(); ++i) {
+    // One flush for the category: an item won or bought is committed with whatever its caller
+    // wrote beside it (the coins, a reward card's paid mark), never after part of the category.
+    for (size_t i = 0; i < arrangmentObjects.size(); ++i)
         PlayerPrefs::SetInt(ownKey(static_cast<int>(i)), arrangmentObjects[i].buyedObject);
-        PlayerPrefs::Save();
-    }
+    PlayerPrefs::Save();
 }
 
 void InstatiateArrangItems::Register(ClassBuilder<InstatiateArrangItems>& b) {

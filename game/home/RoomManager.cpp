@@ -24,6 +24,7 @@
 #include "game/rewards/ShortDate.h"
 #include "game/services/Ads.h"
 #include "game/voice/CharacterControllSound.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -118,7 +119,7 @@ void RoomManager::Start() {
 }
 
 void RoomManager::CheckLastRoom() {
-    int room = ArrangManager::ISTUTORIAL ? 0 : PlayerPrefs::GetInt(keys::kRoomCount, 0);
+    int room = ArrangManager::ISTUTORIAL ? 0 : stored::GetIndex(keys::kRoomCount, 0, kRoomTotal, 0);
     if (!ArrangManager::ISTUTORIAL) setRoomCount(room);
     switch (room) {
         case 1: GoToKithen(); break;
@@ -254,7 +255,7 @@ void RoomManager::GoToCustom() { enter(4); }
 void RoomManager::toiletCheck() {
     CharacterManager* pet = CharacterManager::instance;
     ArrangManager* arrang = ArrangManager::instance;
-    bool needs = PlayerPrefs::GetFloat(keys::kWc, 0) < 20 && !CharacterManager::Issleeping &&
+    bool needs = stored::GetMeter(keys::kWc, 0) < 20 && !CharacterManager::Issleeping &&
                  !ArrangManager::CheckPanels() && engine().scenes().sceneCount() == 1 && WcValueManager::value < 20;
     if (needs) {
         StartSequence(ToiletGo());

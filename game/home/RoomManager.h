@@ -44,6 +44,8 @@ public:
     // CheckLastRoom (from the store), ArrangManager::SkipTutorial and ArrangManager::EnterArrang
     // (the arrangement mode takes up the stored room).
     static void setRoomCount(int room);
+    // Rooms RoomCount may name: 0 living, 1 kitchen, 2 toilet, 3 bedroom, 4 make-up, 5 wardrobe.
+    static constexpr int kRoomTotal = 6;
     // The one writer of isintoilet. Its callers: Start (cleared when the house starts) and the
     // ToiletGo sequence (set for the visit, cleared at its end).
     static void setInToilet(bool on);

@@ -330,11 +330,16 @@ void MakeUpManager::CheckPrefss(int c) {
 }
 
 void MakeUpManager::BuyWatch(int i) {
+    // The brush and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     SelectCurrect = i;
     PlayerPrefs::SetInt(keys::kSelectCurrect, i);
     PlayerPrefs::Save();
     if (Ads::IHaveWW) {
-        Ads::ShowVideo("MakeUp");
+        // The rental the video grants, should the studio be gone when the reward comes.
+        const int64_t endUtc = engine().clock().utcNowTicks() + kRentalSeconds * kTicksPerSecond;
+        Ads::ShowVideo("MakeUp", {.set = {{rentKey(Classnumber, i), 1}},
+                                  .setText = {{timerKey(Classnumber, i), SysString::encodeUtc(endUtc)}}});
         return;
     }
     SetsMakeUp* s = currentClass();

@@ -13,6 +13,7 @@
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/notify/NotifyKeys.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -98,7 +99,7 @@ void NotificationManager::SetNotifRoom(std::string room) {
     // A stored value below 0 is a meter already empty: due at once. A rate of 0 never
     // empties it: no reminder is due.
     const float rate = rateOf(room);
-    const float value = std::max(0.f, PlayerPrefs::GetFloat(row->meterKey, 0));
+    const float value = stored::GetMeter(row->meterKey, 0);
     valuetosend = rate > 0 ? value / rate : INFINITY;
     // A value edited far past 100 lasts longer than the keys can say: never due either.
     constexpr double kLongest = 3600.0 * std::numeric_limits<int>::max();

@@ -15,6 +15,7 @@
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
+#include "game/core/LevelManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/rewards/RewardsKeys.h"
@@ -68,6 +69,8 @@ void ArrangManager::EnableDisableDaily(bool i) {
     }
     // The collect button: only an open panel pays, once.
     if (!shownNow(DailyRewardPanel)) return;
+    // The coins and the day they were collected on in one commit: a kill never pays twice.
+    auto grant = PlayerPrefs::Batch();
     if (CoinManager::instance) CoinManager::instance->AdCoins(valueofcoins);
     if (rewardDay_.empty()) rewardDay_ = rewards::shortDate(engine().clock());
     PlayerPrefs::SetString(keys::kRewardDate, rewardDay_);
@@ -147,6 +150,8 @@ void ArrangManager::ClickOnPotion(bool z) {
             return;
         }
         gamesounds::click(kPanelPop);
+        // The potion's sleep and its price in one commit.
+        auto purchase = PlayerPrefs::Batch();
         if (CoinManager::instance) CoinManager::instance->RemoveCoins(kPotionPrice);
         if (sleep) sleep->AddCalculate(kPotionSleep);
     }
@@ -188,7 +193,7 @@ void ArrangManager::EDPanelRoulleteWatchVideo(bool i) {
 }
 
 void ArrangManager::ShowVideoForRoullete() {
-    if (Ads::IHaveWW) Ads::ShowVideo("Gift");
+    if (Ads::IHaveWW) Ads::ShowVideo("Gift", LevelManager::giftVideoWorth());
     EDPanelRoulleteWatchVideo(false);
 }
 

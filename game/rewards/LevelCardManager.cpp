@@ -80,6 +80,8 @@ InstatiateArrangItems* LevelCardManager::categoryOf(int RoomSelect, int AssetRoo
 }
 
 void LevelCardManager::AddCurrectLevelAsset(int AssetRoom, int RoomSelect, int value) {
+    // A prize is one commit, whatever it grants (an item with its category, coins, a food).
+    auto grant = PlayerPrefs::Batch();
     LevelManager* level = LevelManager::instance;
     valueofcoins = 0;
     auto picture = [&](std::string sprite) {

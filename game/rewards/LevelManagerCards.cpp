@@ -9,9 +9,11 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/care/FoodManager.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
@@ -19,6 +21,7 @@
 #include "game/rewards/LevelCardManager.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
+#include "game/services/ServicesKeys.h"
 
 using namespace engine;
 
@@ -93,6 +96,10 @@ void LevelManager::resetCards() {
     if (HowMuchCoins) HowMuchCoins->text.clear();
 }
 
+void LevelManager::markPaid(int card) {
+    if (Engine::hasCurrent()) PlayerPrefs::SetInt(keys::kCardsOwed, cardsOwed() & ~card);
+}
+
 void LevelManager::FlipCard1() {
     if (birthdayOn() || flipped_[0]) return;
     flipped_[0] = true;
@@ -100,7 +107,10 @@ void LevelManager::FlipCard1() {
     show(DoubleItButton, Ads::IHaveWW);
     newvalue = engine().random().range(kFewestSteps, kStepsAfterMost);
     doubled_ = false;
+    // The card is marked paid in the coins' own commit (AdCoins flushes both).
+    markPaid(kCardCoins);
     if (CoinManager::instance) CoinManager::instance->AdCoins(newvalue * kCoinsPerStep);
+    PlayerPrefs::Save();
     if (HowMuchCoins) HowMuchCoins->text = std::to_string(newvalue * kCoinsPerStep);
     gamesounds::click(kCardPrize);
     burst();
@@ -109,15 +119,19 @@ void LevelManager::FlipCard1() {
 }
 
 void LevelManager::WatchVideoDoubleItCoins() {
-    if (Ads::IHaveWW) Ads::ShowVideo("CardDoubleCoins");
+    // Should the house be gone when the reward comes, the bridge pays the double into the store.
+    if (Ads::IHaveWW)
+        Ads::ShowVideo("CardDoubleCoins", {.add = {{std::string(keys::kCoins), newvalue * kCoinsPerStep}}});
     show(DoubleItButton, false);
 }
 
 void LevelManager::DoubleITCoins() {
-    // The video's reward pays the card once more, and only once however often it is reported.
+    // The video's reward pays the card once more, and only once however often it is reported;
+    // the card then shows what it paid in all.
     if (!doubled_ && flipped_[0]) {
         doubled_ = true;
         if (CoinManager::instance) CoinManager::instance->AdCoins(newvalue * kCoinsPerStep);
+        if (HowMuchCoins) HowMuchCoins->text = std::to_string(2 * newvalue * kCoinsPerStep);
         restart(CardCoinParticle);
         flash(CardCoinParticle);
     }
@@ -131,16 +145,34 @@ void LevelManager::ClickCard1() {
     restart(CardParticleClose);
 }
 
+void LevelManager::showOwedCards(int owed) {
+    show(LevelPanel, true);
+    show(CardParticleClose, true);
+    resetCards();
+    // The cards paid before stay paid; the panel opens on the first one still owed.
+    const int bits[3] = {kCardCoins, kCardFoods, kCardWheel};
+    int first = -1;
+    for (int i = 0; i < 3; ++i) {
+        flipped_[i] = (owed & bits[i]) == 0;
+        if (first < 0 && !flipped_[i]) first = i;
+    }
+    for (size_t i = 0; i < cards.size(); ++i) show(cards[i], static_cast<int>(i) == first);
+    show(CloseLevelUpButton, false);
+    log::info("LevelManager: the cards of the last level-up are owed (", owed, "); shown again");
+}
+
 void LevelManager::FlipCard2() {
     if (flipped_[1]) return;
     flipped_[1] = true;
     turn(1);
     Random& rnd = engine().random();
     const int count = rnd.range(1, 3);
+    // The foods and the card's paid mark go to the store in one commit (the Save below).
+    markPaid(kCardFoods);
     for (int k = 0; k < count; ++k) {
         const int food = rnd.range(0, kFoodsAfterLast);
         FoodManager* pantry = FoodManager::instance;
-        if (pantry) pantry->AddFoodDirect(food);
+        if (pantry) pantry->AddFoodUnsaved(food);
         if (!FoodImg || !FoodCase) continue;
         GameObject* picture = engine().Instantiate(FoodImg, FoodCase);
         // One food in the middle of the card, two side by side.
@@ -148,6 +180,7 @@ void LevelManager::FlipCard2() {
         Image* img = picture ? picture->GetComponent<Image>() : nullptr;
         if (img && pantry && food < static_cast<int>(pantry->FoodList.size())) img->sprite = pantry->FoodList[food].SpiteOfFood;
     }
+    PlayerPrefs::Save();
     gamesounds::click(kCardTurn);
     gamesounds::click(kCardPrize);
     burst();
@@ -180,7 +213,11 @@ void LevelManager::GetAsset() {
     show(DoubleAsset, false);
     show(SetIt, false);
     LevelCardManager* cards3 = prizes();
+    // The prize pays with a single flush of its own (coins, a food or a catalogue category),
+    // which commits the wheel's paid mark with it.
+    markPaid(kCardWheel);
     if (cards3) cards3->AddCurrectLevelAsset(DragBall::AssetRoom, DragBall::RoomSelect, DragBall::value);
+    PlayerPrefs::Save();
     RouletteOpen(false);
     // Card 3's face shows the prize, with the coins for a coin segment.
     if (ImgCard3) ImgCard3->sprite = spritetoset;

@@ -1,6 +1,9 @@
 #include "game/services/Ads.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Statics.h"
+#include "engine/native/CallByName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/PlayerPrefs.h"
@@ -10,6 +13,7 @@
 #include "game/core/CoreKeys.h"
 #include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
 #include "game/text/TextManager.h"
 #include "game/voice/UISounds.h"
@@ -18,19 +22,21 @@ using namespace engine;
 
 namespace {
 
-// The rewarded videos and what finishing each grants. The owners are the screens that ask
-// for them; a screen that is not loaded when the answer comes is logged and skipped.
+// The rewarded videos and what finishing each grants. The owners are the screens that ask for
+// them; when the owner is not loaded as the answer comes, a row marked kCredit pays the worth its
+// screen stated into the store, and the others are logged and skipped.
+constexpr auto kCredit = Ads::Absent::Credit;
 constexpr Ads::VideoReward kRewards[] = {
-    {"Gift", Ads::RewardStep::LivingRoomWheel, "LevelManager", "", false},
+    {"Gift", Ads::RewardStep::LivingRoomWheel, "LevelManager", "", false, kCredit},
     {"CatchRabbit", Ads::RewardStep::CallOwner, "RabbitManager", "ContinueVideo", false},
     {"JumpGame", Ads::RewardStep::CallOwner, "JumpManager", "ContinueVideo", false},
     {"SnakeGame", Ads::RewardStep::CallOwner, "SnakeManager", "ContinueVideo", false},
     {"DonutGame", Ads::RewardStep::CallOwner, "DonutManager", "ContinueVideo", false},
     {"FoodGame", Ads::RewardStep::CallOwner, "FoodGameManager", "ContinueVideo", false},
-    {"MakeUp", Ads::RewardStep::CallOwner, "MakeUpManager", "ContinueVideo", false},
+    {"MakeUp", Ads::RewardStep::CallOwner, "MakeUpManager", "ContinueVideo", false, kCredit},
     {"PotionWatchVideo", Ads::RewardStep::CallOwner, "ArrangManager", "ClickOnPotion", true},
-    {"CardDoubleCoins", Ads::RewardStep::CallOwner, "LevelManager", "DoubleITCoins", false},
-    {"promotion", Ads::RewardStep::CallOwner, "PromotionMenager", "GetRewardWatchVideo", false},
+    {"CardDoubleCoins", Ads::RewardStep::CallOwner, "LevelManager", "DoubleITCoins", false, kCredit},
+    {"promotion", Ads::RewardStep::CallOwner, "PromotionMenager", "GetRewardWatchVideo", false, kCredit},
     {"foodrandom", Ads::RewardStep::RandomFood, "FoodManager", "AddFoodDirect", false},
     {"DupliCoinsBirds", Ads::RewardStep::CallOwner, "DajPare", "Odgledano", false},
     {"zaGameOver", Ads::RewardStep::CallOwner, "dodaj", "Odgledano", false},
@@ -38,8 +44,13 @@ constexpr Ads::VideoReward kRewards[] = {
     {"Stickman", Ads::RewardStep::FinishedFlag, "", "", false},
     {"DupliCoinsCircle", Ads::RewardStep::CallOwner, "MainMenu", "Odgledano", false},
     // The desktop's coin shop sells its packs for a video, there being no payment there.
-    {"shopcoins", Ads::RewardStep::CallOwner, "ShopManager", "GetRewardWatchVideo", false},
+    {"shopcoins", Ads::RewardStep::CallOwner, "ShopManager", "GetRewardWatchVideo", false, kCredit},
 };
+
+// The worth each screen stated with its request, by video id, until the reward arrives (or the
+// process ends: a video not watched to the end pays nothing, on the device too).
+std::map<std::string, Ads::VideoWorth, std::less<>> gWorth;
+statics::AutoReset resetWorth("Ads.worth", [] { gWorth.clear(); });
 
 constexpr std::string_view kReward = "video reward";
 
@@ -68,10 +79,18 @@ void Ads::ShowBanner(std::string x) {
 void Ads::HideBanner() {}
 
 void Ads::ShowVideo(std::string Video) {
+    // A request that states no worth leaves nothing to credit from an earlier one of that id.
+    if (auto it = gWorth.find(Video); it != gWorth.end()) gWorth.erase(it);
     IHaveWW = false;
     didFinishWatchingVideo = false;
     CallNative("ShowVideo", {Video});
     FlurryCall2("ShowVideo : ", Video);
+}
+
+void Ads::ShowVideo(std::string Video, VideoWorth worth) {
+    ShowVideo(Video);
+    // Kept once the request went out (a failed call ends here, and no reward can come).
+    gWorth[Video] = std::move(worth);
 }
 
 void Ads::HaveWW() {
@@ -107,9 +126,39 @@ const Ads::VideoReward* Ads::rewardFor(std::string_view id) {
     return nullptr;
 }
 
+void Ads::credit(const VideoReward& r) {
+    auto it = gWorth.find(r.id);
+    if (r.absent != Absent::Credit || it == gWorth.end()) {
+        log::info(kReward, " \"", r.id, "\": no ", r.owner, " in any loaded scene; ", r.owner, ".", r.operation,
+                  " skipped, and nothing to credit");
+        return;
+    }
+    const VideoWorth worth = std::move(it->second);
+    gWorth.erase(it);
+    // Everything but the home balance's coins is set first, so that the one flush at the end
+    // (AdCoins' own, or the last Save) commits the whole reward together.
+    int coins = 0;
+    for (const auto& [key, n] : worth.add) {
+        if (key == keys::kCoins && CoinManager::instance) coins = saturatingAdd(coins, n);
+        else PlayerPrefs::SetInt(key, saturatingAdd(PlayerPrefs::GetInt(key, key == keys::kCoins ? 50 : 0), n));
+    }
+    for (const auto& [key, n] : worth.set) PlayerPrefs::SetInt(key, n);
+    for (const auto& [key, text] : worth.setText) PlayerPrefs::SetString(key, text);
+    if (coins != 0) CoinManager::instance->AdCoins(coins);
+    else PlayerPrefs::Save();
+    log::info(kReward, " \"", r.id, "\": its screen (", r.owner, ") has gone; credited to the store");
+}
+
 void Ads::grant(const VideoReward& r) {
     switch (r.step) {
         case RewardStep::CallOwner: {
+            // The screen that asked has gone (its class is in the game, no instance is live): the
+            // reward goes to the store as that screen said it would pay.
+            if (hasOperation(r.owner, r.operation) && !Engine::current().FirstInstance(r.owner)) {
+                credit(r);
+                break;
+            }
+            if (auto it = gWorth.find(r.id); it != gWorth.end()) gWorth.erase(it);
             if (r.passTrue) {
                 const Value arg[] = {Value(true)};
                 callOwner(r.owner, r.operation, arg);
@@ -122,10 +171,13 @@ void Ads::grant(const VideoReward& r) {
             // The living room's prize wheel is an object the level manager holds.
             LevelManager* level = FirstInstance<LevelManager>(Engine::current());
             GameObject* wheel = level ? level->LivingRoullete : nullptr;
-            if (wheel)
+            if (wheel) {
+                if (auto it = gWorth.find(r.id); it != gWorth.end()) gWorth.erase(it);
                 wheel->SetActive(true);
-            else
-                log::info(kReward, " \"", r.id, "\": no LevelManager.LivingRoullete in any loaded scene; wheel not shown");
+            } else {
+                // The house is gone: the spin waits for it in the store.
+                credit(r);
+            }
             if (auto* sounds = FirstInstance<UISounds>(Engine::current())) sounds->ClickPlay(1, 0, 0);
             break;
         }
@@ -231,7 +283,7 @@ void Ads::Register(ClassBuilder<Ads>& b) {
     b.op("ShowStartInterstital", &Ads::ShowStartInterstital);
     b.op("ShowBanner", &Ads::ShowBanner);
     b.op("HideBanner", &Ads::HideBanner);
-    b.op("ShowVideo", &Ads::ShowVideo);
+    b.op("ShowVideo", static_cast<void (*)(std::string)>(&Ads::ShowVideo));
     b.op("HaveWW", &Ads::HaveWW);
     b.op("RateOnBack", &Ads::RateOnBack);
     b.op("ShowExitPanel", &Ads::ShowExitPanel);

@@ -16,8 +16,10 @@
 //
 // One bridge component lives in a scene; its video poll (every 10 s of real time) and its
 // rate timer live and die with it. The statics live for the whole process.
+#include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +45,16 @@ public:
     static void ShowBanner(std::string x);  // sent only when "firstlaunchh" is 1
     static void HideBanner();               // sends nothing: the native part keeps the banner
     static void ShowVideo(std::string Video);
+    // What a video pays into the store, stated by the screen that asks for it, so that a reward
+    // that arrives after that screen has gone is paid all the same: ints added (coins, a food's
+    // count; saturating), ints set and texts set (an item's owned mark, a rental's end), all in
+    // one commit. Coins go through the home balance when it is live, so its copy stays right.
+    struct VideoWorth {
+        std::vector<std::pair<std::string, int>> add;
+        std::vector<std::pair<std::string, int>> set;
+        std::vector<std::pair<std::string, std::string>> setText;
+    };
+    static void ShowVideo(std::string Video, VideoWorth worth);
     static void HaveWW();
     static void RateOnBack();
     static void ShowExitPanel();
@@ -67,14 +79,18 @@ public:
     void CallTimerForBack();
 
     // What VideoEndedGood does for a video id: call an operation of the screen that asked,
-    // or one of the steps the bridge does itself.
+    // or one of the steps the bridge does itself; and, when the screen that asked has gone,
+    // whether its reward is credited to the store (the worth it stated when it asked) or has no
+    // meaning any more (a continue of a run that has ended).
     enum class RewardStep { CallOwner, LivingRoomWheel, RandomFood, FinishedFlag };
+    enum class Absent { Lost, Credit };
     struct VideoReward {
         std::string_view id;         // compared exactly (case-sensitive)
         RewardStep step;
         std::string_view owner;      // component class, for CallOwner
         std::string_view operation;  // its operation
         bool passTrue = false;       // the operation takes one bool, given true
+        Absent absent = Absent::Lost;
     };
     static std::span<const VideoReward> rewardTable();
     static const VideoReward* rewardFor(std::string_view id);
@@ -88,4 +104,5 @@ private:
     engine::Sequence VideoPoll();
     engine::Sequence RateTimer();
     static void grant(const VideoReward& reward);
+    static void credit(const VideoReward& reward);
 };

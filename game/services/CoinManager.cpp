@@ -14,6 +14,7 @@
 #include "game/shop/PromotionMenager.h"
 #include "game/shop/ShopManager.h"
 #include "game/services/ServicesKeys.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -35,11 +36,11 @@ void CoinManager::showCoins() {
 
 void CoinManager::RefreshCoinDisplay() {
     if (PlayerPrefs::GetInt(keys::kFirstLaunchCoin, 0) != 0) {
-        coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+        coins = stored::GetInt(keys::kCoins, 50, 0);
     } else {
         // The one-time fold of the two older balances into "Coins".
         if (PlayerPrefs::GetInt(keys::kOldCoins, 0) < 1)
-            coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+            coins = stored::GetInt(keys::kCoins, 50, 0);
         else
             coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kOldCoins, 0));
         if (PlayerPrefs::GetInt(keys::kDiamant, 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kDiamant, 0));

@@ -4,7 +4,8 @@
 // themselves; this picks their changes up whenever its object becomes active
 // (RefreshCoinDisplay reads "Coins" again).
 //
-// Invariants: every change of `coins` is stored under "Coins" and flushed at once; paying more
+// Invariants: every change of `coins` is stored under "Coins" and flushed at once (inside a
+// purchase's PlayerPrefs::Batch, with the goods in the batch's one commit); paying more
 // than the balance changes nothing (AdCoins, which promotions use with a negated price, may
 // take the balance below 0). The old balances "coins" and "Diamant" are folded into "Coins"
 // once per device ("firstlaunchhcoin" = 1 afterwards).

@@ -31,6 +31,11 @@ void installNativeBridge(engine::GameHost& host, engine::Engine& engine) {
     settings.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd", "PremisijeZaTalkinga",
                         "GivePremissionToRecordAudioFromAS"};
     settings.galleryDir = galleryFolder(host.config());
+    // The video screen in the game's own look and the player's language.
+    settings.videoLook = {.titleKey = "video_screen_title",
+                          .noticeKey = "video_closed_no_reward",
+                          .screenSprite = "video_screen",
+                          .closeSprite = "video_close"};
     // The rating request opens the game's own page on the desktop, where there is no store.
     settings.rateUrl = host.config().setting("rate-url").value_or(std::string(kGamePage));
     engine::installDesktopNative(engine, settings);

@@ -171,6 +171,8 @@ Sequence SettingsManager::hideMarkerLater(int k) {
 
 void SettingsManager::payOnce(int k) {
     gamesounds::click(kClick);
+    // The coins and the mark that they were paid in one commit: a kill never pays twice.
+    auto grant = PlayerPrefs::Batch();
     if (PlayerPrefs::GetInt(keys::kSocialKeys[k], 0) == 0 && k < static_cast<int>(MoneyToGet.size()) &&
         CoinManager::instance)
         CoinManager::instance->AdCoins(MoneyToGet[k]);

@@ -1,6 +1,7 @@
 #include "game/shop/Gift.h"
 
 #include "game/core/GameSounds.h"
+#include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
@@ -29,7 +30,7 @@ void Gift::OnTouchUpAsButton(const Touch&) {
         return;
     }
     balloonPopSnd();
-    Ads::ShowVideo("Gift");
+    Ads::ShowVideo("Gift", LevelManager::giftVideoWorth());
     balloon->SetActive(false);
 }
 

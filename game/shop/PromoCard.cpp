@@ -97,6 +97,8 @@ void PromoCard::CheckButtonState() {
 }
 
 void PromoCard::Click() {
+    // An offer and its price in one commit: a kill never keeps one without the other.
+    auto purchase = PlayerPrefs::Batch();
     auto paid = [&] {
         PromotionMenager::pay(price);
         if (PromotionMenager* p = PromotionMenager::instance) p->RefreshCoinDisplay();

@@ -19,6 +19,7 @@
 #include "game/services/ServicesKeys.h"
 #include "game/shop/PromoCard.h"
 #include "game/shop/ShopKeys.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -72,7 +73,7 @@ void PromotionMenager::OnDestroy() {
 
 void PromotionMenager::Start() {
     Ads::HideBanner();
-    coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+    coins = stored::GetInt(keys::kCoins, 50, 0);
     showCoins();
     FillSlot1();
     FillSlot2();
@@ -149,7 +150,17 @@ void PromotionMenager::FillSlot4() {
 }
 
 void PromotionMenager::WatchVideo() {
-    if (Ads::IHaveWW) Ads::ShowVideo("promotion");
+    if (!Ads::IHaveWW) return;
+    // What the offer pays, should this screen be gone when the reward comes: a soap's owned
+    // mark, or the potion and the offer's taken mark. (The food pack is drawn when it is given.)
+    const std::string kind = PlayerPrefs::GetString(keys::kWhatPromotion, "");
+    const int w = PlayerPrefs::GetInt(keys::kWhitchPromotion, 0);
+    Ads::VideoWorth worth;
+    FoodManager* pantry = FoodManager::instance;
+    if (kind == "soap") worth.set = {{keys::soapOwnedKey(w), 1}};
+    else if (kind == "potion" && pantry && w >= 0 && w < static_cast<int>(pantry->FoodList.size()))
+        worth = {.add = {{pantry->FoodList[w].key(), 1}}, .set = {{std::string(keys::kPotionAlreadyGot), 1}}};
+    Ads::ShowVideo("promotion", std::move(worth));
 }
 
 void PromotionMenager::addFoodPack() {
@@ -169,7 +180,7 @@ void PromotionMenager::pay(int price) {
         home->AdCoins(-price);
         return;
     }
-    coins = saturatingSub(PlayerPrefs::GetInt(keys::kCoins, 50), price);
+    coins = saturatingSub(stored::GetInt(keys::kCoins, 50, 0), price);
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
 }
@@ -177,6 +188,8 @@ void PromotionMenager::pay(int price) {
 void PromotionMenager::GetRewardWatchVideo() {
     const std::string kind = PlayerPrefs::GetString(keys::kWhatPromotion, "");
     const int w = PlayerPrefs::GetInt(keys::kWhitchPromotion, 0);
+    // The goods and the offer's taken mark in one commit.
+    auto grant = PlayerPrefs::Batch();
     // The reward is what makes a food or potion offer taken for this cycle.
     if (kind == "soap") {
         PlayerPrefs::SetInt(keys::soapOwnedKey(w), 1);
@@ -206,7 +219,7 @@ void PromotionMenager::showCoins() {
 }
 
 void PromotionMenager::RefreshCoinDisplay() {
-    coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+    coins = stored::GetInt(keys::kCoins, 50, 0);
     PlayerPrefs::Save();
     showCoins();
 }

@@ -22,6 +22,7 @@
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
 #include "game/shop/PromotionMenager.h"
+#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -101,12 +102,12 @@ void ShopManager::Update() {
 }
 
 void ShopManager::RefreshText() {
-    coins = PlayerPrefs::GetInt(keys::kCoins, 50);
+    coins = stored::GetInt(keys::kCoins, 50, 0);
     if (coinstext) coinstext->text = std::to_string(coins);
 }
 
 void ShopManager::AddCoins(int i) {
-    coins = saturatingAdd(PlayerPrefs::GetInt(keys::kCoins, 50), i);
+    coins = saturatingAdd(stored::GetInt(keys::kCoins, 50, 0), i);
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     RefreshAll();
@@ -169,7 +170,8 @@ void ShopManager::BuyPack(int i) {
         return;
     }
     pendingPack_ = i;
-    Ads::ShowVideo(std::string(kShopVideo));
+    // Should the shop be gone when the reward comes, the bridge pays the pack into the store.
+    Ads::ShowVideo(std::string(kShopVideo), {.add = {{std::string(keys::kCoins), PackCoins[i]}}});
 }
 
 Sequence ShopManager::HideNote() {
@@ -205,6 +207,7 @@ void ShopManager::Register(ClassBuilder<ShopManager>& b) {
     b.reset([] {
         instance = nullptr;
         coins = 0;
+        pendingPack_ = -1;
     });
 }
 

@@ -50,7 +50,8 @@ public:
     static void Register(engine::ClassBuilder<ShopManager>& b);
 
 private:
-    int pendingPack_ = -1;  // the offer waiting for its video, -1 none
+    // The offer waiting for its video, -1 none; a shop opened again while it plays pays it too.
+    static inline int pendingPack_ = -1;
     bool closing_ = false;
     engine::Sequence HideNote();
 };

@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Services.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiModule.h"
 
 using namespace engine;
@@ -322,3 +323,72 @@ TEST(StandInSettings, VideoSecondsAcceptsOnlyASaneLength) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_taps = 0;   // taps that reached the game's button
+int g_backs = 0;  // back keys the game's screen saw
+
+class GameButton : public Component {
+public:
+    bool handlesTouches() const override { return true; }
+    void OnTouchUpAsButton(const Touch&) override { ++g_taps; }
+    void Update() override {
+        if (engine().input().backPressed()) ++g_backs;
+    }
+    static void Register(ClassBuilder<GameButton>&) {}
+};
+ZUZU_REGISTER_COMPONENT(GameButton)
+
+}  // namespace
+
+// The video is the input's modal layer while it plays: a tap on a game button under it (on the
+// game's highest canvas) and the back key reach the video alone; the back key closes it early,
+// with no answer and a notice; once the video has gone the game's button answers again.
+TEST_F(World, StandInVideoTakesEveryTouchAndTheBackKeyWhileItPlays) {
+    g_taps = g_backs = 0;
+    DesktopNativeStandIn& standIn =
+        installDesktopNative(*engine, answered(DesktopStandInSettings::parse(std::nullopt, std::string("2"))));
+    addReceiver();
+    Scene& scene = engine->scenes().persistentScene();
+    GameObject* canvas = scene.CreateObject("GameCanvas");
+    canvas->AddComponent("Canvas");
+    canvas->GetComponent<Canvas>()->sortingOrder = 50;
+    GameObject* button = scene.CreateObject("Button");
+    button->SetParent(canvas);
+    button->transform.position = {540, 960, 0};
+    button->AddComponent("UIRect");
+    button->AddComponent("Image");
+    button->AddComponent("GameButton");
+    auto tapAt = [&](Vec2 p) {
+        engine->input().queuePointer({PointerEvent::Kind::Down, 0, p});
+        frames(1);
+        engine->input().queuePointer({PointerEvent::Kind::Up, 0, p});
+        frames(1);
+    };
+    frames(1);
+    tapAt({540, 960});
+    ASSERT_EQ(g_taps, 1) << "the button answers with no video over it";
+
+    standIn.call("ShowVideo", {"Gift"});
+    frames(1);
+    ASSERT_NE(NativeVideoOverlay::current(*engine), nullptr);
+    tapAt({540, 960});
+    tapAt({-50, 960});  // in the letterbox's bar too
+    EXPECT_EQ(g_taps, 1) << "a touch under the video reaches nothing of the game";
+    engine->input().queueBack();
+    frames(1);
+    EXPECT_EQ(g_backs, 0) << "the back key is the video's";
+    EXPECT_EQ(NativeVideoOverlay::current(*engine), nullptr) << "the back key closes the video early";
+    GameObject* notice = engine->FindObject("DontDestroyOnLoad:NativeVideo/Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy()) << "the early close says so";
+    tapAt({540, 960});
+    EXPECT_EQ(g_taps, 2) << "the notice takes no touches";
+    frames(static_cast<int>(NativeVideoOverlay::kNoticeSeconds * 60) + 5);
+    EXPECT_EQ(engine->FindObject("DontDestroyOnLoad:NativeVideo"), nullptr);
+    engine->input().queueBack();
+    frames(1);
+    EXPECT_EQ(g_backs, 1);
+    EXPECT_TRUE(g_received.empty()) << "closed early, nothing is answered";
+}

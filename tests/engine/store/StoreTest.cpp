@@ -184,6 +184,62 @@ TEST(Store, AKilledProcessKeepsExactlyWhatItFlushed) {
     EXPECT_TRUE(filesStartingWith(dir.path(), "prefs.sqlite3.corrupt").empty());
 }
 
+// A purchase writes the coins and the goods with a flush after each; in a batch they reach the
+// file in one transaction at its end, so a death in between keeps neither.
+TEST(Store, ABatchCommitsItsWritesAsOneTransactionAtItsEnd) {
+    TempDir dir;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = Store::open(dir.path());
+        store->setInt("Coins", 100);
+        store->flush();
+        {
+            Store::Batch purchase(*store);
+            store->setInt("Coins", 70);
+            store->flush();  // waits for the batch
+            store->setInt("Foodfood3", 1);
+            store->flush();
+            raise(SIGKILL);  // before the batch's end
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    {
+        auto store = Store::open(dir.path());
+        EXPECT_EQ(store->getInt("Coins"), 100);
+        EXPECT_FALSE(store->hasKey("Foodfood3"));
+    }
+
+    auto store = Store::open(dir.path());
+    const uint64_t before = store->stats().transactions;
+    {
+        Store::Batch purchase(*store);
+        {
+            Store::Batch inner(*store);  // nested: only the outermost commits
+            store->setInt("Coins", 70);
+            EXPECT_TRUE(store->flush());
+        }
+        EXPECT_TRUE(store->inBatch());
+        EXPECT_EQ(store->stats().transactions, before);
+        store->setInt("Foodfood3", 1);
+        store->deleteKey("Foodfood4");
+    }
+    EXPECT_FALSE(store->inBatch());
+    EXPECT_EQ(store->stats().transactions, before + 1);
+    {
+        Store::Batch nothing(*store);  // nothing changed: nothing written
+        store->setInt("Coins", 70);
+    }
+    EXPECT_EQ(store->stats().transactions, before + 1);
+    store.reset();
+    auto again = Store::open(dir.path());
+    EXPECT_EQ(again->getInt("Coins"), 70);
+    EXPECT_EQ(again->getInt("Foodfood3"), 1);
+}
+
 TEST(Store, FlushWritesOnlyTheDirtyKeys) {
     TempDir dir;
     const fs::path file = dir.path() / "prefs.sqlite3";

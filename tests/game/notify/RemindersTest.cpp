@@ -2,6 +2,8 @@
 // values), and the desktop's schedule made from them at quit.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "engine/clock/Ticks.h"
@@ -45,7 +47,9 @@ TEST(NotificationManager, TimeUntilEmptyForEachValueAndRate) {
         {"an empty meter is due at once", 0, 0.01f, {0, 0, 0}},
         {"a value below 0 counts as empty", -5, 0.01f, {0, 0, 0}},
         {"a meter that does not run down is never due", 50, 0, {-1, -1, -1}},
-        {"a value edited far past full lasts longer than the keys can say", 1e30f, 0.01f, {-1, -1, -1}},
+        {"a value edited far past full counts as full: 10000 s", 1e30f, 0.01f, {2, 46, 40}},
+        {"a meter gone NaN counts as empty", std::numeric_limits<float>::quiet_NaN(), 0.01f, {0, 0, 0}},
+        {"a meter that runs down too slowly for the keys to say is never due", 50, 1e-12f, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "engine/native/RecordingTransport.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinManager.h"
 #include "game/services/brojiReklame.h"
 
 using namespace engine;
@@ -74,6 +75,56 @@ TEST_F(AdsTest, ARewardWhoseScreenIsNotLoadedIsSkippedAndTheEventStillGoes) {
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(loggedContaining("RabbitManager", "ContinueVideo"));
     EXPECT_EQ(callsTo("FlurryCall"), std::vector<std::string>{"VideoEnded : CatchRabbit"});
+}
+
+// A reward that arrives after the screen that asked for it has gone is paid into the store as
+// that screen said when it asked, in one commit, once however often it is reported; a continue of
+// a game has no meaning once the game is gone and credits nothing.
+TEST_F(AdsTest, ARewardWhoseScreenHasGoneIsCreditedToTheStoreOnce) {
+    struct Case {
+        const char* id;
+        Ads::VideoWorth worth;
+        const char* key;  // what the credit must leave in the store
+        int expected;
+    };
+    const Case cases[] = {
+        {"shopcoins", {.add = {{"Coins", 250}}}, "Coins", 270},
+        {"CardDoubleCoins", {.add = {{"Coins", 60}}}, "Coins", 80},
+        {"MakeUp", {.set = {{"MakeUpRent1_2", 1}}, .setText = {{"MakeUpTimer1_2", "x"}}}, "MakeUpRent1_2", 1},
+        {"promotion", {.add = {{"FoodCountfood54", 1}}, .set = {{"potionalreadygot", 1}}}, "FoodCountfood54", 3},
+        {"Gift", {.set = {{"giftSpinOwed", 1}}}, "giftSpinOwed", 1},
+        {"CatchRabbit", {.add = {{"Coins", 500}}}, "Coins", 20},
+    };
+    for (const Case& c : cases) {
+        boot();
+        store->setInt("Coins", 20);
+        store->setInt("FoodCountfood54", 2);
+        store->flush();
+        probeAs("RabbitManager");
+        auto* ads = static_cast<Ads*>(spawn("Ads"));
+        const uint64_t before = store->stats().transactions;
+        Ads::ShowVideo(c.id, c.worth);
+        ads->VideoEndedGood(c.id);
+        EXPECT_EQ(store->getInt(c.key, 0), c.expected) << c.id;
+        ads->VideoEndedGood(c.id);
+        EXPECT_EQ(store->getInt(c.key, 0), c.expected) << c.id << " reported twice";
+        const bool credited = std::string(c.id) != "CatchRabbit";
+        EXPECT_EQ(store->stats().transactions - before, credited ? 1u : 0u) << c.id << ": one commit";
+        if (credited) EXPECT_TRUE(loggedContaining(std::string("\"") + c.id + "\"", "credited to the store")) << c.id;
+    }
+}
+
+// With the house's balance live, credited coins go through it, so its copy stays right.
+TEST_F(AdsTest, CreditedCoinsGoThroughTheHouseBalanceWhenItIsLive) {
+    store->setInt("Coins", 40);
+    store->setInt("firstlaunchhcoin", 1);
+    spawn("CoinManager");
+    frames(1);
+    auto* ads = static_cast<Ads*>(spawn("Ads"));
+    Ads::ShowVideo("shopcoins", {.add = {{"Coins", 100}}});
+    ads->VideoEndedGood("shopcoins");
+    EXPECT_EQ(CoinManager::coins, 140);
+    EXPECT_EQ(store->getInt("Coins", 0), 140);
 }
 
 TEST_F(AdsTest, UnknownIdsOnlyClearTheFlagAndSendTheEvent) {

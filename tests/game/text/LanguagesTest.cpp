@@ -53,7 +53,8 @@ std::map<std::string, std::string> usedKeys() {
         for (std::sregex_iterator it(s.begin(), s.end(), sceneKey), end; it != end; ++it)
             used.emplace((*it)[1], e.path().filename().string());
     }
-    static const std::regex codeKey(R"re(GetText\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+    // GetText keys, and the keys the game gives the native stand-in's video screen (its VideoLook).
+    static const std::regex codeKey(R"re((?:GetText\(\s*|\.titleKey = |\.noticeKey = )"((?:[^"\\]|\\.)*)"(?:\s*\)|,|\s*\}))re");
     for (const char* dir : {"game", "app"})
         sources::forEachLine(dir, [&](const std::string& file, int n, const std::string& line) {
             for (std::sregex_iterator it(line.begin(), line.end(), codeKey), end; it != end; ++it)
