@@ -2,11 +2,13 @@
 
 #include "engine/scene/PlayerPrefs.h"
 #include "game/services/ServicesKeys.h"
+#include "game/services/StoredRange.h"
 
 namespace runcoins {
 
 int load() {
-    int balance = engine::PlayerPrefs::GetInt(keys::kCoins, kDefaultCoins);
+    // A balance a save holds below 0 is shown and spent as 0.
+    int balance = stored::GetInt(keys::kCoins, kDefaultCoins, 0);
     engine::PlayerPrefs::Save();
     return balance;
 }

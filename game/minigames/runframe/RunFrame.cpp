@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/components/AudioSource.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
@@ -175,7 +176,7 @@ void RunFrame::endRunNow() {
 
 void RunFrame::AddCoins() {
     RunState& s = run();
-    runcoins::store(s.Coins + coinsEarned());
+    runcoins::store(saturatingAdd(s.Coins, coinsEarned()));
     s.Coins = runcoins::load();
     showCoins();
 }
