@@ -50,16 +50,18 @@ AudioClipPtr FileMicrophone::start(const std::string& device, bool loop, int len
     end(device);
     buffer_ = MicrophoneBuffer::recycle(std::move(spare_), "Microphone", frequency, lengthSec, loop);
     if (!buffer_) return nullptr;
-    // Linear resampling is plenty for a test signal; the common case (the file's own rate)
-    // copies it exactly.
+    // What is left of the file from where the last recording stopped. Linear resampling is
+    // plenty for a test signal; the common case (the file's own rate) copies it exactly.
+    const std::size_t from = std::min(heard_, mono_.size());
+    step_ = static_cast<double>(fileRate_) / frequency;
     if (frequency == fileRate_) {
-        resampled_ = mono_;
+        resampled_.assign(mono_.begin() + static_cast<std::ptrdiff_t>(from), mono_.end());
     } else {
-        double step = static_cast<double>(fileRate_) / frequency;
-        std::size_t n = static_cast<std::size_t>(std::floor(mono_.size() / step));
+        const double step = step_;
+        std::size_t n = static_cast<std::size_t>(std::floor((mono_.size() - from) / step));
         resampled_.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
-            double x = i * step;
+            double x = from + i * step;
             std::size_t k = static_cast<std::size_t>(x);
             float f = static_cast<float>(x - k);
             float a = mono_[std::min(k, mono_.size() - 1)], b = mono_[std::min(k + 1, mono_.size() - 1)];
@@ -102,6 +104,11 @@ bool FileMicrophone::isRecording(const std::string& device) {
 
 void FileMicrophone::end(const std::string& device) {
     if (device != kDeviceName) return;
+    if (buffer_) {
+        pump();
+        heard_ = std::min(mono_.size(), heard_ + static_cast<std::size_t>(std::llround(fed_ * step_)));
+        fed_ = 0;
+    }
     recording_ = false;
     if (buffer_) spare_ = std::move(buffer_);
 }

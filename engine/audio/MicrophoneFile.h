@@ -1,10 +1,11 @@
 #pragma once
 // A microphone that hears a WAV file, for headless runs and tests (the runner's --mic-file).
-// Its one device, "mic-file", reports the file's own rate as its only rate. A recording hears
-// the file from its start, in frame time: at every query the buffer is filled up to
-// (now - start) x rate frames, where `now` is the engine's frame clock handed in at
-// construction; after the file's end it hears silence. A file that cannot be read leaves the
-// microphone without devices (the game's no-microphone path), with a log line naming it.
+// Its one device, "mic-file", reports the file's own rate as its only rate. The first recording
+// hears the file from its start, each later one from where the one before stopped, in frame
+// time: at every query the buffer is filled up to (now - start) x rate frames, where `now` is
+// the engine's frame clock handed in at construction; after the file's end it hears silence.
+// A file that cannot be read leaves the microphone without devices (the game's no-microphone
+// path), with a log line naming it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,11 @@ private:
     bool recording_ = false;
     double startedAt_ = 0;
     long fed_ = 0;                    // frames heard since start (file, then silence)
+    // Where in the file the next recording goes on (file frames): each recording hears what
+    // follows the last one, as a microphone in a room hears the talk go on, not the same
+    // words again.
+    std::size_t heard_ = 0;
+    double step_ = 1;                 // file frames per frame of the running recording
     std::vector<float> chunk_;
 };
 

@@ -2,11 +2,13 @@
 
 #include <span>
 
+#include "engine/audio/AlsaQuiet.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 SdlMicrophone::SdlMicrophone() {
+    quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warn(std::string("Microphone: SDL audio unavailable: ") + SDL_GetError());
         return;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AlsaQuiet.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 
@@ -21,6 +22,7 @@ void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
 
 bool SdlAudioDevice::start(AudioMixer& mixer) {
     stop();
+    quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warn("audio: no output device (", SDL_GetError(), "); the game runs silently");
         return false;

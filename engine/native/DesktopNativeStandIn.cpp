@@ -127,7 +127,7 @@ void DesktopNativeStandIn::onShowExitPanel(const std::vector<std::string>&) {
 }
 
 void DesktopNativeStandIn::onMoveToBack(const std::vector<std::string>&) {
-    if (minimiseWindow) minimiseWindow();
+    if (!engine_.quitRequested()) engine_.Quit();
 }
 
 void DesktopNativeStandIn::open(std::string_view what, const std::string& url) {

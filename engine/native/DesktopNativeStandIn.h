@@ -11,7 +11,10 @@
 //    to the end it sends the "video ended" answer with the id, closed early nothing;
 //  - "ShowExitPanel" sends the "no exit ad" answer: the desktop has no exit ad, so the game opens
 //    its own exit menu;
-//  - "moveToBack" minimises the window through `minimiseWindow` (headless: records only);
+//  - "moveToBack" (the phone sends the app to the back of its task list) quits: a desktop has
+//    no task list to go back to, and a minimised fullscreen window would leave the player no
+//    way out. It quits as closing the window does (every OnApplicationQuit runs, the host's loop
+//    ends after the frame);
 //  - "Rate" and "MoreGames" open the configured store links, if any, with the system's URL
 //    opener (never a shell);
 //  - "createDirectoryAndSaveFile" (a bitmap handle of NativeBitmaps, a file name) saves the
@@ -77,8 +80,6 @@ public:
     // The microphone permission answer, as the phone sends it once the player has chosen.
     void answerMicrophonePermission(bool granted);
 
-    // Set by the platform to minimise its window; empty headless.
-    std::function<void()> minimiseWindow;
     // How links are opened; openUrl by default (tests replace it).
     std::function<bool(std::string_view)> urlOpener;
     // How the gallery folder is opened for "ShareMore"; openFolder by default (tests replace it).

@@ -133,10 +133,13 @@ void BathRoomManager::SelectSoapDirect(int i) {
 void BathRoomManager::SelectSoap(int i, int value, bool watchvideo) {
     if (!validSoap(i, "SelectSoap")) return;
     whichone = i;
-    if (watchvideo) return;
+    // Not for sale; once its video has granted it, it is chosen like any owned soap.
+    if (watchvideo && !owned(i)) return;
     // A soap bought and its price in one commit: a kill never keeps one without the other.
     auto purchase = PlayerPrefs::Batch();
-    if (!owned(i)) {
+    // Putting back the soap already chosen costs nothing, so a balance below zero does not
+    // send the player to the shop on the way into the bath.
+    if (!owned(i) && value > 0) {
         if (coins - value < 0) {
             GoToShop();
             return;
@@ -159,6 +162,11 @@ void BathRoomManager::replaceModel(int i) {
 }
 
 void BathRoomManager::SavePrefs() {
+    // A soap offered for a video, merely looked at, is not the player's: only the video's
+    // reward makes it owned.
+    if (whichone >= 0 && whichone < static_cast<int>(ListOfSoaps.size()) && ListOfSoaps[whichone].watchvideo &&
+        !owned(whichone))
+        return;
     PlayerPrefs::SetInt(keys::kSoap, whichone);
     PlayerPrefs::SetInt(keys::soapOwnedKey(whichone), 1);
     PlayerPrefs::Save();

@@ -108,6 +108,13 @@ void DragFood::Awake() {
     if (!EatColl && FoodManager::instance) EatColl = FoodManager::instance->EatColl;
 }
 
+void DragFood::OnDisable() {
+    // A hidden strip stops the food's timed steps: its meal is over, and it can be taken again
+    // when the strip shows.
+    eating_ = false;
+    ignoredTouch_ = false;
+}
+
 void DragFood::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (click && FoodSelect) click = false;
@@ -118,7 +125,8 @@ int DragFood::index() const { return foodpref ? foodpref->numberinlist : -1; }
 // --- touch ------------------------------------------------------------------------------------
 
 void DragFood::OnTouchDown(const Touch& t) {
-    if (ArrangManager::CheckPanels()) return;
+    ignoredTouch_ = eating_;
+    if (eating_ || ArrangManager::CheckPanels()) return;
     // Caught again on its way back, it still belongs on its plate: the place it left stays
     // its home, not the spot in mid-flight where the finger met it.
     if (!Foodback) startPos = gameObject()->transform.position;
@@ -149,12 +157,16 @@ void DragFood::OnTouchDown(const Touch& t) {
 }
 
 void DragFood::OnTouchDrag(const Touch& t) {
-    if (ArrangManager::CheckPanels()) return;
+    if (ignoredTouch_ || ArrangManager::CheckPanels()) return;
     finger_ = t.canvasPosition;
     gameObject()->setWorldPosition({t.canvasPosition.x, t.canvasPosition.y - kAboveFinger});
 }
 
 void DragFood::OnTouchUp(const Touch&) {
+    if (ignoredTouch_) {
+        ignoredTouch_ = false;
+        return;
+    }
     if (ArrangManager::CheckPanels()) return;
     if (FoodManager::instance) FoodManager::instance->showEatColl(false);
     setLayer(kFocusLayer, 0);
@@ -227,6 +239,8 @@ void DragFood::OnTriggerExit(GameObject* other) {
 // --- eating -----------------------------------------------------------------------------------
 
 void DragFood::Eat() {
+    if (eating_) return;  // one food, one meal
+    eating_ = true;
     // 1. The food shrinks away.
     if (anim && anim->HasState("Zero", 0)) anim->CrossFadeInFixedTime("Zero", 0.05f, 0, 0);
     // 2. Then the tile counts one fewer and the food is back on its plate.
@@ -257,6 +271,7 @@ void DragFood::WaitMove() {
         if (self->foodpref) self->foodpref->EatIt();
         self->gameObject()->transform.position = self->startPos;
         self->Foodback = false;
+        self->eating_ = false;
     }(this));
 }
 

@@ -53,6 +53,7 @@ public:
     void OnTriggerExit(engine::GameObject* other) override;
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<DragFood>& b);
 
@@ -61,4 +62,8 @@ private:
     void setGaze(engine::Vec2 canvasPoint);
     void play(const engine::AssetRef<engine::AudioClip>& clip);
     engine::Vec2 finger_{540, 960};  // last finger position, canvas pixels
+    // Eaten and shrinking at the mouth until its tile has counted it: a touch then is not a
+    // second meal. A touch pressed in that time is ignored up to its release.
+    bool eating_ = false;
+    bool ignoredTouch_ = false;
 };

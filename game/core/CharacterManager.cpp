@@ -342,14 +342,16 @@ bool CharacterManager::FoodLeftCheck() {
 }
 
 void CharacterManager::StartShineTeeths() {
-    if (!ShineTeeths) return;
-    ShineTeeths->SetActive(false);
+    GameObject* teeth = BigChar && ShineTeethsBig ? ShineTeethsBig : ShineTeeths;
+    if (!teeth) return;
+    for (GameObject* t : {ShineTeeths, ShineTeethsBig})
+        if (t) t->SetActive(false);
     StopSequence(shine_);
     shine_ = StartSequence([](GameObject* shine) -> Sequence {
         shine->SetActive(true);
         co_await WaitForSeconds(1.2);
         shine->SetActive(false);
-    }(ShineTeeths));
+    }(teeth));
 }
 
 void CharacterManager::setMaterialAlpha(const char* slot, float alpha) {
@@ -390,6 +392,7 @@ void CharacterManager::Register(ClassBuilder<CharacterManager>& b) {
     b.field("colliderschar", &CharacterManager::colliderschar);
     b.field("foodleftovers", &CharacterManager::foodleftovers);
     b.field("ShineTeeths", &CharacterManager::ShineTeeths);
+    b.field("ShineTeethsBig", &CharacterManager::ShineTeethsBig);
     b.field("CuddleEffect", &CharacterManager::CuddleEffect);
     b.field("PotionEffect", &CharacterManager::PotionEffect);
     b.field("BuyEffect", &CharacterManager::BuyEffect);

@@ -33,6 +33,7 @@ public:
     std::vector<engine::GameObject*> colliderschar; // touch zones: 0 head, 3 belly
     std::vector<engine::GameObject*> foodleftovers; // crumbs around the mouth
     engine::GameObject* ShineTeeths = nullptr;
+    engine::GameObject* ShineTeethsBig = nullptr;  // the grown-up pet's; its teeth shine as well
     engine::GameObject* CuddleEffect = nullptr;
     engine::GameObject* PotionEffect = nullptr;
     engine::GameObject* BuyEffect = nullptr;

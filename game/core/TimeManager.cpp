@@ -141,7 +141,8 @@ void TimeManager::Check() {
             storeNow();
             PlayerPrefs::Save();
             RefreshManualValues();
-            // (The make-up studio's default colours are set here once it exists.)
+            // A new game's face starts bare, whatever a tutorial brush left on it.
+            if (MakeUpManager::instance) MakeUpManager::instance->SetDefaultColors();
             // The rate-on-back timer of the Ads component in the scene starts with the game.
             if (auto* ads = FirstInstance<Ads>(engine())) ads->CallTimerForBack();
         }

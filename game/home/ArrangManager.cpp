@@ -8,6 +8,7 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "game/care/FoodManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
@@ -228,6 +229,9 @@ void ArrangManager::SuperMarketOC(bool i) {
     }
     if (Supermarket) Supermarket->SetActive(i);
     if (HUD) HUD->SetActive(!i);
+    // What was just bought is on the strip when the kitchen shows again: a purchase that did
+    // not show would look like one that failed.
+    if (!i && RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
 }
 
 void ArrangManager::ExitNoVideoPanel() {
@@ -235,7 +239,6 @@ void ArrangManager::ExitNoVideoPanel() {
     if (NoVideoPanel) NoVideoPanel->SetActive(false);
 }
 
-void ArrangManager::WatchVideo() { gamesounds::click(0); }
 void ArrangManager::GiftWatchVideo(bool) { gamesounds::click(0); }
 
 void ArrangManager::ButtonsDE(bool i) {
@@ -461,6 +464,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.op("SuperMarketOC", &ArrangManager::SuperMarketOC);
     b.op("ExitNoVideoPanel", &ArrangManager::ExitNoVideoPanel);
     b.op("WatchVideo", &ArrangManager::WatchVideo);
+    b.op("GetRewardWatchVideo", &ArrangManager::GetRewardWatchVideo);
     b.op("GiftWatchVideo", &ArrangManager::GiftWatchVideo);
     b.op("ButtonsDE", &ArrangManager::ButtonsDE);
     b.op("TurnClothButton", &ArrangManager::TurnClothButton);

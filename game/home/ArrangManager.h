@@ -143,6 +143,9 @@ public:
     void SuperMarketOC(bool i);
     void ExitNoVideoPanel();
     void WatchVideo();
+    // The reward of the catalogue's video (id "ArrangWatchVideo"): the item it was asked for is
+    // the player's, and worn or placed.
+    void GetRewardWatchVideo();
     void GiftWatchVideo(bool i);
     void ButtonsDE(bool i);
     void TurnClothButton(bool i);
@@ -187,6 +190,11 @@ private:
     std::string rewardDay_;
     const std::vector<engine::Button*>& buttonsOf(int room) const;
     void wire(InstatiateArrangItems* c, engine::Button* categoryButton);
+    // The category the shared buttons are wired to, and the item a video was asked for.
+    InstatiateArrangItems* wired_ = nullptr;
+    int videoRoom_ = -1;
+    std::string videoCategory_;
+    int videoItem_ = -1;
     void wireWardrobe(const std::string& choice);
     void showItemZeroOf(const char* name);
     void closeAllPanels();

@@ -28,6 +28,9 @@
 using namespace engine;
 
 namespace {
+// The video that grants a catalogue item offered for a video (routed back by Ads).
+constexpr std::string_view kCatalogueVideo = "ArrangWatchVideo";
+
 // How the hue slider is set when a room's category is opened.
 enum class SliderRule {
     HueIfAny,  // shown at the category's hue when it can be tinted, else hidden at 0
@@ -171,8 +174,36 @@ void ArrangManager::ExitClothRoom() {
 
 // --- the category buttons ------------------------------------------------------------------
 
+void ArrangManager::WatchVideo() {
+    gamesounds::click(0);
+    const Elements* e = wired_ ? wired_->shown() : nullptr;
+    if (!e || !InstatiateArrangItems::videoOnly(*e)) return;
+    if (!Ads::IHaveWW) {
+        if (NoVideoPanel) NoVideoPanel->SetActive(true);
+        return;
+    }
+    videoRoom_ = wired_->Room;
+    videoCategory_ = wired_->NameSwitch;
+    videoItem_ = wired_->countitem;
+    // Paid into the store as the item owned and chosen should the house be gone when the video
+    // ends; with the house there, the reward also wears or places it.
+    Ads::ShowVideo(std::string(kCatalogueVideo),
+                   {.set = {{wired_->ownKey(videoItem_), 1}, {wired_->key(), videoItem_}}});
+}
+
+void ArrangManager::GetRewardWatchVideo() {
+    InstatiateArrangItems* c = videoItem_ >= 0 ? InstatiateArrangItems::find(videoRoom_, videoCategory_) : nullptr;
+    if (!c) {
+        log::warn("ArrangManager.GetRewardWatchVideo: no catalogue item was asked for; nothing granted");
+        return;
+    }
+    c->GetOnLevelAsset(videoItem_);
+    videoItem_ = -1;
+}
+
 void ArrangManager::wire(InstatiateArrangItems* c, Button* categoryButton) {
     if (!c) return;
+    wired_ = c;
     if (NextClick) NextClick->addOnClick([c] { c->NextItem(); });
     if (BuyClick) BuyClick->addOnClick([c] { c->BuyObject(); });
     if (SelectClick) SelectClick->addOnClick([c] { c->SelectObject(); });
@@ -195,6 +226,7 @@ void ArrangManager::AddButtonFuncAsset(std::string choice) {
     CaseCanvasTurn(true);
     for (Button* b : {NextClick, PreviousClick, BuyClick, SelectClick})
         if (b) b->removeAllOnClick();
+    wired_ = nullptr;
     InstatiateArrangItems::SelectedClas = choice;
     // 2. Keep the hue of what was shown and put every stored selection back on.
     if (auto* c = element(ClothRoomAssets, choice == "fur" ? kEyes : kFaceMakeUp)) c->HueSet();

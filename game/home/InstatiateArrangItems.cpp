@@ -125,9 +125,14 @@ void InstatiateArrangItems::applyTextures(const Elements& e, int texturesOf) {
         return nullptr;
     };
     const std::string& n = NameSwitch;
-    if (n == "eyes" || n == "facemakeup") {
-        put(itemMat(0), tex(*src, 0));
-        if (n == "eyes" && e.MatForObject.size() == 2) put(itemMat(1), tex(*src, 1));
+    if (n == "eyes") {
+        // Right and left pupil of each form in turn: the left ones take texture 1 when the
+        // item has a second texture.
+        for (size_t i = 0; i < e.MatForObject.size(); ++i)
+            put(itemMat(i), tex(*src, i % 2 == 1 && src->AllTex.size() > 1 ? 1 : 0));
+    } else if (n == "facemakeup") {
+        // The face of each form.
+        for (size_t i = 0; i < e.MatForObject.size(); ++i) put(itemMat(i), tex(*src, 0));
     } else if (n == "fur") {
         put(itemMat(0), tex(*src, 0));
         put(itemMat(1), tex(*src, 0));
@@ -179,7 +184,6 @@ void InstatiateArrangItems::applyItem(int index, Apply how) {
     if (!e) return;
     const std::string& n = NameSwitch;
     if (n == "eyes" || n == "facemakeup") {
-        if (n == "facemakeup" && how == Apply::Quiet) return;
         // A direct selection puts item i's textures on the shown item's materials.
         const Elements* mats = how == Apply::Direct ? shown() : e;
         if (mats) applyTextures(*mats, index);
@@ -273,7 +277,7 @@ void InstatiateArrangItems::SetDefault() {
     HueGet();
     ownDefault();
     countitem = storedSelection();
-    applyItem(countitem, Apply::Quiet);
+    applyItem(countitem, Apply::Shown);
     if (inMain(gameObject()) && countitem == 0) {
         button("selected");
         price(0, false);
@@ -285,13 +289,14 @@ void InstatiateArrangItems::SetDefaultDirect(int b) {
     ownDefault();
     if (!at(b)) b = 0;
     countitem = b;
-    applyItem(countitem, Apply::Full);
+    applyItem(countitem, Apply::Shown);
 }
 
 void InstatiateArrangItems::browseButton(bool videoTest) {
     const Elements* e = shown();
     if (!e) return;
-    if (videoTest && e->watchvideo) {
+    // An item offered for a video shows the video's button until the video has granted it.
+    if (videoTest && videoOnly(*e)) {
         button("watchvideo");
         return;
     }
@@ -327,7 +332,7 @@ void InstatiateArrangItems::NextItem() {
     bool tintable = e->Hue && e->buyedObject == 1 && countitem == storedSelection();
     slider(tintable);
     if (!tintable && hasHue()) applyHue(0);
-    applyItem(countitem, Apply::Quiet);
+    applyItem(countitem, Apply::Shown);
     browseButton(true);
 }
 
@@ -341,8 +346,9 @@ void InstatiateArrangItems::PreviousItem() {
     bool tintable = e->Hue && e->buyedObject == 1 && countitem == storedSelection();
     slider(tintable);
     if (!tintable && hasHue()) applyHue(0);
-    applyItem(countitem, Apply::Full);
-    browseButton(false);
+    applyItem(countitem, Apply::Shown);
+    // Browsed to from either side, an item offered for a video is offered for the video only.
+    browseButton(true);
 }
 
 void InstatiateArrangItems::CheckName() {
@@ -377,6 +383,12 @@ void InstatiateArrangItems::BuyObject() {
     gamesounds::click(kSoundBuy);
     Elements* e = at(countitem);
     if (!e) return;
+    // Not for sale: the video is the only way to it.
+    if (videoOnly(*e)) {
+        button("watchvideo");
+        price(0, false);
+        return;
+    }
     const bool tutorial = ArrangManager::ISTUTORIAL;
     if (!tutorial && CoinManager::coins < e->price) {
         gamesounds::click(kSoundNoCoins);
@@ -442,7 +454,7 @@ void InstatiateArrangItems::delayClothesDirect() {
     if (arrangmentObjects.empty()) return;
     countitem = countitem + 1 >= static_cast<int>(arrangmentObjects.size()) ? 0 : countitem + 1;
     CheckName();
-    applyItem(countitem, Apply::Quiet);
+    applyItem(countitem, Apply::Shown);
     browseButton(true);
 }
 

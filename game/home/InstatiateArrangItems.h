@@ -58,6 +58,11 @@ public:
     int storedSelection() const;
     bool hasHue() const { return !HueIfHave.empty(); }
     const Elements* shown() const;
+    // The stored selection's key (room + name) and item i's ownership key (room + name + i).
+    std::string key() const { return std::to_string(Room) + NameSwitch; }
+    std::string ownKey(int i) const { return key() + std::to_string(i); }
+    // An item offered for a video that the player does not own yet: coins cannot buy it.
+    static bool videoOnly(const Elements& e) { return e.watchvideo && e.buyedObject != 1; }
     // Every category in the scene with this room and name (null when none).
     static InstatiateArrangItems* find(int room, const std::string& name);
 
@@ -67,11 +72,10 @@ public:
     static void Register(engine::ClassBuilder<InstatiateArrangItems>& b);
 
 private:
-    // Full: every category applies (PreviousItem, SetDefaultDirect); Quiet: face make-up does not
-    // (NextItem, SetDefault, delayClothesDirect); Direct: a direct selection of item i.
-    enum class Apply { Full, Quiet, Direct };
-    std::string key() const { return std::to_string(Room) + NameSwitch; }
-    std::string ownKey(int i) const { return key() + std::to_string(i); }
+    // Shown: the item is worn as it is browsed or restored; Direct: a direct selection of item
+    // i, put on the shown item's materials. A face paint is worn either way: one restored from
+    // the store, browsed forward or bought must show as surely as one browsed backward.
+    enum class Apply { Shown, Direct };
     void readOwnership();
     void ownDefault();
     void applyItem(int index, Apply how);

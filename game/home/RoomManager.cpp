@@ -405,6 +405,10 @@ void RoomManager::Update() {
 
 void RoomManager::displayPromo() {
     if (ArrangManager::CheckPanels() || engine().scenes().sceneCount() > 1 || Ads::PromoPanelShowed) return;
+    // It belongs to the living room: a player who has moved on (to the wardrobe, the kitchen)
+    // or opened something there meanwhile would find it over another screen, its shade taking
+    // the taps meant for that screen.
+    if (RoomCount != 0 || arrangementOpen()) return;
     if (otherPanelSeen_) return;
     Ads::PromoPanelShowed = true;
     ChoosePromoApp();
@@ -412,6 +416,15 @@ void RoomManager::displayPromo() {
     show(PromoPanel, true);
     gamesounds::click(1);
     Ads::FlurryCall2("DisplayPromoApp ", App);
+}
+
+bool RoomManager::arrangementOpen() const {
+    ArrangManager* arrang = ArrangManager::instance;
+    if (!arrang) return false;
+    if (shown(arrang->CaseCanvas) || shown(arrang->Supermarket)) return true;
+    for (GameObject* o : arrang->ArrangCanvas)
+        if (shown(o)) return true;
+    return false;
 }
 
 void RoomManager::ClosePromoPanel() {

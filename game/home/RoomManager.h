@@ -67,6 +67,8 @@ public:
     void SaveRoom();
     void CheckLastRoom();
     void displayPromo();
+    // The arrangement mode, its catalogue case or the supermarket is open.
+    bool arrangementOpen() const;
     void EffectGameBedroom();
 
     void Awake() override;

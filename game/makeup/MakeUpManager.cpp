@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
 #include "game/core/TutorialManager.h"
@@ -74,6 +75,10 @@ Color MakeUpManager::storedColor(int n) const {
 
 void MakeUpManager::Awake() {
     if (!instance) instance = this;
+    if (ZonesRoot) {
+        zonesRestPosition_ = ZonesRoot->transform.position;
+        zonesRestScale_ = ZonesRoot->transform.scale;
+    }
     if (PlayerPrefs::GetInt(keys::kFirstLaunch, 0) == 0) canchange = true;
 }
 
@@ -90,6 +95,22 @@ void MakeUpManager::OnDestroy() {
 void MakeUpManager::Update() {
     rentalTimers();
     if (canchange) restoreColors(engine().time().deltaTime);
+    copyToBigFace();
+}
+
+void MakeUpManager::copyToBigFace() {
+    for (int n = 0; n < kFaceCount && n < static_cast<int>(BigFace.size()); ++n) {
+        Material* from = faceMaterial(n);
+        Material* to = BigFace[static_cast<size_t>(n)].get();
+        if (from && to) to->color = from->color;
+    }
+}
+
+void MakeUpManager::fitZones() {
+    if (!ZonesRoot) return;
+    const bool big = CharacterManager::BigChar;
+    ZonesRoot->transform.position = big ? ZonesBigPosition : zonesRestPosition_;
+    ZonesRoot->transform.scale = big ? Vec3{ZonesBigScale, ZonesBigScale, 1} : zonesRestScale_;
 }
 
 void MakeUpManager::restoreColors(float dt) {
@@ -116,9 +137,11 @@ void MakeUpManager::SetDefaultColors() {
         for (char ch : kChannels) PlayerPrefs::SetFloat(std::string(k) + ch, 0);
     PlayerPrefs::Save();
     canchange = true;
+    previewing_ = false;  // the face fades to the stored colours, which are now none
 }
 
 void MakeUpManager::SavePrefs() {
+    if (previewing_) return;
     for (int n = 0; n < kFaceCount; ++n) {
         Material* m = faceMaterial(n);
         if (!m) continue;
@@ -129,9 +152,11 @@ void MakeUpManager::SavePrefs() {
 }
 
 void MakeUpManager::SetValues(int i) {
+    previewing_ = false;
     for (int n = 0; n < kFaceCount; ++n)
         if (Material* m = faceMaterial(n)) m->color = i == 0 ? storedColor(n) : bareColor(n);
     if (i == 2) SavePrefs();
+    previewing_ = i == 1;
 }
 
 // --- classes, pages and zones --------------------------------------------------------------
@@ -142,6 +167,9 @@ SetsMakeUp* MakeUpManager::currentClass() {
 }
 
 void MakeUpManager::OnEnableEvent() {
+    // A preview left on (the wardrobe closed by another way) gives the studio its real face.
+    if (previewing_) SetValues(0);
+    fitZones();
     for (GameObject* c : CollidersMakeuP) show(c, false);
     for (Button* b : ClassButtons)
         if (b) b->SetInteractable(true);
@@ -473,6 +501,10 @@ void MakeUpManager::Register(ClassBuilder<MakeUpManager>& b) {
     b.field("EyeL", &MakeUpManager::EyeL);
     b.field("EyeLeshR", &MakeUpManager::EyeLeshR);
     b.field("EyeLeshL", &MakeUpManager::EyeLeshL);
+    b.field("BigFace", &MakeUpManager::BigFace);
+    b.field("ZonesRoot", &MakeUpManager::ZonesRoot);
+    b.field("ZonesBigPosition", &MakeUpManager::ZonesBigPosition);
+    b.field("ZonesBigScale", &MakeUpManager::ZonesBigScale);
     b.field("CheackR", &MakeUpManager::CheackR);
     b.field("CheackL", &MakeUpManager::CheackL);
     b.field("Arrows", &MakeUpManager::Arrows);

@@ -36,6 +36,14 @@ public:
     std::vector<engine::GameObject*> CollidersMakeuP;  // the seven face zones, by the class table
     std::vector<engine::Color> BaseColor;              // bare face: [0] lips, eyes, cheeks; [1] lashes
     engine::MaterialRef lips, EyeR, EyeL, EyeLeshR, EyeLeshL, CheackR, CheackL;
+    // The grown-up pet's face materials, in the order lips, EyeR, EyeL, EyeLeshR, EyeLeshL,
+    // CheackR, CheackL: they wear what the seven above wear, so both forms show one make-up.
+    std::vector<engine::MaterialRef> BigFace;
+    // The face zones' parent, and where it goes (and how large) while the grown-up pet is in
+    // the studio: the zones are laid out on the small pet's face.
+    engine::GameObject* ZonesRoot = nullptr;
+    engine::Vec3 ZonesBigPosition{0, 0, 0};
+    float ZonesBigScale = 1;
     std::vector<engine::GameObject*> Arrows;           // page arrows
     std::vector<engine::Button*> ClassButtons;         // one per class
     std::vector<SetsMakeUp> ListOfClassesMakeUp;       // one per class, in class order
@@ -85,6 +93,14 @@ public:
     static void Register(engine::ClassBuilder<MakeUpManager>& b);
 
 private:
+    // The face shows the bare colours of the wardrobe's face-paint preview (SetValues 1): they
+    // are not the player's make-up, so no save takes them for it (a room entry or the game
+    // going to the background while the preview shows would otherwise wipe the studio's work).
+    bool previewing_ = false;
+    engine::Vec3 zonesRestPosition_{0, 0, 0};
+    engine::Vec3 zonesRestScale_{1, 1, 1};
+    void copyToBigFace();
+    void fitZones();
     void restoreColors(float dt);
     void rentalTimers();
     int64_t localNow() const;

@@ -37,6 +37,7 @@ constexpr Ads::VideoReward kRewards[] = {
     {"PotionWatchVideo", Ads::RewardStep::CallOwner, "ArrangManager", "ClickOnPotion", true},
     {"CardDoubleCoins", Ads::RewardStep::CallOwner, "LevelManager", "DoubleITCoins", false, kCredit},
     {"promotion", Ads::RewardStep::CallOwner, "PromotionMenager", "GetRewardWatchVideo", false, kCredit},
+    {"ArrangWatchVideo", Ads::RewardStep::CallOwner, "ArrangManager", "GetRewardWatchVideo", false, kCredit},
     {"foodrandom", Ads::RewardStep::RandomFood, "FoodManager", "AddFoodDirect", false},
     {"DupliCoinsBirds", Ads::RewardStep::CallOwner, "DajPare", "Odgledano", false},
     {"zaGameOver", Ads::RewardStep::CallOwner, "dodaj", "Odgledano", false},

@@ -50,9 +50,10 @@ public:
     // count; saturating), ints set and texts set (an item's owned mark, a rental's end), all in
     // one commit. Coins go through the home balance when it is live, so its copy stays right.
     struct VideoWorth {
-        std::vector<std::pair<std::string, int>> add;
-        std::vector<std::pair<std::string, int>> set;
-        std::vector<std::pair<std::string, std::string>> setText;
+        // Default-initialised, so a screen names only what its reward changes.
+        std::vector<std::pair<std::string, int>> add = {};
+        std::vector<std::pair<std::string, int>> set = {};
+        std::vector<std::pair<std::string, std::string>> setText = {};
     };
     static void ShowVideo(std::string Video, VideoWorth worth);
     static void HaveWW();

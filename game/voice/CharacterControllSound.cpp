@@ -27,6 +27,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kListenStates = {"Listen_Start", "Listen_Iddle", "Speak_Start",
                                                             "Speak_Iddle"};
 constexpr int kMakeUpRoom = 4;
+constexpr int kTutorialWish = 0;  // the wish picture of food 0, the tutorial's one food
 constexpr int kWardrobe = 5;
 
 // Why listening may not start, first match wins (the reason goes to the debug log).
@@ -173,6 +174,9 @@ void CharacterControllSound::FoodThinkDE(int i) {
         log::warn("CharacterControllSound.FoodThinkDE: no wish picture ", i);
         return;
     }
+    // The tutorial offers one food, the first (an apple): the pet wishes for that one, not for
+    // a food the strip does not have.
+    if (ArrangManager::ISTUTORIAL) i = kTutorialWish;
     hideAll();
     if (FoodThinkImage[static_cast<size_t>(i)]) FoodThinkImage[static_cast<size_t>(i)]->SetActive(true);
     InThinkPanel = true;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include "engine/audio/FrameClockAudioDevice.h"
@@ -124,4 +126,37 @@ TEST(SdlAudioDevice, NoUsableDriverFallsBackSilentlyWithOneLine) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("audio: no output device ("), std::string::npos);
     EXPECT_NE(log.lines[0].find("the game runs silently"), std::string::npos);
+}
+
+// ALSA with no card: SDL's probing would have ALSA print its own errors to standard error (a
+// dozen lines); they are kept out, and our one line says the game runs silently. On a machine
+// with a card the device opens and ALSA has nothing to say either.
+TEST(SdlAudioDevice, AlsaWithoutACardPrintsNothingOfItsOwn) {
+    const std::string path = tempPath("stderr.txt");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ASSERT_GE(saved, 0);
+    FILE* sink = std::fopen(path.c_str(), "w");
+    ASSERT_NE(sink, nullptr);
+    ::dup2(::fileno(sink), 2);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "zuzu-no-such-card", 1);  // no card of that name on any machine
+    AudioMixer mixer;
+    bool opened = false;
+    {
+        SdlAudioDevice device;
+        opened = device.start(mixer);
+        device.stop();
+    }
+    unsetenv("AUDIODEV");
+    unsetenv("SDL_AUDIODRIVER");
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::fclose(sink);
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+    if (!opened) EXPECT_NE(text.find("the game runs silently"), std::string::npos) << text;
 }

@@ -147,11 +147,45 @@ TEST(FileMicrophone, ReusesAReleasedBufferButNeverOneStillHeld) {
     EXPECT_EQ(mic.position("mic-file"), 0);
     now = 1.1;
     EXPECT_EQ(mic.position("mic-file"), 100);
-    EXPECT_FLOAT_EQ(again->samples[50], file.samples[50]);
+    EXPECT_EQ(again->samples[50], 0.0f) << "the first recording heard the file to its end";
     mic.end("mic-file");
     again.reset();
     AudioClipPtr other = mic.start("mic-file", false, 3, 1000);  // another size: a new buffer
     EXPECT_EQ(other->frames(), 3000u);
+}
+
+// Each recording goes on through the file where the last one stopped (at its own rate), and
+// after the file's end hears silence; it never starts the file again.
+TEST(FileMicrophone, EachRecordingGoesOnWhereTheLastStopped) {
+    double now = 0;
+    AudioClip file = ramp(1000, 1000);
+    FileMicrophone mic(file, [&] { return now; });
+    AudioClipPtr a = mic.start("mic-file", false, 2, 1000);
+    now = 0.3;
+    ASSERT_EQ(mic.position("mic-file"), 300);
+    EXPECT_FLOAT_EQ(a->samples[0], file.samples[0]);
+    mic.end("mic-file");
+    a.reset();
+    now = 5;  // time between recordings is not heard
+    AudioClipPtr b = mic.start("mic-file", false, 2, 2000);
+    now = 5.1;
+    ASSERT_EQ(mic.position("mic-file"), 200);
+    EXPECT_NEAR(b->samples[0], file.samples[300], 1e-6) << "the second goes on at frame 300";
+    EXPECT_NEAR(b->samples[100], file.samples[350], 1e-6);
+    mic.end("mic-file");
+    b.reset();
+    AudioClipPtr c = mic.start("mic-file", false, 2, 1000);
+    now = 6.0;
+    ASSERT_EQ(mic.position("mic-file"), 900);
+    EXPECT_FLOAT_EQ(c->samples[0], file.samples[400]);
+    EXPECT_FLOAT_EQ(c->samples[599], file.samples[999]);
+    EXPECT_EQ(c->samples[600], 0.0f) << "the end of the file: silence";
+    mic.end("mic-file");
+    c.reset();
+    AudioClipPtr d = mic.start("mic-file", false, 1, 1000);
+    now = 6.5;
+    ASSERT_EQ(mic.position("mic-file"), 500);
+    EXPECT_EQ(d->samples[10], 0.0f) << "heard to its end, the file does not start again";
 }
 
 TEST(FileMicrophone, ReadsAWavFile) {

@@ -273,20 +273,15 @@ TEST_F(World, StandInExitPanelMoveToBackLinksAndMicrophone) {
     DesktopNativeStandIn& standIn = installDesktopNative(*engine, answered(s));
     addReceiver();
     frames(1);
-    int minimised = 0;
     std::vector<std::string> opened;
     standIn.urlOpener = [&](std::string_view u) {
         opened.emplace_back(u);
         return true;
     };
-    standIn.call("moveToBack", {""});  // headless: nothing to minimise
-    standIn.minimiseWindow = [&] { ++minimised; };
-    standIn.call("moveToBack", {""});
     standIn.call("Rate", {});
     standIn.call("MoreGames", {});
     standIn.call("ShowExitPanel", {});
     frames(1);
-    EXPECT_EQ(minimised, 1);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/zuzu"});
     EXPECT_TRUE(loggedContaining("MoreGames", "refused"));
     EXPECT_EQ(g_received, std::vector<std::string>{"NoExitPanelAd()"});
@@ -298,6 +293,13 @@ TEST_F(World, StandInExitPanelMoveToBackLinksAndMicrophone) {
     frames(3);
     EXPECT_EQ(inbox.droppedCount(), dropped);
     EXPECT_EQ(inbox.pendingCount(), 1u);
+
+    // Going to the back is quitting on a desktop: the quit callbacks run once.
+    EXPECT_FALSE(engine->quitRequested());
+    standIn.call("moveToBack", {""});
+    EXPECT_TRUE(engine->quitRequested());
+    standIn.call("moveToBack", {""});
+    EXPECT_EQ(standIn.count("moveToBack"), 2);
 }
 
 TEST(UrlOpener, OnlyWebAndStoreLinksWithoutSpacesOrControls) {

@@ -173,3 +173,88 @@ TEST(Catalogue, AClothesRewardShownByTheCardsMovesOnAfterAFifthOfASecond) {
     EXPECT_EQ(ArrangManager::instance->NameOfAsset->text, "T-shirt");
     EXPECT_EQ(g.host->store().getInt("5cloth", 0), 0) << "showing is not choosing";
 }
+
+// A face paint the player has is worn whichever way it was chosen (browsed forward, bought, won)
+// and stays on after the make-up room and after a relaunch; a browsed one that is not chosen
+// comes off again when the wardrobe closes.
+TEST(Catalogue, AFacePaintIsWornHoweverItIsChosenAndStays) {
+    auto paintOf = [](TestGame& g) {
+        auto* head = g.engine().FindObject("Main:Pet/Small/Body/Head/HeadShape")->GetComponent<engine::SpriteRenderer>();
+        return head->materialAt(1)->texture;
+    };
+    {
+        TestGame g;
+        g.returningPlayer();
+        g.host->store().setInt("Coins", 500);
+        g.host->store().flush();
+        ASSERT_TRUE(g.host->launch());
+        g.frames(30);
+        InstatiateArrangItems* face = ArrangManager::instance->categoriesOf(5)[4];
+        ASSERT_EQ(face->NameSwitch, "facemakeup");
+        ASSERT_EQ(paintOf(g), "");
+
+        RoomManager::instance->GoToClothRoom();
+        g.frames(2);
+        ArrangManager::instance->AddButtonFuncAsset("facemakeup");
+        face->NextItem();
+        EXPECT_EQ(paintOf(g), "cat_face1") << "browsed forward, it is tried on";
+        face->BuyObject();
+        g.frames(1);
+        EXPECT_EQ(g.host->store().getInt("5facemakeup", 0), 1);
+        EXPECT_EQ(paintOf(g), "cat_face1") << "bought, it is worn";
+        face->NextItem();
+        EXPECT_EQ(paintOf(g), "cat_face2");
+        RoomManager::instance->ExitClothRoom();
+        g.frames(2);
+        EXPECT_EQ(paintOf(g), "cat_face1") << "the one tried on comes off, the one bought stays";
+
+        RoomManager::instance->GoToCustom();
+        g.frames(2);
+        EXPECT_EQ(paintOf(g), "") << "the studio paints a bare face";
+        RoomManager::instance->GoToLiving();
+        g.frames(2);
+        EXPECT_EQ(paintOf(g), "cat_face1") << "back on after the studio";
+
+        face->GetOnLevelAsset(3);
+        g.frames(1);
+        EXPECT_EQ(paintOf(g), "cat_face3") << "a reward is worn at once";
+    }
+    TestGame g;
+    g.returningPlayer();
+    g.host->store().setInt("5facemakeup", 2);
+    g.host->store().setInt("5facemakeup2", 1);
+    g.host->store().flush();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    EXPECT_EQ(paintOf(g), "cat_face2") << "worn again after a relaunch";
+}
+
+// Eyes and face paint go on both forms of the pet, so the grown-up one wears them too, tinted
+// the same.
+TEST(Catalogue, TheGrownUpPetWearsTheEyesAndTheFacePaint) {
+    TestGame g;
+    g.returningPlayer();
+    auto& s = g.host->store();
+    s.setInt("level", 6);
+    s.setInt("BigChar", 1);
+    s.setInt("5eyes", 3);
+    s.setInt("5eyes3", 1);
+    s.setInt("5facemakeup", 2);
+    s.setInt("5facemakeup2", 1);
+    s.setFloat("5facemakeupHUE", 0.25f);
+    s.flush();
+    ASSERT_TRUE(g.host->launch());
+    g.frames(30);
+    engine::Engine& e = g.engine();
+    for (const char* form : {"Small", "Big"}) {
+        SCOPED_TRACE(form);
+        const std::string head = std::string("Main:Pet/") + form + "/Body/Head/";
+        auto* shape = e.FindObject(head + "HeadShape")->GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(shape->materialAt(1)->texture, "cat_face2");
+        EXPECT_FLOAT_EQ(shape->materialAt(1)->hueShift, 0.25f);
+        for (const char* eye : {"EyeR/PupilR", "EyeL/PupilL"}) {
+            auto* pupil = e.FindObject(head + eye)->GetComponent<engine::SpriteRenderer>();
+            EXPECT_EQ(pupil->materialAt(0)->texture, "cat_eyes3") << eye;
+        }
+    }
+}

@@ -110,7 +110,9 @@ TEST_F(AdsTest, ARewardWhoseScreenHasGoneIsCreditedToTheStoreOnce) {
         EXPECT_EQ(store->getInt(c.key, 0), c.expected) << c.id << " reported twice";
         const bool credited = std::string(c.id) != "CatchRabbit";
         EXPECT_EQ(store->stats().transactions - before, credited ? 1u : 0u) << c.id << ": one commit";
-        if (credited) EXPECT_TRUE(loggedContaining(std::string("\"") + c.id + "\"", "credited to the store")) << c.id;
+        if (credited) {
+            EXPECT_TRUE(loggedContaining(std::string("\"") + c.id + "\"", "credited to the store")) << c.id;
+        }
     }
 }
 
