@@ -160,7 +160,9 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
                                               // the reward cards, the prize wheel's lights and pointer, the offers
                                               "Loop", "End", "ArrowClick", "EnterPromo",
                                               // the claw machine's prize ball opening
-                                              "Ball"};
+                                              "Ball",
+                                              // the food sorting game's bags
+                                              "ClickCorrect", "ClickWrong"};
     // Literals that sit in a scanned argument or row but are not state names at all.
     const std::set<std::string> notStates = {"issleep", "IsDirty", "isBrushTeeth", "all", "head", "disable"};
     for (const auto& n : namesFromGameAndScenes()) {
