@@ -41,7 +41,6 @@ inline constexpr OpName kOutsideTheHouse[] = {
     // The coin counters of the screens the shop may lie over (ShopManager::RefreshAll).
     {"RabbitManager", "RefreshCoinDisplay", Reach::Class},
     {"DonutManager", "RefreshCoinDisplay", Reach::Class},
-    {"FoodGameManager", "RefreshCoinDisplay", Reach::Class},
     {"JumpManager", "RefreshCoinDisplay", Reach::Class},
     {"SnakeManager", "RefreshCoinDisplay", Reach::Class},
     // The mini games.
@@ -49,7 +48,6 @@ inline constexpr OpName kOutsideTheHouse[] = {
     {"JumpManager", "ContinueVideo", Reach::Class},
     {"SnakeManager", "ContinueVideo", Reach::Class},
     {"DonutManager", "ContinueVideo", Reach::Class},
-    {"FoodGameManager", "ContinueVideo", Reach::Class},
     {"DajPare", "Odgledano", Reach::Class},
     {"dodaj", "Odgledano", Reach::Class},
     {"MainMenu", "Odgledano", Reach::Class},

@@ -70,7 +70,7 @@ const CounterScene kCounterScenes[] = {
      }},
     {"CatchRabbit", [](Engine&) { callByName("RabbitManager.RefreshCoinDisplay", {}, kSource); }},
     {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
-    {"FoodGame", [](Engine&) { callByName("FoodGameManager.RefreshCoinDisplay", {}, kSource); }},
+    {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
     {"Jump", [](Engine&) { callByName("JumpManager.RefreshCoinDisplay", {}, kSource); }},
     {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
     {"Promotion", [](Engine& e) {
