@@ -64,7 +64,7 @@ void ChillySkiMain::Start() {
     placeTrees();
     inited = true;
 
-    if (playerRB) playerRB->gravityScale = 0;
+    if (playerRB) playerRB->SetGravityScale(0);
     camStartPos = camPos;
     if (player) playerStartPos = player->transform.position;
 
@@ -98,7 +98,7 @@ void ChillySkiMain::showOnly(GameObject* menu) {
 void ChillySkiMain::stopSkier() {
     if (!playerRB) return;
     playerRB->setVelocity({0, 0});
-    playerRB->gravityScale = 0;
+    playerRB->SetGravityScale(0);
 }
 
 void ChillySkiMain::setMirrored(bool mirrored) {
@@ -151,9 +151,10 @@ void ChillySkiMain::StartGame() {
 
     gameOn = true;
     score = 0;
+    closePasses = 0;
     if (scoreDisplay) scoreDisplay->text = "0";
     if (playerRB) {
-        playerRB->gravityScale = runGravityScale;
+        playerRB->SetGravityScale(runGravityScale);
         playerRB->setVelocity({0, 0});
         addedRight = engine().random().range(0, 2) == 1;
         playerRB->AddImpulse({addedRight ? pushImpulse : -pushImpulse, 0});
@@ -244,7 +245,7 @@ void ChillySkiMain::ResumeGame() {
     if (gameOverMenu && gameOverMenu->activeSelf()) return;
     gameOn = true;
     engine().time().timeScale = 1;
-    if (playerRB) playerRB->gravityScale = runGravityScale;
+    if (playerRB) playerRB->SetGravityScale(runGravityScale);
     if (trail) trail->time = trailSeconds;
     startTicking();
 }
@@ -313,7 +314,7 @@ void ChillySkiMain::FinishWatching() {
     gameObject()->transform.position = camStartPos;
     if (playerRB) {
         playerRB->gameObject()->transform.position = playerStartPos;
-        playerRB->gravityScale = runGravityScale;
+        playerRB->SetGravityScale(runGravityScale);
         playerRB->setVelocity(playerVelocityOnDeath);
     }
     gameOn = true;
@@ -351,6 +352,7 @@ void ChillySkiMain::Register(ClassBuilder<ChillySkiMain>& b) {
     b.field("playerStartPos", &ChillySkiMain::playerStartPos);
     b.field("inited", &ChillySkiMain::inited);
     b.field("score", &ChillySkiMain::score);
+    b.field("closePasses", &ChillySkiMain::closePasses);
     b.field("scoreDisplay", &ChillySkiMain::scoreDisplay);
     b.field("addedRight", &ChillySkiMain::addedRight);
     b.field("usedSecondChance", &ChillySkiMain::usedSecondChance);

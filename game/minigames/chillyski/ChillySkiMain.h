@@ -44,6 +44,7 @@ public:
     engine::Vec3 camStartPos, playerStartPos;
     bool inited = false;  // the trees were placed by the scene start
     int score = 0;
+    int closePasses = 0;  // the trees passed close by this run (part of the score)
     engine::Text* scoreDisplay = nullptr;
     bool addedRight = false;  // the last push went right
     bool usedSecondChance = false;

@@ -24,10 +24,12 @@ void ChillySkiPlayer::OnTriggerEnter(GameObject* other) {
     if (name == "Diamond") {
         other->SetActive(false);
     } else if (name == "LeftWall" || name == "RightWall" || name == "Death") {
+        lastContact = name;
         mainScript->PlayEffect(mainScript->collisionSound);
         mainScript->GameOver();
     } else if (name == "Border") {
         ++mainScript->score;
+        ++mainScript->closePasses;
         mainScript->PlayEffect(mainScript->bonusPoint);
         if (mainScript->scoreDisplay) mainScript->scoreDisplay->text = std::to_string(mainScript->score);
         if (GameObject* fx = engine().Instantiate(bonusTemplate, mainScript->bonusPrefGO))
@@ -38,6 +40,7 @@ void ChillySkiPlayer::OnTriggerEnter(GameObject* other) {
 void ChillySkiPlayer::Register(ClassBuilder<ChillySkiPlayer>& b) {
     b.field("mainScript", &ChillySkiPlayer::mainScript);
     b.field("bonusTemplate", &ChillySkiPlayer::bonusTemplate);
+    b.field("lastContact", &ChillySkiPlayer::lastContact);
 }
 
 ZUZU_REGISTER_COMPONENT(ChillySkiPlayer)
