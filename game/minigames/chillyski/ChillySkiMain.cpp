@@ -146,6 +146,7 @@ void ChillySkiMain::StartGame() {
     GameObject* player = playerRB ? playerRB->gameObject() : nullptr;
     if (player) player->transform.position = playerStartPos;
     CancelInvoke("FinishWatching");
+    awaitingVideo_ = false;
     offerLeft = 0;
     engine().time().timeScale = 1;
 
@@ -200,6 +201,17 @@ void ChillySkiMain::Update() {
         if (offerLeft <= 0 && !clickedContinue) {
             usedSecondChance = true;
             endRun();
+        }
+    }
+    if (awaitingVideo_) {
+        // A video that covers the game (the desktop's stand-in) is read a second after it ends,
+        // as the phone's is, which holds the game while it plays.
+        bool covering = engine().input().modal != nullptr;
+        if (covering) videoCovering_ = true;
+        else if (videoCovering_) {
+            videoCovering_ = false;
+            CancelInvoke("FinishWatching");
+            Invoke("FinishWatching", 1);
         }
     }
     if (!gameOn) return;
@@ -296,16 +308,17 @@ void ChillySkiMain::Continue() {
     clickedContinue = true;
     offerLeft = 0;
     if (secondChanceMenu) secondChanceMenu->SetActive(false);
+    awaitingVideo_ = true;
+    videoCovering_ = false;
     Ads::ShowVideo("ChiliSki");
     Invoke("FinishWatching", 1);
 }
 
 void ChillySkiMain::FinishWatching() {
-    // The video covers the game while it plays; its answer is read a second after it ends.
-    if (engine().input().modal) {
-        Invoke("FinishWatching", 1);
-        return;
-    }
+    // Still playing: Update reads the answer a second after the video's end.
+    if (engine().input().modal) return;
+    awaitingVideo_ = false;
+    videoCovering_ = false;
     usedSecondChance = true;
     if (!Ads::didFinishWatchingVideo) {
         endRun();

@@ -111,4 +111,6 @@ private:
     void endRun();
     void backKey();
     std::vector<engine::GameObject*> trees_;  // the trees, made once
+    bool awaitingVideo_ = false;  // Continue asked for the video; its answer is not read yet
+    bool videoCovering_ = false;  // the video was seen covering the game
 };
