@@ -1,4 +1,4 @@
-// The home scene drawn in a real SDL window, room by room and at night, against two frames the
+// The home scene drawn in a real SDL window, room by room and at night (and the ski slope's run), against two frames the
 // same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
@@ -51,6 +51,9 @@ const View kViews[] = {
     {"BedCloseUp", "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
                    "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
     {"Night", "tap Main:Rooms/Bedroom/BedCloseUp/Lamp\nwait 2\n"},
+    // The ski slope a second into a run: 300 pines on the slope (a dozen of them on screen),
+    // the skier and its trail, the score.
+    {"ChillySki", "start ChillySki\nwait 1\ncall ChillySkiMain.StartGame\nwait 1\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00

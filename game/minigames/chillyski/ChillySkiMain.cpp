@@ -52,7 +52,9 @@ void ChillySkiMain::Start() {
     yOffset = player ? camPos.y - player->transform.position.y : 0;
 
     trees_.clear();
+    treePics_.clear();
     trees_.reserve(static_cast<size_t>(treeCount));
+    treePics_.reserve(static_cast<size_t>(treeCount));
     for (int i = 0; i < treeCount; ++i) {
         GameObject* tree = engine().Instantiate(obstacleTemplate, bg);
         if (!tree) break;
@@ -60,6 +62,7 @@ void ChillySkiMain::Start() {
         tree->layer = kTreeLayer;
         for (auto& child : tree->children()) child->layer = kTreeLayer;
         trees_.push_back(tree);
+        treePics_.push_back(tree->childCount() > 0 ? tree->child(0)->GetComponent<SpriteRenderer>() : nullptr);
     }
     placeTrees();
     inited = true;
@@ -222,6 +225,21 @@ void ChillySkiMain::Update() {
     if (GameObject* player = playerRB ? playerRB->gameObject() : nullptr) {
         Vec3& cam = gameObject()->transform.position;
         cam.y = player->transform.position.y + yOffset;
+    }
+}
+
+void ChillySkiMain::LateUpdate() {
+    // Of the 300 trees only the dozen near the screen are drawn: a walk over the list is far
+    // cheaper than drawing the rest, and a tree's picture is switched only as it comes in or
+    // goes out of view.
+    auto* cam = GetComponent<Camera>();
+    float half = (cam ? cam->orthographicSize : 9.6f) + 2.5f;
+    float camY = gameObject()->transform.position.y;
+    for (size_t i = 0; i < trees_.size(); ++i) {
+        SpriteRenderer* pic = treePics_[i];
+        if (!pic) continue;
+        bool near = std::fabs(trees_[i]->transform.position.y - camY) < half;
+        if (pic->enabled() != near) pic->setEnabled(near);
     }
 }
 

@@ -75,6 +75,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Buttons.
@@ -111,6 +112,7 @@ private:
     void endRun();
     void backKey();
     std::vector<engine::GameObject*> trees_;  // the trees, made once
+    std::vector<engine::SpriteRenderer*> treePics_;  // their pictures, drawn only near the screen
     bool awaitingVideo_ = false;  // Continue asked for the video; its answer is not read yet
     bool videoCovering_ = false;  // the video was seen covering the game
 };
