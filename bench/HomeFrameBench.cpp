@@ -1,6 +1,7 @@
 // The home scene drawn in a real SDL window, room by room and at night, the play side's screens
-// that replace it, and the food sorting game at speed (view FoodGame), against two frames the
-// same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
+// that replace it, the food sorting game at speed (view FoodGame) and the ski slope's run (view
+// ChillySki), against two frames the same benchmark draws on the same renderer and canvas: an
+// empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
 // the two ratios; the kinds of frame are timed in turn, so the ratios hold while the machine's
@@ -78,6 +79,9 @@ const View kViews[] = {
     {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
     // Beside the house: the food sorting game, logic and drawing, with many foods falling.
     {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
+    // The ski slope a second into a run: 300 pines on the slope (a dozen of them on screen),
+    // the skier and its trail, the score.
+    {"ChillySki", "start ChillySki\nwait 1\ncall ChillySkiMain.StartGame\nwait 1\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00

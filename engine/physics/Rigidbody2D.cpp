@@ -26,6 +26,13 @@ Vec2 Rigidbody2D::velocity() const {
     if (b2Body* b = body()) return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
     return {0, 0};
 }
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravityScale = scale;
+    if (b2Body* b = body()) {
+        b->SetGravityScale(scale);
+        b->SetAwake(true);
+    }
+}
 void Rigidbody2D::setVelocity(Vec2 v) {
     if (b2Body* b = body()) b->SetLinearVelocity({v.x, v.y});
 }
@@ -63,6 +70,7 @@ void Rigidbody2D::Register(ClassBuilder<Rigidbody2D>& b) {
     b.op("SetVelocity", &Rigidbody2D::SetVelocity);
     b.op("VelocityX", &Rigidbody2D::VelocityX);
     b.op("VelocityY", &Rigidbody2D::VelocityY);
+    b.op("SetGravityScale", &Rigidbody2D::SetGravityScale);
 }
 
 }  // namespace engine

@@ -42,6 +42,9 @@ public:
     void AddForce(Vec2 force);
     void AddImpulse(Vec2 impulse);
     void SetBodyType(int type);
+    // Changes the gravity scale of a body already in the world (the field alone is read when
+    // the body joins it).
+    void SetGravityScale(float scale);
     // For the runner: operations with plain arguments.
     void SetVelocity(float x, float y) { setVelocity({x, y}); }
     float VelocityX() { return velocity().x; }
