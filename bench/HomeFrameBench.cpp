@@ -1,5 +1,5 @@
 // The home scene drawn in a real SDL window, room by room and at night, the play side's screens
-// that replace it, and the food sorting game at speed (view FoodGame), against two frames the
+// that replace it, the food sorting game at speed (view FoodGame) and the draw-lines puzzle's largest grid (DrawLines), against two frames the
 // same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
@@ -78,6 +78,10 @@ const View kViews[] = {
     {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
     // Beside the house: the food sorting game, logic and drawing, with many foods falling.
     {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
+    // The draw-lines puzzle on its largest grid (36 cells) with a line being drawn and the
+    // countdown running.
+    {"DrawLines", "start DrawLines\nwait 1\ncall MainManagerDrawLines.StartPlay 24\nwait 0.5\n"
+                  "press DrawLines:Canvas/Play/Gameplay6x6/1\nmove DrawLines:Canvas/Play/Gameplay6x6/6 10\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00
