@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 constexpr const char* kColourNames[DetectionScript::kColours] = {"plava", "zelena", "crvena", "orange", "bela"};
 // Bright line colours on the soft board.
-constexpr Color kColours[DetectionScript::kColours] = {
+constexpr Color kLineColours[DetectionScript::kColours] = {
     Color::rgb8(0x4F, 0x9D, 0xFF), Color::rgb8(0x5C, 0xD1, 0x6E), Color::rgb8(0xFF, 0x5E, 0x6C),
     Color::rgb8(0xFF, 0xA2, 0x3D), Color::rgb8(0xF4, 0xF1, 0xFF)};
 constexpr Color kEmpty = Color::rgb8(0xFF, 0xFF, 0xFF, 0x55);
@@ -240,7 +240,7 @@ void DetectionScript::paint() const {
         auto* img = fill ? fill->GetComponent<Image>() : nullptr;
         if (!img) continue;
         const int c = colourByName(whatColor[static_cast<size_t>(k - 1)]);
-        img->color = c >= 0 ? kColours[c] : kEmpty;
+        img->color = c >= 0 ? kLineColours[c] : kEmpty;
     }
 }
 
