@@ -87,8 +87,10 @@ def level_page(k):
         i = k * 8 + j
         kids.append(button(f"Level{i}", (-240 + (j % 3) * 240, -300 + (j // 3) * 240), 200, 200, "#B79CFF", None,
                            [call(M + "StartPlay", i)], symbol=str(i + 1), label_size=72, children=[
-            obj("Lock", (60, 60), [rect(80, 80), image(color="#5A3350CC", cornerRadius=20, raycastTarget=False)],
-                [obj("Sign", (0, 0), [rect(70, 70), text("🔒", 40)])])]))
+            obj("Lock", (60, 64), [rect(72, 60), image(color="#5A3350", cornerRadius=14, raycastTarget=False)], [
+                obj("Shackle", (0, -38), [rect(44, 44), image(color="#5A3350", cornerRadius=22, raycastTarget=False)], [
+                    obj("Hole", (0, 6), [rect(24, 30), image(color="#B79CFF", cornerRadius=12, raycastTarget=False)])]),
+                obj("Key", (0, 4), [rect(14, 22), image(color="#FFD166", cornerRadius=7, raycastTarget=False)])])]))
     kids.append(button("Back", (240, 180), 200, 200, "#FF9A3D", None, [call(M + "CloseGameLevels")], symbol="↩", label_size=80))
     return obj(f"Page{k}", (540, 960), [rect(800, 900)], kids, active=False)
 
@@ -122,7 +124,7 @@ write("DrawLines", "The draw-lines puzzle: title, level chooser by grid size, th
             button("Play", (0, 260), 560, 170, "#7CCB5E", "lines_play", [call(M + "OpenLevelPanel")], label_size=64),
             button("Settings", (-200, 500), 150, 150, "#8FD3FF", None, [call(M + "OpenSettings")], symbol="⚙", label_size=80),
             button("QuitIcon", (200, 500), 150, 150, "#FF7A7A", None, [call(M + "QuitIcon")], symbol="✕", label_size=70)]),
-        obj("Levels", (0, 0), [rect(1080, 1920, pivot=[0, 0])], [
+        obj("Levels", (0, 0), [rect(1080, 1920, pivot=[0, 0]), image(color="#F7E6F2", raycastTarget=True)], [
             obj("Heading", (540, 300), [rect(900, 140)] + words("lines_levels", 80, "#5A3350")),
             obj("Sizes", (0, 0), [rect(1080, 1920, pivot=[0, 0])], [size_page(k) for k in range(4)]),
             button("ArrowL", (110, 900), 150, 150, "#B79CFF", None, [call(M + "Previous")], symbol="◀", label_size=70),
@@ -137,7 +139,7 @@ write("DrawLines", "The draw-lines puzzle: title, level chooser by grid size, th
                 obj("Coins", (900, 130), [rect(260, 110), image(color="#FFFFFFDD", cornerRadius=55)], [
                     obj("Icon", (-80, 0), [rect(80, 80), image("hud_coin", raycastTarget=False)]),
                     obj("Value", (35, 0), [rect(150, 90), text("0", 56, "#7A4B12")])])]),
-            button("MoreTime", (540, 1640), 460, 150, "#B79CFF", "lines_more_time", [call(M + "WatchVideo")], label_size=52)]
+            button("MoreTime", (540, 1700), 460, 150, "#B79CFF", "lines_more_time", [call(M + "WatchVideo")], label_size=52)]
             + [grid(n) for n in (3, 4, 5, 6)], active=False),
         panel("Completed", "lines_solved", [
             button("Continue", (0, 40), 520, 150, "#7CCB5E", "lines_next", [call(M + "ContinuePlay")], label_size=58),

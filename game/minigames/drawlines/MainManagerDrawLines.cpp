@@ -142,6 +142,7 @@ void MainManagerDrawLines::showTime() {
 
 void MainManagerDrawLines::beginLevel(int level) {
     show(Menu, false);
+    show(Levels, false);
     show(CanvasGamePlay, true);
     BrojLevelaSave = level;
     sizeGrid(level);
