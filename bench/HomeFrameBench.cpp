@@ -1,7 +1,6 @@
 // The home scene drawn in a real SDL window, room by room and at night, the play side's screens
-// that replace it, the food sorting game at speed (view FoodGame) and the ski slope's run (view
-// ChillySki), against two frames the same benchmark draws on the same renderer and canvas: an
-// empty frame (clear and present) and
+// that replace it, and the mini games in play, against two frames the same benchmark draws on
+// the same renderer and canvas: an empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
 // the two ratios; the kinds of frame are timed in turn, so the ratios hold while the machine's
@@ -82,6 +81,10 @@ const View kViews[] = {
     // The ski slope a second into a run: 300 pines on the slope (a dozen of them on screen),
     // the skier and its trail, the score.
     {"ChillySki", "start ChillySki\nwait 1\ncall ChillySkiMain.StartGame\nwait 1\n"},
+    // The draw-lines puzzle on its largest grid (36 cells) with a line being drawn and the
+    // countdown running.
+    {"DrawLines", "start DrawLines\nwait 1\ncall MainManagerDrawLines.StartPlay 24\nwait 0.5\n"
+                  "press DrawLines:Canvas/Play/Gameplay6x6/1\nmove DrawLines:Canvas/Play/Gameplay6x6/6 10\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00

@@ -33,6 +33,7 @@ constexpr Ads::VideoReward kRewards[] = {
     {"SnakeGame", Ads::RewardStep::CallOwner, "SnakeManager", "ContinueVideo", false},
     {"DonutGame", Ads::RewardStep::CallOwner, "DonutManager", "ContinueVideo", false},
     {"FoodGame", Ads::RewardStep::CallOwner, "FoodGameManager", "ContinueVideo", false},
+    {"TimeAdd", Ads::RewardStep::CallOwner, "MainManagerDrawLines", "TimeAdd", false},
     {"MakeUp", Ads::RewardStep::CallOwner, "MakeUpManager", "ContinueVideo", false, kCredit},
     {"PotionWatchVideo", Ads::RewardStep::CallOwner, "ArrangManager", "ClickOnPotion", true},
     {"CardDoubleCoins", Ads::RewardStep::CallOwner, "LevelManager", "DoubleITCoins", false, kCredit},

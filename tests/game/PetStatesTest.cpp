@@ -164,7 +164,9 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
                                               // the claw machine's prize ball opening
                                               "Ball",
                                               // the food sorting game's bags
-                                              "ClickCorrect", "ClickWrong"};
+                                              "ClickCorrect", "ClickWrong",
+                                              // the draw-lines chooser's size pages sliding
+                                              "left", "right"};
     // Literals that sit in a scanned argument or row but are not state names at all.
     const std::set<std::string> notStates = {"issleep", "IsDirty", "isBrushTeeth", "all", "head", "disable"};
     for (const auto& n : namesFromGameAndScenes()) {

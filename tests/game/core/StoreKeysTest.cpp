@@ -19,6 +19,7 @@
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
+#include "game/minigames/drawlines/DrawLinesKeys.h"
 #include "game/minigames/foodgame/FoodGameKeys.h"
 #include "game/minigames/runframe/RunFrameKeys.h"
 #include "game/notify/NotifyKeys.h"
@@ -52,6 +53,7 @@ const char* const kSessions[] = {
     "rewards/daily_once_a_day.zz",    "rewards/wheel_decoration.zz",  "promotions/video_reward.zz",
     "promotions/refused_payment_keeps_offer.zz", "shop/shop_over_home.zz",
     "foodgame/right_and_wrong_taps.zz", "foodgame/payout.zz", "foodgame/shop_pauses_the_run.zz",
+    "drawlines/solved_by_dragging.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
@@ -82,7 +84,8 @@ std::set<std::string> namedKeys() {
                       std::span<const std::string_view>(keys::kScreenshotKeys),
                       std::span<const std::string_view>(keys::kRewardsKeys), std::span<const std::string_view>(keys::kShopKeys),
                       std::span<const std::string_view>(keys::kRunFrameKeys),
-                      std::span<const std::string_view>(keys::kFoodGameKeys)})
+                      std::span<const std::string_view>(keys::kFoodGameKeys),
+                      std::span<const std::string_view>(keys::kDrawLinesKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
@@ -94,7 +97,7 @@ bool madeOfNamedParts(std::string_view key) {
                           std::span<const std::string_view>(keys::kBathKeyPrefixes)})
         for (std::string_view prefix : prefixes)
             if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
-    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key) || keys::isNotifyKey(key);
+    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key) || keys::isNotifyKey(key) || keys::isLevelUnlockedKey(key);
 }
 
 // The keys a script stores itself (`store int KEY V` and the like).

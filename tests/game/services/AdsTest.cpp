@@ -38,6 +38,7 @@ const RewardCase kRewardCases[] = {
     {"DupliCoinsBirds", "DajPare", "DajPare.Odgledano()"},
     {"zaGameOver", "dodaj", "dodaj.Odgledano()"},
     {"DupliCoinsCircle", "MainMenu", "MainMenu.Odgledano()"},
+    {"TimeAdd", "MainManagerDrawLines", "MainManagerDrawLines.TimeAdd()"},
 };
 
 TEST_F(AdsTest, EveryRewardIdReachesItsScreenAndEndsWithTheEvent) {
@@ -134,7 +135,7 @@ TEST_F(AdsTest, UnknownIdsOnlyClearTheFlagAndSendTheEvent) {
     probeAs("FoodGameManager");
     spawn("FoodGameManager");
     auto* ads = static_cast<Ads*>(spawn("Ads"));
-    for (const char* id : {"TimeAdd", "foodgame", "gift", ""}) {
+    for (const char* id : {"timeadd", "foodgame", "gift", ""}) {
         native->clear();
         Ads::IHaveWW = true;
         ads->VideoEndedGood(id);
