@@ -17,15 +17,7 @@ struct LevelsNumber {
 
 template <> struct engine::FieldCodec<LevelsNumber> {
     static const char* typeName() { return "level"; }
-    static bool read(const nlohmann::json& j, LevelsNumber& out, FieldContext& ctx) {
-        if (!j.is_object()) {
-            ctx.error = "expected a level { LevelNumber, Timer, Unlocked }";
-            return false;
-        }
-        out.LevelNumber = j.value("LevelNumber", 0);
-        out.Timer = j.value("Timer", 30);
-        out.Unlocked = j.value("Unlocked", 0);
-        return true;
-    }
+    // Out of line, so the headers that name a level need not parse the JSON library.
+    static bool read(const nlohmann::json& j, LevelsNumber& out, FieldContext& ctx);
     static Value toValue(const LevelsNumber& l) { return Value(l.Unlocked); }
 };
