@@ -250,6 +250,8 @@ void GameCont::SetBoardInteractable(bool toggle) {
 void GameCont::clearBoard() {
     for (Text* t : buttonList)
         if (t) t->text.clear();
+    for (GridSpace* g : cells_)
+        if (g) g->clear();
 }
 
 void GameCont::loopMusic() {

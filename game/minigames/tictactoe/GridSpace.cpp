@@ -27,6 +27,14 @@ void GridSpace::place(const std::string& mark) {
         buttonText->color = mark == "X" ? X_color : O_color;
     }
     if (button) button->SetInteractable(false);
+    if (markX) markX->SetActive(mark == "X");
+    if (markO) markO->SetActive(mark == "O");
+}
+
+void GridSpace::clear() {
+    if (buttonText) buttonText->text.clear();
+    if (markX) markX->SetActive(false);
+    if (markO) markO->SetActive(false);
 }
 
 void GridSpace::Register(ClassBuilder<GridSpace>& b) {
@@ -37,6 +45,8 @@ void GridSpace::Register(ClassBuilder<GridSpace>& b) {
     b.field("zvukKlik", &GridSpace::zvukKlik);
     b.field("Muzika", &GridSpace::Muzika);
     b.field("Gamecontroller", &GridSpace::Gamecontroller);
+    b.field("markX", &GridSpace::markX);
+    b.field("markO", &GridSpace::markO);
     b.op("SetSpace", &GridSpace::SetSpace);
 }
 

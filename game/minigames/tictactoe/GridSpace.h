@@ -24,12 +24,16 @@ public:
     engine::AudioSource* zvukKlik = nullptr;
     engine::AssetRef<engine::AudioClip> Muzika;  // the click
     GameCont* Gamecontroller = nullptr;
+    // The round marks drawn in the cell (may be null); the text keeps the mark the lines read.
+    engine::GameObject* markX = nullptr;
+    engine::GameObject* markO = nullptr;
 
     void SetSpace();
     void SetGameControllerReference(GameCont* controller) { Gamecontroller = controller; }
     // Shows `mark` in its side's colour and takes the cell out of play.
     void place(const std::string& mark);
     bool isFree() const;
+    void clear();
 
     static void Register(engine::ClassBuilder<GridSpace>& b);
 };
