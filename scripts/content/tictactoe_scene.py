@@ -41,7 +41,7 @@ def cell(i):
     r, c = divmod(i, 3)
     return ui(f"Cell{i}", [(c - 1) * STEP, (r - 1) * STEP], [250, 250], [
         {"type": "Button", "fields": {"onClick": [{"target": f"Canvas/Board/Cell{i}", "call": "GridSpace.SetSpace"}],
-                                      "normalColor": "#FFFFFF00", "pressedColor": "#FFFFFF55", "disabledColor": "#FFFFFF00"}},
+                                      "normalColor": "#FFFFFF88", "pressedColor": "#FFE38AFF", "disabledColor": "#FFFFFF55"}},
         {"type": "Image", "fields": {"color": "#FFFFFF", "cornerRadius": 60}},
         {"type": "GridSpace", "fields": {
             "button": f"Canvas/Board/Cell{i}", "buttonText": f"Canvas/Board/Cell{i}/Mark",
