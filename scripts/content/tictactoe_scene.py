@@ -14,7 +14,7 @@ from make_helpers import image, text, ui  # noqa: E402
 OUT = 'content/scenes/TicTacToe.scene.json'
 INK = '#5A3350'
 X_COLOR, O_COLOR = '#4F9BFF', '#FF6FA0'
-BOARD = (540, 1130)
+BOARD = (540, 1185)
 STEP = 280
 CLICK = {"call": "playSnd.playClickSns"}
 # Lines in the order the game tests them: their stroke, its box and its centre on the board.
@@ -53,7 +53,7 @@ def cell(i):
 
 
 def side_panel(mark, x, color):
-    return ui(f"Panel{mark}", [x, 560], [420, 170], [
+    return ui(f"Panel{mark}", [x, 515], [420, 170], [
         {"type": "Button", "fields": {"onClick": [CLICK, {"call": "GameCont.SetStartingSide", "arg": mark}]}},
         {"type": "Image", "fields": {"color": "#F3E3F1", "cornerRadius": 70}}], [
         ui("Mark", [-120, 0], [130, 130], [image(f'ttt_{mark.lower()}')]),
@@ -77,28 +77,29 @@ def main():
         label("Title", [0, 0], [560, 130], "game_tictactoe", 80),
         button("Sound", [430, 0], [160, 130], [{"call": "GameCont.ToogleSound"}], '#8C9BFF', children=[
             ui("Note", [0, 0], [90, 90], [text("♪", 80, '#FFFFFF', True)])])])
-    modes = ui("Modes", [540, 330], [1080, 160], [], [
+    modes = ui("Modes", [540, 305], [1080, 160], [], [
         button("OnePlayer", [-250, 0], [460, 140], [{"call": "GameCont.PlayerOne"}], '#7CCB5E', children=[
             label("Label", [0, 0], [420, 120], "ttt_one_player", 48, '#FFFFFF'),
             ui("Marker", [0, 82], [200, 18], [image(color='#7CCB5E', radius=9)])]),
         button("TwoPlayers", [250, 0], [460, 140], [{"call": "GameCont.PlayerTwo"}], '#FFB547', children=[
             label("Label", [0, 0], [420, 120], "ttt_two_players", 48, '#FFFFFF'),
             ui("Marker", [0, 82], [200, 18], [image(color='#FFB547', radius=9)], active=False)])])
-    counts = ui("Counts", [540, 1720], [1080, 160], [], [
+    counts = ui("Counts", [540, 1740], [1080, 160], [], [
         count("Wins", [-360, 0], "ttt_x_wins", "Winx"), count("Draws", [0, 0], "ttt_draws", "DrawT"),
         count("WinsO", [360, 0], "ttt_o_wins", "Wino")])
-    tally = ui("Tally", [540, 1860], [600, 100], [], [
+    tally = ui("Tally", [540, 1865], [600, 100], [], [
         label("Label", [-90, 0], [360, 90], "ttt_tally", 40, '#8A4B6B', False),
         ui("Coin", [130, 0], [70, 70], [image('hud_coin')]),
         number("Value", [220, 0], [120, 90], 56)])
-    hint = ui("StartInfo", [540, 720], [900, 100], [image(color='#FFFFFFE6', radius=50)], [
+    hint = ui("StartInfo", [540, 675], [900, 100], [image(color='#FFFFFFE6', radius=50)], [
         label("Text", [0, 0], [860, 90], "ttt_pick_side", 44)])
-    over = ui("GameOverPanel", [540, 1130], [1080, 1000], [], [
-        ui("Card", [0, 0], [760, 420], [image(color='#FFF6FBF2', radius=80)], [
-            ui("Text", [0, -110], [700, 130], [text("", 76, '#C8485E', True, minFontSize=44)]),
-            ui("Coin", [0, -10], [80, 80], [image('hud_coin')]),
-            button("Again", [0, 120], [480, 140], [{"call": "GameCont.RestartAndClose"}], '#7CCB5E', children=[
-                label("Label", [0, 0], [440, 120], "ttt_new_game", 54, '#FFFFFF')])])], active=False)
+    # Between the side panels and the board, so the finished board and its stroke stay in sight.
+    over = ui("GameOverPanel", [540, 675], [1040, 130], [], [
+        ui("Card", [0, 0], [1040, 130], [image(color='#FFF6FBF2', radius=60)], [
+            ui("Text", [-200, 0], [540, 110], [text("", 64, '#C8485E', True, minFontSize=40)]),
+            ui("Coin", [110, 0], [70, 70], [image('hud_coin')]),
+            button("Again", [330, 0], [330, 110], [{"call": "GameCont.RestartAndClose"}], '#7CCB5E', children=[
+                label("Label", [0, 0], [300, 90], "ttt_new_game", 46, '#FFFFFF')])])], active=False)
     over["components"].append({"type": "brojiReklame", "fields": {"xOx": True}})
     canvas = {"name": "Canvas", "components": [
         {"type": "UIRect", "fields": {"size": [1080, 1920], "pivot": [0, 0]}},
