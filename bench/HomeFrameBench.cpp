@@ -1,5 +1,6 @@
 // The home scene drawn in a real SDL window, room by room and at night, the play side's screens
-// that replace it, and the food sorting game at speed (view FoodGame), against two frames the
+// that replace it, the food sorting game at speed (view FoodGame) and a won game of tic-tac-toe
+// (view TicTacToe), against two frames the
 // same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
@@ -78,6 +79,10 @@ const View kViews[] = {
     {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
     // Beside the house: the food sorting game, logic and drawing, with many foods falling.
     {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
+    // Tic-tac-toe after three of the player's taps and the computer's answers: the board with its
+    // round marks (with a line, its stroke and the game-over card), the music running.
+    {"TicTacToe", "start TicTacToe\nwait 1\ntap TicTacToe:Canvas/PanelX\nwait 0.5\ntap TicTacToe:Canvas/Board/Cell4\nwait 1\n"
+                  "tap TicTacToe:Canvas/Board/Cell1\nwait 1\ntap TicTacToe:Canvas/Board/Cell7\nwait 1\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00
