@@ -85,6 +85,10 @@ const View kViews[] = {
     // countdown running.
     {"DrawLines", "start DrawLines\nwait 1\ncall MainManagerDrawLines.StartPlay 24\nwait 0.5\n"
                   "press DrawLines:Canvas/Play/Gameplay6x6/1\nmove DrawLines:Canvas/Play/Gameplay6x6/6 10\n"},
+    // Tic-tac-toe after three of the player's taps and the computer's answers: the board with its
+    // round marks (with a line, its stroke and the game-over card), the music running.
+    {"TicTacToe", "start TicTacToe\nwait 1\ntap TicTacToe:Canvas/PanelX\nwait 0.5\ntap TicTacToe:Canvas/Board/Cell4\nwait 1\n"
+                  "tap TicTacToe:Canvas/Board/Cell1\nwait 1\ntap TicTacToe:Canvas/Board/Cell7\nwait 1\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00
