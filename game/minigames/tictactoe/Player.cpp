@@ -1,6 +1,7 @@
 #include "game/minigames/tictactoe/Player.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/ui/Button.h"
