@@ -1,0 +1,31 @@
+#include "game/minigames/stickhero/StickHeroPlayerScript.h"
+
+#include "engine/components/AnimatorComponent.h"
+#include "game/minigames/stickhero/StickHeroScript.h"
+
+using namespace engine;
+
+void StickHeroPlayerScript::OnTriggerEnter(GameObject* other) {
+    StickHeroScript* game = StickHeroScript::Instance;
+    if (!game || !other) return;
+    const std::string& name = other->name;
+    if (name == "Tip") return;
+    if (name == "PlatformEnd") {
+        // Only the end of the platform ahead, reached over a stick that landed on it.
+        if (!StickHeroScript::isSurvival || other->parent() != game->_nextPlatform) return;
+        StickHeroScript::movePlayer = false;
+        StickHeroScript::moveCam = false;
+        if (StickHeroScript::playerAnimator) StickHeroScript::playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.12f, 0, 0);
+        game->SetStickBack();
+    } else if (name == "Platform") {
+        if (game->playerRotated) game->Death();
+        game->SetPlayerUpright();
+    } else if (name == "Diamond") {
+        game->PlayEffect(game->diamondWon);
+        other->SetActive(false);
+    }
+}
+
+void StickHeroPlayerScript::Register(ClassBuilder<StickHeroPlayerScript>& b) { (void)b; }
+
+ZUZU_REGISTER_COMPONENT(StickHeroPlayerScript)
