@@ -11,8 +11,9 @@ void StickHeroPlayerScript::OnTriggerEnter(GameObject* other) {
     const std::string& name = other->name;
     if (name == "Tip") return;
     if (name == "PlatformEnd") {
-        // Only the end of the platform ahead, reached over a stick that landed on it.
-        if (!StickHeroScript::isSurvival || other->parent() != game->_nextPlatform) return;
+        // Only the end of the platform the figure is crossing to (the one it stood on is left
+        // through its end), reached over a stick that landed on it.
+        if (!StickHeroScript::isSurvival || other->parent() != game->crossingTo()) return;
         StickHeroScript::movePlayer = false;
         StickHeroScript::moveCam = false;
         if (StickHeroScript::playerAnimator) StickHeroScript::playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.12f, 0, 0);

@@ -154,7 +154,7 @@ void StickHeroScript::StartGame() {
         if (GameObject* gem = childOf(second, kDiamond)) {
             const float gap = platformLeft(second) - platformRight(first);
             gem->transform.position = {(-scale * kUnitsPerScale / 2 - gap / 2) / scale, -kDiamondDepth, 0};
-            gem->SetActive(rnd.range(0, 2) == 1);
+            gem->SetActive(true);
         }
         second->SetActive(true);
         _nextPlatform = second;
@@ -175,6 +175,11 @@ void StickHeroScript::placePlatform(GameObject* p, float x, float scale) {
     keepSize(childOf(p, kEnd), scale);
     keepSize(childOf(p, kMark), scale);
     keepSize(childOf(p, kDiamond), scale);
+}
+
+GameObject* StickHeroScript::crossingTo() const {
+    if (activePlatformId < 0 || activePlatformId >= static_cast<int>(platforms.size())) return nullptr;
+    return platforms[activePlatformId];
 }
 
 void StickHeroScript::noteAhead(float centre, float scale) {
@@ -388,7 +393,7 @@ void StickHeroScript::GenerateNextPlatform() {
     if (GameObject* gem = childOf(next, kDiamond)) {
         const float gap = (slideTo_ - scale * kUnitsPerScale / 2) - platformRight(_prevPlatform);
         gem->transform.position = {(-scale * kUnitsPerScale / 2 - gap / 2) / scale, -kDiamondDepth, 0};
-        gem->SetActive(rnd.range(0, 2) == 1);
+        gem->SetActive(true);
     }
     next->SetActive(true);
     _nextPlatform = next;

@@ -113,6 +113,8 @@ public:
     void FlipPlayer();
     void ShowBonusAt(float x, float y);
     void PlayEffect(const engine::AssetRef<engine::AudioClip>& clip);
+    // The platform the figure stands on, or walks to once a stick is down.
+    engine::GameObject* crossingTo() const;
 
     void Awake() override;
     void Start() override;
