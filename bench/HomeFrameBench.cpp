@@ -51,6 +51,10 @@ const View kViews[] = {
     {"BedCloseUp", "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
                    "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
     {"Night", "tap Main:Rooms/Bedroom/BedCloseUp/Lamp\nwait 2\n"},
+    // The stick bridge game in place of the house, its stick growing under a held finger (the
+    // frames of play after it grow it on).
+    {"StickHero", "start StickHero\nwait 0.5\ncall StickHeroScript.StartGame\nwait 0.5\n"
+                  "press \"StickHero:Main Camera/ColliderEnter\"\nframes 3\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00
