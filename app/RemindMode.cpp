@@ -1,13 +1,11 @@
 #include "app/RemindMode.h"
 
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "app/DesktopNotifier.h"
 #include "engine/clock/SystemClock.h"
 #include "engine/clock/Ticks.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "game/core/CoreKeys.h"
@@ -32,13 +31,6 @@ namespace {
 constexpr int64_t kLookEveryTicks = 60 * engine::Ticks::kPerSecond;
 
 constexpr const char* kLockName = "remind.lock";
-
-// One reminder service per save: a second one (the autostart and a quit's both) would show
-// every reminder twice. The lock is the kernel's, so it goes with a process that dies.
-bool takeTheLock(const std::filesystem::path& dataDir) {
-    const int fd = ::open((dataDir / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;  // held (fd kept open) until exit
-}
 
 }  // namespace
 
@@ -69,32 +61,55 @@ int runRemind(const std::filesystem::path& dataDir, const std::filesystem::path&
     // It looks at the save every minute for hours: only what goes wrong is worth a line.
     engine::log::setSink([](engine::LogLevel level, std::string_view message) {
         if (level < engine::LogLevel::Warning) return;
+        // The same trouble (a read-only folder, a full disk) is met at every look: said once.
+        static std::set<std::string, std::less<>> said;
+        if (!said.emplace(message).second) return;
         std::fprintf(stderr, "zuzu --remind %s: %.*s\n", level == engine::LogLevel::Error ? "error" : "warning",
                      static_cast<int>(message.size()), message.data());
     });
     engine::SystemClock clock;
     std::error_code ec;
     if (!std::filesystem::is_directory(dataDir, ec)) return 0;  // no game played here
-    if (!takeTheLock(dataDir)) return 0;  // another one is reminding already
+    // One reminder service per save: a second one (the autostart and a quit's both) would show
+    // every reminder twice. A read-only data folder keeps its lock in the runtime folder.
+    const engine::FolderLock lock = engine::FolderLock::take(dataDir, kLockName);
+    if (lock.state() == engine::FolderLock::State::Busy) return 0;  // another one is reminding already
+    if (lock.state() == engine::FolderLock::State::Failed)
+        engine::log::warn("the reminders cannot be locked (", lock.why(), "); reminding all the same");
+    // What was shown or dropped, by room and stored text: when the store cannot be written (a
+    // full disk, a read-only folder) its keys stay, and this keeps each from coming twice.
+    std::set<std::string> done;
     for (;;) {
         if (!std::filesystem::exists(dataDir / engine::Store::kFileName, ec)) return 0;  // no game played here
-        int64_t wait = 0;
+        int64_t wait = kLookEveryTicks;
         {
             std::unique_ptr<engine::Store> store = engine::Store::open(dataDir);
-            std::vector<reminders::Reminder> due = reminders::pending(*store);
-            if (due.empty()) return 0;
             const int64_t now = clock.utcNowTicks();
             const std::string pet = store->getString(keys::kName, "Zuzu");
-            for (const reminders::Reminder& r : due) {
-                if (r.dueUtcTicks > now) break;
-                showDesktopNotification(pet.empty() ? "Zuzu" : pet, reminders::textFor(*store, contentDir, r.room));
-                reminders::markShown(*store, r.room);
+            bool left = false;
+            std::vector<reminders::StoredDue> dues = reminders::storedDues(*store);
+            std::stable_sort(dues.begin(), dues.end(), [](const auto& a, const auto& b) {
+                return a.dueUtcTicks.value_or(-1) < b.dueUtcTicks.value_or(-1);  // soonest first
+            });
+            for (const reminders::StoredDue& d : dues) {
+                const std::string id = std::string(d.room) + "=" + d.text;
+                if (done.count(id)) continue;
+                if (!d.dueUtcTicks) {
+                    engine::log::warn("the ", d.room, " reminder's due time \"", d.text,
+                                      "\" is no real date; dropped");
+                } else if (*d.dueUtcTicks <= now) {
+                    showDesktopNotification(pet.empty() ? "Zuzu" : pet, reminders::textFor(*store, contentDir, d.room));
+                } else {
+                    left = true;
+                    wait = std::min(wait, *d.dueUtcTicks - now);
+                    continue;
+                }
+                done.insert(id);
+                reminders::markShown(*store, d.room);  // may not reach the disk; `done` remembers
             }
-            due = reminders::pending(*store);
-            if (due.empty()) return 0;
-            wait = std::clamp<int64_t>(due.front().dueUtcTicks - now, 0, kLookEveryTicks);
+            if (!left) return 0;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(wait / 10 + 1));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::max<int64_t>(wait, 0) / 10 + 1));
     }
 }
 

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/AppSetup.h"
 #include "app/RemindMode.h"
+#include "app/SaveInUse.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GameHost.h"
@@ -44,6 +46,7 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   store int|float|string KEY V          write and flush the store; store delete KEY
   start [SCENE]                         launch as the app does, or load SCENE directly
   frames N | wait SECONDS               run N frames / enough frames for that many seconds
+                                        (at most a year)
   background SECONDS                    focus lost, the clock moves on, focus regained
   quit | kill | relaunch                quit as the app does / die without callbacks / a new
                                         process state from the store on disk (then launches)
@@ -53,14 +56,17 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   tap PATH | press PATH | release       input on an object ("Main:Canvas/HUD/Shop")
   drag PATH PATH FRAMES | tap-at X Y | press-at X Y | key back | type "TEXT"
   move PATH FRAMES | move-at X Y FRAMES the held pointer glides there and stays down
+  quick-tap PATH | quick-tap-at X Y     a tap whose press and release fall in one frame
+  layout allow PATTERN PATTERN          an intended overlap for layout.overlaps
   expect EXPR OP VALUE [~TOL]           OP: == != < <= > >=
   print EXPR | screenshot FILE | where Class
 Expressions: store.int KEY, store.float KEY, store.string KEY, store.has KEY,
-  field [PATH] Class.name, time.scale, count Class, anim Class LAYER, scene.loaded NAME, scene.active, active PATH,
-  text PATH, rect PATH, native.count METHOD, native.last METHOD, data.exists PATH,
+  field [PATH] Class.name, time.scale, count Class, anim [PATH] Class LAYER (number or name), scene.loaded NAME, scene.active, active PATH,
+  text PATH, rect PATH, overlap PATH PATH, layout.overlaps PATH..., native.count METHOD, native.last METHOD, data.exists PATH,
   data.count DIR
 Output: one JSON object per line. Exit status: 0 all expectations held, 1 some failed,
-2 the script is wrong (the line is named on standard error).
+2 the script is wrong (the line is named on standard error), 3 another copy of the game runs
+on this data folder (nothing was run and the save is untouched).
 See docs/automation.md.
 )";
 
@@ -134,21 +140,39 @@ int main(int argc, char** argv) {
 
     if (remind) return zuzu::runRemind(config.dataDir, config.contentDir);
 
+    // The script is read whole before anything starts: a folder (which opens as a stream and
+    // reads as nothing) or an unreadable file is a wrong command line, not an empty script.
+    std::string scriptText;
+    if (!script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(script, ec)) {
+            std::cerr << "zuzu: the script " << script << " is a folder, not a file\n";
+            return 2;
+        }
+        std::ifstream in(script, std::ios::binary);
+        std::stringstream text;
+        if (in) text << in.rdbuf();
+        if (!in || in.bad()) {
+            std::cerr << "zuzu: cannot read the script " << script << "\n";
+            return 2;
+        }
+        scriptText = text.str();
+    }
+
+    // One game per save: two copies on one folder would each spend the same coins. Held until
+    // the process ends (the runner's `kill` and `relaunch` stay inside it).
+    const std::optional<engine::FolderLock> saveLock =
+        zuzu::lockTheSave(config.dataDir, config.contentDir, !config.headless && script.empty());
+    if (!saveLock) return zuzu::kExitSaveInUse;
+
     config.settableClock = !script.empty();
     config.firstScene = zuzu::kFirstScene;
     engine::GameHost host(config);
     zuzu::setUpHost(host);
 
     if (!script.empty()) {
-        std::ifstream in(script);
-        if (!in) {
-            std::cerr << "zuzu: cannot read the script " << script << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
         engine::ScriptRunner runner(host, std::cout);
-        int status = runner.run(text.str(), script);
+        int status = runner.run(scriptText, script);
         if (host.booted()) host.quit();
         return status;
     }

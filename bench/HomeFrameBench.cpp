@@ -1,4 +1,5 @@
-// The home scene drawn in a real SDL window, room by room and at night, against two frames the
+// The home scene drawn in a real SDL window, room by room and at night, the play side's screens
+// that replace it, and the food sorting game at speed (view FoodGame), against two frames the
 // same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
@@ -31,6 +32,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/FrameRenderer.h"
+#include "game/minigames/foodgame/FoodGameManager.h"
 
 namespace {
 
@@ -40,7 +42,22 @@ namespace fs = std::filesystem;
 struct View {
     const char* name;
     const char* script;
+    void (*prepare)() = nullptr;  // after the script: what no player's tap can set
+    const char* then = "";        // a script after that
 };
+
+// The food sorting game at speed: the fourth kind in play (3.6 units a second), foods coming
+// every 0.4 s, and a player who never runs out of lives, so the screen fills with falling food.
+void foodGameAtSpeed() {
+    if (FoodGameManager* m = FoodGameManager::instance) m->SpawnInterval = 0.4f;
+    FoodGameManager::Lifes = 1000000;
+}
+std::string foodGameScript() {
+    std::string s = "start FoodGame\nwait 1\nstore int FoodGame 1\ncall FoodGameManager.StartGame true\nframes 1\n";
+    for (int i = 0; i < 35; ++i) s += "call FoodGameManager.AdCount\n";
+    return s + "wait 1.5\n";
+}
+const std::string kFoodGameScript = foodGameScript();
 const View kViews[] = {
     {"Living", ""},
     {"Kitchen", "tap Main:Canvas/RoomButtons/Kitchen\nwait 1\n"},
@@ -51,6 +68,16 @@ const View kViews[] = {
     {"BedCloseUp", "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
                    "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
     {"Night", "tap Main:Rooms/Bedroom/BedCloseUp/Lamp\nwait 2\n"},
+    // The play side's screens, each in place of the house: the hub, the play room (its toys
+    // tumbling at first), the claw machine a second into a grab (claw, swing and balls moving)
+    // and the music room with the pet dancing to a key.
+    {"Hub", "start MiniGames\nwait 1\n"},
+    {"PlayRoom", "start PlayRoom\nwait 1\n"},
+    {"ClawGrab", "store int CatchRoomFirst 1\nstart CatchRoom\nwait 1\ntap CatchRoom:Canvas/Play\nwait 0.3\n"
+                 "tap CatchRoom:CatchButton\nwait 1\n"},
+    {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
+    // Beside the house: the food sorting game, logic and drawing, with many foods falling.
+    {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
     // The stick bridge game in place of the house, its stick growing under a held finger (the
     // frames of play after it grow it on).
     {"StickHero", "start StickHero\nwait 0.5\ncall StickHeroScript.StartGame\nwait 0.5\n"
@@ -181,7 +208,12 @@ void BM_HomeFrame(benchmark::State& state, const View& view) {
         return;
     }
     // Through the views before this one too, when a filter left them out.
-    for (; g.reached <= size_t(&view - kViews); ++g.reached) g.run(kViews[g.reached].script);
+    for (; g.reached <= size_t(&view - kViews); ++g.reached) {
+        const View& v = kViews[g.reached];
+        g.run(v.script);
+        if (v.prepare) v.prepare();
+        g.run(v.then);
+    }
     g.homeFrame();  // a frame to settle what the view caches
     auto* frames = g.host->engine()->services().get<engine::FrameRenderer>();
     int w = 0, h = 0;

@@ -6,7 +6,7 @@ set -euo pipefail
 BUILD_PKGS=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev libsoundtouch-dev libkissfft-dev
   libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libbenchmark-dev libnotify-dev)
-TEST_PKGS=(xvfb xauth espeak-ng sox gettext)
+TEST_PKGS=(xvfb xauth espeak-ng sox gettext xdotool)
 
 want=("${BUILD_PKGS[@]}")
 [ "${1:-}" = "--tests" ] && want+=("${TEST_PKGS[@]}")

@@ -38,4 +38,14 @@ line=$(grep -m1 "happiness" <<<"$out" || true)
 values=$(sed -E 's/.*happiness +([0-9.]+) +hunger +([0-9.]+) +toilet +([0-9.]+) +sleep +([0-9.]+) +beauty +([0-9.]+).*/\1 \2 \3 \4 \5/' <<<"$line")
 awk '{ if ($1 < 69 || $1 > 70 || $2 < 59 || $2 > 60 || $3 < 49 || $3 > 50 || $4 < 39 || $4 > 40 || $5 < 29 || $5 > 30) exit 1 }' <<<"$values" ||
   { echo "a returning save printed wrong meters: $line"; exit 1; }
+# A folder given as the script is a wrong command line (status 2), not an empty script that
+# passes; so is a script that cannot be read.
+for wrong in "$data" "$data/no-such-script.zz"; do
+  set +e
+  "$zuzu" --headless --data-dir "$data" --script "$wrong" >/dev/null 2>"$data/wrong.err"
+  status=$?
+  set -e
+  [ "$status" = 2 ] || { echo "--script $wrong: status $status, expected 2"; exit 1; }
+  grep -q "$wrong" "$data/wrong.err" || { echo "--script $wrong: the script was not named"; exit 1; }
+done
 echo "ok: $line"

@@ -46,7 +46,28 @@ struct AudioLibrary::Slot {
     }
 };
 
+struct AudioLibrary::Silence {
+    std::mutex mutex;
+    bool unreadable = false;                      // a recipe file could not be read: any name may be lost
+    std::set<std::string, std::less<>> broken;    // recipes skipped as bad
+    std::set<std::string, std::less<>> logged;    // silent names already named in the log
+    AudioClipPtr clip;                            // the one clip of silence all of them share
+};
+
+AudioLibrary::AudioLibrary(int sampleRate) : sampleRate_(sampleRate), silence_(std::make_unique<Silence>()) {}
+
 AudioLibrary::~AudioLibrary() { joinWorkers(); }
+AudioLibrary::AudioLibrary(AudioLibrary&&) noexcept = default;
+
+// A tenth of a second of silence: long enough to be a clip every player and loop handles.
+AudioClipPtr AudioLibrary::silence(std::string_view name, std::string_view why) const {
+    std::lock_guard lock(silence_->mutex);
+    if (silence_->logged.emplace(name).second) log::warn("audio: sound '", name, "' ", why, "; it stays silent");
+    if (!silence_->clip)
+        silence_->clip = makeClip("silence", sampleRate_, 1, std::vector<float>(static_cast<std::size_t>(sampleRate_ / 10)));
+    return silence_->clip;
+}
+
 
 void AudioLibrary::joinWorkers() {
     for (auto& t : workers_) t.join();
@@ -68,6 +89,10 @@ std::optional<std::string> readFile(const std::string& path) {
 
 bool AudioLibrary::loadFile(const std::string& path) {
     auto text = readFile(path);
+    if (!text) {
+        std::lock_guard lock(silence_->mutex);
+        silence_->unreadable = true;
+    }
     return text && load(*text, path, false);
 }
 
@@ -77,11 +102,23 @@ bool AudioLibrary::loadText(std::string_view jsonText, std::string_view sourceNa
 
 bool AudioLibrary::loadFileInBackground(const std::string& path) {
     auto text = readFile(path);
+    if (!text) {
+        std::lock_guard lock(silence_->mutex);
+        silence_->unreadable = true;
+    }
     return text && load(*text, path, true);
 }
 
 bool AudioLibrary::load(std::string_view jsonText, std::string_view sourceName, bool background) {
-    auto recipes = parseSoundRecipes(jsonText, sourceName);
+    std::vector<std::string> skipped;
+    auto recipes = parseSoundRecipes(jsonText, sourceName, &skipped);
+    {
+        std::lock_guard lock(silence_->mutex);
+        if (!recipes) silence_->unreadable = true;
+        for (auto& name : skipped) silence_->broken.insert(std::move(name));
+        if (recipes)
+            for (const auto& r : *recipes) silence_->broken.erase(r.name);  // a later good one replaces it
+    }
     if (!recipes) return false;
     joinWorkers();  // an earlier load's workers finish first: they hold its slots
     std::vector<std::shared_ptr<Slot>> slots;
@@ -111,7 +148,12 @@ bool AudioLibrary::load(std::string_view jsonText, std::string_view sourceName, 
     for (auto& s : slots) {
         // Rendered now: logs its warnings in recipe order, and a recipe that gave no clip is
         // not listed.
-        if (!background && !s->take(rate)) continue;
+        if (!background && !s->take(rate)) {
+            clips_.erase(s->recipe.name);
+            std::lock_guard lock(silence_->mutex);
+            silence_->broken.insert(s->recipe.name);
+            continue;
+        }
         clips_[s->recipe.name] = s;
     }
     return true;
@@ -126,11 +168,19 @@ double AudioLibrary::waitUntilRendered() const {
 AudioClipPtr AudioLibrary::get(std::string_view name) const {
     const auto it = clips_.find(name);
     if (it == clips_.end()) {
+        bool broken = false, unreadable = false;
+        {
+            std::lock_guard lock(silence_->mutex);
+            broken = silence_->broken.count(name) > 0;
+            unreadable = silence_->unreadable;
+        }
+        if (broken) return silence(name, "has a recipe that cannot be made");
+        if (unreadable) return silence(name, "is not known (the sound recipes could not be read)");
         log::warn("audio: no sound named '", name, "'");
         return nullptr;
     }
     AudioClipPtr clip = it->second->take(sampleRate_);
-    if (!clip) log::warn("audio: no sound named '", name, "'");
+    if (!clip) return silence(name, "could not be rendered");
     return clip;
 }
 

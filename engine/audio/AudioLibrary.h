@@ -2,6 +2,12 @@
 // The game's sounds by name: loads a recipe file, renders every recipe once and hands out the
 // shared clips. Unknown names give nullptr and a log line naming the sound.
 //
+// A sound that cannot be made is silent, not missing: a recipe that was skipped as bad or
+// rendered nothing, and every name at all when a recipe file could not be read or parsed
+// (then nothing tells a typo from a lost sound), give a short clip of silence, and the log
+// names each such sound once. So one bad recipe or a truncated file never keeps a scene from
+// loading; the sounds it stood for are simply not heard.
+//
 // loadFile/loadText render everything before they return. loadFileInBackground parses now and
 // renders on a few worker threads while the game starts: the first frame does not wait for
 // the music. get() of a clip not rendered yet renders it on the spot, or waits for the worker
@@ -9,6 +15,7 @@
 // Synthesis warnings are logged by the thread that first asks for the clip (log sinks are not
 // thread-safe), or by waitUntilRendered().
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +30,9 @@ struct SoundRecipe;
 
 class AudioLibrary {
 public:
-    explicit AudioLibrary(int sampleRate = 48000) : sampleRate_(sampleRate) {}
+    explicit AudioLibrary(int sampleRate = 48000);
     ~AudioLibrary();
-    AudioLibrary(AudioLibrary&&) = default;  // the workers hold the slots, not the library
+    AudioLibrary(AudioLibrary&&) noexcept;  // the workers hold the slots, not the library
     AudioLibrary(const AudioLibrary&) = delete;
     AudioLibrary& operator=(const AudioLibrary&) = delete;
 
@@ -48,8 +55,12 @@ public:
 private:
     bool load(std::string_view jsonText, std::string_view sourceName, bool background);
     void joinWorkers();
+    AudioClipPtr silence(std::string_view name, std::string_view why) const;
+
+    struct Silence;  // the names made silent and the ones already logged, under a mutex
 
     int sampleRate_;
+    std::unique_ptr<Silence> silence_;
     std::map<std::string, std::shared_ptr<Slot>, std::less<>> clips_;
     std::vector<std::thread> workers_;
 };

@@ -220,7 +220,8 @@ std::optional<int> parseNoteName(std::string_view name) {
     return 12 * (octave + 1) + semitone;
 }
 
-std::optional<std::vector<SoundRecipe>> parseSoundRecipes(std::string_view jsonText, std::string_view sourceName) {
+std::optional<std::vector<SoundRecipe>> parseSoundRecipes(std::string_view jsonText, std::string_view sourceName,
+                                                          std::vector<std::string>* skipped) {
     const json doc = json::parse(jsonText.begin(), jsonText.end(), nullptr, false, true);
     if (doc.is_discarded() || !doc.is_object()) {
         log::error("audio: sound recipes '", sourceName, "' are not valid JSON");
@@ -251,6 +252,7 @@ std::optional<std::vector<SoundRecipe>> parseSoundRecipes(std::string_view jsonT
             sounds.push_back(parseSound(it.key(), it.value(), instruments));
         } catch (const RecipeError& e) {
             log::error("audio: sound recipes '", sourceName, "': ", e.what(), "; sound skipped");
+            if (skipped) skipped->push_back(it.key());
         }
     }
     return sounds;

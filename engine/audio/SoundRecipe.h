@@ -89,8 +89,10 @@ struct SoundRecipe {
 };
 
 // Parses a whole recipe file. nullopt (and a log line) when the text is not a JSON object with
-// a "sounds" object; otherwise the sounds that parsed, in name order.
-std::optional<std::vector<SoundRecipe>> parseSoundRecipes(std::string_view jsonText, std::string_view sourceName);
+// a "sounds" object; otherwise the sounds that parsed, in name order, and in `skipped` (when
+// given) the names of the sounds that did not.
+std::optional<std::vector<SoundRecipe>> parseSoundRecipes(std::string_view jsonText, std::string_view sourceName,
+                                                          std::vector<std::string>* skipped = nullptr);
 
 // "C4" -> 60, "A4" -> 69, "F#5" -> 78, "Bb3" -> 58, "60" -> 60; nullopt when not a note.
 std::optional<int> parseNoteName(std::string_view name);

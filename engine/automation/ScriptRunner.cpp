@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <iostream>
@@ -23,6 +24,7 @@
 #include "engine/scene/TextLookup.h"
 #include "engine/scene/TouchRouter.h"
 #include "engine/store/Store.h"
+#include "engine/ui/FrameRenderer.h"
 
 namespace engine {
 namespace {
@@ -51,6 +53,18 @@ double toNumber(const std::string& s) {
     } catch (const std::logic_error&) {
         fail("\"" + s + "\" is not a number");
     }
+}
+
+// Seconds of game time for `wait` and `background`: a real span, at most a year. Beyond it a
+// frame count would overflow and the clock would leave every date the game can hold. Time in
+// the background may run backwards (the device's clock set back while away), a wait may not.
+double toSeconds(const std::string& s, const char* command, bool mayBeNegative) {
+    constexpr double kYear = 366.0 * 24 * 3600;
+    const double v = toNumber(s);
+    if (!std::isfinite(v) || v < (mayBeNegative ? -kYear : 0) || v > kYear)
+        fail(std::string(command) + " takes seconds from " + (mayBeNegative ? "minus a year" : "0") +
+             " to a year (" + std::to_string(static_cast<long>(kYear)) + "), not \"" + s + "\"");
+    return v;
 }
 
 // Scripts and stored strings may hold bytes that are not UTF-8; the output stays one line of
@@ -113,6 +127,9 @@ bool ScriptRunner::tokenize(const std::string& line, std::vector<std::string>& w
     return true;
 }
 
+static bool isOperator(const std::string& w) {
+    return w == "==" || w == "!=" || w == "<" || w == "<=" || w == ">" || w == ">=";
+}
 static std::string unquote(const std::string& w) { return (!w.empty() && w[0] == '\0') ? w.substr(1) : w; }
 static bool quoted(const std::string& w) { return !w.empty() && w[0] == '\0'; }
 
@@ -172,13 +189,50 @@ GameObject* ScriptRunner::object(const std::string& path) {
     return o;
 }
 
-Vec2 ScriptRunner::centreOf(const std::string& path) {
-    GameObject* o = object(path);
+namespace {
+
+Rect unite(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What the visible objects under o draw, united; false when they draw nothing.
+bool drawnBounds(const GameObject* o, Rect& out) {
+    bool any = false;
     for (auto& c : o->components()) {
         Rect r;
-        if (c->canvasBounds(r)) return {r.x + r.w / 2, r.y + r.h / 2};
+        if (!c->isActiveAndEnabled() || !c->drawsSomething() || !c->canvasBounds(r)) continue;
+        out = any ? unite(out, r) : r;
+        any = true;
     }
-    fail("object \"" + path + "\" has no area to touch");
+    for (auto& child : o->children()) {
+        Rect r;
+        if (!child->activeInHierarchy() || !drawnBounds(child.get(), r)) continue;
+        out = any ? unite(out, r) : r;
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+// The area a script touches and measures: the object's hit area (an object that handles
+// touches), else the first box one of its components has, else what it and its visible
+// descendants draw (a pet's body made of parts, a group of sprites).
+bool ScriptRunner::areaOf(GameObject* o, Rect& out) {
+    for (auto& c : o->components())
+        if (c->handlesTouches() && c->canvasBounds(out)) return true;
+    for (auto& c : o->components())
+        if (c->canvasBounds(out)) return true;
+    return drawnBounds(o, out);
+}
+
+Vec2 ScriptRunner::centreOf(const std::string& path) {
+    GameObject* o = object(path);
+    Rect r;
+    if (areaOf(o, r)) return {r.x + r.w / 2, r.y + r.h / 2};
+    fail("object \"" + path + "\" has no area to touch and draws nothing");
 }
 
 Vec2 ScriptRunner::windowPoint(const std::string& x, const std::string& y) {
@@ -303,11 +357,15 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
             on = object(cls);
             cls = word();
         }
-        int layer = toInt(word());
+        // The layer by number or by name ("Base Layer", "Look").
+        const std::string layerWord = word();
+        const bool byNumber = !layerWord.empty() && layerWord.find_first_not_of("-0123456789") == std::string::npos;
         if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
         Component* c = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
         if (!c) return Value();
         if (!AnimationStateReader::read) fail("this build has no animator");
+        int layer = byNumber ? toInt(layerWord) : AnimationStateReader::layerIndex(*c, layerWord);
+        if (layer < 0 && !byNumber) fail("the animator of " + cls + " has no layer named \"" + layerWord + "\"");
         auto state = AnimationStateReader::read(*c, layer);
         return state ? Value(*state) : Value();
     }
@@ -335,14 +393,35 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
     if (head == "rect") {
         std::string path = word();
         GameObject* o = object(path);
-        for (auto& c : o->components()) {
-            Rect r;
-            if (c->canvasBounds(r)) {
-                Rect win = host_.display()->canvasToWindow(r);
-                return Value(ValueList{win.x, win.y, win.w, win.h});
-            }
-        }
-        fail("object \"" + path + "\" has no area");
+        Rect r;
+        if (!areaOf(o, r)) fail("object \"" + path + "\" has no area and draws nothing");
+        Rect win = host_.display()->canvasToWindow(r);
+        return Value(ValueList{win.x, win.y, win.w, win.h});
+    }
+    if (head == "layout.overlaps") {
+        // `layout.overlaps PATH...`: the unintended overlaps among the interface under them.
+        needEngine("layout.overlaps");
+        std::vector<GameObject*> roots;
+        while (at < w.size() && !isOperator(unquote(w[at]))) roots.push_back(object(word()));
+        if (roots.empty()) fail("layout.overlaps takes the paths of the screens to check");
+        auto* frames = host_.engine()->services().get<FrameRenderer>();
+        const Vec2 canvas = host_.display()->windowToCanvas(host_.display()->windowSize());
+        ValueList list;
+        for (std::string& pair : layout_.overlaps(*host_.engine(), roots, canvas, frames ? &frames->text() : nullptr))
+            list.push_back(Value(std::move(pair)));
+        return Value(std::move(list));
+    }
+    if (head == "overlap") {
+        // `overlap PATH PATH`: the area, in window pixels, the two objects' areas share.
+        Rect a, b;
+        GameObject* oa = object(word());
+        GameObject* ob = object(word());
+        if (!areaOf(oa, a) || !areaOf(ob, b)) fail("`overlap` needs two objects with an area");
+        a = host_.display()->canvasToWindow(a);
+        b = host_.display()->canvasToWindow(b);
+        float iw = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        float ih = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        return Value(iw > 0 && ih > 0 ? iw * ih : 0.f);
     }
     if (head == "material") {
         std::string path = word();
@@ -446,13 +525,11 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
     } else if (cmd == "wait") {
         noMore(2);
         needEngine("wait");
-        double s = toNumber(arg(1));
-        if (s < 0) fail("wait takes seconds of 0 or more");
-        waitSeconds(s);
+        waitSeconds(toSeconds(arg(1), "wait", false));
     } else if (cmd == "background") {
         noMore(2);
         needEngine("background");
-        host_.background(toNumber(arg(1)));
+        host_.background(toSeconds(arg(1), "background", true));
     } else if (cmd == "quit") {
         noMore(1);
         host_.quit();
@@ -507,6 +584,20 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
             pointerAt(2, c);
             frames(1);
         }
+    } else if (cmd == "quick-tap" || cmd == "quick-tap-at") {
+        // Down and up in one frame, as a quick click, a touch tap or any click during a slow
+        // frame arrive.
+        noMore(cmd == "quick-tap" ? 2 : 3);
+        needEngine(cmd.c_str());
+        Vec2 c = cmd == "quick-tap" ? centreOf(arg(1)) : windowPoint(arg(1), arg(2));
+        pointerAt(0, c);
+        pointerAt(2, c);
+        frames(1);
+    } else if (cmd == "layout") {
+        // `layout allow PATTERN PATTERN`: an overlap the layout check does not report.
+        noMore(4);
+        if (arg(1) != "allow") fail("layout takes allow PATTERN PATTERN");
+        layout_.allow(arg(2), arg(3));
     } else if (cmd == "tap-at") {
         noMore(3);
         needEngine("tap-at");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/LayoutCheck.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 
@@ -36,6 +37,7 @@ private:
     void waitSeconds(double seconds);
     void pointerAt(int kind, Vec2 canvas);
     Vec2 centreOf(const std::string& path);
+    bool areaOf(class GameObject* o, Rect& out);
     Vec2 windowPoint(const std::string& x, const std::string& y);
     static bool namesClassMember(const std::string& word);
     class Component* componentOn(class GameObject* o, const std::string& cls);
@@ -47,6 +49,7 @@ private:
     bool failed_ = false;
     bool started_ = false;
     std::vector<std::string> rawWords_;
+    LayoutCheck layout_;  // the overlaps a script declared intended
 };
 
 }  // namespace engine

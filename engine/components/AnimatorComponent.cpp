@@ -121,6 +121,10 @@ void AnimatorComponent::installStateReader() {
         if (!a || layer < 0 || layer >= a->layerCount()) return std::nullopt;
         return a->GetCurrentStateName(layer);
     };
+    AnimationStateReader::layerIndex = [](Component& c, const std::string& name) {
+        AnimatorComponent* a = findAnimator(c.gameObject());
+        return a ? a->GetLayerIndex(name) : -1;
+    };
 }
 
 void AnimatorComponent::Register(ClassBuilder<AnimatorComponent>& b) {

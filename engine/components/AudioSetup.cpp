@@ -70,7 +70,7 @@ void AudioSetup::loadOnce(const AudioOutputSettings& settings) {
     // waits for that one only (the first scene names none).
     const std::string soundsPath = (audioDir / "sounds.json").string();
     if (!services_.library->loadFileInBackground(soundsPath))
-        log::error("audio: cannot read the sound recipes '", soundsPath, "'; the game runs without sounds");
+        log::error("audio: cannot read the sound recipes '", soundsPath, "'; every sound stays silent");
     log::info("audio: ", services_.library->size(), " sounds rendering in the background");
 
     // A recording asked for in a window run is made the same way, in frame time, so what a

@@ -126,7 +126,8 @@ const MaterialMap& SpriteRenderer::merged() {
 
 bool SpriteRenderer::canvasBounds(Rect& out) const {
     Camera* cam = Camera::main();
-    const VectorSprite* art = resolved_.last();
+    // The sprite it shows now, drawn yet or not (a headless frame draws nothing).
+    const VectorSprite* art = spriteForSlots();
     if (!cam || !art) return false;
     out = transformBounds(spriteToCanvas(*cam, *gameObject(), flipX), art->bounds());
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -149,19 +150,16 @@ void DesktopNativeStandIn::open(std::string_view what, const std::string& url) {
 void DesktopNativeStandIn::onRate(const std::vector<std::string>&) { open("Rate", settings_.rateUrl); }
 void DesktopNativeStandIn::onMoreGames(const std::vector<std::string>&) { open("MoreGames", settings_.moreGamesUrl); }
 
+// The phone's gallery call throws when it cannot save the picture, and the capture that asked
+// ends there; this does the same, so the game never opens a preview the gallery lacks.
 void DesktopNativeStandIn::onSaveToGallery(const std::vector<std::string>& args) {
     auto* bitmaps = engine_.services().get<NativeBitmaps>();
     const Bitmap* picture = bitmaps && !args.empty() ? bitmaps->find(args[0]) : nullptr;
-    if (!picture) {
-        log::warn("native stand-in: createDirectoryAndSaveFile got no bitmap; nothing saved");
-        return;
-    }
+    if (!picture) throw std::runtime_error("createDirectoryAndSaveFile got no bitmap; nothing saved");
     const std::string name = args.size() > 1 ? args[1] : std::string();
-    if (!isPlainFileName(name)) {
-        log::warn("native stand-in: createDirectoryAndSaveFile refuses the file name \"", name,
-                  "\" (a bare file name only); nothing saved");
-        return;
-    }
+    if (!isPlainFileName(name))
+        throw std::runtime_error("createDirectoryAndSaveFile refuses the file name \"" + name +
+                                 "\" (a bare file name only); nothing saved");
     if (settings_.galleryDir.empty()) {
         log::warn("native stand-in: no pictures folder is known on this desktop; the picture stays in the game's folder");
         return;
@@ -170,24 +168,38 @@ void DesktopNativeStandIn::onSaveToGallery(const std::vector<std::string>& args)
     std::filesystem::create_directories(settings_.galleryDir, ec);
     const std::filesystem::path target = distinctPath(settings_.galleryDir, name);
     const std::vector<uint8_t> png = encodePng(*picture, true);
-    std::ofstream out(target, std::ios::binary);
-    if (!png.empty() && out) out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    if (png.empty() || !out) {
-        log::warn("native stand-in: the picture could not be saved to ", target.string());
-        return;
+    bool written = false;
+    {
+        std::ofstream out(target, std::ios::binary);
+        if (!png.empty() && out) out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        out.close();
+        written = !png.empty() && out;
     }
+    if (!written) {
+        std::filesystem::remove(target, ec);  // a part of a picture is no picture
+        throw std::runtime_error("the picture could not be saved to " + target.string());
+    }
+    savedAs_[name] = target;
     log::info("native stand-in: picture saved to ", target.string());
 }
 
-void DesktopNativeStandIn::onShareMore(const std::vector<std::string>&) {
+void DesktopNativeStandIn::onShareMore(const std::vector<std::string>& args) {
     // The desktop has no share sheet: the folder with the pictures is where the player picks
-    // one to send.
+    // one to send. Only a folder that holds the picture is opened.
     if (settings_.galleryDir.empty()) {
         log::info("native stand-in: ShareMore has no pictures folder to open");
         return;
     }
+    const std::string name = args.empty() ? std::string() : args.front();
+    std::filesystem::path picture;
+    if (auto it = savedAs_.find(name); it != savedAs_.end()) picture = it->second;
+    else if (isPlainFileName(name)) picture = settings_.galleryDir / name;
     std::error_code ec;
-    std::filesystem::create_directories(settings_.galleryDir, ec);
+    if (picture.empty() || !std::filesystem::is_regular_file(picture, ec)) {
+        log::warn("native stand-in: ShareMore: the picture \"", name, "\" is not in ", settings_.galleryDir.string(),
+                  "; nothing opened");
+        return;
+    }
     if (!settings_.opensLinks) {
         log::info("native stand-in: ShareMore would open ", settings_.galleryDir.string());
         return;

@@ -20,9 +20,11 @@
 //  - "createDirectoryAndSaveFile" (a bitmap handle of NativeBitmaps, a file name) saves the
 //    picture as a PNG in the gallery folder (setting galleryDir), made when missing, under
 //    that name or, when a file of that name is there, a distinct one: the gallery never loses
-//    a picture. A name with a folder in it is refused;
+//    a picture. A name with a folder in it, a missing bitmap or a picture that cannot be
+//    written throws (as the phone's call does), so the capture that asked ends there;
 //  - "ShareMore" (a file name) opens the gallery folder in the file manager, where the player
-//    shares the picture the desktop's way (headless: recorded only);
+//    shares the picture the desktop's way (headless: recorded only), only when the folder holds
+//    that picture (else a log line, and nothing opens);
 //  - answerMicrophonePermission(granted) gives the permission answer the phone gives once a
 //    run, held until the game's permission receiver is live (it lives in the house, which
 //    loads after the start-up screens).
@@ -30,6 +32,7 @@
 // call that asked.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -107,6 +110,7 @@ private:
     std::vector<NativeCall> history_;
     int asks_ = 0;
     bool analyticsFailed_ = false;
+    std::map<std::string, std::filesystem::path> savedAs_;  // gallery name asked -> the file written
 };
 
 }  // namespace engine

@@ -1,14 +1,62 @@
 #include "engine/native/NativeInbox.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Engine.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/native/CallByName.h"
+#include "engine/scene/Registry.h"
 
 namespace engine {
+
+namespace {
+
+// The native part always sends text. An operation that takes a bool, an int or a float gets
+// the text read as the platform reads such text ("true"/"false" in any case, a whole number, a
+// finite number, blanks around it allowed); text that is none of them is no argument at all
+// (nullopt). Any other operation gets the text as it is, and the call names what is wrong.
+std::optional<Value> argumentFor(const NativeMessage& m, const char*& wanted) {
+    const OpInfo* op = Registry::global().findOp(m.target, m.operation);
+    if (!op || op->args.size() != 1) return Value(m.argument);
+    std::string t = m.argument;
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    t.erase(t.begin(), std::find_if_not(t.begin(), t.end(), blank));
+    t.erase(std::find_if_not(t.rbegin(), t.rend(), blank).base(), t.end());
+    switch (op->args[0]) {
+        case ValueType::Bool: {
+            wanted = "true or false";
+            std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            if (t == "true") return Value(true);
+            if (t == "false") return Value(false);
+            return std::nullopt;
+        }
+        case ValueType::Int: {
+            wanted = "a whole number";
+            int v = 0;
+            const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+            return Value(v);
+        }
+        case ValueType::Float: {
+            wanted = "a number";
+            float v = 0;
+            const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+            return Value(v);
+        }
+        default: return Value(m.argument);
+    }
+}
+
+}  // namespace
 
 std::string NativeMessage::describe() const {
     std::string out = target + "." + operation + "(\"";
@@ -59,8 +107,15 @@ int NativeInbox::deliverPending(Engine& engine) {
     }
     int n = 0;
     for (auto& m : batch) {
-        const Value arg[] = {Value(m.argument)};
         std::string source = "native message " + m.describe();
+        const char* wanted = "";
+        const std::optional<Value> value = argumentFor(m, wanted);
+        if (!value) {
+            log::warn(source, ": ", m.target, ".", m.operation, " takes ", wanted, "; refused");
+            ++dropped_;
+            continue;
+        }
+        const Value arg[] = {*value};
         if (callFirstInstance(engine, m.target, m.operation, arg, source) == CallOutcome::Done) {
             ++n;
             ++delivered_;

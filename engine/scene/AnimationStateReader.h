@@ -11,6 +11,8 @@ class Component;
 
 struct AnimationStateReader {
     static inline std::function<std::optional<std::string>(Component&, int layer)> read;
+    // The index of the layer of that name, -1 when the animator has none (or no animator).
+    static inline std::function<int(Component&, const std::string& layerName)> layerIndex;
 };
 
 }  // namespace engine

@@ -87,16 +87,18 @@ void TouchRouter::process(Engine& engine) {
                 in.held_ = true;
                 sawDown = true;
                 in.lastPos_ = ev.canvasPosition;
-                Touch t = makeTouch(engine, TouchPhase::Began, ev.canvasPosition, {});
-                in.touches_.push_back(t);
                 in.pressed_ = pick(engine, ev.canvasPosition);
                 in.hovered_ = in.pressed_;
+                Touch t = makeTouch(engine, TouchPhase::Began, ev.canvasPosition, {});
+                t.object = in.pressed_;
+                in.touches_.push_back(t);
                 eachComponent(in.pressed_, [&](Component* c) { c->OnTouchDown(t); });
                 break;
             }
             case PointerEvent::Kind::Move: {
                 if (!in.held_) break;
                 Touch t = makeTouch(engine, TouchPhase::Moved, ev.canvasPosition, delta);
+                t.object = in.pressed_;
                 if (in.touches_.empty() || in.touches_.back().phase != TouchPhase::Began) in.touches_.push_back(t);
                 else in.touches_.back().canvasPosition = ev.canvasPosition;
                 if (in.hovered_ && !isUnder(hitObject(engine, ev.canvasPosition), in.hovered_)) {
@@ -110,6 +112,7 @@ void TouchRouter::process(Engine& engine) {
                 in.held_ = false;
                 sawUp = true;
                 Touch t = makeTouch(engine, TouchPhase::Ended, ev.canvasPosition, delta);
+                t.object = in.pressed_;
                 in.touches_.push_back(t);
                 GameObject* pressed = std::exchange(in.pressed_, nullptr);
                 in.hovered_ = nullptr;
@@ -125,6 +128,7 @@ void TouchRouter::process(Engine& engine) {
         Vec2 delta = in.pointerPos_ - in.lastPos_;
         Touch t = makeTouch(engine, sawDown ? TouchPhase::Began : (delta == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved),
                             in.pointerPos_, delta);
+        t.object = in.pressed_;
         if (in.touches_.empty()) in.touches_.push_back(t);
         if (!sawDown) eachComponent(in.pressed_, [&](Component* c) { c->OnTouchDrag(t); });
     } else if (in.held_ && in.touches_.empty()) {

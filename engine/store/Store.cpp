@@ -43,6 +43,30 @@ bool sameValue(const StoreValue& a, const StoreValue& b) {
     return a == b;
 }
 
+// Holds back what the store's file layer logs during one flush, so that a flush that keeps
+// failing (a full disk for an hour) says so once, not at every attempt.
+class HeldLog {
+public:
+    HeldLog()
+        : previous_(log::setSink([this](LogLevel level, std::string_view line) { lines_.emplace_back(level, line); })) {}
+    ~HeldLog() {
+        if (!released_) log::setSink(previous_);
+    }
+    HeldLog(const HeldLog&) = delete;
+    HeldLog& operator=(const HeldLog&) = delete;
+    // Restores the sink and writes what was held.
+    void release() {
+        log::setSink(std::exchange(previous_, {}));
+        released_ = true;
+        for (const auto& [level, line] : lines_) log::write(level, line);
+    }
+
+private:
+    log::Sink previous_;
+    std::vector<std::pair<LogLevel, std::string>> lines_;
+    bool released_ = false;
+};
+
 }  // namespace
 
 Store::Store() = default;
@@ -78,6 +102,7 @@ std::unique_ptr<Store> Store::open(const fs::path& dataDir) {
     } else if (retryLater) {
         store->reopenPath_ = path;
         store->lastReopenMs_ = nowMs();
+        store->failing_ = true;  // the open said why; failed retries add nothing until one works
     }
     return store;
 }
@@ -158,6 +183,24 @@ bool Store::tryReopen() {
 bool Store::flush() {
     ++stats_.flushes;
     if (batchDepth_ > 0 || !hasPendingChanges()) return true;
+    // Logged when saving starts failing and when it works again; the attempts between say
+    // nothing new.
+    HeldLog held;
+    const bool ok = flushNow();
+    if (ok || !failing_) held.release();
+    if (!ok) {
+        if (!failing_) log::warn("store: saving fails; trying again at each save, and saying so again once it works");
+        failing_ = true;
+        ++failedFlushes_;
+    } else if (failing_) {
+        log::info("store: saving works again after ", failedFlushes_, " failed attempt(s)");
+        failing_ = false;
+        failedFlushes_ = 0;
+    }
+    return ok;
+}
+
+bool Store::flushNow() {
     if (!file_ && !reopenPath_.empty() && !tryReopen()) return false;  // changes wait, dirty
     if (!file_) {
         dirty_.clear();

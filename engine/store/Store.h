@@ -9,6 +9,8 @@
 // - flush() writes the dirty keys (sets and deletes) in one SQLite transaction. A flush with
 //   nothing dirty does no file I/O at all, so flushing every frame costs nothing while nothing
 //   changes. A failed flush is logged, never thrown, and its keys stay dirty for the next one.
+//   A flush that keeps failing is logged when it starts failing and when saving works again,
+//   not at every attempt.
 // - A file that cannot be opened now for a reason of the machine (a full disk, an I/O error) is
 //   left where it is; the game plays from what could be read of it, and each flush tries to
 //   open it again (at most once per reopenInterval) and then writes everything still dirty.
@@ -121,6 +123,7 @@ private:
     Store();
     void put(std::string_view key, StoreValue value);
     bool tryReopen();
+    bool flushNow();  // flush() without the logging of a failing spell
     bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
 
     StoreValueMap values_;                     // the truth for reads
@@ -132,6 +135,8 @@ private:
     bool savesNowhere_ = false;                 // opened from a folder but this session saves nothing
     int64_t reopenIntervalMs_ = 2000;
     int64_t lastReopenMs_ = 0;                  // steady clock
+    bool failing_ = false;                      // the last flush failed (its reason was logged)
+    uint64_t failedFlushes_ = 0;                // failed flushes since saving last worked
     int batchDepth_ = 0;                        // open Batches; flushes wait while > 0
     Stats stats_;
 };

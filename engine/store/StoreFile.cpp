@@ -1,6 +1,7 @@
 #include "engine/store/StoreFile.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <bit>
@@ -344,6 +345,29 @@ bool configure(sqlite3* db, int& rc, std::string& why) {
     return true;
 }
 
+// What a failure of the machine looks like from here: SQLite says "disk I/O error" when a
+// full disk refuses to grow the -shm, which hides the cause. The folder's free space says it.
+std::string diskNote(const fs::path& path) {
+    struct statvfs st {};
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (::statvfs(dir.c_str(), &st) != 0) return {};
+    const unsigned long long freeBytes = static_cast<unsigned long long>(st.f_bavail) * st.f_frsize;
+    constexpr unsigned long long kTooLittle = 256 * 1024;
+    if (freeBytes >= kTooLittle) return {};
+    return "; the disk is full (" + std::to_string(freeBytes / 1024) + " KiB free)";
+}
+
+// A connection that could not switch to WAL may have made an empty -wal and a -shm beside the
+// file on its way; they hold nothing, and left there they would make every later look read
+// "through" an empty log. Only files this open made are removed.
+void removeWhatTheOpenMade(const fs::path& path, bool hadWal, bool hadShm) {
+    std::error_code ec;
+    const fs::path wal = withSuffix(path, "-wal"), shm = withSuffix(path, "-shm");
+    bool walRemains = present(wal);
+    if (!hadWal && walRemains && fs::file_size(wal, ec) == 0 && !ec) walRemains = !fs::remove(wal, ec);
+    if (!hadShm && !walRemains) fs::remove(shm, ec);  // an index of no log
+}
+
 }  // namespace
 
 fs::path StoreFile::moveAside(const fs::path& path) {
@@ -435,6 +459,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const fs::path& path, StoreValueMap& 
                     return nullptr;
                 }
                 int rc = SQLITE_OK;
+                const bool hadWal = present(withSuffix(path, "-wal")), hadShm = present(withSuffix(path, "-shm"));
                 sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE, rc);
                 std::unique_ptr<StoreFile> file(db ? new StoreFile(db) : nullptr);
                 if (!db) why = describe(nullptr, rc);
@@ -451,13 +476,14 @@ std::unique_ptr<StoreFile> StoreFile::open(const fs::path& path, StoreValueMap& 
                 }
                 // It passed its checks, so it is healthy; what failed is the machine (most
                 // often a full disk refusing the -shm). Play from what can be read of it.
+                removeWhatTheOpenMade(path, hadWal, hadShm);
                 retryLater = loadReadOnly(path, values);
                 if (!retryLater) values.clear();
-                return keptInMemory(why);
+                return keptInMemory(why + diskNote(path));
             }
             case Verdict::Unreadable:
                 retryLater = loadReadOnly(path, values);
-                return keptInMemory(why);
+                return keptInMemory(why + diskNote(path));
             case Verdict::InUse:
                 log::warn("store: ", name, " is in use by another process (", why, "); progress will not be ",
                           "saved this session");
@@ -501,18 +527,20 @@ std::unique_ptr<StoreFile> StoreFile::open(const fs::path& path, StoreValueMap& 
             log::error("store: cannot create ", name, " (", why, "); progress will not be saved this session");
             return nullptr;
         }
-        return keptInMemory("cannot create it: " + why);
+        return keptInMemory("cannot create it: " + why + diskNote(path));
     }
     sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE, rc);
     if (!db) {
         retryLater = true;
-        return keptInMemory(describe(nullptr, rc));
+        return keptInMemory(describe(nullptr, rc) + diskNote(path));
     }
     std::unique_ptr<StoreFile> file(new StoreFile(db));
     if (!configure(db, rc, why) || !file->prepareStatements()) {
         if (why.empty()) why = describe(db, sqlite3_errcode(db));
         retryLater = !isBusy(rc);
-        return keptInMemory(why);
+        file.reset();
+        removeWhatTheOpenMade(path, false, false);
+        return keptInMemory(why + diskNote(path));
     }
     log::info("store: created ", name);
     return file;

@@ -147,9 +147,10 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
-    // A touch that starts anywhere else ends editing.
+    // A touch that starts anywhere else ends editing. The touch itself says where it began: a
+    // tap whose press and release came in one frame has already let go of the pressed object.
     for (const Touch& t : in.touches())
-        if (t.phase == TouchPhase::Began && in.pressedObject() != gameObject()) {
+        if (t.phase == TouchPhase::Began && t.object != gameObject()) {
             DeactivateInputField();
             return;
         }

@@ -10,6 +10,7 @@
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
+#include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
 
@@ -52,6 +53,8 @@ void leave(std::string_view scene, int coins, Camera* maincam, std::span<GameObj
         if (maincam) maincam->setEnabled(true);
         engine.scenes().UnloadScene(scene);
         setHomeInterface(homeInterface, true);
+        // The house is not reloaded in the tutorial, so its HUD learns the coins earned here now.
+        if (CoinManager::instance) CoinManager::instance->RefreshCoinDisplay();
         if (RoomManager::instance) RoomManager::instance->GoToWc();
         if (TutorialManager::instance) TutorialManager::instance->Step(tutorialStep);
     } else {

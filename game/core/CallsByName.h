@@ -37,13 +37,8 @@ struct OpName {
 // that lands takes its rows out in one place and calls the class directly.
 inline constexpr OpName kNotYetBuilt[] = {
     // The coin counters of the screens the shop may lie over (ShopManager::RefreshAll).
-    {"MiniGameManager", "RefreshCoinDisplay", Later::Class},
-    {"PlayRoomManager", "RefreshCoinDisplay", Later::Class},
-    {"SoundRoomManager", "RefreshCoinDisplay", Later::Class},
-    {"CatchManager", "RefreshCoinDisplay", Later::Class},
     {"RabbitManager", "RefreshCoinDisplay", Later::Class},
     {"DonutManager", "RefreshCoinDisplay", Later::Class},
-    {"FoodGameManager", "RefreshCoinDisplay", Later::Class},
     {"JumpManager", "RefreshCoinDisplay", Later::Class},
     {"SnakeManager", "RefreshCoinDisplay", Later::Class},
     // The mini games.
@@ -51,7 +46,6 @@ inline constexpr OpName kNotYetBuilt[] = {
     {"JumpManager", "ContinueVideo", Later::Class},
     {"SnakeManager", "ContinueVideo", Later::Class},
     {"DonutManager", "ContinueVideo", Later::Class},
-    {"FoodGameManager", "ContinueVideo", Later::Class},
     {"DajPare", "Odgledano", Later::Class},
     {"dodaj", "Odgledano", Later::Class},
     {"MainMenu", "Odgledano", Later::Class},

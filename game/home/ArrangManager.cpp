@@ -73,6 +73,11 @@ void ArrangManager::Update() {
             timetoreset = 0;
         }
     }
+    // The back key answers the skip question with "keep learning".
+    if (engine().input().backPressed() && SkipTutorialConfirm && shown(SkipTutorialConfirm)) {
+        AskSkipTutorial(false);
+        return;
+    }
     if (!engine().input().backPressed() || ISTUTORIAL) return;
     bool onlyMain = engine().scenes().sceneCount() == 1;
     if (!CheckPanels() || !onlyMain || RoomManager::isintoilet) {
@@ -283,6 +288,16 @@ void ArrangManager::CaseCanvasTurn(bool i) {
     if (CaseCanvas) CaseCanvas->SetActive(i);
 }
 
+void ArrangManager::AskSkipTutorial(bool open) {
+    gamesounds::click(open ? 3 : 0);
+    // Without the question in the scene the button skips at once, as it always did.
+    if (!SkipTutorialConfirm) {
+        if (open) SkipTutorial();
+        return;
+    }
+    SkipTutorialConfirm->SetActive(open);
+}
+
 void ArrangManager::SkipTutorial() {
     PlayerPrefs::SetInt(keys::kFirstLaunch, 1);
     for (std::string_view key : keys::kMeters) PlayerPrefs::SetFloat(key, 50);
@@ -414,6 +429,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.field("HudCaseHider", &ArrangManager::HudCaseHider);
     b.field("hudcs", &ArrangManager::hudcs);
     b.field("SkipTutorialButton", &ArrangManager::SkipTutorialButton);
+    b.field("SkipTutorialConfirm", &ArrangManager::SkipTutorialConfirm);
     b.field("SettingsButton", &ArrangManager::SettingsButton);
     b.field("ArrangEnterButton", &ArrangManager::ArrangEnterButton);
     b.field("ScreenshotButton", &ArrangManager::ScreenshotButton);
@@ -472,6 +488,7 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.op("RoomButtonEnable", &ArrangManager::RoomButtonEnable);
     b.op("CaseCanvasTurn", &ArrangManager::CaseCanvasTurn);
     b.op("SkipTutorial", &ArrangManager::SkipTutorial);
+    b.op("AskSkipTutorial", &ArrangManager::AskSkipTutorial);
     b.op("ScreenshotPaneLOC", &ArrangManager::ScreenshotPaneLOC);
     b.op("TurnOnOffCamera", &ArrangManager::TurnOnOffCamera);
     b.op("SwitchBedroom", &ArrangManager::SwitchBedroom);

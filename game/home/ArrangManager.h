@@ -45,6 +45,7 @@ public:
     engine::GameObject* HudCaseHider = nullptr;
     engine::AnimatorComponent* hudcs = nullptr;  // the case's animator, "Inside"/"Outside"
     engine::GameObject* SkipTutorialButton = nullptr;
+    engine::GameObject* SkipTutorialConfirm = nullptr;  // "skip for good?" before the skip; may be null
     engine::GameObject* SettingsButton = nullptr;
     engine::GameObject* ArrangEnterButton = nullptr;
     engine::GameObject* ScreenshotButton = nullptr;
@@ -153,6 +154,9 @@ public:
     void RoomButtonEnable(int i, bool g);
     void CaseCanvasTurn(bool i);
     void SkipTutorial();
+    // The Skip button asks first (true shows the question, false puts it away): skipping ends
+    // the tutorial for good, and a child's stray tap must not do that.
+    void AskSkipTutorial(bool open);
     void ScreenshotPaneLOC(bool i);
     void TurnOnOffCamera(bool i);
     // The reward panels: the daily coins, the rating request, the sleep potion, the gift

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/clock/WallClock.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
@@ -41,7 +42,7 @@ const NotifyRoom kRooms[] = {
 };
 
 void deleteRoomKeys(std::string_view room) {
-    for (std::string_view prefix : {keys::kHourUnlock, keys::kMinuteUnlock, keys::kSecondUnlock})
+    for (std::string_view prefix : {keys::kHourUnlock, keys::kMinuteUnlock, keys::kSecondUnlock, keys::kRemindFrom})
         PlayerPrefs::DeleteKey(keys::notifyKey(prefix, room));
 }
 
@@ -115,6 +116,7 @@ void NotificationManager::SetNotifRoom(std::string room) {
     PlayerPrefs::SetInt(keys::notifyKey(keys::kHourUnlock, room), hours);
     PlayerPrefs::SetInt(keys::notifyKey(keys::kMinuteUnlock, room), minutes);
     PlayerPrefs::SetInt(keys::notifyKey(keys::kSecondUnlock, room), seconds);
+    PlayerPrefs::SetString(keys::notifyKey(keys::kRemindFrom, room), std::to_string(engine().clock().utcNowTicks()));
     PlayerPrefs::Save();
 }
 

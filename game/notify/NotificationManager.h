@@ -1,7 +1,9 @@
 #pragma once
 // Works out, when the player leaves the house, how long each of four needs will take to run
 // out, and leaves the answer in the store as hours, minutes and seconds per room word, for the
-// native part to remind the player ("hourUnlock" + "kitchen" and so on, see NotifyKeys.h).
+// native part to remind the player ("hourUnlock" + "kitchen" and so on, see NotifyKeys.h),
+// with the UTC instant it measured them ("remindFrom" + word): a quit in the play room an hour
+// later counts the delay from when it was measured, not from the quit.
 //
 //   room word   meter        value read (default 0)   rate
 //   "living"    happiness    "happyvalue"             its RemovePerSec

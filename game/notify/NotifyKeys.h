@@ -4,7 +4,8 @@
 // The native part reads, for each room word, "hourUnlock", "minuteUnlock" and "secondUnlock"
 // joined with the word (ints: the time until that need runs out when the house was left),
 // together with the settings' switch "NotificationOnOff". On the desktop the stand-in turns
-// them into due times, "remindDue" joined with the word, for `zuzu --remind`.
+// them into due times, "remindDue" joined with the word, for `zuzu --remind`, counted from
+// "remindFrom" joined with the word (when the keys were measured).
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,11 @@ inline constexpr std::string_view kHourUnlock = "hourUnlock";      // int: hours
 inline constexpr std::string_view kMinuteUnlock = "minuteUnlock";  // int: minutes, 0–59
 inline constexpr std::string_view kSecondUnlock = "secondUnlock";  // int: seconds, 0–59
 inline constexpr std::string_view kRemindDue = "remindDue";        // string: the due UTC instant, decimal ticks
-inline constexpr std::string_view kNotifyPrefixes[] = {kHourUnlock, kMinuteUnlock, kSecondUnlock, kRemindDue};
+// string: the UTC instant (decimal ticks) the room's three keys were measured at, so a quit
+// long after the house was left (the play room, the hub, a game) counts the delay from then.
+inline constexpr std::string_view kRemindFrom = "remindFrom";
+inline constexpr std::string_view kNotifyPrefixes[] = {kHourUnlock, kMinuteUnlock, kSecondUnlock, kRemindDue,
+                                                       kRemindFrom};
 
 // The room words and the need each one stands for.
 inline constexpr std::string_view kRoomLiving = "living";    // happiness

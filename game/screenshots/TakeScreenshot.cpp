@@ -93,18 +93,31 @@ Sequence TakeScreenshot::capture() {
     }
     const std::vector<uint8_t> png = encodePng(shot->image, true);
 
-    // 4. Named by the local time, stored, written into the data folder.
+    // 4. Named by the local time, written into the data folder, stored once it is there.
     const std::filesystem::path folder = engine().config().dataDir;
     const std::string name = distinctPath(folder, FileNameAt(engine().clock().localNowTicks())).filename().string();
+    if (png.empty() || !writeBytes(folder / name, png)) {
+        log::warn("TakeScreenshot: the picture could not be written to ", (folder / name).string(), "; no preview");
+        endWithNotice();
+        co_return;
+    }
     PlayerPrefs::SetString(keys::kScreenshotFileName, name);
     PlayerPrefs::Save();
-    if (png.empty() || !writeBytes(folder / name, png))
-        log::warn("TakeScreenshot: the picture could not be written to ", (folder / name).string());
 
     // 5. The gallery, where there is a native part.
     if (engine().services().get<NativeTransport>()) {
-        HeldBitmap bitmap{Texture2DToAndroidBitmap(shot->image)};
-        Ads::CallNative("createDirectoryAndSaveFile", {bitmap.handle, name});
+        bool taken = true;
+        try {
+            HeldBitmap bitmap{Texture2DToAndroidBitmap(shot->image)};
+            Ads::CallNative("createDirectoryAndSaveFile", {bitmap.handle, name});
+        } catch (const std::exception& e) {
+            log::warn("TakeScreenshot: the gallery did not take the picture (", e.what(), "); no preview");
+            taken = false;
+        }
+        if (!taken) {
+            endWithNotice();
+            co_return;
+        }
     }
 
     // 6. The preview, and the camera mode ends.
@@ -119,9 +132,23 @@ Sequence TakeScreenshot::capture() {
     }
 }
 
+void TakeScreenshot::endWithNotice() {
+    if (ArrangManager* arrang = ArrangManager::instance) arrang->TurnOnOffCamera(false);
+    if (!failNotice) return;
+    failNotice->SetActive(true);
+    CancelInvoke("HideNotice");
+    Invoke("HideNotice", kNoticeSeconds);
+}
+
+void TakeScreenshot::HideNotice() {
+    if (failNotice) failNotice->SetActive(false);
+}
+
 void TakeScreenshot::Register(ClassBuilder<TakeScreenshot>& b) {
     b.field("blink", &TakeScreenshot::blink);
     b.field("instantiateobject", &TakeScreenshot::instantiateobject);
+    b.field("failNotice", &TakeScreenshot::failNotice);
+    b.op("HideNotice", &TakeScreenshot::HideNotice);
     b.op("TakeAShot", &TakeScreenshot::TakeAShot);
     b.op("ShareScreenshot", &TakeScreenshot::ShareScreenshot);
 }

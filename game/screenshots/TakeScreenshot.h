@@ -7,9 +7,11 @@
 // A second picture within the same second would get the first one's name; it gets a distinct
 // one instead ("...-2.png"), so no photo is ever written over.
 //
-// Errors: a failed native call (it throws) ends the capture there, as on the device: the
-// preview does not open. A PNG that cannot be written is logged and the capture goes on (the
-// gallery still gets the picture from memory).
+// Errors: a picture that cannot be written into the data folder (a full disk, a read-only
+// folder) or a gallery that does not take it (the native call throws, as on the device) ends
+// the capture there: no preview opens (it would show nothing, and Share would name a picture
+// the gallery lacks), "filenamee" keeps the last photo that was saved, the camera mode ends,
+// and `failNotice` ("photo_not_saved" in the player's language) shows for kNoticeSeconds.
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -22,6 +24,9 @@ class TakeScreenshot : public engine::Component {
 public:
     engine::ObjectTemplate blink;                     // the flash, copied at the origin for 0.2 s
     engine::GameObject* instantiateobject = nullptr;  // the flash made last; null once it is gone
+    engine::GameObject* failNotice = nullptr;         // says the photo could not be saved
+
+    static constexpr float kNoticeSeconds = 2.5f;
 
     // The camera button.
     void TakeAShot();
@@ -33,8 +38,12 @@ public:
     // "yyyy-MM-dd-HHmmss.png" of a local wall-clock time in ticks.
     static std::string FileNameAt(int64_t localTicks);
 
+    // Takes the notice away again.
+    void HideNotice();
+
     static void Register(engine::ClassBuilder<TakeScreenshot>& b);
 
 private:
     engine::Sequence capture();
+    void endWithNotice();
 };

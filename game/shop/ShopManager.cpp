@@ -20,6 +20,7 @@
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
+#include "game/shop/CoinCounters.h"
 #include "game/shop/PromotionMenager.h"
 #include "game/services/StoredRange.h"
 
@@ -46,14 +47,19 @@ struct CounterScene {
     std::string_view scene;
     void (*refresh)(Engine&);
 };
+// The play side's screens add their counters themselves (game/shop/CoinCounters.h).
+void addedCounter(std::string_view scene, Engine& e) {
+    if (coincounters::Refresh r = coincounters::find(scene)) r(e);
+}
+
 const CounterScene kCounterScenes[] = {
     {"Main", [](Engine& e) {
          if (auto* c = FirstInstance<CoinManager>(e)) c->RefreshCoinDisplay();
      }},
-    {"MiniGames", [](Engine&) { callByName("MiniGameManager.RefreshCoinDisplay", {}, kSource); }},
-    {"PlayRoom", [](Engine&) { callByName("PlayRoomManager.RefreshCoinDisplay", {}, kSource); }},
-    {"SoundRoom", [](Engine&) { callByName("SoundRoomManager.RefreshCoinDisplay", {}, kSource); }},
-    {"CatchRoom", [](Engine&) { callByName("CatchManager.RefreshCoinDisplay", {}, kSource); }},
+    {"MiniGames", [](Engine& e) { addedCounter("MiniGames", e); }},
+    {"PlayRoom", [](Engine& e) { addedCounter("PlayRoom", e); }},
+    {"SoundRoom", [](Engine& e) { addedCounter("SoundRoom", e); }},
+    {"CatchRoom", [](Engine& e) { addedCounter("CatchRoom", e); }},
     {"BathRoom",
      [](Engine& e) {
          if (auto* b = FirstInstance<BathRoomManager>(e)) b->RefreshCoinDisplay();
@@ -64,7 +70,7 @@ const CounterScene kCounterScenes[] = {
      }},
     {"CatchRabbit", [](Engine&) { callByName("RabbitManager.RefreshCoinDisplay", {}, kSource); }},
     {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
-    {"FoodGame", [](Engine&) { callByName("FoodGameManager.RefreshCoinDisplay", {}, kSource); }},
+    {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
     {"Jump", [](Engine&) { callByName("JumpManager.RefreshCoinDisplay", {}, kSource); }},
     {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
     {"Promotion", [](Engine& e) {

@@ -82,13 +82,26 @@ LanguageFile parseLanguageFile(std::string_view bytes) {
         return f;
     }
 
+    // Blank lines at the very end are no extra lines: the first of them is the last entry's
+    // separator and the rest, with the empty text after the final break, are the end of the
+    // file, so a translator's trailing blank line does not blank the last text.
+    size_t count = raw.size();
+    bool endsWithBreak = false;
+    while (count > 1 && raw[count - 1].empty()) {
+        --count;
+        endsWithBreak = true;
+    }
+
     std::string key;                  // the key of the last key line
     std::optional<std::string> waiting;  // a key read but not added yet
     std::optional<std::string> text;     // the current text
-    for (size_t i = 0; i < raw.size(); ++i) {
+    for (size_t i = 0; i <= count; ++i) {
         const int n = static_cast<int>(i) + 1;
+        // Past the last line only the separator a waiting entry needs is read, and only when the
+        // file ends with a break.
+        if (i == count && (!endsWithBreak || !text || !waiting)) break;
         bool changed = false;
-        const std::string line = validUtf8(raw[i], &changed);
+        const std::string line = i < count ? validUtf8(raw[i], &changed) : std::string();
         if (changed) f.problems.push_back({n, "bytes that are not UTF-8 were replaced by U+FFFD"});
 
         if (startsWith(line, kKeyPrefix)) {
@@ -119,7 +132,7 @@ LanguageFile parseLanguageFile(std::string_view bytes) {
         }
     }
     if (waiting)
-        f.problems.push_back({static_cast<int>(raw.size()), "the last entry " + quoted(*waiting) +
+        f.problems.push_back({static_cast<int>(count), "the last entry " + quoted(*waiting) +
                                                                 (text ? " has no separator line after it and is not loaded"
                                                                       : " has no text line")});
     return f;

@@ -53,7 +53,11 @@ def button(name, pos, w, h, color, key, calls, label_size=46, children=(), symbo
     return obj(name, pos, [c("Button", onClick=calls), rect(w, h), image(color=color, cornerRadius=h / 4)], kids + list(children))
 
 
-def finger(name, pos, down=True):
+def finger(name, pos, down=True, up=False):
+    if up:
+        # Under a button of the top bar, pointing up at it: clear of the button and of the edge.
+        return obj(name, pos, [rect(180, 245, pivot=[0.5, 0.044]), image("tutorial_finger_up", raycastTarget=False),
+                               c("SoftBounce", bob=18, direction=[0, 1], squash=0.04, frequency=1.1)], active=False)
     if down:
         return obj(name, pos, [rect(180, 245, pivot=[0.5, 0.956]), image("tutorial_finger_down", raycastTarget=False),
                                c("SoftBounce", bob=18, direction=[0, -1], squash=0.04, frequency=1.1)], active=False)
@@ -185,7 +189,7 @@ bath_objects = [
                     obj("Price", (30, 0), [rect(180, 90), text("40", 58, '#7A4B12')])]),
                 button("Buy", (0, 280), 380, 130, "#4CC774", "buy", ["BathRoomManager.BuyDirect"], 56),
                 button("Close", (330, -380), 100, 100, "#FF7A6B", None, ["BathRoomManager.DisablePanel"], 52, symbol="✕")])], active=False),
-        obj("Fingers", (0, 0), [rect(0, 0)], [finger("Finger0", (910, 1060)), finger("Finger1", (410, 310), down=False), finger("Finger2", (960, 200))]),
+        obj("Fingers", (0, 0), [rect(0, 0)], [finger("Finger0", (910, 1060)), finger("Finger1", (410, 310), down=False), finger("Finger2", (950, 182), up=True)]),
     ]),
 ]
 bath_templates = {f"Soap{i}": {"name": "Model", "position": [0, 0, 0], "components": [sprite(f"bath_soap_{i}", 14)]} for i in range(len(SOAPS))}
@@ -235,7 +239,7 @@ sink_objects = [
         button("Back", (950, 120), 210, 100, "#FF9A3D", "back", ["SinkManager.Close"], 42),
         obj("CoinPop", (540, 620), [rect(180, 180), image("sink_coin_pop", raycastTarget=False)],
             [obj("Label", (0, 0), [rect(160, 100), text("+5", 64, '#7A4B12')])], active=False),
-        obj("Fingers", (0, 0), [rect(0, 0)], [finger("Finger0", (230, 1480)), finger("Finger1", (840, 1480)), finger("Finger2", (960, 200))]),
+        obj("Fingers", (0, 0), [rect(0, 0)], [finger("Finger0", (230, 1480)), finger("Finger1", (840, 1480)), finger("Finger2", (950, 182), up=True)]),
     ]),
 ]
 write("SinkRoom", "The sink, loaded over the house: the pet at the mirror, the cloth for its face and the toothbrush for its teeth.",

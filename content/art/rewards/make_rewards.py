@@ -353,7 +353,7 @@ def coin_counter(path_text, pos):
 
 tiles = []
 for i, (amount, pic, name) in enumerate(PACKS):
-    x, y = (-215 if i % 2 == 0 else 215), (-150 if i < 2 else 420)
+    x, y = (-215 if i % 2 == 0 else 215), (-135 if i < 2 else 405)
     tiles.append(ui(f'Offer{i}', [x, y], [410, 530], [image('shop_tile')], [
         ui('Name', [0, -218], [380, 56], [text(name, 38, '#8A4B6B')]),
         ui('Picture', [0, -62], [280, 224], [image(pic)]),
@@ -370,11 +370,11 @@ shop = {"name": "Shop", "objects": [
      "children": [
          ui('Shade', [540, 960], [1080, 1920], [image(color='#2A1F2A99', radius=0, raycast=True)]),
          ui('Panel', [540, 960], [940, 1600], [image('shop_panel')], [
-             ui('Title', [0, -700], [760, 120], [text('Coin shop', 76, '#FFFFFF')]),
-             coin_counter('Amount', [0, -520]),
-             ui('Note', [0, -420], [820, 60], [text('Watch a short video to get a pack of coins.', 36, '#8A4B6B', False)]),
+             ui('Title', [0, -700], [600, 120], [text('Coin shop', 76, '#FFFFFF')]),  # clear of Close
+             coin_counter('Amount', [0, -555]),
+             ui('Note', [0, -465], [820, 60], [text('Watch a short video to get a pack of coins.', 36, '#8A4B6B', False)]),
          ] + tiles + [
-             ui('NoVideo', [0, 700], [760, 90], [image(color='#5A3350E6', radius=45)],
+             ui('NoVideo', [0, 715], [760, 90], [image(color='#5A3350E6', radius=45)],
                 [ui('Label', [0, 0], [740, 80], [text('No video right now', 40, '#FFFFFF')])], active=False),
              ui('Close', [380, -700], [120, 120], [button('ShopManager.Close'), image(color='#FF6F91', radius=30, raycast=True)],
                 [ui('Cross', [0, 0], [70, 70], [image('shop_close_x')])]),
@@ -442,11 +442,11 @@ promotion = {"name": "Promotion", "objects": [
      "children": [
          ui('Shade', [540, 960], [1080, 1920], [image(color='#2A1F2A99', radius=0, raycast=True)]),
          ui('Panel', [540, 960], [940, 1600], [image('shop_panel')], [
-             ui('Ribbon', [0, -700], [840, 140], [image('promo_ribbon')], [ui('Label', [0, -5], [700, 100], [text('Special offers', 64, '#FFFFFF')])]),
-             coin_counter('Amount', [-160, -540]),
-             label_button('Shop', [230, -540], [260, 110], '#FFB02E', 'Coins', ['PromotionMenager.GoToShop'], font=46),
+             ui('Ribbon', [0, -720], [840, 140], [image('promo_ribbon')], [ui('Label', [0, -5], [700, 100], [text('Special offers', 64, '#FFFFFF')])]),
+             coin_counter('Amount', [-160, -585]),
+             label_button('Shop', [230, -585], [260, 110], '#FFB02E', 'Coins', ['PromotionMenager.GoToShop'], font=46),
              ui('Offers', [0, 40], [900, 1200], []),
-             label_button('Close', [0, 690], [360, 130], '#FF6F91', 'Close', ['PromotionMenager.Close'], font=54),
+             label_button('Close', [0, 705], [360, 130], '#FF6F91', 'Close', ['PromotionMenager.Close'], font=54),
          ]),
      ]},
 ], "templates": templates}

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the tutorial's pointing hand in two directions (down, left).
+"""Writes the tutorial's pointing hand in three directions (down, left, up).
 
 The hand is drawn once pointing down (fingertip at (0, 95)) and turned by quarter turns, which
 keeps rounded boxes and ellipses axis-aligned. The soft shadow is added after turning so that it
@@ -38,12 +38,12 @@ SILHOUETTE = [0, 2, 5]
 
 
 def turn(shape, quarter):
-    """Turns a shape by quarter turns: 0 none, 1 down→left, -1 down→right."""
+    """Turns a shape by quarter turns: 0 none, 1 down→left, -1 down→right, 2 down→up."""
     s = copy.deepcopy(shape)
 
     def pt(p):
         x, y = p
-        return [-y, x] if quarter == 1 else [y, -x] if quarter == -1 else [x, y]
+        return [-y, x] if quarter == 1 else [y, -x] if quarter == -1 else [-x, -y] if quarter == 2 else [x, y]
 
     if "rect" in s:
         x, y, w, h = s["rect"]
@@ -53,7 +53,7 @@ def turn(shape, quarter):
         s["rect"] = [xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0]]
     if "center" in s:
         s["center"] = pt(s["center"])
-        if quarter and isinstance(s["radius"], list):
+        if quarter in (1, -1) and isinstance(s["radius"], list):
             s["radius"] = s["radius"][::-1]
     if "points" in s:
         s["points"] = [pt(p) for p in s["points"]]
@@ -92,3 +92,6 @@ write("tutorial_finger_down", 0,
 write("tutorial_finger_left", 1,
       "The tutorial's pointing hand, pointing left: 204 x 150 box, the fingertip at (-95, 0), "
       "left middle (UIRect pivot [0.044, 0.5]).", [-104, -75, 204, 150])
+write("tutorial_finger_up", 2,
+      "The tutorial's pointing hand, pointing up (at a button in the top bar from below it): "
+      "150 x 204 box, the fingertip at (0, -95), top centre (UIRect pivot [0.5, 0.044]).", [-75, -104, 150, 204])

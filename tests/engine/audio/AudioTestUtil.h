@@ -87,6 +87,14 @@ struct LogCapture {
     bool contains(std::string_view needle) const {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(needle) != std::string::npos; });
     }
+    long count(std::string_view needle) const {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(needle) != std::string::npos; });
+    }
+    std::string text() const {
+        std::string out;
+        for (const auto& l : lines) out += l + "\n";
+        return out;
+    }
 };
 
 inline std::string contentPath(const std::string& rel) {

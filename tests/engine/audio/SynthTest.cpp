@@ -180,6 +180,39 @@ TEST(SoundRecipes, BadRecipesAreLoggedAndSkipped) {
     }
 }
 
+// A sound that cannot be made is handed out as silence, named once in the log, so a scene
+// that names it still loads; a name no recipe file ever held stays unknown (a typo), unless a
+// file could not be read at all, when any name may be a lost sound.
+TEST(SoundRecipes, SoundsThatCannotBeMadeAreSilentAndNamedOnce) {
+    auto silent = [](const AudioClipPtr& c) {
+        if (!c || c->samples.empty()) return false;
+        for (float v : c->samples)
+            if (v != 0.f) return false;
+        return true;
+    };
+    {
+        LogCapture log;
+        AudioLibrary lib;
+        ASSERT_TRUE(lib.loadText(R"({ "sounds": { "good": { "layers": [ {"wave": "sine"} ] },
+                                     "huge": { "length": 1e12, "layers": [ {"wave": "sine"} ] } } })",
+                                 "one-bad.json"));
+        ASSERT_NE(lib.get("good"), nullptr);
+        EXPECT_FALSE(silent(lib.get("good")));
+        EXPECT_TRUE(silent(lib.get("huge")));
+        EXPECT_TRUE(silent(lib.get("huge")));
+        EXPECT_EQ(lib.get("typo"), nullptr) << "a name no recipe held is no sound";
+        EXPECT_EQ(log.count("sound 'huge' has a recipe that cannot be made; it stays silent"), 1) << log.text();
+    }
+    LogCapture log;
+    AudioLibrary lib;
+    EXPECT_FALSE(lib.loadText(R"({ "sounds": { "good": { "layers": [ {"wave": "sine"} )", "cut.json"));
+    EXPECT_TRUE(silent(lib.get("good")));
+    EXPECT_TRUE(silent(lib.get("anything")));
+    lib.get("good");
+    EXPECT_EQ(log.count("sound 'good' is not known (the sound recipes could not be read); it stays silent"), 1)
+        << log.text();
+}
+
 TEST(SoundRecipes, NoteNames) {
     struct Case { const char* name; int midi; };
     for (const Case c : {Case{"C4", 60}, Case{"A4", 69}, Case{"F#5", 78}, Case{"Bb3", 58}, Case{"C-1", 0}, Case{"60", 60},

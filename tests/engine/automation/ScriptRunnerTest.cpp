@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/automation/LayoutCheck.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/GameHost.h"
 #include "engine/scene/Registry.h"
@@ -89,6 +90,12 @@ TEST(ScriptRunner, ExitStatuses) {
                             "start Nowhere\n", "store int A five\n", "frames 2\n", "start\ncall Nope.Op\n",
                             "start\ntap Empty:Missing\n"})
         EXPECT_EQ(w.run(bad), 2) << bad;
+    // Spans of time that are no real span, or longer than a year.
+    for (const char* bad : {"start\nwait inf\n", "start\nwait nan\n", "start\nwait 1e30\n", "start\nwait 31700000\n",
+                            "start\nwait -1\n", "start\nbackground inf\n", "start\nbackground -inf\n",
+                            "start\nbackground nan\n", "start\nbackground 1e30\n", "start\nbackground -31700000\n"})
+        EXPECT_EQ(w.run(bad), 2) << bad;
+    EXPECT_EQ(w.run("start\nwait 0.5\nbackground 86400\nbackground -60\n"), 0);
 }
 
 TEST(ScriptRunner, OutputIsOneJsonObjectPerLine) {
@@ -196,6 +203,30 @@ TEST(ScriptRunner, BytesThatAreNotUtf8AreReplacedInTheOutput) {
     EXPECT_EQ(w.run("store string S \"a\xff\xfe" "b\"\nprint store.string S\nexpect store.string S == \"\xc3\"\n", &out), 1);
     EXPECT_NE(out.find("{\"line\":2,\"expr\":\"store.string S\",\"value\":\"a\xEF\xBF\xBD"), std::string::npos) << out;
     EXPECT_NE(out.find("\"line\":3"), std::string::npos) << out;
+}
+
+// The layout check's allowed pairs are path patterns: `*` takes any run, backtracking where a
+// first guess fails.
+TEST(LayoutCheck, PatternsMatchWholePaths) {
+    struct Case {
+        const char* pattern;
+        const char* path;
+        bool match;
+    } cases[] = {
+        {"Main:Canvas/HUD/Panel", "Main:Canvas/HUD/Panel", true},
+        {"Main:Canvas/HUD/Panel", "Main:Canvas/HUD/Panel/Label", false},
+        {"Main:Canvas/HUD/CaseTab*", "Main:Canvas/HUD/CaseTab/Tab/Closed", true},
+        {"*Sparkle*", "Main:LevelUI/LevelPanel/Cards/Burst/Sparkle3", true},
+        {"Promotion:*/Offer/Price", "Promotion:Canvas/Panel/Offers/Food0/Offer/Price", true},
+        {"Promotion:*/Offer/Price", "Promotion:Canvas/Panel/Offers/Food0/Offer/Price/Coin", false},
+        {"*a*b", "xaxbxab", true},
+        {"*a*b", "xaxbxa", false},
+        {"*", "", true},
+        {"edge", "edge", true},
+        {"", "x", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::LayoutCheck::matches(c.pattern, c.path), c.match) << c.pattern << " / " << c.path;
 }
 
 }  // namespace

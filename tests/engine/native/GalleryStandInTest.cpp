@@ -3,6 +3,8 @@
 // share that opens the folder, and where the desktop keeps pictures.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,27 +76,41 @@ TEST_F(Gallery, SavesThePictureAndNeverOverwritesOne) {
 
 TEST_F(Gallery, RefusesNamesOutsideTheFolderAndUnknownBitmaps) {
     const std::string h = handleOf(0x00FF00FF);
+    // Each refusal throws, as the phone's call does when it cannot save: the capture ends there.
     for (const char* bad : {"../escape.png", "/tmp/abs.png", "a/b.png", "..", "", "x\n.png"}) {
         SCOPED_TRACE(bad);
-        standIn->call("createDirectoryAndSaveFile", {h, bad});
+        EXPECT_THROW(standIn->call("createDirectoryAndSaveFile", {h, bad}), std::runtime_error);
     }
     EXPECT_FALSE(fs::exists(dir / "Pictures/escape.png"));
     EXPECT_FALSE(fs::exists(dir / "Pictures/Zuzu/a"));
-    standIn->call("createDirectoryAndSaveFile", {"bitmap:999", "ok.png"});
-    standIn->call("createDirectoryAndSaveFile", {});
+    EXPECT_THROW(standIn->call("createDirectoryAndSaveFile", {"bitmap:999", "ok.png"}), std::runtime_error);
+    EXPECT_THROW(standIn->call("createDirectoryAndSaveFile", {}), std::runtime_error);
     EXPECT_FALSE(fs::exists(dir / "Pictures/Zuzu/ok.png")) << "no bitmap, no file";
     EXPECT_EQ(standIn->count("createDirectoryAndSaveFile"), 8) << "every call is still recorded";
 }
 
-TEST_F(Gallery, ShareOpensTheGalleryFolderOnlyWhenLinksMayOpen) {
+TEST_F(Gallery, ShareOpensTheGalleryFolderOnlyWhenItHoldsThePicture) {
     std::vector<fs::path> opened;
     standIn->folderOpener = [&](const fs::path& p) {
         opened.push_back(p);
         return true;
     };
     standIn->call("ShareMore", {"2026-03-05-141502.png"});
+    EXPECT_TRUE(opened.empty()) << "no such picture in the gallery: nothing to share from there";
+    standIn->call("createDirectoryAndSaveFile", {handleOf(0xFF0000FF), "2026-03-05-141502.png"});
+    standIn->call("ShareMore", {"2026-03-05-141502.png"});
     EXPECT_EQ(opened, (std::vector<fs::path>{dir / "Pictures" / "Zuzu"}));
-    EXPECT_TRUE(fs::is_directory(dir / "Pictures/Zuzu")) << "made so that there is a folder to open";
+    fs::remove(dir / "Pictures/Zuzu/2026-03-05-141502.png");
+    standIn->call("ShareMore", {"2026-03-05-141502.png"});
+    EXPECT_EQ(opened.size(), 1u) << "the picture has gone from the folder";
+}
+
+TEST_F(Gallery, APictureThatCannotBeWrittenThrowsAndLeavesNoPart) {
+    // The gallery folder is a file: nothing can be made in it.
+    fs::create_directories(dir / "Pictures");
+    std::ofstream(dir / "Pictures/Zuzu") << "not a folder";
+    EXPECT_THROW(standIn->call("createDirectoryAndSaveFile", {handleOf(0xFF0000FF), "a.png"}), std::runtime_error);
+    EXPECT_FALSE(fs::is_directory(dir / "Pictures/Zuzu"));
 }
 
 TEST_F(Gallery, BitmapsDecodeOnlyImagesInRangeAndAreReleased) {

@@ -49,7 +49,14 @@ public:
         g_received.push_back("Echo(" + a + ")");
         engine().services().get<NativeInbox>()->post({"Ads", "SetVideoTrue", "from-echo"});
     }
+    // Operations of other argument types, as a native message reaches them.
+    void Flag(bool v) { g_received.push_back(std::string("Flag(") + (v ? "true" : "false") + ")"); }
+    void Count(int v) { g_received.push_back("Count(" + std::to_string(v) + ")"); }
+    void Level(float v) { g_received.push_back("Level(" + std::to_string(v) + ")"); }
     static void Register(ClassBuilder<Ads>& b) {
+        b.op("Flag", &Ads::Flag);
+        b.op("Count", &Ads::Count);
+        b.op("Level", &Ads::Level);
         b.op("SetVideoTrue", &Ads::SetVideoTrue);
         b.op("VideoEndedGood", &Ads::VideoEndedGood);
         b.op("NoExitPanelAd", &Ads::NoExitPanelAd);
@@ -126,6 +133,32 @@ TEST_F(World, InboxLogsWhatItCannotDeliverAndGoesOn) {
     inbox.post({"Ads", "SetVideoTrue", "later"});
     frames(2);
     EXPECT_EQ(g_received, (std::vector<std::string>{"SetVideoTrue(later)"}));
+}
+
+// The native part sends text: an operation that takes a bool, an int or a float gets the text
+// read as one, and text that is none is refused with a warning naming the message.
+TEST_F(World, InboxReadsTextAsTheOperationsTypeAndRefusesWhatIsNot) {
+    NativeInbox& inbox = installNativeInbox(*engine);
+    addReceiver();
+    frames(1);
+    const char* good[][3] = {{"Flag", "true", "Flag(true)"},   {"Flag", " False ", "Flag(false)"},
+                             {"Count", "42", "Count(42)"},     {"Count", "-7", "Count(-7)"},
+                             {"Level", "0.5", "Level(0.500000)"}};
+    const char* bad[][3] = {{"Flag", "maybe", "true or false"}, {"Flag", "1", "true or false"},
+                            {"Flag", "", "true or false"},      {"Count", "4.5", "a whole number"},
+                            {"Count", "99999999999", "a whole number"}, {"Count", "ten", "a whole number"},
+                            {"Level", "nan", "a number"},       {"Level", "1e99", "a number"}};
+    for (auto& m : good) inbox.post({"Ads", m[0], m[1]});
+    for (auto& m : bad) inbox.post({"Ads", m[0], m[1]});
+    frames(1);
+    std::vector<std::string> want;
+    for (auto& m : good) want.push_back(m[2]);
+    EXPECT_EQ(g_received, want);
+    EXPECT_EQ(inbox.droppedCount(), static_cast<int>(std::size(bad)));
+    for (auto& m : bad) {
+        const std::string message = std::string("Ads.") + m[0] + "(\"" + m[1] + "\")";
+        EXPECT_TRUE(loggedContaining(message, std::string("takes ") + m[2] + "; refused")) << message;
+    }
 }
 
 TEST_F(World, AHeldMessageWaitsForItsReceiverAndKeepsItsPlace) {

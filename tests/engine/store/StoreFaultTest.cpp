@@ -289,3 +289,75 @@ TEST(StoreFault, AReadOnlyFolderPlaysFromTheSaveAndSaysItCannotSave) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+using namespace testing_support;
+
+size_t linesWith(const LogCatcher& logs, std::string_view text) {
+    size_t n = 0;
+    for (size_t at = logs.all().find(text); at != std::string::npos; at = logs.all().find(text, at + 1)) ++n;
+    return n;
+}
+
+// A disk that stays full while the game saves every few seconds: the log says so when saving
+// starts failing and once more when it works again, not at every attempt.
+TEST(StoreFault, AFlushThatKeepsFailingIsLoggedWhenItStartsAndWhenItRecovers) {
+    struct Case {
+        const char* name;
+        bool failShm;         // the file cannot be opened at all (each flush tries to reopen it)
+        const char* failure;  // what the first failure says
+    };
+    const Case cases[] = {
+        {"every write is refused", false, "flush failed"},
+        {"the -shm is refused", true, "cannot be used now"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        makeStore(dir.path(), 1);
+        LogCatcher logs;
+        std::unique_ptr<Store> store;
+        {
+            FaultVfs vfs;
+            vfs.failShm = c.failShm;
+            vfs.failWrites = !c.failShm;
+            store = Store::open(dir.path());
+            store->setReopenInterval(0);
+            for (int i = 0; i < 30; ++i) {
+                store->setInt("Coins", 100 + i);
+                EXPECT_FALSE(store->flush());
+            }
+        }
+        EXPECT_EQ(linesWith(logs, c.failure), 1u) << logs.all();
+        EXPECT_TRUE(store->flush()) << logs.all();
+        store->setInt("Coins", 7);
+        EXPECT_TRUE(store->flush());
+        EXPECT_EQ(linesWith(logs, "saving works again after 30 failed attempt(s)"), 1u) << logs.all();
+        store.reset();
+        EXPECT_EQ(Store::open(dir.path())->getInt("Coins"), 7);
+    }
+}
+
+// A start that cannot switch the save to its log (the -shm refused, as a full disk does) leaves
+// nothing beside the save: no empty -wal or -shm for every later look to read through.
+TEST(StoreFault, AStartThatCannotOpenTheSaveLeavesNoEmptyJournalsBeside) {
+    TempDir dir;
+    makeStore(dir.path(), 42);
+    const fs::path file = dir.path() / kFile;
+    ASSERT_FALSE(fs::exists(fs::path(file) += "-wal"));
+    {
+        FaultVfs vfs;
+        vfs.failShm = true;
+        LogCatcher logs;
+        auto store = Store::open(dir.path());
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_EQ(store->getInt("Coins"), 42);
+        EXPECT_FALSE(logs.contains("-wal cannot be read")) << logs.all();
+        EXPECT_FALSE(fs::exists(fs::path(file) += "-wal")) << logs.all();
+        EXPECT_FALSE(fs::exists(fs::path(file) += "-shm")) << logs.all();
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -18,6 +18,8 @@
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
 #include "game/makeup/MakeUpKeys.h"
+#include "game/minigames/foodgame/FoodGameKeys.h"
+#include "game/minigames/runframe/RunFrameKeys.h"
 #include "game/notify/NotifyKeys.h"
 #include "game/rewards/RewardsKeys.h"
 #include "game/screenshots/ScreenshotKeys.h"
@@ -48,6 +50,7 @@ const char* const kSessions[] = {
     "rewards/card_coins.zz",
     "rewards/daily_once_a_day.zz",    "rewards/wheel_decoration.zz",  "promotions/video_reward.zz",
     "promotions/refused_payment_keeps_offer.zz", "shop/shop_over_home.zz",
+    "foodgame/right_and_wrong_taps.zz", "foodgame/payout.zz", "foodgame/shop_pauses_the_run.zz",
 };
 
 // Sessions of parts that no scenario walks yet, written here.
@@ -76,7 +79,9 @@ std::set<std::string> namedKeys() {
                       std::span<const std::string_view>(keys::kBathKeys),
                       std::span<const std::string_view>(keys::kNotifyKeys),
                       std::span<const std::string_view>(keys::kScreenshotKeys),
-                      std::span<const std::string_view>(keys::kRewardsKeys), std::span<const std::string_view>(keys::kShopKeys)})
+                      std::span<const std::string_view>(keys::kRewardsKeys), std::span<const std::string_view>(keys::kShopKeys),
+                      std::span<const std::string_view>(keys::kRunFrameKeys),
+                      std::span<const std::string_view>(keys::kFoodGameKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }

@@ -90,4 +90,9 @@ TEST(Screenshot, AFailingGalleryCallEndsTheCaptureBeforeThePreview) {
     Shot shot(true);
     EXPECT_TRUE(std::filesystem::exists(shot.file)) << "the photo was written before the gallery call";
     EXPECT_FALSE(shot.game.engine().FindObject("Main:Overlay/PreviewPicture")->activeInHierarchy());
+    engine::GameObject* notice = shot.game.engine().FindObject("Main:Overlay/PhotoNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy()) << "the player is told the photo was not saved";
+    shot.game.frames(static_cast<int>(TakeScreenshot::kNoticeSeconds * 60) + 10);
+    EXPECT_FALSE(notice->activeInHierarchy()) << "and the notice goes again";
 }

@@ -1,8 +1,8 @@
 // The shipped language files: each one is complete (every key of English, no other), reads
 // without a single problem, every key is used by the game (a label's tx_LOC in a scene,
 // TextManager::GetText("key") in the code, or a reminder's text) and every key the game uses is
-// there. They are also
-// valid for gettext's msgfmt --check once turned into a PO file, so translators' tools read them.
+// there. Each carries a gettext header and is, as shipped, valid for msgfmt --check, so
+// translators' tools read them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "app/SaveInUse.h"
 #include "game/notify/NotifyKeys.h"
 #include "game/notify/ReminderSchedule.h"
 #include "game/text/LanguageFile.h"
@@ -39,7 +40,9 @@ std::map<std::string, text::LanguageFile> shipped() {
 
 std::set<std::string> keysOf(const text::LanguageFile& f) {
     std::set<std::string> out;
-    for (auto& [k, v] : f.table) out.insert(k);
+    // The entry with the empty key is the file's gettext header, not a text of the game.
+    for (auto& [k, v] : f.table)
+        if (!k.empty()) out.insert(k);
     return out;
 }
 
@@ -63,6 +66,8 @@ std::map<std::string, std::string> usedKeys() {
     // The desktop's reminders say what a room needs; they are read without the game running.
     for (std::string_view room : keys::kNotifyRooms)
         used.emplace(std::string(reminders::textKeyOf(room)), "game/notify/ReminderSchedule.cpp");
+    // So does the window of a second copy of the game, which leaves before the game starts.
+    used.emplace(zuzu::kSaveInUseTextKey, "app/SaveInUse.cpp");
     return used;
 }
 
@@ -97,27 +102,6 @@ TEST(Languages, EveryKeyIsUsedAndEveryUsedKeyIsThere) {
         if (!used.count(k)) ADD_FAILURE() << "\"" << k << "\" is used by no scene and no code";
 }
 
-// key -> msgid, text -> msgstr, as a PO file: quotes and backslashes escaped (the game's format
-// takes both as they stand), and the header entry gettext asks for.
-std::string asPo(const text::LanguageFile& f) {
-    auto esc = [](const std::string& s) {
-        std::string out;
-        for (char c : s) {
-            if (c == '"' || c == '\\') out += '\\';
-            out += c;
-        }
-        return out;
-    };
-    std::string po =
-        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-        "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Project-Id-Version: zuzu\\n\"\n\"Language-Team: zuzu\\n\"\n"
-        "\"PO-Revision-Date: 2026-01-01 00:00+0000\\n\"\n\"Last-Translator: zuzu\\n\"\n\"MIME-Version: 1.0\\n\"\n"
-        "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
-    std::map<std::string, std::string> sorted(f.table.begin(), f.table.end());
-    for (auto& [k, v] : sorted) po += "msgid \"" + esc(k) + "\"\nmsgstr \"" + esc(v) + "\"\n\n";
-    return po;
-}
-
 TEST(Languages, GettextReadsThem) {
     ASSERT_EQ(std::system("command -v msgfmt >/dev/null 2>&1"), 0)
         << "msgfmt is missing: scripts/setup.sh --tests installs gettext";
@@ -125,9 +109,9 @@ TEST(Languages, GettextReadsThem) {
     fs::create_directories(dir);
     for (auto& [name, f] : shipped()) {
         SCOPED_TRACE(name);
-        const fs::path po = dir / (name + ".po");
-        std::ofstream(po) << asPo(f);
-        const std::string cmd = "msgfmt --check -o /dev/null '" + po.string() + "' 2>'" + (dir / "err").string() + "'";
+        EXPECT_TRUE(f.table.count("")) << name << ".txt has no gettext header (an entry with the empty key)";
+        const fs::path file = kLanguages / (name + ".txt");
+        const std::string cmd = "msgfmt --check -o /dev/null '" + file.string() + "' 2>'" + (dir / "err").string() + "'";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << sources::readFile(dir / "err");
     }
     fs::remove_all(dir);
