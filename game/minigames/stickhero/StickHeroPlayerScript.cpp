@@ -1,6 +1,5 @@
 #include "game/minigames/stickhero/StickHeroPlayerScript.h"
 
-#include "engine/components/AnimatorComponent.h"
 #include "game/minigames/stickhero/StickHeroScript.h"
 
 using namespace engine;
@@ -14,10 +13,7 @@ void StickHeroPlayerScript::OnTriggerEnter(GameObject* other) {
         // Only the end of the platform the figure is crossing to (the one it stood on is left
         // through its end), reached over a stick that landed on it.
         if (!StickHeroScript::isSurvival || other->parent() != game->crossingTo()) return;
-        StickHeroScript::movePlayer = false;
-        StickHeroScript::moveCam = false;
-        if (StickHeroScript::playerAnimator) StickHeroScript::playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.12f, 0, 0);
-        game->SetStickBack();
+        game->ReachedPlatformEnd();
     } else if (name == "Platform") {
         if (game->playerRotated) game->Death();
         game->SetPlayerUpright();

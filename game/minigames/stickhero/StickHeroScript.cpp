@@ -369,6 +369,13 @@ void StickHeroScript::SetPlayerUpright() {
     if (player) player->transform.rotation.x = 0;
 }
 
+void StickHeroScript::ReachedPlatformEnd() {
+    movePlayer = false;
+    moveCam = false;
+    if (playerAnimator) playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.12f, 0, 0);
+    SetStickBack();
+}
+
 void StickHeroScript::CameraFollowDelayed() {
     if (!isSurvival) return;
     moveCam = true;
@@ -573,6 +580,8 @@ void StickHeroScript::Register(ClassBuilder<StickHeroScript>& b) {
     b.op("Death", &StickHeroScript::Death);
     b.op("VideoWatched", &StickHeroScript::VideoWatched);
     b.op("SetStickBack", &StickHeroScript::SetStickBack);
+    b.op("SetSurvival", &StickHeroScript::SetSurvival);
+    b.op("ReachedPlatformEnd", &StickHeroScript::ReachedPlatformEnd);
     b.op("SetPlayerUpright", &StickHeroScript::SetPlayerUpright);
     b.op("FlipPlayer", &StickHeroScript::FlipPlayer);
     b.reset([] {

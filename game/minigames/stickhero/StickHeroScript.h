@@ -109,6 +109,9 @@ public:
     void Death();
     void VideoWatched();
     void SetStickBack();
+    // The tip landed on the platform ahead; the figure reached that platform's end.
+    void SetSurvival() { isSurvival = true; }
+    void ReachedPlatformEnd();
     void SetPlayerUpright();
     void FlipPlayer();
     void ShowBonusAt(float x, float y);

@@ -17,7 +17,7 @@ void StickTipScript::OnTriggerEnter(GameObject* other) {
         GameObject* mark = other->parent()->child(1);
         auto* markShape = mark && mark->activeInHierarchy() ? mark->GetComponent<Collider2D>() : nullptr;
         const bool onMark = name == "Bonus" || (markShape && markShape->OverlapPoint(gameObject()->worldPosition()));
-        StickHeroScript::isSurvival = true;
+        game->SetSurvival();
         if (onMark) {
             game->AddScore(2);
             game->PlayEffect(game->bonusPoint);
