@@ -89,6 +89,10 @@ const View kViews[] = {
     // round marks (with a line, its stroke and the game-over card), the music running.
     {"TicTacToe", "start TicTacToe\nwait 1\ntap TicTacToe:Canvas/PanelX\nwait 0.5\ntap TicTacToe:Canvas/Board/Cell4\nwait 1\n"
                   "tap TicTacToe:Canvas/Board/Cell1\nwait 1\ntap TicTacToe:Canvas/Board/Cell7\nwait 1\n"},
+    // The stick bridge game in place of the house, its stick growing under a held finger (the
+    // frames of play after it grow it on).
+    {"StickHero", "start StickHero\nwait 0.5\ncall StickHeroScript.StartGame\nwait 0.5\n"
+                  "press \"StickHero:Main Camera/ColliderEnter\"\nframes 3\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00

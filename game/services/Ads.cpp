@@ -43,7 +43,7 @@ constexpr Ads::VideoReward kRewards[] = {
     {"DupliCoinsBirds", Ads::RewardStep::CallOwner, "DajPare", "Odgledano", false},
     {"zaGameOver", Ads::RewardStep::CallOwner, "dodaj", "Odgledano", false},
     {"ChiliSki", Ads::RewardStep::FinishedFlag, "", "", false},
-    {"Stickman", Ads::RewardStep::FinishedFlag, "", "", false},
+    {"Stickman", Ads::RewardStep::FinishedFlag, "StickHeroScript", "VideoWatched", false, kCredit},
     {"DupliCoinsCircle", Ads::RewardStep::CallOwner, "MainMenu", "Odgledano", false},
     // The desktop's coin shop sells its packs for a video, there being no payment there.
     {"shopcoins", Ads::RewardStep::CallOwner, "ShopManager", "GetRewardWatchVideo", false, kCredit},
@@ -197,7 +197,19 @@ void Ads::grant(const VideoReward& r) {
             FlurryCall("Video_Food");
             break;
         }
-        case RewardStep::FinishedFlag: didFinishWatchingVideo = true; break;
+        case RewardStep::FinishedFlag:
+            didFinishWatchingVideo = true;
+            // A game that pays for the video is told at once (its own check comes a moment after
+            // the request, often before a video ends); gone, its stated worth is credited.
+            if (!r.owner.empty()) {
+                if (Engine::current().FirstInstance(r.owner)) {
+                    if (auto it = gWorth.find(r.id); it != gWorth.end()) gWorth.erase(it);
+                    callOwner(r.owner, r.operation, {});
+                } else {
+                    credit(r);
+                }
+            }
+            break;
     }
 }
 

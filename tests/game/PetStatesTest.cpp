@@ -158,7 +158,7 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
     // mini-game figures, the camera): they are not the pet's.
     const std::set<std::string> notThePet = {"Inside", "Outside", "Iddle", "Back", "EnterAnim", "BackAnim", "Zero",
                                              "PlateBackFood", "Catch", "Start", "EXIT", "Frozen", "UnFrozen",
-                                              "FreezeNon", "Enter", "Hide", "Unhide", "IntroEnd", "StickmanIddle", "StickmanWalk", "Rotate", "Broke",
+                                              "FreezeNon", "Enter", "Hide", "Unhide", "IntroEnd", "StickmanIddle", "StickmanWalk", "ExitPanel", "Rotate", "Broke",
                                               // the reward cards, the prize wheel's lights and pointer, the offers
                                               "Loop", "End", "ArrowClick", "EnterPromo",
                                               // the claw machine's prize ball opening
