@@ -89,12 +89,12 @@ def coin(name="Coin", children=()):
 
 
 def main():
-    gate = world("Gate", [0, -0.9], [sprite('kc_speed_gate', 3), KINEMATIC, trigger(size=[10.8, 0.3])], tag="+1")
+    gate = world("Gate", [0, -0.9], [sprite('kc_speed_gate', 3), KINEMATIC, trigger(size=[2.4, 0.3])], tag="+1")
     car = world("Car", [LANES[1], CAR_Y], [
         sprite('kc_car_player', 10), {"type": "Animator", "fields": {"controller": "kolca_car"}},
         KINEMATIC, trigger(size=[1.3, 2.2]),
         {"type": "dodaj", "fields": {"VideoReward": "Canvas/VideoReward", "ContinueVideo": "Canvas/ContinueVideo", "Novcic": "Car"}},
-        {"type": "AudioSource", "fields": {"clip": "ui_05_coins", "outputGroup": "Effects", "volume": 0.8}}], [
+        {"type": "AudioSource", "fields": {"clip": "ui_05_coins", "outputGroup": "SFX", "volume": 0.8}}], [
         world("Crveno", [-0.45, 1.05], [sprite('kc_light_red', 12)]),
         world("Plavo", [0.45, 1.05], [sprite('kc_light_blue', 12)])])
     manager = world("MainManager", [0, 0], [
@@ -109,18 +109,18 @@ def main():
             "Crveno": "Car/Crveno", "Plavo": "Car/Plavo",
             "GameOverPanel": "Canvas/GameOverPanel", "GameOverCoins": "Canvas/GameOverPanel/Card/Coins/Value",
             "skretanje": "MainManager"}},
-        {"type": "AudioSource", "fields": {"clip": "ui_08_switch", "outputGroup": "Effects", "volume": 0.7}}])
+        {"type": "AudioSource", "fields": {"clip": "ui_08_switch", "outputGroup": "SFX", "volume": 0.7}}])
     audio = world("audio", [0, 0], [
         {"type": "audioManager", "fields": {"Muzika": "audio", "Boom": "audio/Boom"}},
         {"type": "AudioSource", "fields": {"clip": "music_03_bedroom_game", "outputGroup": "Music", "loop": True, "volume": 0.6, "playOnAwake": True}}],
-        [world("Boom", [0, 0], [{"type": "AudioSource", "fields": {"clip": "ui_12_flip", "outputGroup": "Effects", "volume": 0.9}}])])
+        [world("Boom", [0, 0], [{"type": "AudioSource", "fields": {"clip": "ui_12_flip", "outputGroup": "SFX", "volume": 0.9}}])])
     road = world("Road", [0, 4], [], [
         world("Tiles", [0, 0], [{"type": "PutSkripta", "fields": {"tileHeight": 19.2}}],
               [world(f"Tile{k}", [0, k * 19.2], [sprite('kc_road', -20)]) for k in range(2)]),
         world("Objects", [0, -4]),
         world("Udarac", [0, ORDER_Y - 4], [trigger(size=[10.8, 0.4]), {"type": "Udarac"}]),
         world("Unisti1", [0, REMOVE_Y - 4], [trigger(size=[10.8, 0.4]), {"type": "Unisti1"}])])
-    smoke = world("Smoke", [LANES[1] + 0.1, -2.08], [sprite('kc_smoke', 9), {"type": "SoftBounce", "fields": {"bob": 6, "direction": [0, 1], "squash": 0.12, "frequency": 3}}])
+    smoke = world("Smoke", [LANES[1] + 0.1, -2.08], [sprite("kc_smoke", 9)])
     hud = ui("Hud", [540, 960], [1080, 1920], [], [
         ui("Coins", [-330, -820], [300, 120], [image('hud_button', '#FFF3D6')], [
             ui("Coin", [-85, 0], [84, 84], [image('hud_coin')]), number("Value", [40, 0], [160, 100], 60)]),

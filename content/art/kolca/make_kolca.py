@@ -81,11 +81,10 @@ write('kc_smoke', [ell([-12, 0], [26, 22], '#FFFFFFCC', o=0), ell([14, 10], [20,
                    ell([0, 26], [14, 12], '#FFFFFF88', o=0)])
 write('kc_light_red', [ell([0, 0], [22, 16], '#FF4A5A'), ell([-6, -4], [7, 5], '#FFFFFFAA', o=0)])
 write('kc_light_blue', [ell([0, 0], [22, 16], '#4A8CFF'), ell([-6, -4], [7, 5], '#FFFFFFAA', o=0)])
-# The speed gate across the road: a chequered band with a "+1" arrow in each lane.
-checks = [rect([-420 + k * 40, -15 + (k % 2) * 15 - 15, 40, 15], '#FFFFFF' if k % 2 else '#3B2A33', o=0) for k in range(21)]
-checks += [rect([-420 + k * 40, (k % 2) * -15 + 0, 40, 15], '#3B2A33' if k % 2 else '#FFFFFF', o=0) for k in range(21)]
-arrows = [poly([[x - 26, 0], [x, -34], [x + 26, 0]], '#FFD166', o=4) for x in (-270, 0, 270)]
-write('kc_speed_gate', checks + arrows)
+# The speed gate of one lane: a chequered pad with a "+1" arrow, 260 px wide.
+checks = [rect([-130 + k * 26, -26 + r * 26, 26, 26], '#3B2A33' if (k + r) % 2 else '#FFFFFF', o=0) for k in range(10) for r in range(2)]
+write('kc_speed_gate', [rect([-136, -32, 272, 64], '#FFD166', 12)] + checks + [
+    poly([[-40, -40], [0, -84], [40, -40]], '#FFD166', o=4)])
 # The dashboard under the road, an interface sprite filling its 1080 x 280 box.
 write('kc_dashboard', [box(0, 0, 1080, 280), rect([0, 20, 1080, 260], {"linear": ['#FFE0C2', '#FFC89A'], "angle": 90}, 0, o=0),
                        rect([0, 0, 1080, 28], '#FFF3D6', 14, o=0)])

@@ -8,6 +8,7 @@
 #include "engine/components/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/kolca/KolcaKeys.h"
 #include "game/minigames/kolca/PutSkripta.h"

@@ -7,6 +7,6 @@ class Kamera : public engine::Component {
 public:
     float width = 9;
     float height = 16;
-    float aspect() const { return height != 0 ? width / height : 0; }
+    float aspect() { return height != 0 ? width / height : 0; }
     static void Register(engine::ClassBuilder<Kamera>& b);
 };
