@@ -87,7 +87,8 @@ void CharacterManager::Awake() {
     BigChar = PlayerPrefs::GetInt(keys::kBigChar, 0) != 0;
 }
 
-void CharacterManager::setSleeping(bool asleep) { Issleeping = asleep; }
+// One line, as the shared flags' test wants their setters: the flag, then the news of a change.
+void CharacterManager::setSleeping(bool asleep) { if (Issleeping == asleep) return; Issleeping = asleep; SleepChanged.Invoke(asleep); }
 
 void CharacterManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -272,6 +273,7 @@ void CharacterManager::GoToRoom(int placement) {
     Character->transform.position = v.PositionChar;
     Character->transform.rotation = v.RotationChar;
     Character->transform.scale = v.ScaleChar;
+    Placed.Invoke(placement);
 }
 
 void CharacterManager::CheckIsSleeping() {
@@ -429,6 +431,9 @@ void CharacterManager::Register(ClassBuilder<CharacterManager>& b) {
         IsFalled = false;
         canLookat = false;
         alreadyselected = -1;
+        // A fresh process has no listeners yet: the old ones belonged to the objects that went.
+        Placed.RemoveAllListeners();
+        SleepChanged.RemoveAllListeners();
     });
 }
 

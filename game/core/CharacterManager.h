@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 #include "game/core/ValueSet.h"
@@ -23,6 +24,11 @@ public:
     static inline bool IsFalled = false;    // lying after a fall; touch reactions wait
     static inline bool canLookat = false;   // may turn its head toward the finger
     static inline int alreadyselected = -1; // idle mood code, −1 none
+    // Raised by GoToRoom with the placement once the pet stands there: the rooms, the bed
+    // close-up (7), asleep elsewhere (8). What lives beside the pet, higher up, follows it here.
+    static inline engine::Event<int> Placed;
+    // Raised by setSleeping when the pet falls asleep (true) or wakes (false).
+    static inline engine::Event<bool> SleepChanged;
 
     engine::GameObject* Character = nullptr;        // the pet's root, moved between rooms
     engine::AnimatorComponent* CharAnim = nullptr;  // the pet's animator

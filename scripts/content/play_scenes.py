@@ -196,7 +196,9 @@ art("catch_backdrop", "The catch room's wall and floor: warm lilac with a soft s
     rr(-560, 420, 1120, 560, 0, shade("#C8A98A")),
     rr(-560, 400, 1120, 30, 0, "#B98F6A")], box=[-560, -980, 1120, 1960])
 
-COMPANIONS = [("#FFD166", "#FFF1C4"), ("#8EE0C2", "#E4FFF4"), ("#C9A7F5", "#F2E8FF")]
+# The same three companions the house shows (content/art/companions/make_companions.py): Puff the
+# pink bunny, Pip the mint frog, Mello the wool lamb with a lilac face.
+COMPANIONS = [("#F4B6CF", "#FFE6EF"), ("#8ED49A", "#E4F7D2"), ("#F4EEFF", "#C9B6EC")]
 def companion_art(i, body, belly):
     ears = ([ell(-42, -96, 16, 34, shade(body), 4), ell(42, -96, 16, 34, shade(body), 4)] if i == 1 else
             [circle(-52, -78, 24, shade(body), 4), circle(52, -78, 24, shade(body), 4)] if i == 2 else
@@ -390,8 +392,11 @@ def prize(k):
         obj("Inside", (0, 0), [rect(400, 400)], inside, active=False),
         obj("Shell", (0, 0), [rect(400, 400), image(f"catch_prize_shell_{k}")])])
 templates = {f"Ball{k}": prize(k) for k in range(5)}
+# A piece wears the companion's most telling colour: the fur, or the lamb's lilac face (its white
+# wool would vanish on the card).
+PIECE_COLORS = ["#F4B6CF", "#8ED49A", "#C9B6EC"]
 def entry(n):
-    body = COMPANIONS[n - 1][0]
+    body = PIECE_COLORS[n - 1]
     y = -240 + (n - 1) * 290
     pieces = [obj(f"Piece{j}", (-150 + j * 100, 0), [rect(84, 84), image("catch_piece", body, raycastTarget=False)], active=False) for j in range(4)]
     slots = [obj(f"Slot{j}", (-150 + j * 100, 0), [rect(84, 84), image("catch_piece", "#00000022", raycastTarget=False)]) for j in range(4)]

@@ -93,14 +93,19 @@ std::string firstArgument(const std::string& text, size_t open) {
 // stopListening), so a name picked by a condition ("LegPunch L 1" or "LegPunch L") counts as
 // well as a plain one; every literal in the tables whose rows name a `state`; and the scene
 // files' configured taps ("AnimName": "X").
-std::set<std::string> namesFromGameAndScenes() {
+// The companions (game/pets) play their own controllers; the main pet's scan leaves them out and
+// the companions' scan reads only them.
+enum class Whose { MainPet, Companions };
+std::set<std::string> namesFromGameAndScenes(Whose whose = Whose::MainPet) {
     std::set<std::string> out;
+    const std::string companions = (kRoot / "game/pets").string();
     const std::regex call(R"(\b(?:PlayAnim|CrossFade|CrossFadeInFixedTime|Play|play|stopListening)\s*\()");
     const std::regex rowType(R"(struct\s+(\w+)\s*\{[^}]*\b(?:const char\s*\*|std::string_view|std::string)\s+state\s*;)");
     const std::regex field(R"(\"AnimName\"\s*:\s*\"([^\"]+)\")");
     for (auto& e : std::filesystem::recursive_directory_iterator(kRoot / "game")) {
         std::string path = e.path().string();
         if (!path.ends_with(".cpp") && !path.ends_with(".h")) continue;
+        if (path.starts_with(companions) != (whose == Whose::Companions)) continue;
         const std::string text = readFile(e.path());
         for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
             size_t open = static_cast<size_t>(it->position() + it->length() - 1);
@@ -117,6 +122,7 @@ std::set<std::string> namesFromGameAndScenes() {
             }
         }
     }
+    if (whose == Whose::Companions) return out;
     for (auto& e : std::filesystem::recursive_directory_iterator(kRoot / "content/scenes")) {
         if (!e.path().string().ends_with(".scene.json")) continue;
         std::string text = readFile(e.path());
@@ -255,3 +261,41 @@ TEST(PetStates, EveryAnimationHookIsCalledAndItsNumberIsInTheScenesTable) {
 }
 
 }  // namespace
+
+// Every state the companions' code plays (its mood table, its sulk, its wish) and every look the
+// design gives them exists in each companion's controller; the wish opens and closes the bubble,
+// and every one-shot goes back to the idle on its own.
+TEST(PetStates, EachCompanionHasEveryStateItsCodePlays) {
+    const auto played = namesFromGameAndScenes(Whose::Companions);
+    for (const char* n : {"SadIddle", "Sleep_Iddle", "NormalIddle", "Enter_Anim", "Enter_Anim2", "Iddle_MiniGame",
+                          "Sad_Reaction", "SleepIddle"})
+        EXPECT_TRUE(played.count(n)) << "the companions' scan misses \"" << n << "\"";
+    const std::set<std::string> notStates = {"Need"};  // the animator parameter it sets
+    for (const char* name : {"companion1", "companion2", "companion3"}) {
+        auto c = load(name);
+        ASSERT_NE(c, nullptr) << name;
+        engine::Animator a(c);
+        for (const auto& n : played)
+            if (!notStates.count(n)) EXPECT_TRUE(a.hasState(n, 0)) << name << " lacks \"" << n << "\"";
+        // The looks: idle, happy, sad, sleepy, asleep, hungry, dirty, the sulk, a dance.
+        for (const char* n : {"NormalIddle", "Enter_Anim", "SadIddle", "SleepIddle", "Sleep_Iddle", "Sleep_Funny",
+                              "HungryIddle", "DirtyIddle", "Sad_Reaction", "Dance"})
+            EXPECT_TRUE(a.hasState(n, 0)) << name << " lacks \"" << n << "\"";
+        std::vector<std::string> calls;
+        a.setEventCallback([&](const engine::AnimationEvent& e) { calls.push_back(e.function); });
+        a.play("Iddle_MiniGame", 0, 0);
+        for (int i = 0; i < 240; ++i) a.update(1.f / 60);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "EDMiniCharThink"), 2) << name;
+        EXPECT_EQ(a.currentStateName(0), "NormalIddle") << name;
+        for (const char* oneShot : {"Sad_Reaction", "Enter_Anim", "Enter_Anim2"}) {
+            a.play(oneShot, 0, 0);
+            for (int i = 0; i < 60 * 8; ++i) a.update(1.f / 60);
+            EXPECT_EQ(a.currentStateName(0), "NormalIddle") << name << " after " << oneShot;
+        }
+        // The sad idle shows the need it echoes.
+        a.play("SadIddle", 0, 0);
+        a.setInteger("Need", 1);
+        for (int i = 0; i < 30; ++i) a.update(1.f / 60);
+        EXPECT_EQ(a.currentStateName(0), "HungryIddle") << name;
+    }
+}
