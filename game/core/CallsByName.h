@@ -47,7 +47,6 @@ inline constexpr OpName kNotYetBuilt[] = {
     {"SnakeManager", "ContinueVideo", Later::Class},
     {"DonutManager", "ContinueVideo", Later::Class},
     {"DajPare", "Odgledano", Later::Class},
-    {"dodaj", "Odgledano", Later::Class},
     {"MainMenu", "Odgledano", Later::Class},
 };
 

@@ -1,11 +1,12 @@
 #include "game/minigames/kolca/Unisti1.h"
 
 #include "engine/scene/Engine.h"
+#include "game/minigames/kolca/Kretnja.h"
 
 using namespace engine;
 
 void Unisti1::OnTriggerEnter(GameObject* other) {
-    if (!other || other->GetComponentByClass("Kretnja") == nullptr) return;  // only what falls
+    if (!other || !other->GetComponent<Kretnja>()) return;  // only what falls
     engine().Destroy(other);
 }
 
