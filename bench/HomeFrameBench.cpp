@@ -1,5 +1,5 @@
 // The home scene drawn in a real SDL window, room by room and at night, the play side's screens
-// that replace it, and the food sorting game at speed (view FoodGame), against two frames the
+// that replace it, the food sorting game at speed (view FoodGame) and the lane car game (view Kolca), against two frames the
 // same benchmark draws on the same renderer and canvas: an empty frame (clear and present) and
 // a raw frame of 2,000 blended triangles tiling the canvas once, handed to SDL_RenderGeometry
 // with no engine in between. Each room reports the frame's median time, its triangle count and
@@ -78,6 +78,8 @@ const View kViews[] = {
     {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
     // Beside the house: the food sorting game, logic and drawing, with many foods falling.
     {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
+    // The lane car game two seconds into a drive: the road scrolling, cars and coins falling.
+    {"Kolca", "start Kolca\nwait 2\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00
