@@ -142,7 +142,7 @@ def main():
         text_button("Go", [0, 100], [560, 150], "dodaj.Continue", "cars_continue", '#7CCB5E', 60)], h=700)])
     over = dim("GameOverPanel", [card([
         label("Title", [0, -320], [800, 130], "cars_game_over", 84, '#C8485E'),
-        label("Earned", [0, -190], [780, 80], "food_game_coins_earned", 44, '#8A4B6B'),
+        label("Earned", [0, -190], [780, 80], "cars_coins_collected", 44, '#8A4B6B'),
         ui("Coins", [0, -90], [400, 110], [], [ui("Coin", [-70, 0], [90, 90], [image('hud_coin')]), number("Value", [50, 0], [160, 100], 72)]),
         text_button("Restart", [0, 110], [560, 150], "CarControl.Restart", "cars_again", '#7CCB5E', 60),
         text_button("Back", [0, 290], [420, 120], "CarControl.BackToMeni", "back_to_the_games", '#F29AB8', 44)])])
