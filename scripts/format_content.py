@@ -254,7 +254,7 @@ def content_files(root):
         for name in names:
             if not name.endswith(".json"):
                 continue
-            if rel[0] == "scenes" and name.endswith(".scene.json") or rel[0] == "art" or \
+            if rel[0] == "scenes" and (name.endswith(".scene.json") or name.endswith(".part.json")) or rel[0] == "art" or \
                rel[0] == "anim" and (name.endswith(".controller.json") or name.endswith(".clips.json")):
                 picked.append(os.path.join(folder, name))
     return sorted(picked)

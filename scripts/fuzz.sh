@@ -7,6 +7,9 @@
 #                                              scene controller clip art sounds script native
 #                                              language
 #   ZUZU_JOBS=N    build jobs (default: all cores)
+#   ZUZU_FUZZ_BUILD=DIR   use that build folder, configured with -DZUZU_FUZZ=ON and the
+#                  sanitizers (scripts/test.sh's sanitizer build, which the tests ran from),
+#                  instead of a folder of its own: the tree is compiled once for both
 #
 # A crash, a sanitizer report or a leak stops that target, keeps the input that caused it
 # under build-fuzz/crashes/TARGET/, and makes the script exit 1 after the other targets ran.
@@ -16,7 +19,7 @@ seconds=${1:-30}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(scene controller clip art sounds script native language)
-dir="$root/build-fuzz"
+dir=${ZUZU_FUZZ_BUILD:-"$root/build-fuzz"}
 jobs=${ZUZU_JOBS:-$(nproc)}
 
 compiler=()
@@ -25,8 +28,10 @@ if command -v clang++ >/dev/null && command -v clang >/dev/null; then
 fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUZU_SANITIZE=ON -DZUZU_FUZZ=ON -DZUZU_TESTS=OFF \
-  -DZUZU_BENCH=OFF "${compiler[@]}" "${launcher[@]}" >/dev/null
+if [ -z "${ZUZU_FUZZ_BUILD:-}" ]; then
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUZU_SANITIZE=ON -DZUZU_FUZZ=ON -DZUZU_TESTS=OFF \
+    -DZUZU_BENCH=OFF "${compiler[@]}" "${launcher[@]}" >/dev/null
+fi
 cmake --build "$dir" -j "$jobs" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
 # Seeds: each target's kind of file from content/ (copied: libFuzzer adds what it finds).

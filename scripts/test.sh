@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Zuzu and passes every test: unit tests, scenario scripts and window tests under Xvfb,
 # then the same tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer
-# (leak detection on),
-# then each fuzz target for 30 s under the same sanitizers with leak detection on.
+# (leak detection on), then each fuzz target for 30 s from that same build (it carries the fuzz
+# targets: the tree is compiled twice, not three times). Last, the C++ lines the change touched
+# are held to .clang-format (where clang-format is installed).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" --tests
@@ -24,12 +25,21 @@ echo "== build (RelWithDebInfo)"
 echo "== tests"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
-echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
-"$root/scripts/build.sh" "$root/build-asan" -DZUZU_SANITIZE=ON -DZUZU_BENCH=OFF
+echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer, with the fuzz targets)"
+# With clang the fuzz targets are libFuzzer's and the whole tree carries its coverage; the tests
+# run from the same build. Another compiler gives each target a mutation loop of its own.
+compiler=()
+if command -v clang++ >/dev/null && command -v clang >/dev/null; then
+  compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+fi
+"$root/scripts/build.sh" "$root/build-asan" -DZUZU_SANITIZE=ON -DZUZU_FUZZ=ON -DZUZU_BENCH=OFF "${compiler[@]}"
 echo "== tests under the sanitizers"
 # Leaks count here too; third-party libraries that keep memory to the end are named in lsan.supp.
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0 ctest --output-on-failure -j "$jobs")
 
 echo "== fuzz targets under the sanitizers, 30 s each"
-"$root/scripts/fuzz.sh" 30
+ZUZU_FUZZ_BUILD="$root/build-asan" "$root/scripts/fuzz.sh" 30
+
+echo "== the changed lines in the house style"
+"$root/scripts/check_format.sh"

@@ -5,6 +5,6 @@ set -euo pipefail
 zuzu=$1; script=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-flags=$(sed -n '1s/^#! *//p' "$script")
+flags=$(sed -n '1s/^#! *\(--\)/\1/p' "$script")
 # shellcheck disable=SC2086
 exec "$zuzu" --headless --data-dir "$data" --seed 1 $flags --script "$script"

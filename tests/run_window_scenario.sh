@@ -6,7 +6,7 @@ zuzu=$1; script=$2
 [ -n "${DISPLAY:-}" ] || { echo "no display: skipped"; exit 77; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-flags=$(sed -n '1s/^#! *//p' "$script")
+flags=$(sed -n '1s/^#! *\(--\)/\1/p' "$script")
 # The gallery copy goes where the desktop names the pictures folder: here, inside the run's own
 # folder, never into the machine's pictures.
 export XDG_PICTURES_DIR="$data/Pictures"

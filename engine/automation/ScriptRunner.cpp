@@ -1,10 +1,13 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <regex>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/clock/SettableClock.h"
 #include "engine/clock/Ticks.h"
@@ -133,11 +136,75 @@ static bool isOperator(const std::string& w) {
 static std::string unquote(const std::string& w) { return (!w.empty() && w[0] == '\0') ? w.substr(1) : w; }
 static bool quoted(const std::string& w) { return !w.empty() && w[0] == '\0'; }
 
+// A warning or error that says the game reached for something that is not there: an object, an
+// operation, a state or layer, a sound, an asset. The game goes on past these by design, so
+// only the runner can hold a script to them.
+bool namesSomethingMissing(std::string_view message) {
+    static const std::regex missing(
+        R"((\bno (object|operation|state|layer|parameter|controller|sound|clip|sprite|component|template|material|channel|asset)\b)"
+        R"(|\bhas no (operation|component|material|state|field|static)\b)"
+        R"(|\bunknown (asset|sound|class|state|layer|controller|template|clip)\b)"
+        R"(|\bnames no\b|\bis not in the catalogue\b|\bis missing\b))");
+    return std::regex_search(message.begin(), message.end(), missing);
+}
+
 int ScriptRunner::run(const std::string& text, const std::string& name) {
     std::istringstream in(text);
     std::string lineText;
     scriptName_ = name;
     line_ = 0;
+    // `#! expect-error TEXT` declares a log line the script provokes on purpose: each such line
+    // must be logged at least once, and every other line naming something missing fails the run.
+    struct Expected {
+        std::string text;
+        int line;
+        bool seen = false;
+    };
+    std::vector<Expected> expected;
+    {
+        std::istringstream scan(text);
+        static const std::string kExpect = "#! expect-error ";
+        int n = 0;
+        for (std::string l; std::getline(scan, l);) {
+            ++n;
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            auto at = l.find_first_not_of(" \t");
+            if (at != std::string::npos && l.compare(at, kExpect.size(), kExpect) == 0)
+                expected.push_back({l.substr(at + kExpect.size()), n});
+        }
+    }
+    std::vector<std::string> unexpected;
+    log::Sink previous;
+    previous = log::setSink([&](LogLevel level, std::string_view message) {
+        if (level >= LogLevel::Warning) {
+            bool declared = false;
+            for (Expected& e : expected)
+                if (message.find(e.text) != std::string_view::npos) declared = e.seen = true;
+            if (!declared && namesSomethingMissing(message))
+                unexpected.push_back(scriptName_ + ":" + std::to_string(line_) + ": " + std::string(message));
+        }
+        if (previous) previous(level, message);
+        else log::writeToStderr(level, message);
+    });
+    struct RestoreSink {
+        log::Sink& previous;
+        ~RestoreSink() { log::setSink(std::move(previous)); }
+    } restore{previous};
+    int status = runLines(in, name);
+    if (status == 2) return status;
+    for (const std::string& u : unexpected)
+        std::cerr
+            << u
+            << "\n  the game logged a missing name (declare it with `#! expect-error TEXT` if the script means it)\n";
+    for (const Expected& e : expected)
+        if (!e.seen) std::cerr << name << ":" << e.line << ": `#! expect-error " << e.text << "` was never logged\n";
+    bool allSeen = std::all_of(expected.begin(), expected.end(), [](const Expected& e) { return e.seen; });
+    if (status == 0 && (!unexpected.empty() || !allSeen)) status = 1;
+    return status;
+}
+
+int ScriptRunner::runLines(std::istream& in, const std::string& name) {
+    std::string lineText;
     while (std::getline(in, lineText)) {
         ++line_;
         auto hash = lineText.find_first_not_of(" \t\r");
@@ -461,281 +528,368 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         if (!call) return Value();
         if (call->args.size() == 1) return Value(call->args[0]);
         ValueList args;
-        for (auto& a : call->args) args.push_back(Value(a));
+        for (auto& a : call->args) args.emplace_back(a);
         return Value(std::move(args));
     }
     fail("unknown expression \"" + head + "\"");
 }
 
-void ScriptRunner::execute(const std::vector<std::string>& w) {
-    const std::string cmd = unquote(w[0]);
-    auto arg = [&](size_t i) -> std::string {
-        if (i >= w.size()) fail("`" + cmd + "` is missing an argument");
-        return unquote(w[i]);
-    };
-    auto noMore = [&](size_t n) {
-        if (w.size() > n) fail("`" + cmd + "` takes " + std::to_string(n - 1) + " argument(s)");
-    };
+std::string ScriptRunner::Args::arg(size_t i) const {
+    if (i >= w.size()) fail("`" + cmd + "` is missing an argument");
+    return unquote(w[i]);
+}
 
-    if (cmd == "clock") {
-        noMore(3);
-        auto local = Ticks::parseIsoLocal(arg(1));
-        auto offset = Ticks::parseUtcOffset(w.size() > 2 ? arg(2) : "+00:00");
-        if (!local) fail("\"" + arg(1) + "\" is not a local time like 2026-03-05T14:15:02");
-        if (!offset) fail("\"" + arg(2) + "\" is not a UTC offset like +01:00");
-        if (!host_.settableClock()) fail("the clock is not settable in this run");
-        host_.settableClock()->set(*local, *offset);
-    } else if (cmd == "store") {
-        std::string type = arg(1);
-        Store& s = host_.store();
-        if (type == "delete") {
-            noMore(3);
-            s.deleteKey(arg(2));
-        } else if (type == "int") {
-            noMore(4);
-            s.setInt(arg(2), toInt(arg(3)));
-        } else if (type == "float") {
-            noMore(4);
-            s.setFloat(arg(2), static_cast<float>(toNumber(arg(3))));
-        } else if (type == "string") {
-            noMore(4);
-            s.setString(arg(2), arg(3));
-        } else {
-            fail("store takes int, float, string or delete");
-        }
-        // The script means the value to be on disk; a flush that did not get it there is a
-        // failure of the run, as an expectation that does not hold is.
-        if (!s.flush()) {
-            failed_ = true;
-            std::cerr << scriptName_ << ":" << line_ << ": the store could not be flushed; the value is not saved\n";
-        }
-    } else if (cmd == "start") {
-        noMore(2);
-        if (!host_.booted()) host_.boot();
-        std::optional<std::string> scene;
-        if (w.size() > 1) scene = arg(1);
-        if (!host_.launch(scene)) fail("scene \"" + scene.value_or(host_.config().firstScene) + "\" could not be loaded");
-        started_ = true;
-    } else if (cmd == "frames") {
-        noMore(2);
-        needEngine("frames");
-        int n = toInt(arg(1));
-        if (n < 0) fail("frames takes a count of 0 or more");
-        frames(n);
-    } else if (cmd == "wait") {
-        noMore(2);
-        needEngine("wait");
-        waitSeconds(toSeconds(arg(1), "wait", false));
-    } else if (cmd == "background") {
-        noMore(2);
-        needEngine("background");
-        host_.background(toSeconds(arg(1), "background", true));
-    } else if (cmd == "quit") {
-        noMore(1);
-        host_.quit();
-    } else if (cmd == "kill") {
-        noMore(1);
-        host_.kill();
-    } else if (cmd == "relaunch") {
-        noMore(1);
-        host_.kill();
-        host_.boot();
-        if (!host_.launch()) fail("the first scene could not be loaded");
-    } else if (cmd == "call" || cmd == "native") {
-        needEngine(cmd.c_str());
-        size_t first = 2;  // the first argument's word
-        GameObject* on = nullptr;
-        // `call PATH Class.Op ARGS` calls the component on that object.
-        if (cmd == "call" && !namesClassMember(arg(1)) && w.size() > 2 && namesClassMember(arg(2))) {
-            on = object(arg(1));
-            first = 3;
-        }
-        std::string qualified = arg(first - 1);
-        auto dot = qualified.find('.');
-        if (dot == std::string::npos) fail("`" + cmd + "` takes Class.Operation");
-        std::string cls = qualified.substr(0, dot), op = qualified.substr(dot + 1);
-        std::string error;
-        if (!Registry::global().findOp(cls, op, &error)) fail(error);
-        std::vector<Value> args;
-        for (size_t i = first; i < w.size(); ++i) args.push_back(cmd == "native" ? Value(unquote(w[i])) : parseLiteral(w[i]));
-        Component* target = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
-        if (!target) fail(on ? "object \"" + on->path() + "\" carries no " + cls : "no live instance of " + cls);
-        // A native message goes through the inbox when the game has one, so it reaches the
-        // game on the main loop at the start of the next frame, as the native part's do.
-        NativeInbox* inbox = cmd == "native" ? host_.engine()->services().get<NativeInbox>() : nullptr;
-        if (inbox) {
-            if (args.size() != 1) fail("`native` takes Class.Operation and one string argument");
-            inbox->post({cls, op, args[0].asString()});
-        } else if (CallOutcome outcome = invokeOperation(*target, op, args, &error); outcome == CallOutcome::Failed) {
-            // The call was right and the game failed it: a failed check of the game, as a false
-            // expectation is (exit 1), not a fault of the script; the script goes on.
-            failed_ = true;
-            std::cerr << "line " << line_ << ": `" << cmd << " " << qualified << "` failed: " << error << "\n";
-        } else if (outcome != CallOutcome::Done) {
-            fail(error);
-        }
-    } else if (cmd == "tap" || cmd == "press") {
-        noMore(2);
-        needEngine(cmd.c_str());
-        Vec2 c = centreOf(arg(1));
-        pointerAt(0, c);
-        frames(1);
-        if (cmd == "tap") {
-            pointerAt(2, c);
-            frames(1);
-        }
-    } else if (cmd == "quick-tap" || cmd == "quick-tap-at") {
-        // Down and up in one frame, as a quick click, a touch tap or any click during a slow
-        // frame arrive.
-        noMore(cmd == "quick-tap" ? 2 : 3);
-        needEngine(cmd.c_str());
-        Vec2 c = cmd == "quick-tap" ? centreOf(arg(1)) : windowPoint(arg(1), arg(2));
-        pointerAt(0, c);
-        pointerAt(2, c);
-        frames(1);
-    } else if (cmd == "layout") {
-        // `layout allow PATTERN PATTERN`: an overlap the layout check does not report.
-        noMore(4);
-        if (arg(1) != "allow") fail("layout takes allow PATTERN PATTERN");
-        layout_.allow(arg(2), arg(3));
-    } else if (cmd == "tap-at") {
-        noMore(3);
-        needEngine("tap-at");
-        Vec2 c = windowPoint(arg(1), arg(2));
-        pointerAt(0, c);
-        frames(1);
-        pointerAt(2, c);
-        frames(1);
-    } else if (cmd == "press-at") {
-        noMore(3);
-        needEngine("press-at");
-        pointerAt(0, windowPoint(arg(1), arg(2)));
-        frames(1);
-    } else if (cmd == "move" || cmd == "move-at") {
-        // The held pointer glides from where it is to the target, one step a frame, and stays
-        // down, so a script can carry a food or a tool and then `release`.
-        noMore(cmd == "move" ? 3 : 4);
-        needEngine(cmd.c_str());
-        if (!host_.engine()->input().pointerHeld()) fail("`" + cmd + "` moves a held pointer: `press` first");
-        Vec2 to = cmd == "move" ? centreOf(arg(1)) : windowPoint(arg(1), arg(2));
-        int n = toInt(arg(cmd == "move" ? 2 : 3));
-        if (n < 1) fail("`" + cmd + "` takes 1 frame or more");
-        Vec2 from = host_.engine()->input().pointerPosition();
-        for (int i = 1; i <= n; ++i) {
-            pointerAt(1, from + (to - from) * (static_cast<float>(i) / n));
-            frames(1);
-        }
-    } else if (cmd == "release") {
-        noMore(1);
-        needEngine("release");
-        pointerAt(2, host_.engine()->input().pointerPosition());
-        frames(1);
-    } else if (cmd == "drag") {
-        noMore(4);
-        needEngine("drag");
-        Vec2 a = centreOf(arg(1)), b = centreOf(arg(2));
-        int n = toInt(arg(3));
-        if (n < 1) fail("drag takes 1 frame or more");
-        pointerAt(0, a);
-        frames(1);
-        for (int i = 1; i <= n; ++i) {
-            pointerAt(1, a + (b - a) * (static_cast<float>(i) / n));
-            frames(1);
-        }
-        pointerAt(2, b);
-        frames(1);
-    } else if (cmd == "key") {
-        noMore(2);
-        needEngine("key");
-        if (arg(1) != "back") fail("key takes back");
-        host_.engine()->input().queueBack();
-        frames(1);
-    } else if (cmd == "type") {
-        noMore(2);
-        needEngine("type");
-        host_.engine()->input().queueText(arg(1));
-        frames(1);
-    } else if (cmd == "expect") {
-        size_t at = 1;
-        Value v = evaluate(w, at);
-        if (at >= w.size()) fail("expect needs an operator and a value");
-        std::string op = unquote(w[at++]);
-        if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=")
-            fail("\"" + op + "\" is not one of == != < <= > >=");
-        if (at >= w.size()) fail("expect needs a value after " + op);
-        Value want = parseLiteral(w[at++]);
-        double tol = 0;
-        if (at < w.size()) {
-            std::string t = unquote(w[at++]);
-            if (t.empty() || t[0] != '~') fail("the tolerance is written ~N");
-            tol = toNumber(t.substr(1));
-        }
-        if (at < w.size()) fail("expect has extra words");
-        bool ok;
-        if (isNumber(v) && isNumber(want)) {
-            double a = numberOf(v), b = numberOf(want);
-            bool eq = std::fabs(a - b) <= tol + 1e-6 * std::max(1.0, std::fabs(b));
-            if (op == "==") ok = eq;
-            else if (op == "!=") ok = !eq;
-            else if (op == "<") ok = a < b - tol;
-            else if (op == "<=") ok = a <= b + tol;
-            else if (op == ">") ok = a > b + tol;
-            else ok = a >= b - tol;
-        } else if (v.type() == ValueType::List && want.type() == ValueType::List && (op == "==" || op == "!=")) {
-            // Lists of numbers (a colour, a rect) compare element by element, within TOL.
-            const ValueList& a = *v.asList();
-            const ValueList& b = *want.asList();
-            bool eq = a.size() == b.size();
-            for (size_t i = 0; eq && i < a.size(); ++i) {
-                if (isNumber(a[i]) && isNumber(b[i])) {
-                    double x = numberOf(a[i]), y = numberOf(b[i]);
-                    eq = std::fabs(x - y) <= tol + 1e-6 * std::max(1.0, std::fabs(y));
-                } else {
-                    eq = a[i] == b[i];
-                }
-            }
-            ok = op == "==" ? eq : !eq;
-        } else {
-            // Non-numbers compare as equal or not; strings also order.
-            bool eq = sameValue(v, want, tol) || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());
-            if (op == "==") ok = eq;
-            else if (op == "!=") ok = !eq;
-            else if (v.type() == ValueType::String && want.type() == ValueType::String) {
-                auto a = v.asString(), b = want.asString();
-                ok = op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : a >= b;
-            } else ok = false;
-        }
-        if (!ok) failed_ = true;
-        std::string text;
-        for (size_t i = 1; i < w.size(); ++i)
-            text += (i > 1 ? " " : "") + (quoted(w[i]) ? dumpJson(nlohmann::json(unquote(w[i]))) : w[i]);
-        nlohmann::ordered_json j = {{"line", line_}, {"expect", text}, {"ok", ok}, {"value", v.toJson()}};
-        out_ << dumpJson(j) << std::endl;
-    } else if (cmd == "print") {
-        size_t at = 1;
-        Value v = evaluate(w, at);
-        if (at < w.size()) fail("print has extra words");
-        std::string text;
-        for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + unquote(w[i]);
-        nlohmann::ordered_json j = {{"line", line_}, {"expr", text}, {"value", v.toJson()}};
-        out_ << dumpJson(j) << std::endl;
-    } else if (cmd == "screenshot") {
-        noMore(2);
-        needEngine("screenshot");
-        if (!host_.display()->screenshot(*host_.engine(), arg(1))) fail("the screenshot could not be written");
-    } else if (cmd == "where") {
-        noMore(2);
-        needEngine("where");
-        std::string cls = arg(1);
-        if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
-        ValueList paths;
-        for (Component* c : host_.engine()->AllInstances(cls))
-            if (c->gameObject()->activeInHierarchy()) paths.push_back(Value(c->gameObject()->path()));
-        nlohmann::ordered_json j = {{"line", line_}, {"where", cls}, {"value", Value(paths).toJson()}};
-        out_ << dumpJson(j) << std::endl;
+void ScriptRunner::Args::noMore(size_t n) const {
+    if (w.size() > n) fail("`" + cmd + "` takes " + std::to_string(n - 1) + " argument(s)");
+}
+
+// The commands by name (docs/automation.md describes each); a command of several names runs one
+// handler that reads its name where the names differ.
+const std::map<std::string, void (ScriptRunner::*)(const ScriptRunner::Args&), std::less<>>& ScriptRunner::commands() {
+    static const std::map<std::string, void (ScriptRunner::*)(const Args&), std::less<>> table = {
+        {"clock", &ScriptRunner::commandClock},
+        {"store", &ScriptRunner::commandStore},
+        {"start", &ScriptRunner::commandStart},
+        {"frames", &ScriptRunner::commandFrames},
+        {"wait", &ScriptRunner::commandWait},
+        {"background", &ScriptRunner::commandBackground},
+        {"quit", &ScriptRunner::commandQuit},
+        {"kill", &ScriptRunner::commandKill},
+        {"relaunch", &ScriptRunner::commandRelaunch},
+        {"call", &ScriptRunner::commandCall},
+        {"native", &ScriptRunner::commandCall},
+        {"tap", &ScriptRunner::commandTap},
+        {"press", &ScriptRunner::commandTap},
+        {"quick-tap", &ScriptRunner::commandQuickTap},
+        {"quick-tap-at", &ScriptRunner::commandQuickTap},
+        {"layout", &ScriptRunner::commandLayout},
+        {"tap-at", &ScriptRunner::commandTapAt},
+        {"press-at", &ScriptRunner::commandPressAt},
+        {"move", &ScriptRunner::commandMove},
+        {"move-at", &ScriptRunner::commandMove},
+        {"release", &ScriptRunner::commandRelease},
+        {"drag", &ScriptRunner::commandDrag},
+        {"key", &ScriptRunner::commandKey},
+        {"type", &ScriptRunner::commandType},
+        {"expect", &ScriptRunner::commandExpect},
+        {"print", &ScriptRunner::commandPrint},
+        {"screenshot", &ScriptRunner::commandScreenshot},
+        {"where", &ScriptRunner::commandWhere},
+    };
+    return table;
+}
+
+void ScriptRunner::execute(const std::vector<std::string>& w) {
+    const Args line{w, unquote(w[0])};
+    auto it = commands().find(line.cmd);
+    if (it == commands().end()) fail("unknown command \"" + line.cmd + "\"");
+    (this->*(it->second))(line);
+}
+
+void ScriptRunner::commandClock(const Args& line) {
+    line.noMore(3);
+    auto local = Ticks::parseIsoLocal(line.arg(1));
+    auto offset = Ticks::parseUtcOffset(line.w.size() > 2 ? line.arg(2) : "+00:00");
+    if (!local) fail("\"" + line.arg(1) + "\" is not a local time like 2026-03-05T14:15:02");
+    if (!offset) fail("\"" + line.arg(2) + "\" is not a UTC offset like +01:00");
+    if (!host_.settableClock()) fail("the clock is not settable in this run");
+    host_.settableClock()->set(*local, *offset);
+}
+
+void ScriptRunner::commandStore(const Args& line) {
+    std::string type = line.arg(1);
+    Store& s = host_.store();
+    if (type == "delete") {
+        line.noMore(3);
+        s.deleteKey(line.arg(2));
+    } else if (type == "int") {
+        line.noMore(4);
+        s.setInt(line.arg(2), toInt(line.arg(3)));
+    } else if (type == "float") {
+        line.noMore(4);
+        s.setFloat(line.arg(2), static_cast<float>(toNumber(line.arg(3))));
+    } else if (type == "string") {
+        line.noMore(4);
+        s.setString(line.arg(2), line.arg(3));
     } else {
-        fail("unknown command \"" + cmd + "\"");
+        fail("store takes int, float, string or delete");
     }
+    // The script means the value to be on disk; a flush that did not get it there is a
+    // failure of the run, as an expectation that does not hold is.
+    if (!s.flush()) {
+        failed_ = true;
+        std::cerr << scriptName_ << ":" << line_ << ": the store could not be flushed; the value is not saved\n";
+    }
+}
+
+void ScriptRunner::commandStart(const Args& line) {
+    line.noMore(2);
+    if (!host_.booted()) host_.boot();
+    std::optional<std::string> scene;
+    if (line.w.size() > 1) scene = line.arg(1);
+    if (!host_.launch(scene)) fail("scene \"" + scene.value_or(host_.config().firstScene) + "\" could not be loaded");
+    started_ = true;
+}
+
+void ScriptRunner::commandFrames(const Args& line) {
+    line.noMore(2);
+    needEngine("frames");
+    int n = toInt(line.arg(1));
+    if (n < 0) fail("frames takes a count of 0 or more");
+    frames(n);
+}
+
+void ScriptRunner::commandWait(const Args& line) {
+    line.noMore(2);
+    needEngine("wait");
+    waitSeconds(toSeconds(line.arg(1), "wait", false));
+}
+
+void ScriptRunner::commandBackground(const Args& line) {
+    line.noMore(2);
+    needEngine("background");
+    host_.background(toSeconds(line.arg(1), "background", true));
+}
+
+void ScriptRunner::commandQuit(const Args& line) {
+    line.noMore(1);
+    host_.quit();
+}
+
+void ScriptRunner::commandKill(const Args& line) {
+    line.noMore(1);
+    host_.kill();
+}
+
+void ScriptRunner::commandRelaunch(const Args& line) {
+    line.noMore(1);
+    host_.kill();
+    host_.boot();
+    if (!host_.launch()) fail("the first scene could not be loaded");
+}
+
+void ScriptRunner::commandCall(const Args& line) {
+    needEngine(line.cmd.c_str());
+    size_t first = 2;  // the first argument's word
+    GameObject* on = nullptr;
+    // `call PATH Class.Op ARGS` calls the component on that object.
+    if (line.cmd == "call" && !namesClassMember(line.arg(1)) && line.w.size() > 2 && namesClassMember(line.arg(2))) {
+        on = object(line.arg(1));
+        first = 3;
+    }
+    std::string qualified = line.arg(first - 1);
+    auto dot = qualified.find('.');
+    if (dot == std::string::npos) fail("`" + line.cmd + "` takes Class.Operation");
+    std::string cls = qualified.substr(0, dot), op = qualified.substr(dot + 1);
+    std::string error;
+    if (!Registry::global().findOp(cls, op, &error)) fail(error);
+    std::vector<Value> args;
+    for (size_t i = first; i < line.w.size(); ++i)
+        args.push_back(line.cmd == "native" ? Value(unquote(line.w[i])) : parseLiteral(line.w[i]));
+    Component* target = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
+    if (!target) fail(on ? "object \"" + on->path() + "\" carries no " + cls : "no live instance of " + cls);
+    // A native message goes through the inbox when the game has one, so it reaches the
+    // game on the main loop at the start of the next frame, as the native part's do.
+    NativeInbox* inbox = line.cmd == "native" ? host_.engine()->services().get<NativeInbox>() : nullptr;
+    if (inbox) {
+        if (args.size() != 1) fail("`native` takes Class.Operation and one string argument");
+        inbox->post({cls, op, args[0].asString()});
+    } else if (CallOutcome outcome = invokeOperation(*target, op, args, &error); outcome == CallOutcome::Failed) {
+        // The call was right and the game failed it: a failed check of the game, as a false
+        // expectation is (exit 1), not a fault of the script; the script goes on.
+        failed_ = true;
+        std::cerr << "line " << line_ << ": `" << line.cmd << " " << qualified << "` failed: " << error << "\n";
+    } else if (outcome != CallOutcome::Done) {
+        fail(error);
+    }
+}
+
+void ScriptRunner::commandTap(const Args& line) {
+    line.noMore(2);
+    needEngine(line.cmd.c_str());
+    Vec2 c = centreOf(line.arg(1));
+    pointerAt(0, c);
+    frames(1);
+    if (line.cmd == "tap") {
+        pointerAt(2, c);
+        frames(1);
+    }
+}
+
+void ScriptRunner::commandQuickTap(const Args& line) {
+    // Down and up in one frame, as a quick click, a touch tap or any click during a slow
+    // frame arrive.
+    line.noMore(line.cmd == "quick-tap" ? 2 : 3);
+    needEngine(line.cmd.c_str());
+    Vec2 c = line.cmd == "quick-tap" ? centreOf(line.arg(1)) : windowPoint(line.arg(1), line.arg(2));
+    pointerAt(0, c);
+    pointerAt(2, c);
+    frames(1);
+}
+
+void ScriptRunner::commandLayout(const Args& line) {
+    // `layout allow PATTERN PATTERN`: an overlap the layout check does not report.
+    line.noMore(4);
+    if (line.arg(1) != "allow") fail("layout takes allow PATTERN PATTERN");
+    layout_.allow(line.arg(2), line.arg(3));
+}
+
+void ScriptRunner::commandTapAt(const Args& line) {
+    line.noMore(3);
+    needEngine("tap-at");
+    Vec2 c = windowPoint(line.arg(1), line.arg(2));
+    pointerAt(0, c);
+    frames(1);
+    pointerAt(2, c);
+    frames(1);
+}
+
+void ScriptRunner::commandPressAt(const Args& line) {
+    line.noMore(3);
+    needEngine("press-at");
+    pointerAt(0, windowPoint(line.arg(1), line.arg(2)));
+    frames(1);
+}
+
+void ScriptRunner::commandMove(const Args& line) {
+    // The held pointer glides from where it is to the target, one step a frame, and stays
+    // down, so a script can carry a food or a tool and then `release`.
+    line.noMore(line.cmd == "move" ? 3 : 4);
+    needEngine(line.cmd.c_str());
+    if (!host_.engine()->input().pointerHeld()) fail("`" + line.cmd + "` moves a held pointer: `press` first");
+    Vec2 to = line.cmd == "move" ? centreOf(line.arg(1)) : windowPoint(line.arg(1), line.arg(2));
+    int n = toInt(line.arg(line.cmd == "move" ? 2 : 3));
+    if (n < 1) fail("`" + line.cmd + "` takes 1 frame or more");
+    Vec2 from = host_.engine()->input().pointerPosition();
+    for (int i = 1; i <= n; ++i) {
+        pointerAt(1, from + (to - from) * (static_cast<float>(i) / n));
+        frames(1);
+    }
+}
+
+void ScriptRunner::commandRelease(const Args& line) {
+    line.noMore(1);
+    needEngine("release");
+    pointerAt(2, host_.engine()->input().pointerPosition());
+    frames(1);
+}
+
+void ScriptRunner::commandDrag(const Args& line) {
+    line.noMore(4);
+    needEngine("drag");
+    Vec2 a = centreOf(line.arg(1)), b = centreOf(line.arg(2));
+    int n = toInt(line.arg(3));
+    if (n < 1) fail("drag takes 1 frame or more");
+    pointerAt(0, a);
+    frames(1);
+    for (int i = 1; i <= n; ++i) {
+        pointerAt(1, a + (b - a) * (static_cast<float>(i) / n));
+        frames(1);
+    }
+    pointerAt(2, b);
+    frames(1);
+}
+
+void ScriptRunner::commandKey(const Args& line) {
+    line.noMore(2);
+    needEngine("key");
+    if (line.arg(1) != "back") fail("key takes back");
+    host_.engine()->input().queueBack();
+    frames(1);
+}
+
+void ScriptRunner::commandType(const Args& line) {
+    line.noMore(2);
+    needEngine("type");
+    host_.engine()->input().queueText(line.arg(1));
+    frames(1);
+}
+
+void ScriptRunner::commandExpect(const Args& line) {
+    size_t at = 1;
+    Value v = evaluate(line.w, at);
+    if (at >= line.w.size()) fail("expect needs an operator and a value");
+    std::string op = unquote(line.w[at++]);
+    if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=")
+        fail("\"" + op + "\" is not one of == != < <= > >=");
+    if (at >= line.w.size()) fail("expect needs a value after " + op);
+    Value want = parseLiteral(line.w[at++]);
+    double tol = 0;
+    if (at < line.w.size()) {
+        std::string t = unquote(line.w[at++]);
+        if (t.empty() || t[0] != '~') fail("the tolerance is written ~N");
+        tol = toNumber(t.substr(1));
+    }
+    if (at < line.w.size()) fail("expect has extra words");
+    bool ok;
+    if (isNumber(v) && isNumber(want)) {
+        double a = numberOf(v), b = numberOf(want);
+        bool eq = std::fabs(a - b) <= tol + 1e-6 * std::max(1.0, std::fabs(b));
+        if (op == "==") ok = eq;
+        else if (op == "!=") ok = !eq;
+        else if (op == "<") ok = a < b - tol;
+        else if (op == "<=") ok = a <= b + tol;
+        else if (op == ">") ok = a > b + tol;
+        else ok = a >= b - tol;
+    } else if (v.type() == ValueType::List && want.type() == ValueType::List && (op == "==" || op == "!=")) {
+        // Lists of numbers (a colour, a rect) compare element by element, within TOL.
+        const ValueList& a = *v.asList();
+        const ValueList& b = *want.asList();
+        bool eq = a.size() == b.size();
+        for (size_t i = 0; eq && i < a.size(); ++i) {
+            if (isNumber(a[i]) && isNumber(b[i])) {
+                double x = numberOf(a[i]), y = numberOf(b[i]);
+                eq = std::fabs(x - y) <= tol + 1e-6 * std::max(1.0, std::fabs(y));
+            } else {
+                eq = a[i] == b[i];
+            }
+        }
+        ok = op == "==" ? eq : !eq;
+    } else {
+        // Non-numbers compare as equal or not; strings also order.
+        bool eq =
+            sameValue(v, want, tol) || (v.type() == ValueType::Bool && isNumber(want) && v.asInt() == want.asInt());
+        if (op == "==") ok = eq;
+        else if (op == "!=") ok = !eq;
+        else if (v.type() == ValueType::String && want.type() == ValueType::String) {
+            auto a = v.asString(), b = want.asString();
+            ok = op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : a >= b;
+        } else ok = false;
+    }
+    if (!ok) failed_ = true;
+    std::string text;
+    for (size_t i = 1; i < line.w.size(); ++i)
+        text += (i > 1 ? " " : "") + (quoted(line.w[i]) ? dumpJson(nlohmann::json(unquote(line.w[i]))) : line.w[i]);
+    nlohmann::ordered_json j = {{"line", line_}, {"expect", text}, {"ok", ok}, {"value", v.toJson()}};
+    out_ << dumpJson(j) << std::endl;
+}
+
+void ScriptRunner::commandPrint(const Args& line) {
+    size_t at = 1;
+    Value v = evaluate(line.w, at);
+    if (at < line.w.size()) fail("print has extra words");
+    std::string text;
+    for (size_t i = 1; i < line.w.size(); ++i) text += (i > 1 ? " " : "") + unquote(line.w[i]);
+    nlohmann::ordered_json j = {{"line", line_}, {"expr", text}, {"value", v.toJson()}};
+    out_ << dumpJson(j) << std::endl;
+}
+
+void ScriptRunner::commandScreenshot(const Args& line) {
+    line.noMore(2);
+    needEngine("screenshot");
+    if (!host_.display()->screenshot(*host_.engine(), line.arg(1))) fail("the screenshot could not be written");
+}
+
+void ScriptRunner::commandWhere(const Args& line) {
+    line.noMore(2);
+    needEngine("where");
+    std::string cls = line.arg(1);
+    if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
+    ValueList paths;
+    for (Component* c : host_.engine()->AllInstances(cls))
+        if (c->gameObject()->activeInHierarchy()) paths.push_back(Value(c->gameObject()->path()));
+    nlohmann::ordered_json j = {{"line", line_}, {"where", cls}, {"value", Value(paths).toJson()}};
+    out_ << dumpJson(j) << std::endl;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // held, 1 some failed, 2 the script is wrong (its line is named on standard error).
 // The commands and expressions are documented in docs/automation.md and `zuzu --help`.
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,41 @@ public:
     };
 
 private:
+    int runLines(std::istream& in, const std::string& scriptName);
+    // One line's words as a command reads them: its name, its arguments (unquoted, a script
+    // error when missing) and a check that no more follow.
+    struct Args {
+        const std::vector<std::string>& w;
+        std::string cmd;
+        std::string arg(size_t i) const;
+        void noMore(size_t n) const;
+    };
+    static const std::map<std::string, void (ScriptRunner::*)(const Args&), std::less<>>& commands();
     void execute(const std::vector<std::string>& w);
+    void commandClock(const Args& line);
+    void commandStore(const Args& line);
+    void commandStart(const Args& line);
+    void commandFrames(const Args& line);
+    void commandWait(const Args& line);
+    void commandBackground(const Args& line);
+    void commandQuit(const Args& line);
+    void commandKill(const Args& line);
+    void commandRelaunch(const Args& line);
+    void commandCall(const Args& line);
+    void commandTap(const Args& line);
+    void commandQuickTap(const Args& line);
+    void commandLayout(const Args& line);
+    void commandTapAt(const Args& line);
+    void commandPressAt(const Args& line);
+    void commandMove(const Args& line);
+    void commandRelease(const Args& line);
+    void commandDrag(const Args& line);
+    void commandKey(const Args& line);
+    void commandType(const Args& line);
+    void commandExpect(const Args& line);
+    void commandPrint(const Args& line);
+    void commandScreenshot(const Args& line);
+    void commandWhere(const Args& line);
     Value evaluate(const std::vector<std::string>& w, size_t& at);
     Value parseLiteral(const std::string& word) const;
     void needEngine(const char* what);

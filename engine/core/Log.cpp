@@ -41,6 +41,10 @@ void write(LogLevel level, std::string_view message) {
         sink()(level, message);
         return;
     }
+    writeToStderr(level, message);
+}
+
+void writeToStderr(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "zuzu %s: %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
 }
 

@@ -18,6 +18,9 @@ using Sink = std::function<void(LogLevel, std::string_view)>;
 // Replaces where lines go; an empty sink restores standard error. Returns the previous sink.
 Sink setSink(Sink sink);
 void write(LogLevel level, std::string_view message);
+// Where a line goes with no sink: standard error, "zuzu LEVEL: message". A sink that watches
+// the lines and still shows them passes them on here.
+void writeToStderr(LogLevel level, std::string_view message);
 
 template <typename... Args>
 std::string format(Args&&... args) {

@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
@@ -66,93 +66,65 @@ std::string componentPathOf(const Component* c);
 
 template <typename T, typename = void> struct FieldCodec;
 
+// The readers of plain values are defined in FieldCodec.cpp, so a unit that registers fields
+// needs only the JSON library's forward declarations.
 template <> struct FieldCodec<bool> {
     static const char* typeName() { return "bool"; }
-    static bool read(const nlohmann::json& j, bool& out, FieldContext& ctx) {
-        if (j.is_boolean()) { out = j.get<bool>(); return true; }
-        if (j.is_number_integer()) { out = j.get<int>() != 0; return true; }
-        ctx.error = "expected a bool";
-        return false;
-    }
+    static bool read(const nlohmann::json& j, bool& out, FieldContext& ctx);
     static Value toValue(bool v) { return Value(v); }
 };
 
 template <> struct FieldCodec<int> {
     static const char* typeName() { return "int"; }
-    static bool read(const nlohmann::json& j, int& out, FieldContext& ctx) {
-        if (j.is_number_integer()) { out = j.get<int>(); return true; }
-        ctx.error = "expected an integer";
-        return false;
-    }
+    static bool read(const nlohmann::json& j, int& out, FieldContext& ctx);
     static Value toValue(int v) { return Value(v); }
 };
 
 template <> struct FieldCodec<float> {
     static const char* typeName() { return "float"; }
-    static bool read(const nlohmann::json& j, float& out, FieldContext& ctx) {
-        if (j.is_number()) { out = j.get<float>(); return true; }
-        ctx.error = "expected a number";
-        return false;
-    }
+    static bool read(const nlohmann::json& j, float& out, FieldContext& ctx);
     static Value toValue(float v) { return Value(v); }
 };
 
 template <> struct FieldCodec<std::string> {
     static const char* typeName() { return "string"; }
-    static bool read(const nlohmann::json& j, std::string& out, FieldContext& ctx) {
-        if (j.is_string()) { out = j.get<std::string>(); return true; }
-        ctx.error = "expected a string";
-        return false;
-    }
+    static bool read(const nlohmann::json& j, std::string& out, FieldContext& ctx);
     static Value toValue(const std::string& v) { return Value(v); }
 };
 
 template <> struct FieldCodec<Vec2> {
     static const char* typeName() { return "vec2"; }
-    static bool read(const nlohmann::json& j, Vec2& out, FieldContext& ctx) {
-        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-            out = {j[0].get<float>(), j[1].get<float>()};
-            return true;
-        }
-        ctx.error = "expected [x, y]";
-        return false;
-    }
+    static bool read(const nlohmann::json& j, Vec2& out, FieldContext& ctx);
     static Value toValue(Vec2 v) { return Value(ValueList{v.x, v.y}); }
 };
 
 template <> struct FieldCodec<Vec3> {
     static const char* typeName() { return "vec3"; }
-    static bool read(const nlohmann::json& j, Vec3& out, FieldContext& ctx) {
-        if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number()) {
-            out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-            return true;
-        }
-        ctx.error = "expected [x, y, z]";
-        return false;
-    }
+    static bool read(const nlohmann::json& j, Vec3& out, FieldContext& ctx);
     static Value toValue(Vec3 v) { return Value(ValueList{v.x, v.y, v.z}); }
 };
 
 template <> struct FieldCodec<Color> {
     static const char* typeName() { return "color"; }
-    static bool read(const nlohmann::json& j, Color& out, FieldContext& ctx) {
-        if (parseColor(j, out)) return true;
-        ctx.error = "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]";
-        return false;
-    }
+    static bool read(const nlohmann::json& j, Color& out, FieldContext& ctx);
     static Value toValue(Color c) { return Value(ValueList{c.r, c.g, c.b, c.a}); }
 };
 
 template <> struct FieldCodec<GameObject*> {
     static const char* typeName() { return "object"; }
-    static bool read(const nlohmann::json& j, GameObject*& out, FieldContext& ctx) {
-        if (j.is_null()) { out = nullptr; return true; }
-        if (!j.is_string()) { ctx.error = "expected an object path"; return false; }
-        out = ctx.resolveObject(j.get<std::string>());
-        return out != nullptr;
-    }
+    static bool read(const nlohmann::json& j, GameObject*& out, FieldContext& ctx);
     static Value toValue(const GameObject* o) { return o ? Value(objectPathOf(o)) : Value(); }
 };
+
+// The shapes the templates below walk, without the JSON library's definitions: null, a string
+// (false with ctx.error = notString otherwise), the elements of a list, the members of an
+// object. Each callback returns false to stop with ctx.error set.
+bool jsonIsNull(const nlohmann::json& j);
+bool jsonString(const nlohmann::json& j, std::string& out, FieldContext& ctx, const char* notString);
+bool jsonEachElement(const nlohmann::json& j, FieldContext& ctx, size_t& count,
+                     const std::function<bool(size_t, const nlohmann::json&)>& fn);
+bool jsonEachMember(const nlohmann::json& j, FieldContext& ctx,
+                    const std::function<bool(const std::string&, const nlohmann::json&)>& fn);
 
 // Calls fn on each component of o until it returns true; returns that component or null.
 Component* findComponentOn(GameObject* o, const std::function<bool(Component*)>& fn);
@@ -165,7 +137,9 @@ template <typename T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<C
         if (!o) { out = nullptr; return true; }
         out = dynamic_cast<T*>(findComponentOn(o, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
         if (!out) {
-            ctx.error = "object \"" + j.get<std::string>() + "\" has no component of the field's type";
+            std::string written;
+            jsonString(j, written, ctx, "");
+            ctx.error = "object \"" + written + "\" has no component of the field's type";
             return false;
         }
         return true;
@@ -176,9 +150,11 @@ template <typename T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<C
 template <typename T> struct FieldCodec<AssetRef<T>> {
     static const char* typeName() { return "asset"; }
     static bool read(const nlohmann::json& j, AssetRef<T>& out, FieldContext& ctx) {
-        if (j.is_null()) { out = {}; return true; }
-        if (!j.is_string()) { ctx.error = "expected an asset name"; return false; }
-        out.name = j.get<std::string>();
+        if (jsonIsNull(j)) {
+            out = {};
+            return true;
+        }
+        if (!jsonString(j, out.name, ctx, "expected an asset name")) return false;
         if (!AssetResolver<T>::resolve) { ctx.error = "no library for this asset type is loaded"; return false; }
         out.asset = AssetResolver<T>::resolve(out.name);
         if (!out.asset) { ctx.error = "unknown asset \"" + out.name + "\""; return false; }
@@ -196,16 +172,18 @@ template <> struct FieldCodec<ObjectTemplate> {
 template <typename T> struct FieldCodec<std::vector<T>> {
     static const char* typeName() { return "list"; }
     static bool read(const nlohmann::json& j, std::vector<T>& out, FieldContext& ctx) {
-        if (!j.is_array()) { ctx.error = "expected a list"; return false; }
         std::vector<T> result;
-        result.reserve(j.size());
+        size_t count = 0;
         std::string base = ctx.jsonPath;
-        for (size_t i = 0; i < j.size(); ++i) {
+        bool ok = jsonEachElement(j, ctx, count, [&](size_t i, const nlohmann::json& e) {
+            if (i == 0) result.reserve(count);
             T item{};
             ctx.jsonPath = base + "[" + std::to_string(i) + "]";
-            if (!FieldCodec<T>::read(j[i], item, ctx)) return false;
+            if (!FieldCodec<T>::read(e, item, ctx)) return false;
             result.push_back(std::move(item));
-        }
+            return true;
+        });
+        if (!ok) return false;
         ctx.jsonPath = base;
         out = std::move(result);
         return true;
@@ -220,13 +198,13 @@ template <typename T> struct FieldCodec<std::vector<T>> {
 template <typename T> struct FieldCodec<std::map<std::string, T>> {
     static const char* typeName() { return "map"; }
     static bool read(const nlohmann::json& j, std::map<std::string, T>& out, FieldContext& ctx) {
-        if (!j.is_object()) { ctx.error = "expected an object of named values"; return false; }
         std::map<std::string, T> result;
         std::string base = ctx.jsonPath;
-        for (auto& [k, v] : j.items()) {
+        bool ok = jsonEachMember(j, ctx, [&](const std::string& k, const nlohmann::json& v) {
             ctx.jsonPath = base + "." + k;
-            if (!FieldCodec<T>::read(v, result[k], ctx)) return false;
-        }
+            return FieldCodec<T>::read(v, result[k], ctx);
+        });
+        if (!ok) return false;
         ctx.jsonPath = base;
         out = std::move(result);
         return true;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -24,6 +28,226 @@ struct PendingFields {
     std::string jsonPath;
 };
 
+// The key an included object carries after its part is read in: the part's file, for messages.
+constexpr const char* kPartKey = "$part";
+constexpr int kMaxIncludeDepth = 16;
+
+bool readJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::vector<std::string>& errors) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.push_back(file.string() + ": cannot be read");
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        out = nlohmann::json::parse(ss.str(), nullptr, true, true);
+        return true;
+    } catch (const std::exception& e) {
+        errors.push_back(file.string() + ": " + e.what());
+        return false;
+    }
+}
+
+// A scene made of parts: an object { "include": "Main/Pet.part.json", ...overrides } takes its
+// content from that file (one object, itself free to include others), and each other property
+// it writes replaces the part's. Paths are relative to the including file's folder and stay
+// inside the scenes folder; a file that includes itself, directly or not, is an error.
+struct Includes {
+    std::filesystem::path scenesDir;
+    std::vector<std::string>& errors;
+    std::vector<std::filesystem::path> chain;
+
+    static bool escapes(const std::filesystem::path& rel) {
+        if (rel.empty() || rel.is_absolute()) return true;
+        for (const auto& part : rel)
+            if (part == "..") return true;
+        return false;
+    }
+
+    void expandObject(nlohmann::json& def, const std::filesystem::path& file, const std::string& path) {
+        if (!def.is_object()) return;
+        if (auto inc = def.find("include"); inc != def.end()) {
+            if (!inc->is_string()) {
+                errors.push_back(file.string() + ": " + path + ".include: expected the path of a scene part");
+                def.erase("include");
+            } else {
+                const std::filesystem::path rel(inc->get<std::string>());
+                const std::filesystem::path from = file.parent_path();
+                const std::filesystem::path target = (from / rel).lexically_normal();
+                const std::filesystem::path inScenes = target.lexically_relative(scenesDir);
+                nlohmann::json part;
+                if (escapes(rel) || escapes(inScenes)) {
+                    errors.push_back(file.string() + ": " + path + ".include: \"" + rel.string() +
+                                     "\" is not a file inside the scenes folder");
+                    def.erase("include");
+                } else if (std::find(chain.begin(), chain.end(), target) != chain.end() ||
+                           chain.size() > kMaxIncludeDepth) {
+                    errors.push_back(file.string() + ": " + path + ".include: \"" + rel.string() +
+                                     "\" includes itself");
+                    def.erase("include");
+                } else if (!readJsonFile(target, part, errors)) {
+                    def.erase("include");
+                } else if (!part.is_object()) {
+                    errors.push_back(target.string() + ": a scene part holds one object");
+                    def.erase("include");
+                } else {
+                    chain.push_back(target);
+                    expandObject(part, target, "");
+                    chain.pop_back();
+                    for (auto& [k, v] : def.items())
+                        if (k != "include") part[k] = v;
+                    part[kPartKey] = target.string();
+                    def = std::move(part);
+                    return;  // the part's children were expanded in its own file; overrides are this file's
+                }
+            }
+        }
+        if (auto ch = def.find("children"); ch != def.end() && ch->is_array())
+            for (size_t i = 0; i < ch->size(); ++i)
+                expandObject((*ch)[i], file, path + ".children[" + std::to_string(i) + "]");
+    }
+
+    void expandDocument(nlohmann::json& doc, const std::filesystem::path& file) {
+        if (!doc.is_object()) return;
+        chain.push_back(file.lexically_normal());
+        if (auto objs = doc.find("objects"); objs != doc.end() && objs->is_array())
+            for (size_t i = 0; i < objs->size(); ++i)
+                expandObject((*objs)[i], file, "objects[" + std::to_string(i) + "]");
+        if (auto t = doc.find("templates"); t != doc.end() && t->is_object())
+            for (auto& [name, def] : t->items()) expandObject(def, file, "templates." + name);
+        chain.pop_back();
+    }
+};
+
+// The line (from 1) where the value at a JSON path ("objects[2].children[0].fields.x") starts
+// in a file, comments allowed; 0 when the file or the path cannot be followed. Only errors ask,
+// so the file is read again then.
+class PathFinder {
+public:
+    explicit PathFinder(std::string text) : t_(std::move(text)) {}
+    int lineOf(const std::string& path) {
+        size_t i = 0;
+        while (i < path.size()) {
+            ws();
+            if (path[i] == '.') {
+                ++i;
+                continue;
+            }
+            if (path[i] == '[') {
+                const size_t close = path.find(']', i);
+                if (close == std::string::npos) return 0;
+                const int index = std::atoi(path.substr(i + 1, close - i - 1).c_str());
+                i = close + 1;
+                if (!element(index)) return 0;
+                continue;
+            }
+            size_t end = path.find_first_of(".[", i);
+            if (end == std::string::npos) end = path.size();
+            if (!member(path.substr(i, end - i))) return 0;
+            i = end;
+        }
+        ws();
+        return 1 +
+               static_cast<int>(std::count(t_.begin(), t_.begin() + static_cast<long>(std::min(p_, t_.size())), '\n'));
+    }
+
+private:
+    void ws() {
+        while (p_ < t_.size()) {
+            if (std::isspace(static_cast<unsigned char>(t_[p_]))) ++p_;
+            else if (t_.compare(p_, 2, "//") == 0) p_ = std::min(t_.size(), t_.find('\n', p_));
+            else if (t_.compare(p_, 2, "/*") == 0) {
+                const size_t e = t_.find("*/", p_ + 2);
+                p_ = e == std::string::npos ? t_.size() : e + 2;
+            } else break;
+        }
+    }
+    bool string(std::string* out) {
+        if (p_ >= t_.size() || t_[p_] != '"') return false;
+        for (++p_; p_ < t_.size(); ++p_) {
+            if (t_[p_] == '\\') {
+                if (out && p_ + 1 < t_.size()) *out += t_[p_ + 1];
+                ++p_;
+            } else if (t_[p_] == '"') {
+                ++p_;
+                return true;
+            } else if (out) {
+                *out += t_[p_];
+            }
+        }
+        return false;
+    }
+    bool skipValue() {
+        ws();
+        if (p_ >= t_.size()) return false;
+        const char c = t_[p_];
+        if (c == '"') return string(nullptr);
+        if (c == '{' || c == '[') {
+            int depth = 0;
+            while (p_ < t_.size()) {
+                ws();
+                if (p_ >= t_.size()) return false;
+                const char d = t_[p_];
+                if (d == '"') {
+                    if (!string(nullptr)) return false;
+                    continue;
+                }
+                if (d == '{' || d == '[') ++depth;
+                if (d == '}' || d == ']') --depth;
+                ++p_;
+                if (depth == 0) return true;
+            }
+            return false;
+        }
+        while (p_ < t_.size() && !std::strchr(",]} \t\r\n/", t_[p_])) ++p_;
+        return true;
+    }
+    bool member(const std::string& key) {
+        ws();
+        if (p_ >= t_.size() || t_[p_] != '{') return false;
+        ++p_;
+        for (;;) {
+            ws();
+            std::string k;
+            if (!string(&k)) return false;
+            ws();
+            if (p_ >= t_.size() || t_[p_] != ':') return false;
+            ++p_;
+            ws();
+            if (k == key) return true;
+            if (!skipValue()) return false;
+            ws();
+            if (p_ >= t_.size() || t_[p_] != ',') return false;
+            ++p_;
+        }
+    }
+    bool element(int index) {
+        ws();
+        if (p_ >= t_.size() || t_[p_] != '[') return false;
+        ++p_;
+        for (int n = 0;; ++n) {
+            ws();
+            if (n == index) return true;
+            if (!skipValue()) return false;
+            ws();
+            if (p_ >= t_.size() || t_[p_] != ',') return false;
+            ++p_;
+        }
+    }
+
+    std::string t_;
+    size_t p_ = 0;
+};
+
+int lineOfPath(const std::string& file, const std::string& path) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return 0;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return PathFinder(ss.str()).lineOf(path);
+}
+
 }  // namespace
 
 struct SceneLoader::Builder {
@@ -31,8 +255,39 @@ struct SceneLoader::Builder {
     std::string file;
     std::vector<std::string>& errors;
     std::vector<PendingFields> pending;
+    // Where each object built so far stands: its path by names, and the part file it came from
+    // (the JSON path where that file's root object stands), so an error names the file, its
+    // line and the objects by name.
+    std::map<std::string, std::string> namesAt;
+    std::map<std::string, std::string> partAt;
 
-    void error(const std::string& path, const std::string& msg) { errors.push_back(file + ": " + path + ": " + msg); }
+    void error(const std::string& path, const std::string& msg) {
+        std::string where = file, inFile = path;
+        size_t longest = 0;
+        for (const auto& [prefix, part] : partAt)
+            if (startsPath(path, prefix) && prefix.size() >= longest) {
+                longest = prefix.size();
+                where = part;
+                inFile = path.substr(prefix.size());
+                if (!inFile.empty() && inFile[0] == '.') inFile.erase(0, 1);
+            }
+        std::string names;
+        size_t best = 0;
+        for (const auto& [prefix, n] : namesAt)
+            if (startsPath(path, prefix) && prefix.size() >= best) {
+                best = prefix.size();
+                names = n;
+            }
+        const int line = lineOfPath(where, inFile);
+        errors.push_back(where + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " +
+                         (names.empty() ? std::string() : names + ": ") + (inFile.empty() ? path : inFile) + ": " +
+                         msg);
+    }
+    // "a.b[1]" starts "a.b[1].c" and "a.b[1][2]", not "a.b[10]".
+    static bool startsPath(const std::string& path, const std::string& prefix) {
+        if (path.compare(0, prefix.size(), prefix) != 0) return false;
+        return path.size() == prefix.size() || path[prefix.size()] == '.' || path[prefix.size()] == '[';
+    }
 
     template <class T>
     void read(const nlohmann::json& o, const char* key, T& out, const std::string& path) {
@@ -59,7 +314,8 @@ struct SceneLoader::Builder {
             error(path, "expected an object");
             return nullptr;
         }
-        static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "//"};
+        static const char* known[] = {"name",  "tag",        "layer",    "active", "position", "rotation",
+                                      "scale", "components", "children", "//",     kPartKey};
         for (auto& item : def.items()) {
             const std::string& k = item.key();
             if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) == std::end(known))
@@ -68,7 +324,10 @@ struct SceneLoader::Builder {
         // A property of the wrong type is reported and keeps its default: the object is still
         // built, so paths below it and references to it resolve.
         std::string name = "GameObject";
+        if (auto part = def.find(kPartKey); part != def.end() && part->is_string())
+            partAt[path] = part->get<std::string>();
         read(def, "name", name, path);
+        namesAt[path] = parent ? parent->path() + "/" + name : name;
         auto o = std::make_unique<GameObject>(name);
         read(def, "tag", o->tag, path);
         read(def, "layer", o->layer, path);
@@ -140,24 +399,18 @@ struct SceneLoader::Builder {
 };
 
 std::shared_ptr<const nlohmann::json> SceneLoader::parseFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back(file.string() + ": cannot be read");
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    try {
-        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(ss.str(), nullptr, true, true));
-    } catch (const std::exception& e) {
-        errors.push_back(file.string() + ": " + e.what());
-        return nullptr;
-    }
+    auto doc = std::make_shared<nlohmann::json>();
+    if (!readJsonFile(file, *doc, errors)) return nullptr;
+    const size_t before = errors.size();
+    Includes includes{file.parent_path().lexically_normal(), errors, {}};
+    includes.expandDocument(*doc, file);
+    if (errors.size() != before) return nullptr;
+    return doc;
 }
 
 bool SceneLoader::build(Scene& scene, const nlohmann::json& doc, std::vector<std::string>& errors) {
     size_t before = errors.size();
-    SceneLoader::Builder b{scene, scene.file, errors, {}};
+    SceneLoader::Builder b{scene, scene.file, errors, {}, {}, {}};
     if (!doc.is_object()) {
         b.error("$", "a scene file holds an object");
         return false;
@@ -184,7 +437,7 @@ bool SceneLoader::build(Scene& scene, const nlohmann::json& doc, std::vector<std
 GameObject* SceneLoader::instantiate(Scene& scene, const nlohmann::json& def, GameObject* parent, const std::string& file,
                                      const std::string& jsonPath) {
     std::vector<std::string> errors;
-    SceneLoader::Builder b{scene, file, errors, {}};
+    SceneLoader::Builder b{scene, file, errors, {}, {}, {}};
     GameObject* o = b.object(def, parent, jsonPath);
     b.setFields();
     for (auto& e : errors) log::error(e);

@@ -1,5 +1,7 @@
 #include "engine/ui/OpBinding.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include "engine/core/Log.h"

@@ -26,7 +26,9 @@ using namespace engine;
 namespace {
 constexpr int kBathPlacement = 6;      // the pet's placement in the tub
 // Interface and music numbers.
-constexpr int kSoundEnter = 1, kSoundPanelOpen = 3, kSoundPanelClose = 5, kMusicBath = 0;
+constexpr UiSound kSoundEnter = UiSound::Confirm, kSoundPanelOpen = UiSound::OpenPanel,
+                  kSoundPanelClose = UiSound::Coins;
+constexpr int kMusicBath = 0;
 constexpr int kTutorialStepBathClosed = 6;
 
 void show(GameObject* o, bool on) {
@@ -227,7 +229,7 @@ void BathRoomManager::TutorialStep(int i) {
 
 void BathRoomManager::Close() {
     if (ArrangManager::ISTUTORIAL && counteroftutsteps != 2) return;
-    OpenBath::click = false;
+    OpenBath::setClick(false);
     // The bath's bubbly music stays in the bath: the house has none of its own to take over.
     gamesounds::scene(kMusicBath, false);
     carescreen::leave("BathRoom", coins, maincam, HomeInterface, kTutorialStepBathClosed);

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 constexpr int kSinkLayer = 3;
-constexpr int kSoundPress = 22, kSoundCoin = 5;
+constexpr UiSound kSoundPress = UiSound::Toothbrush, kSoundCoin = UiSound::Coins;
 constexpr int kPay = 5;                  // coins for each finished step
 constexpr float kPayEverySeconds = 5;    // brushing time a further payout asks for
 constexpr float kFoamAfter = 0.5f;       // seconds from the press to the foam
@@ -117,7 +117,7 @@ void BrushDrag::Update() {
     if (SinkManager::isleafremove) {
         if (timerforaddcoins > 0) timerforaddcoins -= dt;
         if (timerforaddcoins <= 0) {
-            SinkManager::cleanedteeth = true;
+            SinkManager::setCleanedteeth(true);
             timerforaddcoins = kPayEverySeconds;
         }
     }
@@ -142,7 +142,7 @@ void BrushDrag::OnTouchUp(const Touch&) {
         if (pet()) pet()->PlayAnim("NormalIddle", 0.1f, kSinkLayer);
         if (pet() && pet()->FoodLeftCheck()) return;
         if (PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) == 0) {
-            SinkManager::isleafremove = true;
+            SinkManager::setIsleafremove(true);
             if (sink) sink->AddCoin(kPay);
             EnableAddCoin();
         }
@@ -155,8 +155,8 @@ void BrushDrag::OnTouchUp(const Touch&) {
     if (SinkManager::cleanedteeth) {
         if (sink) sink->AddCoin(kPay);
         EnableAddCoin();
-        SinkManager::cleanedteeth = false;
-        SinkManager::isleafremove = false;
+        SinkManager::setCleanedteeth(false);
+        SinkManager::setIsleafremove(false);
         if (pet()) {
             pet()->PlayAnim("Teeth_Reaction", 0.02f, kSinkLayer);
             pet()->StartShineTeeths();

@@ -21,6 +21,7 @@ class Camera;
 class BrushDrag : public engine::Component {
 public:
     static inline int IsBrush = 0;  // 0 idle, 1 whitening in progress, 2 brushing finished
+    static void setIsBrush(int v) { IsBrush = v; }
 
     engine::Camera* cam = nullptr;                  // the sink's camera (the main one when empty)
     engine::AnimatorComponent* animChar = nullptr;  // the pet's animator

@@ -56,7 +56,7 @@ void DragShower::OnDestroy() {
     click = false;
     // The bath closed (the back key) while the water ran: the house must not go on counting the
     // pet as in the bath.
-    if (held_) RoomManager::isinbathorsink = false;
+    if (held_) RoomManager::setIsinbathorsink(false);
 }
 
 void DragShower::Start() {
@@ -89,7 +89,7 @@ void DragShower::OnTouchDown(const Touch& t) {
     held_ = true;
     // Caught on its way back, the shower stays under the finger.
     moveback = false;
-    RoomManager::isinbathorsink = true;
+    RoomManager::setIsinbathorsink(true);
     click = true;
     waterEffects(true);
     // Water washes everything off: the make-up, the dirt, and with them the pet's beauty.
@@ -154,7 +154,7 @@ void DragShower::OnTouchUp(const Touch&) {
     held_ = false;
     click = false;
     moveback = true;
-    RoomManager::isinbathorsink = false;
+    RoomManager::setIsinbathorsink(false);
     if (!CharacterManager::FREEZE) {
         if (ShowerAnim) ShowerAnim->CrossFadeInFixedTime("Back", 0.25f, 0, 0);
         if (FrozenImg && overlayState(FrozenImg) == "Frozen") FrozenImg->CrossFadeInFixedTime("UnFrozen", 0.1f, 0, 0);

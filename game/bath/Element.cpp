@@ -1,5 +1,7 @@
 #include "game/bath/Element.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace engine;
 
 bool FieldCodec<Element>::read(const nlohmann::json& j, Element& out, FieldContext& ctx) {

@@ -24,7 +24,7 @@ using namespace engine;
 
 namespace {
 constexpr int kSinkPlacement = 9;   // the pet's placement at the mirror
-constexpr int kSoundEnter = 1;
+constexpr UiSound kSoundEnter = UiSound::Confirm;
 constexpr float kWhitenSeconds = 5;  // brushing moves the colour this fraction of the way per second
 constexpr int kTutorialStepSinkClosed = 7;
 
@@ -128,7 +128,7 @@ void SinkManager::GoToShop() { carescreen::openShop(*this, clickshop, "SinkRoom"
 void SinkManager::Close() {
     if (ArrangManager::ISTUTORIAL && counteroftutsteps != 3) return;
     IamCleaning = false;
-    BrushDrag::IsBrush = 0;
+    BrushDrag::setIsBrush(0);
     carescreen::leave("SinkRoom", coins, maincam, HomeInterface, kTutorialStepSinkClosed);
 }
 

@@ -22,7 +22,9 @@ public:
     static inline bool IamCleaning = false;     // the sink is open
     static inline int counteroftutsteps = 0;    // tutorial: 1 cloth, 2 toothbrush, 3 may leave
     static inline bool cleanedteeth = false;    // brushing went on long enough to pay
+    static void setCleanedteeth(bool v) { cleanedteeth = v; }
     static inline bool isleafremove = false;    // the leftovers were wiped off: brushing may pay
+    static void setIsleafremove(bool v) { isleafremove = v; }
 
     int coins = 0;                              // the balance while at the sink
     engine::Text* coinstext = nullptr;

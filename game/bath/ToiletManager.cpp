@@ -8,7 +8,7 @@
 using namespace engine;
 
 void ToiletManager::Start() {
-    gamesounds::click(1);
+    gamesounds::click(UiSound::Confirm);
     // The screen's own camera takes over from any other scene's main camera.
     for (Component* c : engine().AllInstances("Camera"))
         if (c->gameObject()->tag == "MainCamera" && c->gameObject()->scene() != gameObject()->scene()) c->setEnabled(false);

@@ -15,9 +15,9 @@
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
+#include "game/core/Experience.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
@@ -216,7 +216,7 @@ void DragFood::OnTouchUp(const Touch&) {
         }
         // The tutorial's next lesson is the toilet.
         if (tutorial) {
-            WcValueManager::value = 0;
+            WcValueManager::setValue(0);
             PlayerPrefs::SetFloat(keys::kWc, 0);
             PlayerPrefs::Save();
         }
@@ -252,7 +252,7 @@ void DragFood::Eat() {
     if (!FoodManager::isPotion(i)) {
         if (ArrangManager::ISTUTORIAL) {
             addHunger(100);
-            if (LevelManager::instance) LevelManager::instance->AdXp(kTutorialXp);
+            Experience::Earn(kTutorialXp);
             if (TutorialManager::instance) TutorialManager::instance->Step(4);
         } else if (FoodManager::validIndex(i, "DragFood.Eat") && FoodManager::instance) {
             int a = FoodManager::instance->FoodList[i].price / 2;
@@ -262,7 +262,7 @@ void DragFood::Eat() {
         if (WcValueManager::instance) WcValueManager::instance->BrushTeethBool(false);
     }
     // 5.
-    ArrangManager::timetoreset = 0;
+    ArrangManager::setTimetoreset(0);
 }
 
 void DragFood::WaitMove() {

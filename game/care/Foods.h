@@ -26,26 +26,6 @@ struct Foods {
 
 template <> struct engine::FieldCodec<Foods> {
     static const char* typeName() { return "food"; }
-    static bool read(const nlohmann::json& j, Foods& out, FieldContext& ctx) {
-        if (!j.is_object()) {
-            ctx.error = "expected { SpiteOfFood, price, name }";
-            return false;
-        }
-        Foods f;
-        for (auto& [k, value] : j.items()) {
-            bool ok = true;
-            if (k == "SpiteOfFood") ok = FieldCodec<std::string>::read(value, f.SpiteOfFood, ctx);
-            else if (k == "price") ok = FieldCodec<int>::read(value, f.price, ctx);
-            else if (k == "count") ok = FieldCodec<int>::read(value, f.count, ctx);
-            else if (k == "name") ok = FieldCodec<std::string>::read(value, f.name, ctx);
-            else if (k != "//") {
-                ctx.error = "unknown food property \"" + k + "\"";
-                ok = false;
-            }
-            if (!ok) return false;
-        }
-        out = f;
-        return true;
-    }
+    static bool read(const nlohmann::json& j, Foods& out, FieldContext& ctx);
     static Value toValue(const Foods& f) { return Value(f.name); }
 };

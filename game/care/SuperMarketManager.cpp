@@ -16,8 +16,8 @@
 using namespace engine;
 
 namespace {
-constexpr int kPageTurnSound = 0;
-constexpr int kBagSound = 9;
+constexpr UiSound kPageTurnSound = UiSound::Click;
+constexpr UiSound kBagSound = UiSound::Bag;
 constexpr float kFlightSeconds = 0.8f;  // the item reaches the bag
 constexpr float kFirstPageDelay = 0.1f;
 constexpr float kBagBounceSeconds = 0.25f;

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
-#include "game/home/ArrangManager.h"
 #include "game/services/StoredRange.h"
 
 using namespace engine;
@@ -20,12 +20,10 @@ void BeautyValueManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BeautyValueManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kBeauty, 0);
-}
+void BeautyValueManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0); }
 
 void BeautyValueManager::RefreshCalculate(float seconds) {
-    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kBeauty, 0);
+    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0);
     value -= RemovePerSec * seconds;
     if (value <= 0) value = 0;
     MeterBar::showLabel(ValueText, value);
@@ -38,7 +36,7 @@ void BeautyValueManager::AddCalculate(float amount) {
         value = 0;
     } else {
         value += amount;
-        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+        Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     save();

@@ -14,6 +14,7 @@ class BeautyValueManager : public engine::Component {
 public:
     static inline BeautyValueManager* instance = nullptr;
     static inline float value = 0;  // 0–100
+    static void setValue(float v) { value = v; }
 
     engine::Image* ImageFill = nullptr;
     engine::Text* ValueText = nullptr;

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
-#include "game/home/ArrangManager.h"
 #include "game/services/StoredRange.h"
 
 using namespace engine;
@@ -20,9 +20,7 @@ void BedroomSleepManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BedroomSleepManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kSleep, 50);
-}
+void BedroomSleepManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kSleep, 50); }
 
 void BedroomSleepManager::RefreshCalculate(float seconds) {
     value -= RemovePerSec * seconds;
@@ -36,7 +34,7 @@ void BedroomSleepManager::AddCalculate(float amount) {
     } else {
         value += amount;
         // Unlike the other meters, sleep grants experience in the tutorial too.
-        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+        Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kSleep, value);
@@ -52,7 +50,7 @@ void BedroomSleepManager::AddPerSecs(float seconds) {
         value = 0;
     } else {
         value += gain;
-        if (LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * gain);
+        Experience::Earn(LevelPerSec * gain);
     }
     MeterBar::showLabel(ValueText, value);
 }

@@ -13,12 +13,12 @@
 #include "game/core/CharControll.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/HappinesManager.h"
+#include "game/core/HouseState.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
-#include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/voice/CharacterControllSound.h"
 #include "game/voice/ScenexManager.h"
 
@@ -180,7 +180,7 @@ void CharacterManager::PlayAnim(std::string state, float fade, int layer) {
 }
 
 void CharacterManager::CheckIddleState() {
-    if (ArrangManager::ISTUTORIAL) {
+    if (HouseState::tutorial) {
         CheckTutorialAnims();
         return;
     }
@@ -205,7 +205,7 @@ void CharacterManager::CheckIddleState() {
 }
 
 void CharacterManager::CheckTutorialAnims() {
-    switch (RoomManager::RoomCount) {
+    switch (HouseState::room) {
         case 0: PlayAnim(HappinesManager::value > 99 ? "KithenIddle 1" : "SadIddle", 0.1f, 0); break;
         case 1: PlayAnim(KitchenHangryManager::value > 20 ? "WcIddle" : "KithenIddle 2", 0.1f, 0); break;
         case 2: {
@@ -225,13 +225,13 @@ void CharacterManager::CheckTutorialAnims() {
 
 void CharacterManager::EnterAnims() {
     CheckSize();
-    if (engine().scenes().sceneCount() > 1 || RoomManager::isintoilet || Issleeping) return;
+    if (engine().scenes().sceneCount() > 1 || HouseState::inToilet || Issleeping) return;
     if (WcValueManager::value <= 20 || KitchenHangryManager::value <= 20 || BedroomSleepManager::value <= 20 ||
         HappinesManager::value <= 20 || PlayerPrefs::GetInt(keys::kIsDirty, 0) != 0) {
         CheckIddleState();
         return;
     }
-    if (RoomManager::RoomCount == 0 || RoomManager::RoomCount == 2) {
+    if (HouseState::room == 0 || HouseState::room == 2) {
         if (PlayerPrefs::GetInt(keys::kFirstTimeToSetPet, 0) == 1) {
             PlayAnim("Pet_Buy", 0, 0);
         } else {
@@ -244,7 +244,7 @@ void CharacterManager::EnterAnims() {
 }
 
 void CharacterManager::sleepingIdle() {
-    if (RoomManager::RoomCount != 3) return;
+    if (HouseState::room != 3) return;
     if (BedroomSleepManager::value < 99) PlayAnim("Sleep_Iddle", 0.01f, 0);
     else PlayAnim("CheckIddleState", 0.02f, 0);
 }
@@ -278,7 +278,7 @@ void CharacterManager::GoToRoom(int placement) {
 
 void CharacterManager::CheckIsSleeping() {
     ArrangManager* arrang = ArrangManager::instance;
-    if (RoomManager::RoomCount == 3) {
+    if (HouseState::room == 3) {
         if (arrang) {
             arrang->SleepAnimationZz(false);
             arrang->SwitchBedroom(Issleeping);

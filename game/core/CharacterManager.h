@@ -21,8 +21,11 @@ public:
     static inline bool Issleeping = false;  // loaded from "issleep" when created; written only by setSleeping
     static inline bool BigChar = false;     // loaded from "BigChar" when created
     static inline bool FREEZE = false;      // the bath froze the pet: the frost shows
+    static void setFREEZE(bool v) { FREEZE = v; }
     static inline bool IsFalled = false;    // lying after a fall; touch reactions wait
+    static void setIsFalled(bool v) { IsFalled = v; }
     static inline bool canLookat = false;   // may turn its head toward the finger
+    static void setCanLookat(bool v) { canLookat = v; }
     static inline int alreadyselected = -1; // idle mood code, −1 none
     // Raised by GoToRoom with the placement once the pet stands there: the rooms, the bed
     // close-up (7), asleep elsewhere (8). What lives beside the pet, higher up, follows it here.

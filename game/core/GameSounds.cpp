@@ -11,7 +11,11 @@ UISounds* player() {
 }
 }  // namespace
 
-void click(int number, float delay) {
+void click(UiSound sound, float delay) {
+    if (UISounds* s = player()) s->ClickPlay(static_cast<int>(sound), delay, 0);
+}
+
+void clickNumber(int number, float delay) {
     if (UISounds* s = player()) s->ClickPlay(number, delay, 0);
 }
 

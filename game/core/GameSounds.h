@@ -1,10 +1,38 @@
 #pragma once
 // The interface sounds and scene music of the game, as the other screens ask for them: from the
 // first live `UISounds`, so a screen works (silently) in a scene without the sound player.
+// The interface sounds by name, each at its number in the scene's table (UISounds.soundUI, whose
+// recipes are named "ui_NN_name"); tests/game/voice/SoundTest.cpp holds the two to each other.
+enum class UiSound {
+    Click = 0,
+    Confirm = 1,
+    Shop = 2,
+    OpenPanel = 3,
+    Buy = 4,
+    Coins = 5,
+    Select = 6,
+    Camera = 7,
+    Switch = 8,
+    Bag = 9,
+    CardTap = 10,
+    Birthday = 11,
+    Flip = 12,
+    RewardShown = 14,
+    LevelUp = 16,
+    Ball = 18,
+    Pop = 19,
+    Tick = 20,
+    Toothbrush = 22,
+    Rating = 23,
+    DailyReward = 24,
+};
+
 namespace gamesounds {
 
-// Interface sound `number` after `delay` seconds.
-void click(int number, float delay = 0);
+// An interface sound after `delay` seconds.
+void click(UiSound sound, float delay = 0);
+// The sound at a number that comes from scene data (a button's binding with its argument).
+void clickNumber(int number, float delay = 0);
 // Starts (play true) or fades out (false) scene music `number`.
 void scene(int number, bool play);
 

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
 #include "game/core/TutorialManager.h"
-#include "game/home/ArrangManager.h"
 #include "game/services/StoredRange.h"
 
 using namespace engine;
@@ -21,9 +21,7 @@ void HappinesManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void HappinesManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kHappy, 0);
-}
+void HappinesManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kHappy, 0); }
 
 void HappinesManager::RefreshCalculate(float seconds) {
     value -= RemovePerSec * seconds;
@@ -34,13 +32,13 @@ void HappinesManager::RefreshCalculate(float seconds) {
 void HappinesManager::AddCalculate(float amount) {
     if (value + amount > 100) {
         value = 100;
-        if (ArrangManager::ISTUTORIAL && !click) {
+        if (HouseState::tutorial && !click) {
             if (TutorialManager::instance) TutorialManager::instance->Step(2);
             click = true;
         }
     } else {
         value += amount;
-        if (!ArrangManager::ISTUTORIAL && LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+        if (!HouseState::tutorial) Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kHappy, value);

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
-#include "game/home/ArrangManager.h"
 #include "game/services/StoredRange.h"
 
 using namespace engine;
@@ -20,9 +20,7 @@ void KitchenHangryManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void KitchenHangryManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kKitchen, 0);
-}
+void KitchenHangryManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kKitchen, 0); }
 
 void KitchenHangryManager::RefreshCalculate(float seconds) {
     value -= RemovePerSec * seconds;
@@ -35,7 +33,7 @@ void KitchenHangryManager::AddCalculate(float amount) {
         value = 100;
     } else {
         value += amount;
-        if (!ArrangManager::ISTUTORIAL && LevelManager::instance) LevelManager::instance->AdXp(LevelPerSec * amount);
+        if (!HouseState::tutorial) Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kKitchen, value);

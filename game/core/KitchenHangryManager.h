@@ -13,6 +13,7 @@ class KitchenHangryManager : public engine::Component {
 public:
     static inline KitchenHangryManager* instance = nullptr;
     static inline float value = 0;  // 0–100
+    static void setValue(float v) { value = v; }
 
     engine::Image* ImageFill = nullptr;  // the HUD bar
     engine::Text* ValueText = nullptr;   // the HUD label

@@ -11,17 +11,15 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Text.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/HappinesManager.h"
+#include "game/core/HouseState.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
-#include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
-#include "game/home/RoomManager.h"
 #include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 
@@ -60,7 +58,7 @@ void TimeManager::Update() {
     if (happyman) happyman->RefreshCalculate(dt);
     if (hangryman) hangryman->RefreshCalculate(dt);
     if (wcman) {
-        if (RoomManager::isintoilet || RoomManager::isinbathorsink) wcman->AddPerSecValue(dt);
+        if (HouseState::inToilet || HouseState::inBathOrSink) wcman->AddPerSecValue(dt);
         else wcman->RefreshCalculate(dt);
     }
     if (sleepman) {
@@ -117,7 +115,7 @@ void TimeManager::Check() {
                 else
                     sleepman->AddPerSecs(DifferenceMinutes);
             }
-        } else if (ArrangManager::ISTUTORIAL) {
+        } else if (HouseState::tutorial) {
             // The tutorial keeps the clock waiting: no meter moves with time until it ends, and
             // the face starts bare.
             if (MakeUpManager::instance) MakeUpManager::instance->SetDefaultColors();
@@ -125,11 +123,11 @@ void TimeManager::Check() {
             // The first real entry of a new game.
             PlayerPrefs::SetInt(keys::kFirstTimeEnter, 1);
             PlayerPrefs::SetInt(keys::kFirstLaunch, 1);
-            HappinesManager::value = 50;
-            KitchenHangryManager::value = 50;
-            WcValueManager::value = 50;
-            BedroomSleepManager::value = 50;
-            BeautyValueManager::value = 50;
+            HappinesManager::setValue(50);
+            KitchenHangryManager::setValue(50);
+            WcValueManager::setValue(50);
+            BedroomSleepManager::setValue(50);
+            BeautyValueManager::setValue(50);
             PlayerPrefs::SetFloat(keys::kHappy, 50);
             PlayerPrefs::SetFloat(keys::kKitchen, 50);
             PlayerPrefs::SetFloat(keys::kWc, 50);

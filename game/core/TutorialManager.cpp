@@ -1,7 +1,8 @@
 #include "game/core/TutorialManager.h"
 
 #include "game/core/CharacterManager.h"
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/home/ArrangManager.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ void TutorialManager::OnDestroy() {
 void TutorialManager::Start() {
     countofsteps = 0;
     ArrangManager* arrang = ArrangManager::instance;
-    if (!ArrangManager::ISTUTORIAL) {
+    if (!HouseState::tutorial) {
         for (GameObject* f : fingers)
             if (f) f->SetActive(false);
         if (arrang) arrang->RoomButtonEnable(0, true);
@@ -67,7 +68,7 @@ void TutorialManager::Step(int i) {
         CharacterManager* pet = CharacterManager::instance;
         if (row.state && pet) pet->PlayAnim(row.state, 0, 0);
         if (row.zonesOff && pet) pet->EnableDisableColliders("disable");
-        if (row.xp != 0 && LevelManager::instance) LevelManager::instance->AdXp(row.xp);
+        if (row.xp != 0) Experience::Earn(row.xp);
         return;
     }
 }

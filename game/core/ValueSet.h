@@ -17,26 +17,6 @@ struct ValueSet {
 
 template <> struct engine::FieldCodec<ValueSet> {
     static const char* typeName() { return "placement"; }
-    static bool read(const nlohmann::json& j, ValueSet& out, FieldContext& ctx) {
-        if (!j.is_object()) {
-            ctx.error = "expected { Name, PositionChar, RotationChar, ScaleChar }";
-            return false;
-        }
-        ValueSet v;
-        for (auto& [k, value] : j.items()) {
-            bool ok = true;
-            if (k == "Name") ok = FieldCodec<std::string>::read(value, v.Name, ctx);
-            else if (k == "PositionChar") ok = FieldCodec<Vec3>::read(value, v.PositionChar, ctx);
-            else if (k == "RotationChar") ok = FieldCodec<Vec3>::read(value, v.RotationChar, ctx);
-            else if (k == "ScaleChar") ok = FieldCodec<Vec3>::read(value, v.ScaleChar, ctx);
-            else if (k != "//") {
-                ctx.error = "unknown placement property \"" + k + "\"";
-                ok = false;
-            }
-            if (!ok) return false;
-        }
-        out = v;
-        return true;
-    }
+    static bool read(const nlohmann::json& j, ValueSet& out, FieldContext& ctx);
     static Value toValue(const ValueSet& v) { return Value(v.Name); }
 };

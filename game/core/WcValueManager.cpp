@@ -9,9 +9,9 @@
 #include "game/bath/SinkManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/LevelManager.h"
+#include "game/core/Experience.h"
+#include "game/core/HouseState.h"
 #include "game/core/MeterBar.h"
-#include "game/home/ArrangManager.h"
 #include "game/services/StoredRange.h"
 
 using namespace engine;
@@ -24,9 +24,7 @@ void WcValueManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void WcValueManager::Start() {
-    value = ArrangManager::ISTUTORIAL ? 0.f : stored::GetMeter(keys::kWc, 0);
-}
+void WcValueManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kWc, 0); }
 
 void WcValueManager::RefreshCalculate(float seconds) {
     value -= RemovePerSec * seconds;
@@ -55,8 +53,8 @@ void WcValueManager::AddCalculate(float amount) {
         value = 0;
     } else {
         value += amount;
-        float xp = ArrangManager::ISTUTORIAL ? 10.f : LevelPerSec * amount;
-        if (LevelManager::instance) LevelManager::instance->AdXp(xp);
+        float xp = HouseState::tutorial ? 10.f : LevelPerSec * amount;
+        Experience::Earn(xp);
     }
     PlayerPrefs::SetFloat(keys::kWc, value);
     PlayerPrefs::Save();

@@ -14,6 +14,7 @@ class WcValueManager : public engine::Component {
 public:
     static inline WcValueManager* instance = nullptr;
     static inline float value = 0;  // 0–100
+    static void setValue(float v) { value = v; }
     static inline bool isBrushTeeth = false;
     static inline bool IsDirty = false;
 

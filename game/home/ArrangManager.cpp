@@ -13,15 +13,15 @@
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/HomeKeys.h"
-#include "game/home/LampScript.h"
 #include "game/home/ModalPanel.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/services/Ads.h"
 #include "game/services/ServicesKeys.h"
+#include "game/sleep/LampScript.h"
 #include "game/text/TextManager.h"
 #include "game/voice/SoundManager.h"
 
@@ -62,7 +62,7 @@ void ArrangManager::Start() {
     TurnOnOffCamera(false);
     if (HUD) HUD->SetActive(true);
     TextManager::SetLanguage(PlayerPrefs::GetString(keys::kLanguage, "local_en"));
-    if (shown(RatePanel)) gamesounds::click(23);
+    if (shown(RatePanel)) gamesounds::click(UiSound::Rating);
 }
 
 void ArrangManager::Update() {
@@ -117,7 +117,7 @@ void ArrangManager::closeAllPanels() {
 
 void ArrangManager::HideUnhideHud(bool i) {
     if (ISTUTORIAL || RoomManager::isintoilet) return;
-    gamesounds::click(1);
+    gamesounds::click(UiSound::Confirm);
     timetoreset = 0;
     std::string state = hudcs ? hudcs->GetCurrentStateName(0) : std::string(IsPlayInside ? "Inside" : "Outside");
     auto close = [&] {
@@ -142,13 +142,13 @@ void ArrangManager::HideUnhideHud(bool i) {
 
 void ArrangManager::EnterSettings() {
     SaveSetName(true);
-    gamesounds::click(3);
+    gamesounds::click(UiSound::OpenPanel);
     if (SettingsPanel) SettingsPanel->SetActive(true);
     gamesounds::scene(6, true);
 }
 
 void ArrangManager::ExitSettings() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (SettingsPanel) SettingsPanel->SetActive(false);
     Ads::ShowBanner("UP");
     gamesounds::scene(6, false);
@@ -169,18 +169,18 @@ void ArrangManager::SaveSetName(bool i) {
 void ArrangManager::ExitBool(bool i) {
     if (i) {
         if (CheckPanels()) return;
-        gamesounds::click(3);
+        gamesounds::click(UiSound::OpenPanel);
         if (RoomManager::instance) RoomManager::instance->ChoosePromoApp();
         if (ExitMen) ExitMen->SetActive(true);
         Ads::FlurryCall2("DisplayPromoAppExit ", RoomManager::App);
         return;
     }
-    gamesounds::click(3);
+    gamesounds::click(UiSound::OpenPanel);
     if (ExitMen) ExitMen->SetActive(false);
 }
 
 void ArrangManager::QuitGame() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (ExitMen) ExitMen->SetActive(false);
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     PlayerPrefs::Save();
@@ -188,7 +188,7 @@ void ArrangManager::QuitGame() {
 }
 
 void ArrangManager::GoToPlayRoom() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     PlayerPrefs::SetString(keys::kSysString, SysString::encode(engine().clock()));
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     engine().scenes().LoadScene("PlayRoom", LoadMode::Single);
@@ -205,7 +205,7 @@ void ArrangManager::GoToShop() {
         co_await WaitForSeconds(0.5);
         self->clickshop = false;
     }(this));
-    gamesounds::click(2);
+    gamesounds::click(UiSound::Shop);
     Ads::HideBanner();
     gamesounds::scene(6, true);
 }
@@ -218,7 +218,7 @@ void ArrangManager::GoToPromo() {
         co_await WaitForSeconds(0.5);
         self->clickpromo = false;
     }(this));
-    gamesounds::click(2);
+    gamesounds::click(UiSound::Shop);
     Ads::HideBanner();
     gamesounds::scene(6, true);
 }
@@ -226,10 +226,10 @@ void ArrangManager::GoToPromo() {
 void ArrangManager::SuperMarketOC(bool i) {
     if (ISTUTORIAL) return;
     if (i) {
-        gamesounds::click(1);
+        gamesounds::click(UiSound::Confirm);
         Ads::HideBanner();
     } else {
-        gamesounds::click(0);
+        gamesounds::click(UiSound::Click);
         Ads::ShowBanner("UP");
     }
     if (Supermarket) Supermarket->SetActive(i);
@@ -240,11 +240,11 @@ void ArrangManager::SuperMarketOC(bool i) {
 }
 
 void ArrangManager::ExitNoVideoPanel() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (NoVideoPanel) NoVideoPanel->SetActive(false);
 }
 
-void ArrangManager::GiftWatchVideo(bool) { gamesounds::click(0); }
+void ArrangManager::GiftWatchVideo(bool) { gamesounds::click(UiSound::Click); }
 
 void ArrangManager::ButtonsDE(bool i) {
     if (ISTUTORIAL) {
@@ -289,7 +289,7 @@ void ArrangManager::CaseCanvasTurn(bool i) {
 }
 
 void ArrangManager::AskSkipTutorial(bool open) {
-    gamesounds::click(open ? 3 : 0);
+    gamesounds::click(open ? UiSound::OpenPanel : UiSound::Click);
     // Without the question in the scene the button skips at once, as it always did.
     if (!SkipTutorialConfirm) {
         if (open) SkipTutorial();
@@ -318,14 +318,14 @@ void ArrangManager::ScreenshotPaneLOC(bool i) {
         if (auto* sound = FirstInstance<SoundManager>(engine())) sound->CheckCharSound();
     } else {
         Ads::ShowBanner("UP");
-        gamesounds::click(0);
+        gamesounds::click(UiSound::Click);
     }
 }
 
 void ArrangManager::TurnOnOffCamera(bool i) {
     if (!CameraScreenshot) return;
     if (i) {
-        gamesounds::click(7);
+        gamesounds::click(UiSound::Camera);
         CameraScreenshot->setEnabled(true);
         CameraScreenshot->depth = 0;
     } else {
@@ -385,7 +385,7 @@ void ArrangManager::SwitchBedroom(bool i) {
 }
 
 void ArrangManager::TurnLight(bool i) {
-    gamesounds::click(8);
+    gamesounds::click(UiSound::Switch);
     CharacterManager::setSleeping(i);
     if (NightMode) NightMode->SetActive(i);
     TurnClothButton(!i);
@@ -397,7 +397,7 @@ void ArrangManager::TurnLight(bool i) {
     if (i) {
         GameObject* gift = RoomManager::instance ? RoomManager::instance->GiftBedroom : nullptr;
         if (!ISTUTORIAL) {
-            Ads::IHaveWW = true;
+            Ads::setIHaveWW(true);
             if (gift) gift->SetActive(true);
         } else if (gift) {
             gift->SetActive(false);

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/core/HouseState.h"
 
 namespace engine {
 class AnimatorComponent;
@@ -24,8 +25,10 @@ class InstatiateArrangItems;
 class ArrangManager : public engine::Component {
 public:
     static inline ArrangManager* instance = nullptr;
-    static inline bool ISTUTORIAL = false;   // the first-launch tutorial runs; written only by setTutorial
+    static inline bool& ISTUTORIAL =
+        HouseState::tutorial;                // the first-launch tutorial runs; written only by setTutorial
     static inline float timetoreset = 0;     // seconds since the value labels were shown
+    static void setTimetoreset(float v) { timetoreset = v; }
     static inline bool IsPlayInside = false; // the HUD case is folded in ("Inside")
 
     // The one writer of ISTUTORIAL, which nearly every part of the house reads. Its only
@@ -73,7 +76,7 @@ public:
     std::string NameOfChar;
     bool clickshop = false;
     bool clickpromo = false;
-    // The reward panels (game/rewards/ArrangManagerRewards.cpp).
+    // The reward panels (game/home/ArrangManagerRewards.cpp).
     engine::Text* CoinRewardDisplay = nullptr;      // the daily reward's coins
     engine::GameObject* CoinAnimGet = nullptr;      // the coins flying to the counter
     int valueofcoins = 0;                           // the coins the open daily reward offers

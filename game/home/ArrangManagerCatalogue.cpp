@@ -9,21 +9,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/care/FoodManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
-#include "game/home/InstatiateArrangItems.h"
-#include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/makeup/MakeUpManager.h"
-#include "game/care/FoodManager.h"
-#include "game/voice/CharacterControllSound.h"
 #include "game/services/Ads.h"
-#include "game/text/TextManager.h"
 #include "game/services/StoredRange.h"
+#include "game/text/TextManager.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
@@ -99,7 +98,7 @@ const std::vector<Button*>& ArrangManager::buttonsOf(int room) const {
 void ArrangManager::EnterArrang() {
     if (CheckPanels()) return;
     SleepAnimationZz(false);
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     ButtonsDE(false);
     TurnClothButton(false);
     RoomManager::setRoomCount(stored::GetIndex(keys::kRoomCount, 0, RoomManager::kRoomTotal, 0));
@@ -122,7 +121,7 @@ void ArrangManager::EnterArrang() {
 }
 
 void ArrangManager::ExitArrang() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     CaseCanvasTurn(false);
     ButtonsDE(true);
     TurnClothButton(true);
@@ -154,20 +153,21 @@ void ArrangManager::ExitArrang() {
 }
 
 void ArrangManager::EnterClothRoom() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     ButtonsDE(false);
     TurnClothButton(false);
     show(HUD, false);
 }
 
 void ArrangManager::ExitClothRoom() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     CaseCanvasTurn(false);
     ButtonsDE(true);
     TurnClothButton(true);
     show(HUD, true);
     CheckDefaultAsset();
-    if (CharacterManager* pet = CharacterManager::instance; pet && pet->CharAnim) pet->CharAnim->SetLayerWeight(1, 0);
+    if (CharacterManager* pet = CharacterManager::instance)
+        pet->setLayerWeight(CharacterManager::PetLayer::Overlay1, 0);
     HueSet();
     ResetArrangmentButtons();
 }
@@ -175,7 +175,7 @@ void ArrangManager::ExitClothRoom() {
 // --- the category buttons ------------------------------------------------------------------
 
 void ArrangManager::WatchVideo() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     const Elements* e = wired_ ? wired_->shown() : nullptr;
     if (!e || !InstatiateArrangItems::videoOnly(*e)) return;
     if (!Ads::IHaveWW) {
@@ -221,13 +221,13 @@ void ArrangManager::showItemZeroOf(const char* name) {
 
 void ArrangManager::AddButtonFuncAsset(std::string choice) {
     // 1. A fresh case with no listeners; only the chosen category follows the slider.
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     CaseCanvasTurn(false);
     CaseCanvasTurn(true);
     for (Button* b : {NextClick, PreviousClick, BuyClick, SelectClick})
         if (b) b->removeAllOnClick();
     wired_ = nullptr;
-    InstatiateArrangItems::SelectedClas = choice;
+    InstatiateArrangItems::setSelectedClas(choice);
     // 2. Keep the hue of what was shown and put every stored selection back on.
     if (auto* c = element(ClothRoomAssets, choice == "fur" ? kEyes : kFaceMakeUp)) c->HueSet();
     CheckDefaultAsset();
@@ -365,7 +365,7 @@ void ArrangManager::HueChange(bool hueYN) {
 
 void ArrangManager::SetIsSpecial(bool i) {
     PlayerPrefs::SetInt(keys::kIsSpecial, i ? 1 : 0);
-    InstatiateArrangItems::ISSPECIAL = i;
+    InstatiateArrangItems::setISSPECIAL(i);
     PlayerPrefs::Save();
 }
 

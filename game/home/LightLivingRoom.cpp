@@ -9,7 +9,7 @@ void LightLivingRoom::Start() {
 
 void LightLivingRoom::Click() {
     if (ArrangManager::CheckPanels() || ArrangManager::ISTUTORIAL) return;
-    gamesounds::click(8);
+    gamesounds::click(UiSound::Switch);
     if (!Light) return;
     Light->SetActive(!Light->activeSelf());
     if (Dark) Dark->SetActive(!Light->activeSelf());

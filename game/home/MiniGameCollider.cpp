@@ -7,7 +7,7 @@
 void MiniGameCollider::Click() {
     if (ArrangManager::ISTUTORIAL) return;
     if (!ArrangManager::CheckPanels() && !click) {
-        gamesounds::click(1);
+        gamesounds::click(UiSound::Confirm);
         engine().scenes().LoadScene("MiniGames", engine::LoadMode::Single);
         click = true;
     }

@@ -7,6 +7,7 @@ class OpenBath : public engine::Component {
 public:
     static inline OpenBath* instance = nullptr;
     static inline bool click = false;  // set when the bath opens; the bath clears it on closing
+    static void setClick(bool v) { click = v; }
 
     void Click();
     void Awake() override;

@@ -9,10 +9,10 @@
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
+#include "game/core/Experience.h"
 #include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
@@ -20,11 +20,12 @@
 #include "game/home/HomeKeys.h"
 #include "game/home/OpenBath.h"
 #include "game/home/OpenSink.h"
+#include "game/levels/LevelManager.h"
 #include "game/makeup/MakeUpManager.h"
 #include "game/rewards/ShortDate.h"
 #include "game/services/Ads.h"
-#include "game/voice/CharacterControllSound.h"
 #include "game/services/StoredRange.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
@@ -157,7 +158,7 @@ void RoomManager::enter(int room) {
     // labels, the save) reads RoomCount. A fall in the previous room is over, so the touch
     // reactions here do not wait for it to end.
     setRoomCount(room);
-    CharacterManager::IsFalled = false;
+    CharacterManager::setIsFalled(false);
     if (e.greetsFirst && pet) pet->EnterAnims();
     // 2. The camera before the pet: the kitchen has its own camera move; the other rooms reset
     // the camera (after the kitchen's move or the bed close-up) to the standard view.
@@ -168,7 +169,7 @@ void RoomManager::enter(int room) {
     // 3. A level-up that came due in another room starts its birthday now that RoomCount names
     // this one (only the living room holds a birthday). Then the pet is placed, which also
     // chooses its entry animation; the toilet room and the bedroom place it later themselves.
-    if (LevelManager::instance) LevelManager::instance->AdXp(0);
+    Experience::Earn(0);
     if (e.placesPet && pet) pet->GoToRoom(room);
     if (e.makeUpLayers) layer(PetLayer::Makeup2, 0);
     // 4. Only this room and none of the button overlays, so that step 5 shows exactly the
@@ -183,7 +184,7 @@ void RoomManager::enter(int room) {
         show(gift, false);
         if (e.tutorialToilet >= 0) {
             PlayerPrefs::SetFloat(keys::kWc, e.tutorialToilet);
-            WcValueManager::value = e.tutorialToilet;
+            WcValueManager::setValue(e.tutorialToilet);
         }
         tutorialStep(e.tutorialStep);
     } else {
@@ -206,7 +207,7 @@ void RoomManager::enter(int room) {
     // 7. This room's meter label, once the room is settled; the first entry of a process (the
     // launch itself) shows none.
     if (!firstloading) {
-        ArrangManager::timetoreset = 0;
+        ArrangManager::setTimetoreset(0);
         if (TimeManager::instance)
             TimeManager::instance->TurnOnOffValueText(room == 0, room == 1, room == 2, room == 3, room == 4);
     }
@@ -320,9 +321,9 @@ void RoomManager::GoToClothRoom() {
     ArrangManager* arrang = ArrangManager::instance;
     setRoomCount(5);
     if (CamAnim) CamAnim->Rebind();
-    CharacterManager::IsFalled = false;
-    if (LevelManager::instance) LevelManager::instance->AdXp(0);
-    gamesounds::click(0);
+    CharacterManager::setIsFalled(false);
+    Experience::Earn(0);
+    gamesounds::click(UiSound::Click);
     if (pet) pet->GoToRoom(5);
     showRoom(5);
     if (arrang) arrang->SwitchCameraZasix(0);
@@ -341,7 +342,7 @@ void RoomManager::GoToClothRoom() {
 }
 
 void RoomManager::ExitClothRoom() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     CheckLastRoom();
     if (ArrangManager::instance) ArrangManager::instance->ExitClothRoom();
     // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
@@ -357,7 +358,7 @@ void RoomManager::CustomisationMode(bool i) {
     if (SwitchClothRoom.size() > 1) show(SwitchClothRoom[1], !i);
     if (!i && arrang) show(arrang->exittutorial, ArrangManager::ISTUTORIAL);
     if (arrang) arrang->CaseCanvasTurn(false);
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (arrang) {
         arrang->HueSet();
         arrang->ResetArrangmentButtons();
@@ -378,7 +379,7 @@ void RoomManager::EffectGameBedroom() {
 }
 
 void RoomManager::ClickHudIcons() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     if (HappinesManager::instance) HappinesManager::instance->SavePrefs();
     if (KitchenHangryManager::instance) KitchenHangryManager::instance->SavePrefs();
     if (WcValueManager::instance) WcValueManager::instance->SavePrefs();
@@ -410,11 +411,11 @@ void RoomManager::displayPromo() {
     // the taps meant for that screen.
     if (RoomCount != 0 || arrangementOpen()) return;
     if (otherPanelSeen_) return;
-    Ads::PromoPanelShowed = true;
+    Ads::setPromoPanelShowed(true);
     ChoosePromoApp();
     Ads::HideBanner();
     show(PromoPanel, true);
-    gamesounds::click(1);
+    gamesounds::click(UiSound::Confirm);
     Ads::FlurryCall2("DisplayPromoApp ", App);
 }
 
@@ -430,7 +431,7 @@ bool RoomManager::arrangementOpen() const {
 void RoomManager::ClosePromoPanel() {
     show(PromoPanel, false);
     Ads::ShowBanner("UP");
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
 }
 
 void RoomManager::OpenApp(std::string location) {

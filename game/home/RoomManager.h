@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/core/HouseState.h"
 
 namespace engine {
 class AnimatorComponent;
@@ -17,11 +18,13 @@ class RoomManager : public engine::Component {
 public:
     static inline RoomManager* instance = nullptr;
     // 0 living room, 1 kitchen, 2 toilet room, 3 bedroom, 4 make-up room, 5 wardrobe.
-    static inline int RoomCount = 0;  // written only by setRoomCount
+    static inline int& RoomCount = HouseState::room;  // written only by setRoomCount
     static inline bool firstloading = true;     // until the first room entry of the process
     static inline std::string App;              // "Maple" or "Juno": the last promoted app
-    static inline bool isintoilet = false;      // the automatic toilet visit runs; written only by setInToilet
-    static inline bool isinbathorsink = false;  // the shower or sink refills the toilet meter
+    static inline bool& isintoilet =
+        HouseState::inToilet;  // the automatic toilet visit runs; written only by setInToilet
+    static inline bool& isinbathorsink = HouseState::inBathOrSink;  // the shower or sink refills the toilet meter
+    static void setIsinbathorsink(bool v) { isinbathorsink = v; }
 
     engine::GameObject* Gift = nullptr;         // living-room gift box (a video is ready)
     engine::GameObject* GiftWC = nullptr;

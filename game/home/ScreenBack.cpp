@@ -12,7 +12,7 @@ void ScreenBack::Update() {
 }
 
 void ScreenBack::Back() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     auto& scenes = engine().scenes();
     if (overlay) {
         scenes.UnloadScene(gameObject()->scene()->name());

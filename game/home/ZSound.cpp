@@ -24,7 +24,7 @@ void ZSound::SoundClick2() { playClip(snd2); }
 
 void ZSound::SoundClickUI(int i) {
     if (ArrangManager::CheckPanels()) return;
-    gamesounds::click(i);
+    gamesounds::clickNumber(i);
 }
 
 void ZSound::Register(ClassBuilder<ZSound>& b) {

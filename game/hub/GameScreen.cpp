@@ -9,7 +9,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kSoundClick = 0;
+constexpr UiSound kSoundClick = UiSound::Click;
 }
 
 void GameScreen::Start() { engine().scenes().LoadScene(kFrameScene, LoadMode::Additive); }

@@ -18,8 +18,8 @@
 using namespace engine;
 
 namespace {
-constexpr int kSoundClick = 0;
-constexpr int kSoundPanel = 3;
+constexpr UiSound kSoundClick = UiSound::Click;
+constexpr UiSound kSoundPanel = UiSound::OpenPanel;
 constexpr float kRestedNoticeSeconds = 2.5f;
 
 const bool kCounterAdded = coincounters::add("MiniGames", [](Engine& e) {

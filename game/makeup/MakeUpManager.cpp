@@ -255,7 +255,7 @@ void MakeUpManager::SelectCurrectButton(int z, bool g) {
         if (ClassButtons[b]) show(ClassButtons[b]->gameObject(), g || static_cast<int>(b) == z);
 }
 
-void MakeUpManager::WatchVideo() { gamesounds::click(0); }
+void MakeUpManager::WatchVideo() { gamesounds::click(UiSound::Click); }
 
 // --- plates, purchases and rentals ---------------------------------------------------------
 

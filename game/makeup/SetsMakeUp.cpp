@@ -1,5 +1,7 @@
 #include "game/makeup/SetsMakeUp.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Image.h"
 #include "game/makeup/DragMakeUp.h"
 

@@ -9,8 +9,8 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/CharControll.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/InstatiateArrangItems.h"
 #include "game/makeup/DragMakeUp.h"
 #include "game/makeup/MakeUpManager.h"
 

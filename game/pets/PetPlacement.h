@@ -5,6 +5,8 @@
 // PetManager's NormalScale or BedroomScale.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/scene/FieldCodec.h"
 

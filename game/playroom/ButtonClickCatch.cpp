@@ -53,7 +53,7 @@ void ButtonClickCatch::Return() {
 }
 
 void ButtonClickCatch::Ready() {
-    CatchManager::EnterPlay = false;
+    CatchManager::setEnterPlay(false);
     CatchManager* m = CatchManager::instance;
     if (m && m->PlayButton) m->PlayButton->SetActive(true);
     // The glow of a paid game goes with it.

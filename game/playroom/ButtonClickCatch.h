@@ -21,6 +21,7 @@ public:
     static constexpr float kReadyAfterReturn = 3;
     // The claw is on its way home. A static, as the room's other controls see it; cleared on entering.
     static inline bool click = false;
+    static void setClick(bool v) { click = v; }
 
     engine::AnimatorComponent* anim = nullptr;   // the machine: states "Catch" and "Start"
     engine::GameObject* CatherMove = nullptr;    // the claw's carriage

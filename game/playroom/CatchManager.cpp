@@ -28,11 +28,11 @@ using namespace engine;
 using playscreen::show;
 
 namespace {
-constexpr int kSoundClick = 0;
-constexpr int kSoundConfirm = 1;
-constexpr int kSoundPanel = 3;
-constexpr int kSoundCoins = 5;
-constexpr int kSoundBall = 18;
+constexpr UiSound kSoundClick = UiSound::Click;
+constexpr UiSound kSoundConfirm = UiSound::Confirm;
+constexpr UiSound kSoundPanel = UiSound::OpenPanel;
+constexpr UiSound kSoundCoins = UiSound::Coins;
+constexpr UiSound kSoundBall = UiSound::Ball;
 constexpr float kFollowUpCoins = 2.5f;  // a coins ball stays open longer: the coins fly
 constexpr float kFollowUpOther = 1.5f;
 constexpr float kPanelIconsDelay = 0.1f;
@@ -70,8 +70,8 @@ void CatchManager::OnDestroy() {
 void CatchManager::Start() {
     // A game left unfinished when the room was left earlier does not carry over as a free play.
     EnterPlay = false;
-    ButtonClickCatch::click = false;
-    MoveCatch::click = false;
+    ButtonClickCatch::setClick(false);
+    MoveCatch::setClick(false);
     countoftut = 0;
     coins = PlayerPrefs::GetInt(keys::kCoins, playscreen::kDefaultCoins);
     ShowCoins();

@@ -26,6 +26,7 @@ public:
     static inline CatchManager* instance = nullptr;
     static inline int coins = 0;
     static inline bool EnterPlay = false;  // a paid game is in progress
+    static void setEnterPlay(bool v) { EnterPlay = v; }
     static inline int countoftut = 0;      // the tutorial's step
     static inline int randomcoins = 0;     // the coins in the last coins ball
 

@@ -19,6 +19,7 @@ public:
     static constexpr float kSpringBack = 10;     // fraction of the way back per second
     // The lever is held. A static, as the room's other controls see it; cleared on entering.
     static inline bool click = false;
+    static void setClick(bool v) { click = v; }
 
     float startRot = 0;          // the rest rotation about z, degrees (taken from the scene)
     bool moveback = false;

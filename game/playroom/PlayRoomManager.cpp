@@ -19,8 +19,8 @@
 using namespace engine;
 
 namespace {
-constexpr int kSoundThrough = 0;
-constexpr int kSoundTooSleepy = 3;
+constexpr UiSound kSoundThrough = UiSound::Click;
+constexpr UiSound kSoundTooSleepy = UiSound::OpenPanel;
 constexpr float kRestedNoticeSeconds = 2.5f;
 
 const bool kCounterAdded = coincounters::add("PlayRoom", [](Engine& e) {

@@ -26,8 +26,8 @@ using playscreen::show;
 namespace {
 constexpr float kBalloonInterval = 0.2f;
 constexpr int kBigLayer = 2;
-constexpr int kSoundClick = 0;
-constexpr int kSoundCoins = 5;
+constexpr UiSound kSoundClick = UiSound::Click;
+constexpr UiSound kSoundCoins = UiSound::Coins;
 // Frame times do not add up to whole seconds exactly: a payout due at 10 s is not missed by a
 // rounding error of the sum.
 constexpr float kTimeSlack = 1e-3f;
@@ -173,7 +173,7 @@ void SoundRoomManager::Update() {
 
 void SoundRoomManager::TurnOnSound() {
     show(SoundPanel, false);
-    SoundManager::SoundBool = false;
+    SoundManager::setSoundBool(false);
     PlayerPrefs::SetInt(keys::kSoundOnOff, 0);
     PlayerPrefs::Save();
 }

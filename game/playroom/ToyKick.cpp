@@ -5,7 +5,7 @@
 #include "game/core/GameSounds.h"
 
 namespace {
-constexpr int kSoundPop = 19;
+constexpr UiSound kSoundPop = UiSound::Pop;
 }
 
 void ToyKick::Kick() {

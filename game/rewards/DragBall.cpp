@@ -5,7 +5,6 @@
 #include "engine/components/AnimatorComponent.h"
 #include "engine/scene/Engine.h"
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
 #include "game/rewards/Roulette.h"
 
 using namespace engine;
@@ -17,8 +16,8 @@ constexpr float kSlowDownRate = 110;  // degrees per second, each second
 constexpr float kCreepSpeed = 22;     // the slowest it gets, degrees per second
 constexpr float kStopBelow = 219;     // a new stop lies up to this far before the last one
 constexpr float kStopAbove = 271;     // and up to this far beyond it
-constexpr int kTickSound = 20;
-constexpr int kStopSound = 19;
+constexpr UiSound kTickSound = UiSound::Tick;
+constexpr UiSound kStopSound = UiSound::Pop;
 
 // An angle in degrees brought into (-180, 180].
 float wrap180(float a) {
@@ -116,10 +115,7 @@ Sequence DragBall::Reveal() {
     gamesounds::click(kStopSound);
     if (Lights) Lights->CrossFadeInFixedTime("End", 0.05f, 0, 0);
     co_await WaitForSeconds(1.05);
-    if (LevelManager* level = LevelManager::instance) {
-        if (islivingroullete) level->GetAssetLivingRoullete();
-        else level->GetAsset();
-    }
+    PrizeTaken.Invoke(islivingroullete);
     co_await WaitForSeconds(0.1);
     decreaseSpeed = 0;
 }
@@ -141,6 +137,7 @@ void DragBall::Register(ClassBuilder<DragBall>& b) {
     b.staticField("value", &DragBall::value);
     b.op("startSpinning", &DragBall::startSpinning);
     b.reset([] {
+        PrizeTaken.RemoveAllListeners();
         RoomSelect = 0;
         AssetRoom = 0;
         value = 0;

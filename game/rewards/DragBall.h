@@ -13,6 +13,7 @@
 // hidden from the start of a spin until the wheel is shown again).
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -27,6 +28,9 @@ public:
     static inline int RoomSelect = 0;  // its Room
     static inline int AssetRoom = 0;   // its Class
     static inline int value = 0;       // its value
+    // Raised a moment after the wheel stops, for whoever pays the prize (the level manager,
+    // which stands above the wheel); true for the living room's wheel.
+    static inline engine::Event<bool> PrizeTaken;
 
     engine::GameObject* Table = nullptr;        // the turning wheel, its segments as children
     engine::GameObject* SpinBtn = nullptr;

@@ -26,7 +26,7 @@ void ScreenshotPreview::Show() {
 }
 
 void ScreenshotPreview::Share() {
-    gamesounds::click(0);
+    gamesounds::click(UiSound::Click);
     Ads::CallNative("ShareMore", {PlayerPrefs::GetString(keys::kScreenshotFileName)});
 }
 

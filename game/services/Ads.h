@@ -29,11 +29,14 @@
 class Ads : public engine::Component {
 public:
     static inline bool IHaveWW = false;               // a rewarded video is available now
+    static void setIHaveWW(bool v) { IHaveWW = v; }
     static inline bool PromoPanelShowed = false;      // the home cross-promotion panel was shown
+    static void setPromoPanelShowed(bool v) { PromoPanelShowed = v; }
     static inline bool CanShowRateOnBack = false;     // the rate-on-back request is unlocked
     static inline bool IsRateTimerStarted = false;    // the rate timer ran in this process
     static inline bool didFinishWatchingVideo = true; // the last video was watched to the end
     static inline bool newpromotion = false;          // a new promotion cycle is due
+    static void setNewpromotion(bool v) { newpromotion = v; }
 
     int firstEntryEver = 0;  // copy of the stored "firstEntryEver" at start (0 or 1)
     float Timer = 0;         // seconds counted by the rate timer (game time)

@@ -11,10 +11,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "game/shop/PromotionMenager.h"
-#include "game/shop/ShopManager.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
+#include "game/shop/PromotionMenager.h"
+#include "game/shop/ShopManager.h"
 
 using namespace engine;
 

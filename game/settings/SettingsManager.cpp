@@ -28,7 +28,7 @@ namespace {
 constexpr float kMutedDb = -80.0f;
 constexpr float kOpenDb = 0.0f;
 constexpr const char* kMasterVolume = "MasterVolume";
-constexpr int kClick = 0, kOpen = 3, kSwitch = 8;  // interface sounds
+constexpr UiSound kClick = UiSound::Click, kOpen = UiSound::OpenPanel, kSwitch = UiSound::Switch;
 enum Page { kSocial = 0, kInformation = 1, kLanguages = 2 };
 constexpr int kShareButton = 4;
 
@@ -87,7 +87,7 @@ void SettingsManager::ToggleSound() {
     } else {
         CancelInvoke("MuteAfterClick");
         PlayerPrefs::SetInt(keys::kSoundOnOff, 0);
-        SoundManager::SoundBool = false;
+        SoundManager::setSoundBool(false);
         setMasterVolume(kOpenDb);
         gamesounds::click(kSwitch);
     }
@@ -95,7 +95,7 @@ void SettingsManager::ToggleSound() {
 
 void SettingsManager::MuteAfterClick() {
     PlayerPrefs::SetInt(keys::kSoundOnOff, 1);
-    SoundManager::SoundBool = true;
+    SoundManager::setSoundBool(true);
     setMasterVolume(kMutedDb);
 }
 

@@ -1,14 +1,14 @@
 #include "game/shop/Gift.h"
 
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
 
-void Gift::balloonPopSnd() { gamesounds::click(19); }
+void Gift::balloonPopSnd() { gamesounds::click(UiSound::Pop); }
 
 void Gift::OnTouchUpAsButton(const Touch&) {
     if (ArrangManager::CheckPanels()) return;
@@ -24,7 +24,7 @@ void Gift::OnTouchUpAsButton(const Touch&) {
     if (!Ads::IHaveWW) {
         // No video just now: the house's note says so, and the balloon stays for later.
         if (ArrangManager* a = ArrangManager::instance; a && a->NoVideoPanel) {
-            gamesounds::click(1);
+            gamesounds::click(UiSound::Confirm);
             a->NoVideoPanel->SetActive(true);
         }
         return;

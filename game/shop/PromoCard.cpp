@@ -7,8 +7,8 @@
 #include "game/bath/BathKeys.h"
 #include "game/care/FoodManager.h"
 #include "game/core/GameSounds.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/InstatiateArrangItems.h"
 #include "game/rewards/RewardsKeys.h"
 #include "game/services/Ads.h"
 #include "game/shop/PromotionMenager.h"
@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr float kEntranceStep = 0.15f;  // seconds between the offers' entrances
-constexpr int kPaid = 0;
+constexpr UiSound kPaid = UiSound::Click;
 // The wardrobe's catalogue groups of the two wardrobe kinds (ClothRoomAssets).
 constexpr int kClothGroup = 5;
 constexpr int kSpecialGroup = 6;

@@ -1,5 +1,7 @@
 #include "game/shop/PromotionMenager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <utility>
 
@@ -17,17 +19,17 @@
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
+#include "game/services/StoredRange.h"
 #include "game/shop/PromoCard.h"
 #include "game/shop/ShopKeys.h"
-#include "game/services/StoredRange.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr std::string_view kPromotionScene = "Promotion";
-constexpr int kClick = 0;
-constexpr int kOpen = 2;
+constexpr UiSound kClick = UiSound::Click;
+constexpr UiSound kOpen = UiSound::Shop;
 constexpr int kMenuMusic = 6;
 
 // The kind and item of an offer template, as its PromoCard says in the scene file, so that a
@@ -79,7 +81,7 @@ void PromotionMenager::Start() {
     FillSlot2();
     FillSlot4();
     // The cycle's offers are drawn and stored: until the next cycle the same ones come back.
-    Ads::newpromotion = false;
+    Ads::setNewpromotion(false);
     PlayerPrefs::Save();
 }
 

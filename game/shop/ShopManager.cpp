@@ -20,9 +20,9 @@
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
+#include "game/services/StoredRange.h"
 #include "game/shop/CoinCounters.h"
 #include "game/shop/PromotionMenager.h"
-#include "game/services/StoredRange.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ namespace {
 
 constexpr std::string_view kShopScene = "Shop";
 constexpr std::string_view kShopVideo = "shopcoins";
-constexpr int kClick = 0;
+constexpr UiSound kClick = UiSound::Click;
 constexpr int kMenuMusic = 6;
 constexpr int kWardrobe = 5;
 constexpr float kNoteSeconds = 2;
@@ -188,7 +188,7 @@ void ShopManager::GetRewardWatchVideo() {
     }
     const int pack = PackCoins[pendingPack_];
     pendingPack_ = -1;
-    gamesounds::click(5);
+    gamesounds::click(UiSound::Coins);
     AddCoins(pack);
 }
 

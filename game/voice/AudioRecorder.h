@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -32,28 +33,8 @@ class AudioSource;
 class Microphone;
 }  // namespace engine
 
-// A list of listeners, called in the order they were added. Calling is safe while a listener
-// adds or removes listeners (the call goes to the list as it was when the event fired).
-template <typename... A> class VoiceEvent {
-public:
-    using Listener = std::function<void(A...)>;
-    int AddListener(Listener l) {
-        listeners_.emplace_back(++nextId_, std::move(l));
-        return nextId_;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(listeners_, [id](auto& p) { return p.first == id; });
-    }
-    bool hasListeners() const { return !listeners_.empty(); }
-    void Invoke(A... args) const {
-        auto copy = listeners_;
-        for (auto& [id, l] : copy) l(args...);
-    }
-
-private:
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextId_ = 0;
-};
+// The recorder's and the player's events are the engine's.
+template <typename... A> using VoiceEvent = engine::Event<A...>;
 
 class AudioRecorder : public engine::Component {
 public:

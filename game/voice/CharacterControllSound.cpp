@@ -12,9 +12,10 @@
 #include "engine/scene/Scene.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/GameSounds.h"
-#include "game/core/LevelManager.h"
+#include "game/core/HouseState.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
 #include "game/voice/UISounds.h"
@@ -37,12 +38,12 @@ struct Refusal {
 };
 const Refusal kRefusals[] = {
     {[] { return ArrangManager::CheckPanels(); }, "a panel is open"},
-    {[] { return RoomManager::isintoilet; }, "the pet is on the toilet"},
+    {[] { return HouseState::inToilet; }, "the pet is on the toilet"},
     {[] { return CharacterManager::Issleeping; }, "the pet sleeps"},
     {[] { return SoundManager::SoundBool; }, "sound is muted"},
     {[] { return PlayerPrefs::GetInt(keys::kMicOnOff, 0) != 0; }, "the microphone is switched off"},
-    {[] { return ArrangManager::ISTUTORIAL; }, "the tutorial runs"},
-    {[] { return RoomManager::RoomCount == kMakeUpRoom; }, "the pet is in the make-up room"},
+    {[] { return HouseState::tutorial; }, "the tutorial runs"},
+    {[] { return HouseState::room == kMakeUpRoom; }, "the pet is in the make-up room"},
 };
 
 bool isFallState(const std::string& s) { return s == "Fall" || s == "Fall2"; }
@@ -163,7 +164,7 @@ void CharacterControllSound::FoodThinkDE(int i) {
         for (GameObject* o : FoodThinkImage)
             if (o) o->SetActive(false);
     };
-    int room = RoomManager::RoomCount;
+    int room = HouseState::room;
     if (room == kMakeUpRoom || room == kWardrobe || i == -1) {
         hideAll();
         InThinkPanel = false;
@@ -182,7 +183,7 @@ void CharacterControllSound::FoodThinkDE(int i) {
     InThinkPanel = true;
 }
 
-void CharacterControllSound::CanLook(bool i) { CharacterManager::canLookat = !i; }
+void CharacterControllSound::CanLook(bool i) { CharacterManager::setCanLookat(!i); }
 
 void CharacterControllSound::EnableParticles(int i) {
     if (i < 0 || static_cast<size_t>(i) >= Particles.size() || !Particles[static_cast<size_t>(i)]) {
@@ -198,7 +199,7 @@ void CharacterControllSound::DisableAllParticles() {
         if (p) p->SetActive(false);
 }
 
-void CharacterControllSound::FreezyChar(bool i) { CharacterManager::FREEZE = i; }
+void CharacterControllSound::FreezyChar(bool i) { CharacterManager::setFREEZE(i); }
 
 namespace {
 // The big-head fall plays on the pet's head layer, wherever the controller keeps it.
@@ -211,12 +212,12 @@ void crossFadeHead(const char* state) {
 
 void CharacterControllSound::IsFalled() {
     crossFadeHead("BigHeadFall");
-    CharacterManager::IsFalled = true;
+    CharacterManager::setIsFalled(true);
 }
 
 void CharacterControllSound::IsNotFalled() {
     crossFadeHead("BIGHEAD");
-    CharacterManager::IsFalled = false;
+    CharacterManager::setIsFalled(false);
     fallSeen_ = false;
 }
 
@@ -234,7 +235,7 @@ void CharacterControllSound::CloseBirthDay() {
     gamesounds::scene(LevelManager::kBirthdayMusic, false);
     if (auto* level = FirstInstance<LevelManager>(engine())) level->LevelUp();
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
-    if (UISounds::instance) UISounds::instance->ClickPlay(12, 0.2f, 0);
+    gamesounds::click(UiSound::Flip, 0.2f);
 }
 
 // The fall clips end the fall with their IsNotFalled event. A fall cut short by another state

@@ -8,9 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
-#include "game/core/LevelManager.h"
+#include "game/core/HouseState.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/voice/VoiceKeys.h"
 
 using namespace engine;
@@ -51,7 +51,7 @@ void SoundManager::CheckSoundState() {
 }
 
 void SoundManager::PlayUI(AudioClipPtr clip, float delay) {
-    if (SoundBool || RoomManager::isintoilet) return;
+    if (SoundBool || HouseState::inToilet) return;
     if (UISource) {
         UISource->setClip(std::move(clip));
         UISource->PlayDelayed(delay);

@@ -25,6 +25,7 @@ class SoundManager : public engine::Component {
 public:
     static inline SoundManager* Instance = nullptr;
     static inline bool SoundBool = false;  // true = all sound muted (from "SoundOnOff")
+    static void setSoundBool(bool v) { SoundBool = v; }
     static inline bool IsPlay = false;     // music wanted: it fades in while set, out while clear
 
     static constexpr float kMutedDb = -80.0f;

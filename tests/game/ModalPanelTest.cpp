@@ -5,10 +5,10 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/ModalPanel.h"
 #include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(ModalPanels, ThePanelsTheManagersReferToAreMarked) {
     for (size_t i = 0; i < a->ArrangCanvas.size() && i < 4; ++i) referred.push_back({"ArrangManager.ArrangCanvas", a->ArrangCanvas[i]});
     int set = 0;
     for (const auto& [field, object] : referred) {
-        if (!object) continue;  // a panel a later stage builds
+        if (!object) continue;  // a panel this build does not have
         ++set;
         EXPECT_NE(object->GetComponent<ModalPanel>(), nullptr) << field << " (" << object->path() << ") is not marked ModalPanel";
     }

@@ -17,6 +17,7 @@
 
 #include "engine/anim/AnimationLoader.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/core/CharacterManager.h"
 
 namespace {
@@ -124,7 +125,8 @@ std::set<std::string> namesFromGameAndScenes(Whose whose = Whose::MainPet) {
     }
     if (whose == Whose::Companions) return out;
     for (auto& e : std::filesystem::recursive_directory_iterator(kRoot / "content/scenes")) {
-        if (!e.path().string().ends_with(".scene.json")) continue;
+        // A scene's parts (Main/*.part.json) hold its objects as much as the scene file does.
+        if (!e.path().string().ends_with(".scene.json") && !e.path().string().ends_with(".part.json")) continue;
         std::string text = readFile(e.path());
         for (std::sregex_iterator it(text.begin(), text.end(), field), end; it != end; ++it) out.insert((*it)[1]);
     }
@@ -226,7 +228,11 @@ TEST(PetStates, EveryAnimationHookIsCalledAndItsNumberIsInTheScenesTable) {
 
     nlohmann::json voice;
     {
-        auto scene = nlohmann::json::parse(readFile(kRoot / "content/scenes/Main.scene.json"), nullptr, true, true);
+        std::vector<std::string> errors;
+        auto parsed =
+            engine::SceneLoader::parseFile(kRoot / "content/scenes/Main.scene.json", errors);  // parts read in
+        ASSERT_NE(parsed, nullptr) << (errors.empty() ? "" : errors[0]);
+        const nlohmann::json& scene = *parsed;
         std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& o) {
             for (const auto& c : o.value("components", nlohmann::json::array()))
                 if (c.value("type", "") == "CharacterControllSound") voice = c.value("fields", nlohmann::json::object());

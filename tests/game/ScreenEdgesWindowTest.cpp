@@ -15,16 +15,16 @@
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Letterbox.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Camera.h"
 #include "engine/store/Store.h"
-#include "game/rewards/ShortDate.h"
+#include "game/core/AgePick.h"
 #include "game/core/IntroManager.h"
-#include "game/core/LevelManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
-#include "game/core/AgePick.h"
+#include "game/levels/LevelManager.h"
+#include "game/rewards/ShortDate.h"
 
 namespace {
 

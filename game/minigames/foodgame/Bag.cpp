@@ -1,5 +1,7 @@
 #include "game/minigames/foodgame/Bag.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/components/AnimatorComponent.h"
 
 using namespace engine;

@@ -35,6 +35,8 @@ ZUZU_REGISTER_COMPONENT(RunnerProbe)
 struct FailingProbe : engine::Component {
     static inline int count = 0;
     void Count() { ++count; }
+    // A delayed call of a name the class does not have: the game logs it and goes on.
+    void Misspelt() { Invoke("Cuont", 0); }
     void Fail() {
         ++count;
         throw std::runtime_error("out of milk");
@@ -43,6 +45,7 @@ struct FailingProbe : engine::Component {
         b.staticField("count", &FailingProbe::count);
         b.op("Count", &FailingProbe::Count);
         b.op("Fail", &FailingProbe::Fail);
+        b.op("Misspelt", &FailingProbe::Misspelt);
         b.reset([] { count = 0; });
     }
 };
@@ -96,6 +99,16 @@ TEST(ScriptRunner, ExitStatuses) {
                             "start\nbackground nan\n", "start\nbackground 1e30\n", "start\nbackground -31700000\n"})
         EXPECT_EQ(w.run(bad), 2) << bad;
     EXPECT_EQ(w.run("start\nwait 0.5\nbackground 86400\nbackground -60\n"), 0);
+}
+
+TEST(ScriptRunner, AMissingNameTheGameLogsFailsTheScriptUnlessItIsDeclared) {
+    RunnerWorld w;
+    const std::string provoke = "start\ncall FailingProbe.Misspelt\nframes 1\n";
+    EXPECT_EQ(w.run(provoke), 1) << "the game logged an operation that is not there";
+    EXPECT_EQ(w.run("#! expect-error has no operation \"Cuont\"\n" + provoke), 0) << "the script means it";
+    EXPECT_EQ(w.run("#! expect-error has no operation \"Count\"\n" + provoke), 1) << "another name is not declared";
+    EXPECT_EQ(w.run("#! expect-error no sound named 'x'\nstart\nframes 1\n"), 1) << "a declared line that never comes";
+    EXPECT_EQ(w.run("start\ncall FailingProbe.Count\nframes 1\n"), 0);
 }
 
 TEST(ScriptRunner, OutputIsOneJsonObjectPerLine) {

@@ -11,6 +11,16 @@
 #include "engine/store/Store.h"
 #include "tests/engine/store/StoreTestSupport.h"
 
+// GCC says it builds with the address sanitizer by a macro, clang by a feature test.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZUZU_CLANG_ASAN 1
+#endif
+#endif
+#ifndef ZUZU_CLANG_ASAN
+#define ZUZU_CLANG_ASAN 0
+#endif
+
 namespace engine {
 namespace {
 using namespace testing_support;
@@ -290,7 +300,7 @@ TEST(Store, AFlushWithNothingDirtyTouchesNoFile) {
     EXPECT_EQ(stampOf(fs::path(file) += "-wal"), wal);
     EXPECT_EQ(stampOf(fs::path(file) += "-shm"), shm);
     if (written >= 0) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || ZUZU_CLANG_ASAN
         // The address sanitizer probes memory by writing 16-byte records to a pipe of its own,
         // now and then; fewer bytes than flushes still rules out any write per flush.
         EXPECT_LT(writtenAfter - written, 1000) << "bytes written by 1000 idle flushes";

@@ -1,6 +1,8 @@
 // Reading and checking interface bindings from scene JSON.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Registry.h"
 #include "engine/ui/OpBinding.h"
 

@@ -5,14 +5,16 @@
 // fewer.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 #include <string>
 
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
 #include "game/bath/BathKeys.h"
-#include "game/bath/Element.h"
 #include "game/bath/BathRoomManager.h"
+#include "game/bath/Element.h"
 #include "game/services/ServicesKeys.h"
 #include "tests/support/TestGame.h"
 

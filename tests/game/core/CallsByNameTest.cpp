@@ -1,4 +1,4 @@
-// The names game code calls by name hold against the registry: every row of kNotYetBuilt is a
+// The names game code calls by name hold against the registry: every row of kOutsideTheHouse is a
 // part still missing, and every owner of a video reward is registered with the arguments the
 // bridge passes or is on that list. A rename or a typo on either side fails here; and no game
 // file reaches another part by name around the table.
@@ -48,27 +48,27 @@ std::set<std::string> namesCalledInSources() {
 
 }  // namespace
 
-TEST(CallsByName, EveryVideoRewardOwnerIsRegisteredOrBuiltLater) {
+TEST(CallsByName, EveryVideoRewardOwnerIsRegisteredOrListedAsOutside) {
     for (const RewardCall& r : rewardCalls()) {
         SCOPED_TRACE("video reward owner " + qualified(r.cls, r.op));
-        if (notYetBuilt(r.cls, r.op)) continue;
+        if (outsideTheHouse(r.cls, r.op)) continue;
         const engine::OpInfo* op = engine::Registry::global().findOp(r.cls, r.op);
-        ASSERT_NE(op, nullptr) << "no such registered operation: a rename or a typo, or a name a later stage builds "
-                                  "(then list it in kNotYetBuilt)";
+        ASSERT_NE(op, nullptr) << "no such registered operation: a rename or a typo, or a screen outside this build "
+                                  "(then list it in kOutsideTheHouse)";
         EXPECT_EQ(op->args.size(), r.args) << "the bridge passes " << r.args << " argument(s) to " << op->signature();
     }
 }
 
-TEST(CallsByName, TheNotYetBuiltListHoldsOnlyWhatIsStillMissing) {
-    for (const OpName& n : kNotYetBuilt) {
+TEST(CallsByName, TheOutsideListHoldsOnlyWhatIsMissing) {
+    for (const OpName& n : kOutsideTheHouse) {
         SCOPED_TRACE(qualified(n.cls, n.op));
-        if (n.later == Later::Class) {
+        if (n.reach == Reach::Class) {
             EXPECT_EQ(engine::Registry::global().find(n.cls), nullptr)
-                << "the class is built now: call it directly and take its rows off kNotYetBuilt (or, if it lacks this "
+                << "the class is in the build now: take its rows off kOutsideTheHouse (or, if it lacks this "
                    "operation, the name was changed on one side)";
         }
-        EXPECT_FALSE(registered(n.cls, n.op)) << "it is built now: take it off kNotYetBuilt and call it directly";
-        if (n.later == Later::Operation) {
+        EXPECT_FALSE(registered(n.cls, n.op)) << "it is in the build now: take it off kOutsideTheHouse";
+        if (n.reach == Reach::Operation) {
             EXPECT_NE(engine::Registry::global().find(n.cls), nullptr) << "the class is not registered: a typo?";
         }
     }
@@ -77,10 +77,10 @@ TEST(CallsByName, TheNotYetBuiltListHoldsOnlyWhatIsStillMissing) {
 TEST(CallsByName, EveryListedNameIsCalled) {
     const std::set<std::string> called = namesCalledInSources();
     ASSERT_FALSE(called.empty() && rewardCalls().empty()) << "no callByName found in the game's sources";
-    for (const OpName& n : kNotYetBuilt) {
+    for (const OpName& n : kOutsideTheHouse) {
         bool isCalled = called.count(qualified(n.cls, n.op)) > 0;
         for (const RewardCall& r : rewardCalls()) isCalled = isCalled || (r.cls == n.cls && r.op == n.op);
-        EXPECT_TRUE(isCalled) << qualified(n.cls, n.op) << ": nothing calls it by name; take it off kNotYetBuilt";
+        EXPECT_TRUE(isCalled) << qualified(n.cls, n.op) << ": nothing calls it by name; take it off kOutsideTheHouse";
     }
 }
 
@@ -96,7 +96,7 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
     callByName("RabbitManager.ContinueVideo", {}, "test");
     callByName("JumpManager.ContinueVideo", {}, "test");
     callByName("SnakeManager.ContinueVideo", {}, "test");
-    EXPECT_EQ(count("not built yet"), 1);
+    EXPECT_EQ(count("not in this build"), 1);
     EXPECT_EQ(count("SnakeManager.ContinueVideo"), 1) << "the one line lists every missing name";
     // A name off the list that is not there is a breakage, reported at each call.
     const engine::Value none[] = {engine::Value(1)};
@@ -109,7 +109,7 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
     lines.clear();
     callByName("SnakeManager.ContinueVideo", {}, "test");
     callByName("SnakeManager.ContinueVideo", {}, "test");
-    EXPECT_EQ(count("not built yet"), 1);
+    EXPECT_EQ(count("not in this build"), 1);
     engine::log::setSink(old);
 }
 
@@ -124,7 +124,8 @@ TEST(CallsByName, NoGameFileCallsByNameAroundTheTable) {
             found += file + ":" + std::to_string(n) + ": " + line + "\n";
     });
     EXPECT_GT(files, 20) << "the game's sources were not found under " << sources::kRoot;
-    EXPECT_TRUE(found.empty()) << "calls by name outside game/core/CallsByName.h (list the name in kNotYetBuilt and call "
-                                  "callByName, or call the class directly):\n"
-                               << found;
+    EXPECT_TRUE(found.empty())
+        << "calls by name outside game/core/CallsByName.h (list the name in kOutsideTheHouse and call "
+           "callByName, or call the class directly):\n"
+        << found;
 }

@@ -3,17 +3,19 @@
 // the pet's numbered materials), and the make-up room bares the pet without touching the save.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "engine/components/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/CharControll.h"
-#include "game/home/ArrangManager.h"
-#include "game/home/InstatiateArrangItems.h"
-#include "game/core/LevelManager.h"
-#include "game/home/RoomManager.h"
 #include "engine/ui/Text.h"
+#include "game/core/CharControll.h"
+#include "game/decorating/InstatiateArrangItems.h"
+#include "game/home/ArrangManager.h"
+#include "game/home/RoomManager.h"
+#include "game/levels/LevelManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIRect.h"
-#include "game/core/LevelManager.h"
-#include "game/core/LevelSceneManager.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelSceneManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {

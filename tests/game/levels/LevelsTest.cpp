@@ -6,13 +6,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "game/core/BedroomSleepManager.h"
 #include "game/core/BeautyValueManager.h"
+#include "game/core/BedroomSleepManager.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
-#include "game/core/LevelManager.h"
-#include "game/core/LevelSceneManager.h"
 #include "game/core/WcValueManager.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelSceneManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {

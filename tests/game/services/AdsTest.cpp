@@ -69,7 +69,8 @@ TEST_F(AdsTest, EveryRewardIdReachesItsScreenAndEndsWithTheEvent) {
 }
 
 TEST_F(AdsTest, ARewardWhoseScreenIsNotLoadedIsSkippedAndTheEventStillGoes) {
-    ASSERT_TRUE(probeAs("RabbitManager") || true);
+    // The owner's class is registered (as the probe) and no instance is live.
+    ASSERT_TRUE(probeAs("RabbitManager")) << "a real RabbitManager is registered: spawn none of it here";
     auto* ads = static_cast<Ads*>(spawn("Ads"));
     ads->VideoEndedGood("CatchRabbit");
     EXPECT_TRUE(calls().empty());
@@ -147,32 +148,41 @@ TEST_F(AdsTest, UnknownIdsOnlyClearTheFlagAndSendTheEvent) {
 }
 
 TEST_F(AdsTest, FoodVideoAddsOneFoodFromTheTwoAllowedGroups) {
-    if (!probeAs("FoodManager")) GTEST_SKIP() << "the pantry exists; its own tests cover the reward";
-    spawn("FoodManager");
+    // The real pantry with a catalogue of 58 foods named f0..f57.
+    std::string list;
+    for (int i = 0; i < 58; ++i) list += std::string(i ? ", " : "") + "{ \"name\": \"f" + std::to_string(i) + "\" }";
+    writeScene("Pantry", R"([ { "name": "Pantry", "components": [ { "type": "FoodManager", "fields": { "FoodList": [)" +
+                             list + "] } } ] } ]");
+    ASSERT_NE(eng->scenes().loadNow("Pantry", LoadMode::Single), nullptr) << [&] {
+        std::string all;
+        for (auto& l : logged) all += l + "\n";
+        return all;
+    }();
+    frames(1);
     auto* ads = static_cast<Ads*>(spawn("Ads"));
+    auto stored = [&](int i) { return store->getInt("Foodf" + std::to_string(i), 0); };
     std::set<int> seen;
-    for (int i = 0; i < 400; ++i) {
-        calls().clear();
+    for (int round = 0; round < 400; ++round) {
         native->clear();
+        std::vector<int> before;
+        for (int i = 0; i < 58; ++i) before.push_back(stored(i));
         ads->VideoEndedGood("foodrandom");
-        ASSERT_EQ(calls().size(), 2u);
-        int food = std::stoi(calls()[0].substr(calls()[0].find('(') + 1));
-        EXPECT_TRUE((food >= 27 && food <= 34) || (food >= 45 && food <= 52)) << food;
-        seen.insert(food);
-        EXPECT_EQ(calls()[1], "FoodManager.CheckFood()");
+        std::vector<int> grown;
+        for (int i = 0; i < 58; ++i)
+            if (stored(i) != before[i]) {
+                EXPECT_EQ(stored(i), before[i] + 1) << "food " << i;
+                grown.push_back(i);
+            }
+        ASSERT_EQ(grown.size(), 1u) << "one food a video";
+        EXPECT_TRUE((grown[0] >= 27 && grown[0] <= 34) || (grown[0] >= 45 && grown[0] <= 52)) << grown[0];
+        seen.insert(grown[0]);
         EXPECT_EQ(callsTo("FlurryCall"), (std::vector<std::string>{"Video_Food", "VideoEnded : foodrandom"}));
     }
     EXPECT_EQ(seen.size(), 16u) << "every food of both groups comes up";
 }
 
-TEST_F(AdsTest, GiftPlaysTheInterfaceSound) {
-    if (!probeAs("UISounds")) GTEST_SKIP() << "the interface sounds exist; covered with them";
-    spawn("UISounds");
-    auto* ads = static_cast<Ads*>(spawn("Ads"));
-    ads->VideoEndedGood("Gift");
-    EXPECT_EQ(calls(), std::vector<std::string>{"UISounds.ClickPlay(1)"});
-    EXPECT_TRUE(loggedContaining("LivingRoullete")) << "no level manager loaded: the wheel is logged as not shown";
-}
+// The gift's interface sound is tested with the real sound tables (tests/game/voice/SoundTest.cpp),
+// and its spin owed to a house that has gone with the other rewards credited to the store above.
 
 TEST_F(AdsTest, GamesThatPollTheFinishFlagSeeItOnlyAfterTheirVideoEnds) {
     auto* ads = static_cast<Ads*>(spawn("Ads"));

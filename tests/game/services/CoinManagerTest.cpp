@@ -6,6 +6,8 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/services/CoinManager.h"
+#include "game/shop/PromotionMenager.h"
+#include "game/shop/ShopManager.h"
 
 using namespace engine;
 using services_test::calls;
@@ -121,26 +123,44 @@ TEST_F(CoinTest, ANegativePriceIsRefusedAndTheBalanceHoldsAtTheEndsOfAnInt) {
 }
 
 TEST_F(CoinTest, EarningStoresShowsAndRefreshesTheOpenShopAndPromotions) {
-    bool shop = probeAs("ShopManager"), promo = probeAs("PromotionMenager");
-    if (!shop || !promo) GTEST_SKIP() << "the shop and promotions exist; their refreshes are tested with them";
-    writeScene("Shop", R"([ { "name": "Shop", "components": [ { "type": "ShopManager" } ] } ])");
-    writeScene("Promotion", R"([ { "name": "Promo", "components": [ { "type": "PromotionMenager" } ] } ])");
+    // The real shop and promotion screens, each with its coin label: what they show is what
+    // their refresh read from the store.
+    writeScene("Shop",
+               R"([ { "name": "Shop", "components": [ { "type": "ShopManager", "fields": { "coinstext": "./Label" } } ],
+                              "children": [ { "name": "Label", "components": [ { "type": "UIRect" }, { "type": "Text" } ] } ] } ])");
+    writeScene(
+        "Promotion",
+        R"([ { "name": "Promo", "components": [ { "type": "PromotionMenager", "fields": { "CoinText": "./Label" } } ],
+                                   "children": [ { "name": "Label", "components": [ { "type": "UIRect" }, { "type": "Text" } ] } ] } ])");
+    auto shopLabel = [&] { return eng->FindObject("Shop:Shop/Label")->GetComponent<Text>()->text; };
+    auto promoLabel = [&] { return eng->FindObject("Promotion:Promo/Label")->GetComponent<Text>()->text; };
     CoinManager* cm = loadHome();
     cm->AdCoins(25);
     EXPECT_EQ(CoinManager::coins, 75);
     EXPECT_EQ(label(), "75");
     EXPECT_EQ(store->getInt("Coins", 0), 75);
-    EXPECT_TRUE(calls().empty()) << "neither screen is open";
 
     ASSERT_NE(eng->scenes().loadNow("Shop", LoadMode::Additive), nullptr);
-    cm->AdCoins(-100);  // promotions pay with a negated price; the balance may go below 0
-    EXPECT_EQ(CoinManager::coins, -25);
-    EXPECT_EQ(calls(), std::vector<std::string>{"ShopManager.RefreshText()"});
+    ShopManager::coins = 0;
+    cm->AdCoins(-40);  // promotions pay with a negated price
+    EXPECT_EQ(CoinManager::coins, 35);
+    EXPECT_EQ(ShopManager::coins, 35) << "the open shop read the new balance";
+    EXPECT_EQ(shopLabel(), "35");
 
-    calls().clear();
     ASSERT_NE(eng->scenes().loadNow("Promotion", LoadMode::Additive), nullptr);
     cm->AdCoins(5);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"ShopManager.RefreshText()", "PromotionMenager.RefreshCoinDisplay()"}));
+    EXPECT_EQ(ShopManager::coins, 40);
+    EXPECT_EQ(shopLabel(), "40");
+    EXPECT_EQ(PromotionMenager::coins, 40) << "the open promotion read the new balance";
+    EXPECT_EQ(promoLabel(), "40");
+
+    // A closed screen is not refreshed.
+    eng->scenes().UnloadScene("Shop");
+    frames(1);
+    ASSERT_FALSE(eng->scenes().IsLoaded("Shop"));
+    cm->AdCoins(10);
+    EXPECT_EQ(ShopManager::coins, 40);
+    EXPECT_EQ(PromotionMenager::coins, 50);
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ std::set<std::string> keysOf(const text::LanguageFile& f) {
 std::map<std::string, std::string> usedKeys() {
     std::map<std::string, std::string> used;
     static const std::regex sceneKey(R"re("(?:STRING|nameofElement)"\s*:\s*"((?:[^"\\]|\\.)*)")re");
-    for (const auto& e : fs::directory_iterator(sources::kRoot / "content" / "scenes")) {
+    // The scenes and their parts (content/scenes/Main/*.part.json).
+    for (const auto& e : fs::recursive_directory_iterator(sources::kRoot / "content" / "scenes")) {
+        if (!e.is_regular_file()) continue;
         const std::string s = sources::readFile(e.path());
         for (std::sregex_iterator it(s.begin(), s.end(), sceneKey), end; it != end; ++it)
             used.emplace((*it)[1], e.path().filename().string());

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "app/AppSetup.h"
 #include "engine/audio/AudioMixer.h"
@@ -12,9 +15,13 @@
 #include "engine/native/CallByName.h"
 #include "engine/platform/GameHost.h"
 #include "engine/scene/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Services.h"
+#include "game/core/GameSounds.h"
 #include "game/home/RoomManager.h"
 #include "game/home/ZSound.h"
+#include "game/services/Ads.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
 #include "game/voice/UISounds.h"
@@ -107,6 +114,17 @@ TEST(UISounds, NoInterfaceSoundDuringTheToiletVisit) {
     RoomManager::isintoilet = false;
     UISounds::instance->ClickPlay(0, 0, 0);
     EXPECT_TRUE(w.ui()->isPlaying());
+}
+
+// The gift video's reward plays interface sound 1 from the real sound tables.
+TEST(UISounds, TheGiftVideoPlaysInterfaceSoundOne) {
+    SoundWorld w(false);
+    auto* ads = static_cast<Ads*>(w.engine->scenes().persistentScene().CreateObject("Ads")->AddComponent("Ads"));
+    ASSERT_NE(ads, nullptr);
+    ads->VideoEndedGood("Gift");
+    ASSERT_TRUE(w.ui()->isPlaying());
+    ASSERT_NE(w.ui()->getClip(), nullptr);
+    EXPECT_EQ(w.ui()->getClip()->name, "ui_01_confirm");
 }
 
 TEST(SoundManager, MusicFadesInToPointEightAndOutThenStops) {
@@ -232,4 +250,59 @@ TEST(GameSound, RecordedRunHasTheSoundsAndSilenceWhereMuted) {
     EXPECT_GT(again.first, 0.003);
     EXPECT_EQ(off.second, 0.0);
     for (float s : clip->samples) ASSERT_LE(std::fabs(s), 1.0f);
+}
+
+// The interface sounds' names stand for the numbers of the home scene's table: each name's slot
+// holds the recipe of that name ("ui_NN_name"), so a sound taken out of the table, moved or
+// renamed fails here rather than going silent in the game.
+TEST(UISounds, EachNamedInterfaceSoundIsInTheHomeScenesTableAtItsNumber) {
+    struct Row {
+        UiSound sound;
+        const char* recipe;
+    };
+    const Row rows[] = {
+        {UiSound::Click, "ui_00_click"},
+        {UiSound::Confirm, "ui_01_confirm"},
+        {UiSound::Shop, "ui_02_shop"},
+        {UiSound::OpenPanel, "ui_03_open_panel"},
+        {UiSound::Buy, "ui_04_buy"},
+        {UiSound::Coins, "ui_05_coins"},
+        {UiSound::Select, "ui_06_select"},
+        {UiSound::Camera, "ui_07_camera"},
+        {UiSound::Switch, "ui_08_switch"},
+        {UiSound::Bag, "ui_09_bag"},
+        {UiSound::CardTap, "ui_10_card_tap"},
+        {UiSound::Birthday, "ui_11_birthday"},
+        {UiSound::Flip, "ui_12_flip"},
+        {UiSound::RewardShown, "ui_14_reward_shown"},
+        {UiSound::LevelUp, "ui_16_level_up"},
+        {UiSound::Ball, "ui_18_ball"},
+        {UiSound::Pop, "ui_19_pop"},
+        {UiSound::Tick, "ui_20_tick"},
+        {UiSound::Toothbrush, "ui_22_toothbrush"},
+        {UiSound::Rating, "ui_23_rating"},
+        {UiSound::DailyReward, "ui_24_daily_reward"},
+    };
+    std::vector<std::string> errors;
+    auto scene = engine::SceneLoader::parseFile(ZUZU_SOURCE_DIR "/content/scenes/Main.scene.json", errors);
+    ASSERT_NE(scene, nullptr) << (errors.empty() ? "" : errors[0]);
+    const nlohmann::json* table = nullptr;
+    // By reference into the document (value() would hand out copies).
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& o) {
+        if (o.contains("components"))
+            for (const auto& c : o["components"])
+                if (c.value("type", "") == "UISounds" && c.contains("fields") && c["fields"].contains("soundUI"))
+                    table = &c["fields"]["soundUI"];
+        if (o.contains("children"))
+            for (const auto& ch : o["children"]) find(ch);
+    };
+    for (const auto& o : (*scene)["objects"]) find(o);
+    ASSERT_NE(table, nullptr) << "no UISounds in the home scene";
+    for (const Row& r : rows) {
+        const size_t n = static_cast<size_t>(r.sound);
+        SCOPED_TRACE(r.recipe);
+        ASSERT_LT(n, table->size());
+        ASSERT_TRUE((*table)[n].is_string()) << "slot " << n << " is empty";
+        EXPECT_EQ((*table)[n].get<std::string>(), r.recipe) << "slot " << n;
+    }
 }
