@@ -93,6 +93,8 @@ const View kViews[] = {
     // frames of play after it grow it on).
     {"StickHero", "start StickHero\nwait 0.5\ncall StickHeroScript.StartGame\nwait 0.5\n"
                   "press \"StickHero:Main Camera/ColliderEnter\"\nframes 3\n"},
+    // The lane car game two seconds into a drive: the road scrolling, cars and coins falling.
+    {"Kolca", "start Kolca\nwait 2\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00

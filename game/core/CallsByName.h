@@ -49,7 +49,6 @@ inline constexpr OpName kOutsideTheHouse[] = {
     {"SnakeManager", "ContinueVideo", Reach::Class},
     {"DonutManager", "ContinueVideo", Reach::Class},
     {"DajPare", "Odgledano", Reach::Class},
-    {"dodaj", "Odgledano", Reach::Class},
     {"MainMenu", "Odgledano", Reach::Class},
 };
 
