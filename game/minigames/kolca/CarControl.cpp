@@ -64,8 +64,8 @@ void CarControl::Start() {
             o->setWorldPosition({at.x, at.y});
         }
     }
-    PutSkripta::Speed = PutSkripta::kStartSpeed;
-    audioManager::pitchSnd = audioManager::kStartPitch;
+    PutSkripta::setSpeed(PutSkripta::kStartSpeed);
+    audioManager::setPitchSnd(audioManager::kStartPitch);
     if (audioManager::instance) audioManager::instance->applyPitch();
 }
 
@@ -133,7 +133,7 @@ void CarControl::GameOver() {
     SpeedPr = 0;
     if (MainCar && !Trans.empty())
         if (auto* picture = MainCar->GetComponent<SpriteRenderer>()) picture->sprite = Trans;
-    PutSkripta::Speed = 0;
+    PutSkripta::setSpeed(0);
     show(Eksplodiren, true);
     if (GameOverCoins) GameOverCoins->text = std::to_string(CoinBroji);
     // The drive is over: what it collected is the player's now, whatever comes next.

@@ -12,6 +12,7 @@ class audioManager : public engine::Component {
 public:
     static inline audioManager* instance = nullptr;
     static inline float pitchSnd = 0.77f;
+    static void setPitchSnd(float v) { pitchSnd = v; }
     static constexpr float kStartPitch = 0.77f;
     engine::AudioSource* Muzika = nullptr;
     engine::AudioSource* Boom = nullptr;   // the crash clip's source
