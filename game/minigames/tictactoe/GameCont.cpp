@@ -57,11 +57,6 @@ void GameCont::Start() {
     if (Muzika) Muzika->setVolume(isSoundOn ? kMusicVolume : 0);
 }
 
-void GameCont::OnDestroy() {
-    for (GridSpace* g : cells_)
-        if (g && g->Gamecontroller == this) g->Gamecontroller = nullptr;
-}
-
 void GameCont::Update() {
     if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) {
         GoTOLoading();

@@ -74,7 +74,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     static void Register(engine::ClassBuilder<GameCont>& b);
 
 private:
