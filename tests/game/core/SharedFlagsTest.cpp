@@ -14,21 +14,27 @@
 TEST(SharedFlags, EachIsWrittenOnlyByItsSetter) {
     // An assignment (not a comparison) to one of the flags.
     static const std::regex write(R"(\b(ISTUTORIAL|Issleeping|RoomCount|isintoilet)\s*=[^=])");
-    // Where they may be written: the setter's one-line body and the declaration.
-    static const std::regex allowed(R"(::set\w+\(.*\)\s*\{|static inline)");
+    // Where they may be written: a setter's body (from its definition to the brace that closes
+    // it at the start of a line) and the declaration.
+    static const std::regex setter(R"(::set\w+\(.*\)\s*\{)");
+    static const std::regex allowed(R"(static inline)");
     std::string found;
-    bool inReset = false;  // the statics' reset of a Register, which starts a fresh process
+    bool inReset = false;   // the statics' reset of a Register, which starts a fresh process
+    bool inSetter = false;  // the body of a setter, written as a function of its own
     const int files = sources::forEachLine("game", [&](const std::string& file, int n, const std::string& line) {
-        if (n == 1) inReset = false;
+        if (n == 1) inReset = inSetter = false;
         if (line.find("b.reset(") != std::string::npos) inReset = true;
-        if (!inReset && std::regex_search(line, write) && !std::regex_search(line, allowed))
+        if (std::regex_search(line, setter)) inSetter = true;
+        if (!inReset && !inSetter && std::regex_search(line, write) && !std::regex_search(line, allowed))
             found += file + ":" + std::to_string(n) + ": " + line + "\n";
         if (inReset && line.find("});") != std::string::npos) inReset = false;
+        if (inSetter && (line.starts_with("}") || line.ends_with("}"))) inSetter = false;
     });
     EXPECT_GT(files, 20) << "the game's sources were not found under " << sources::kRoot;
-    EXPECT_TRUE(found.empty()) << "shared flags written outside their setters (ArrangManager::setTutorial, "
-                                  "CharacterManager::setSleeping, RoomManager::setRoomCount, RoomManager::setInToilet):\n"
-                               << found;
+    EXPECT_TRUE(found.empty())
+        << "shared flags written outside their setters (ArrangManager::setTutorial, "
+           "CharacterManager::setSleeping, RoomManager::setRoomCount, RoomManager::setInToilet):\n"
+        << found;
 }
 
 // Every shared static of a game class (a `static inline` member other than `instance`) is
