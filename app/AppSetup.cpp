@@ -5,18 +5,18 @@
 #include <thread>
 
 #include "engine/clock/WallClock.h"
+#include "engine/components/AudioSetup.h"
 #include "engine/platform/GameHost.h"
+#include "engine/platform/MicrophoneInstaller.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
+#include "engine/ui/UiModule.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/WcValueManager.h"
-#include "engine/platform/MicrophoneInstaller.h"
-#include "engine/components/AudioSetup.h"
-#include "engine/ui/UiModule.h"
 #include "game/notify/ReminderSchedule.h"
 #include "game/services/NativeBridgeSetup.h"
 

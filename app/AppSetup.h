@@ -12,4 +12,4 @@ void setUpHost(engine::GameHost& host);
 // meters once per game minute, until interrupted. A save that has not played its first launch
 // gets a message that it wants a window or a script, and status 1.
 int runHeadless(engine::GameHost& host);
-}
+}  // namespace zuzu

@@ -95,8 +95,7 @@ int runRemind(const std::filesystem::path& dataDir, const std::filesystem::path&
                 const std::string id = std::string(d.room) + "=" + d.text;
                 if (done.count(id)) continue;
                 if (!d.dueUtcTicks) {
-                    engine::log::warn("the ", d.room, " reminder's due time \"", d.text,
-                                      "\" is no real date; dropped");
+                    engine::log::warn("the ", d.room, " reminder's due time \"", d.text, "\" is no real date; dropped");
                 } else if (*d.dueUtcTicks <= now) {
                     showDesktopNotification(pet.empty() ? "Zuzu" : pet, reminders::textFor(*store, contentDir, d.room));
                 } else {

@@ -52,9 +52,9 @@ bool showNotice(const std::string& text) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const bool ttf = TTF_WasInit() || TTF_Init() == 0;
     TTF_Font* font = ttf ? TTF_OpenFont(kFont, 26) : nullptr;
-    SDL_Window* window = font ? SDL_CreateWindow("Zuzu", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 520, 300,
-                                                 SDL_WINDOW_HIDDEN)
-                              : nullptr;
+    SDL_Window* window =
+        font ? SDL_CreateWindow("Zuzu", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 520, 300, SDL_WINDOW_HIDDEN)
+             : nullptr;
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     SDL_Texture* words = nullptr;
     SDL_Texture* ok = nullptr;
@@ -121,8 +121,10 @@ std::optional<engine::FolderLock> lockTheSave(const std::filesystem::path& dataD
     switch (lock.state()) {
         case engine::FolderLock::State::Held: return lock;
         case engine::FolderLock::State::Failed:
-            std::fprintf(stderr, "zuzu: warning: the save cannot be locked (%s); a second copy of the game on it "
-                                 "would not be noticed\n", lock.why().c_str());
+            std::fprintf(stderr,
+                         "zuzu: warning: the save cannot be locked (%s); a second copy of the game on it "
+                         "would not be noticed\n",
+                         lock.why().c_str());
             return lock;
         case engine::FolderLock::State::Busy: break;
     }

@@ -84,9 +84,7 @@ bool parseSize(const std::string& s, engine::Vec2& out) {
         if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
         out = {static_cast<float>(w), static_cast<float>(h)};
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    } catch (const std::exception&) { return false; }
 }
 
 }  // namespace

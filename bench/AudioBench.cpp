@@ -39,8 +39,8 @@ void BM_MixBlock8Sources(benchmark::State& state) {
     mixer.loadLayoutFile(kContent + "mixer.json");
     AudioLibrary library;
     library.loadFile(kContent + "sounds.json");
-    const char* names[] = {"music_00_bath", "ui_05_coins", "ui_01_confirm", "ui_14_reward_shown",
-                           "ui_16_level_up", "ui_11_birthday", "ui_09_bag", "ui_24_daily_reward"};
+    const char* names[] = {"music_00_bath",  "ui_05_coins",    "ui_01_confirm", "ui_14_reward_shown",
+                           "ui_16_level_up", "ui_11_birthday", "ui_09_bag",     "ui_24_daily_reward"};
     for (int i = 0; i < 8; ++i) {
         const SourceId s = mixer.createSource();
         mixer.setClip(s, library.get(names[i]));

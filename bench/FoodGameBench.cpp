@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -19,11 +19,11 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/GameHost.h"
 #include "engine/render/Bitmap.h"
-#include "engine/scene/Services.h"
-#include "engine/ui/FrameRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Services.h"
 #include "engine/store/Store.h"
+#include "engine/ui/FrameRenderer.h"
 #include "game/minigames/foodgame/FoodGameManager.h"
 #include "game/minigames/foodgame/IdentifierFood.h"
 
@@ -46,8 +46,10 @@ struct Game {
         host = std::make_unique<engine::GameHost>(c);
         zuzu::setUpHost(*host);
         engine::ScriptRunner runner(*host, out);
-        runner.run("store int firstlaunchh 1\nstore int FoodGame 1\nstart FoodGame\nframes 2\n"
-                   "call FoodGameManager.StartGame true\n", "foodgame-bench");
+        runner.run(
+            "store int firstlaunchh 1\nstore int FoodGame 1\nstart FoodGame\nframes 2\n"
+            "call FoodGameManager.StartGame true\n",
+            "foodgame-bench");
     }
     ~Game() {
         host.reset();

@@ -17,7 +17,8 @@
 namespace {
 
 struct Game {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zuzu-bench-" + std::to_string(std::random_device{}()));
     std::unique_ptr<engine::GameHost> host;
     Game() {
         engine::HostConfig c;

@@ -65,16 +65,18 @@ const View kViews[] = {
     {"Bedroom", "tap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"},
     {"MakeUp", "tap Main:Canvas/RoomButtons/MakeUp\nwait 1\n"},
     {"Wardrobe", "call RoomManager.GoToClothRoom\nwait 1\n"},
-    {"BedCloseUp", "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
-                   "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
+    {"BedCloseUp",
+     "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
+     "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
     {"Night", "tap Main:Rooms/Bedroom/BedCloseUp/Lamp\nwait 2\n"},
     // The play side's screens, each in place of the house: the hub, the play room (its toys
     // tumbling at first), the claw machine a second into a grab (claw, swing and balls moving)
     // and the music room with the pet dancing to a key.
     {"Hub", "start MiniGames\nwait 1\n"},
     {"PlayRoom", "start PlayRoom\nwait 1\n"},
-    {"ClawGrab", "store int CatchRoomFirst 1\nstart CatchRoom\nwait 1\ntap CatchRoom:Canvas/Play\nwait 0.3\n"
-                 "tap CatchRoom:CatchButton\nwait 1\n"},
+    {"ClawGrab",
+     "store int CatchRoomFirst 1\nstart CatchRoom\nwait 1\ntap CatchRoom:Canvas/Play\nwait 0.3\n"
+     "tap CatchRoom:CatchButton\nwait 1\n"},
     {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
     // Beside the house: the food sorting game, logic and drawing, with many foods falling.
     {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
@@ -83,16 +85,19 @@ const View kViews[] = {
     {"ChillySki", "start ChillySki\nwait 1\ncall ChillySkiMain.StartGame\nwait 1\n"},
     // The draw-lines puzzle on its largest grid (36 cells) with a line being drawn and the
     // countdown running.
-    {"DrawLines", "start DrawLines\nwait 1\ncall MainManagerDrawLines.StartPlay 24\nwait 0.5\n"
-                  "press DrawLines:Canvas/Play/Gameplay6x6/1\nmove DrawLines:Canvas/Play/Gameplay6x6/6 10\n"},
+    {"DrawLines",
+     "start DrawLines\nwait 1\ncall MainManagerDrawLines.StartPlay 24\nwait 0.5\n"
+     "press DrawLines:Canvas/Play/Gameplay6x6/1\nmove DrawLines:Canvas/Play/Gameplay6x6/6 10\n"},
     // Tic-tac-toe after three of the player's taps and the computer's answers: the board with its
     // round marks (with a line, its stroke and the game-over card), the music running.
-    {"TicTacToe", "start TicTacToe\nwait 1\ntap TicTacToe:Canvas/PanelX\nwait 0.5\ntap TicTacToe:Canvas/Board/Cell4\nwait 1\n"
-                  "tap TicTacToe:Canvas/Board/Cell1\nwait 1\ntap TicTacToe:Canvas/Board/Cell7\nwait 1\n"},
+    {"TicTacToe",
+     "start TicTacToe\nwait 1\ntap TicTacToe:Canvas/PanelX\nwait 0.5\ntap TicTacToe:Canvas/Board/Cell4\nwait 1\n"
+     "tap TicTacToe:Canvas/Board/Cell1\nwait 1\ntap TicTacToe:Canvas/Board/Cell7\nwait 1\n"},
     // The stick bridge game in place of the house, its stick growing under a held finger (the
     // frames of play after it grow it on).
-    {"StickHero", "start StickHero\nwait 0.5\ncall StickHeroScript.StartGame\nwait 0.5\n"
-                  "press \"StickHero:Main Camera/ColliderEnter\"\nframes 3\n"},
+    {"StickHero",
+     "start StickHero\nwait 0.5\ncall StickHeroScript.StartGame\nwait 0.5\n"
+     "press \"StickHero:Main Camera/ColliderEnter\"\nframes 3\n"},
     // The lane car game two seconds into a drive: the road scrolling, cars and coins falling.
     {"Kolca", "start Kolca\nwait 2\n"},
 };
@@ -202,8 +207,7 @@ Game& game() {
     return g;
 }
 
-template <typename Fn>
-double seconds(Fn fn) {
+template <typename Fn> double seconds(Fn fn) {
     auto t0 = std::chrono::steady_clock::now();
     fn();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

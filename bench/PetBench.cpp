@@ -19,7 +19,8 @@
 namespace {
 
 struct Stage {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-petbench-" + std::to_string(std::random_device{}()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zuzu-petbench-" + std::to_string(std::random_device{}()));
     std::unique_ptr<engine::GameHost> host;
     engine::AnimatorComponent* anim = nullptr;
     std::vector<engine::Rig*> rigs;

@@ -113,7 +113,8 @@ void BM_Triggers50Sensors10Movers(benchmark::State& state) {
         // Each mover circles across the grid at its own pace, as fingers would.
         float t = static_cast<float>(steps) * 0.02f;
         for (int i = 0; i < 10; ++i)
-            movers[i]->transform.position = {7.f * std::sin(t * (0.7f + 0.1f * i) + i), 3.f * std::cos(t * 0.9f + i) + 0.5f, 0};
+            movers[i]->transform.position = {7.f * std::sin(t * (0.7f + 0.1f * i) + i),
+                                             3.f * std::cos(t * 0.9f + i) + 0.5f, 0};
         auto t0 = std::chrono::steady_clock::now();
         world.step(0.02f);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

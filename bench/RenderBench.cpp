@@ -77,8 +77,7 @@ struct Scene {
     }
 };
 
-template <typename Fn>
-double secondsPer(Fn fn, int n) {
+template <typename Fn> double secondsPer(Fn fn, int n) {
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < n; ++i) fn();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
@@ -97,7 +96,8 @@ void BM_SoftwareFrame40Sprites20Labels(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     int64_t frames = 0;
     for (auto _ : state) scene.busyFrame(), ++frames;
-    double busy = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<int64_t>(frames, 1);
+    double busy =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<int64_t>(frames, 1);
     state.counters["ratio_to_empty"] = busy / empty;
     // ZUZU_RENDER_SHOT=FILE.png saves the busy frame, to look at what was measured.
     if (const char* shot = std::getenv("ZUZU_RENDER_SHOT")) savePng(scene.renderer.image(), shot);
@@ -154,7 +154,8 @@ void BM_TextCacheMiss(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.text.rasterize("Coins: 1234", style, 1.f).texture);
         ++n;
     }
-    double miss = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<int64_t>(n, 1);
+    double miss =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / std::max<int64_t>(n, 1);
     state.counters["miss_over_hit"] = miss / hit;
 }
 BENCHMARK(BM_TextCacheMiss);

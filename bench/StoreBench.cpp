@@ -96,13 +96,14 @@ void runFlushes(benchmark::State& state, int dirtyKeys) {
     }
     const IoCounters after = readIo();
     using benchmark::Counter;
-    state.counters["wchar_per_flush"] = Counter(static_cast<double>(after.wchar - before.wchar), Counter::kAvgIterations);
+    state.counters["wchar_per_flush"] =
+        Counter(static_cast<double>(after.wchar - before.wchar), Counter::kAvgIterations);
     state.counters["disk_bytes_per_flush"] =
         Counter(static_cast<double>(after.writeBytes - before.writeBytes), Counter::kAvgIterations);
     state.counters["file_growth_per_flush"] =
         Counter(static_cast<double>(storeFilesSize(store->filePath()) - sizeBefore), Counter::kAvgIterations);
-    state.counters["transactions_per_flush"] = Counter(
-        static_cast<double>(store->stats().transactions - transactionsBefore), Counter::kAvgIterations);
+    state.counters["transactions_per_flush"] =
+        Counter(static_cast<double>(store->stats().transactions - transactionsBefore), Counter::kAvgIterations);
 }
 
 void BM_FlushNothingDirty(benchmark::State& state) { runFlushes(state, 0); }

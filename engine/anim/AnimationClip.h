@@ -24,28 +24,28 @@ struct Keyframe {
 };
 
 struct AnimationTrack {
-    std::string channel;            // channel name, e.g. "Head.rotation"
-    int channelIndex = -1;          // index into the owning controller's channel table
-    std::vector<Keyframe> keys;     // sorted by time, never empty
+    std::string channel;         // channel name, e.g. "Head.rotation"
+    int channelIndex = -1;       // index into the owning controller's channel table
+    std::vector<Keyframe> keys;  // sorted by time, never empty
 };
 
 // What an event hands to the operation it names.
 enum class EventArgument { None, String, Int, Float };
 
 struct AnimationEvent {
-    float time = 0;                 // seconds from the clip start, 0..length
-    std::string function;           // the operation to call by name, never empty
+    float time = 0;        // seconds from the clip start, 0..length
+    std::string function;  // the operation to call by name, never empty
     EventArgument argument = EventArgument::None;
-    std::string stringValue;        // set when argument == String
-    int intValue = 0;               // set when argument == Int
-    float floatValue = 0;           // set when argument == Float
-    std::string clip;               // the clip it belongs to, so an unknown operation can be reported with its source
+    std::string stringValue;  // set when argument == String
+    int intValue = 0;         // set when argument == Int
+    float floatValue = 0;     // set when argument == Float
+    std::string clip;         // the clip it belongs to, so an unknown operation can be reported with its source
 };
 
 struct AnimationClip {
     std::string name;
-    float length = 1;               // seconds, > 0
-    bool loop = false;              // wraps at length when true, holds the last frame when false
+    float length = 1;   // seconds, > 0
+    bool loop = false;  // wraps at length when true, holds the last frame when false
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;  // sorted by time
 };

@@ -61,7 +61,8 @@ const json* field(const json& obj, std::string_view key) {
 }
 
 // Field readers: nothing when absent (an error if required) or of the wrong type (always an error).
-std::optional<std::string> readString(Errors& e, const json& obj, std::string_view key, const std::string& path, bool required) {
+std::optional<std::string> readString(Errors& e, const json& obj, std::string_view key, const std::string& path,
+                                      bool required) {
     const json* v = field(obj, key);
     if (!v) {
         if (required) e.add(child(path, key), "missing (a string is required)");
@@ -79,7 +80,8 @@ std::optional<std::string> readString(Errors& e, const json& obj, std::string_vi
     return s;
 }
 
-std::optional<float> readNumber(Errors& e, const json& obj, std::string_view key, const std::string& path, bool required) {
+std::optional<float> readNumber(Errors& e, const json& obj, std::string_view key, const std::string& path,
+                                bool required) {
     const json* v = field(obj, key);
     if (!v) {
         if (required) e.add(child(path, key), "missing (a number is required)");
@@ -239,7 +241,8 @@ std::optional<AnimationEvent> parseEvent(Errors& e, const json& j, const std::st
     }
     if (arguments > 1) e.add(path, "an event takes at most one argument (string, int or float)");
     if (time && (*time < 0 || *time > length))
-        e.add(child(path, "time"), "event time " + std::to_string(*time) + " lies outside the clip (0.." + std::to_string(length) + " s)");
+        e.add(child(path, "time"),
+              "event time " + std::to_string(*time) + " lies outside the clip (0.." + std::to_string(length) + " s)");
     if (e.count != before || !time || !call) return std::nullopt;
     ev.time = *time;
     ev.function = *call;
@@ -409,7 +412,8 @@ void parseConditions(Errors& e, const json& list, const std::string& path, const
         for (const auto& row : kModes)
             if (row.name == *modeText) rule = &row;
         if (!rule) {
-            e.add(child(p, "mode"), "unknown mode " + inQuotes(*modeText) + " (if, ifNot, greater, less, equals, notEqual)");
+            e.add(child(p, "mode"),
+                  "unknown mode " + inQuotes(*modeText) + " (if, ifNot, greater, less, equals, notEqual)");
             continue;
         }
         if (!modeAllows(*rule, type)) {
@@ -427,7 +431,7 @@ void parseConditions(Errors& e, const json& list, const std::string& path, const
                 auto n = readInt(e, j, "value", p);
                 return n ? std::optional<float>(static_cast<float>(*n)) : std::nullopt;
             }()
-                                                    : readNumber(e, j, "value", p, true);
+                : readNumber(e, j, "value", p, true);
             if (!value) continue;
             cond.threshold = *value;
         } else if (field(j, "value")) {
@@ -441,13 +445,15 @@ void parseConditions(Errors& e, const json& list, const std::string& path, const
 std::optional<AnimatorTransition> parseTransition(Errors& e, const json& j, const std::string& path,
                                                   const AnimatorController& ctrl, const AnimatorLayer& layer,
                                                   bool fromAnyState) {
-    if (!checkObject(e, j, path, {"to", "exitTime", "duration", "seconds", "offset", "conditions", "canTransitionToSelf"}))
+    if (!checkObject(e, j, path,
+                     {"to", "exitTime", "duration", "seconds", "offset", "conditions", "canTransitionToSelf"}))
         return std::nullopt;
     const size_t before = e.count;
     AnimatorTransition t;
     if (auto to = readString(e, j, "to", path, true)) {
         t.destination = layer.findState(*to);
-        if (t.destination < 0) e.add(child(path, "to"), "unknown state " + inQuotes(*to) + " in layer " + inQuotes(layer.name));
+        if (t.destination < 0)
+            e.add(child(path, "to"), "unknown state " + inQuotes(*to) + " in layer " + inQuotes(layer.name));
     }
     if (auto exit = readNumber(e, j, "exitTime", path, false)) {
         if (fromAnyState) e.add(child(path, "exitTime"), "an Any State transition has no source to exit from");
@@ -522,7 +528,8 @@ void parseLayers(Errors& e, const json& layers, const std::string& path, Animato
                     layer.blending = row.value;
                     known = true;
                 }
-            if (!known) e.add(child(lp, "blending"), "unknown blending " + inQuotes(*blending) + " (override or additive)");
+            if (!known)
+                e.add(child(lp, "blending"), "unknown blending " + inQuotes(*blending) + " (override or additive)");
         }
         // States first, so transitions may name states that come later in the list.
         const json* states = readArray(e, lj, "states", lp, true);
@@ -537,7 +544,8 @@ void parseLayers(Errors& e, const json& layers, const std::string& path, Animato
                 if (!stateName) continue;
                 state.name = *stateName;
                 if (layer.findState(state.name) >= 0)
-                    e.add(child(sp, "name"), "duplicate state " + inQuotes(state.name) + " in layer " + inQuotes(layer.name));
+                    e.add(child(sp, "name"),
+                          "duplicate state " + inQuotes(state.name) + " in layer " + inQuotes(layer.name));
                 if (auto clip = readString(e, sj, "clip", sp, false)) {
                     state.clip = ctrl.findClip(*clip);
                     if (state.clip < 0) e.add(child(sp, "clip"), "unknown clip " + inQuotes(*clip));
@@ -566,7 +574,8 @@ void parseLayers(Errors& e, const json& layers, const std::string& path, Animato
         if (auto def = readString(e, lj, "defaultState", lp, false)) {
             layer.defaultState = layer.findState(*def);
             if (layer.defaultState < 0) {
-                e.add(child(lp, "defaultState"), "unknown state " + inQuotes(*def) + " in layer " + inQuotes(layer.name));
+                e.add(child(lp, "defaultState"),
+                      "unknown state " + inQuotes(*def) + " in layer " + inQuotes(layer.name));
                 layer.defaultState = 0;
             }
         }

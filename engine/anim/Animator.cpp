@@ -29,7 +29,8 @@ const char* typeName(ParameterType type) {
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) { setController(std::move(controller)); }
 
 std::string Animator::describe() const {
-    return controller_ ? "animator (controller \"" + controller_->name + "\")" : std::string("animator (no controller)");
+    return controller_ ? "animator (controller \"" + controller_->name + "\")"
+                       : std::string("animator (no controller)");
 }
 
 // ---- controller -----------------------------------------------------------------------------
@@ -45,10 +46,10 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     for (int l = 0; l < layerCount(); ++l) {
         const auto& L = layers_[l];
         const bool fading = L.inTransition;
-        kept.push_back({std::string(fading ? nextStateName(l) : currentStateName(l)),
-                        fading ? static_cast<float>(L.next.time / controller_->stateLength(l, L.next.state))
-                               : normalizedTime(l),
-                        L.weight});
+        kept.push_back(
+            {std::string(fading ? nextStateName(l) : currentStateName(l)),
+             fading ? static_cast<float>(L.next.time / controller_->stateLength(l, L.next.state)) : normalizedTime(l),
+             L.weight});
     }
     struct KeptParameter {
         std::string name;
@@ -58,7 +59,8 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     std::vector<KeptParameter> keptParameters;
     if (controller_)
         for (size_t i = 0; i < controller_->parameters.size(); ++i)
-            keptParameters.push_back({controller_->parameters[i].name, controller_->parameters[i].type, parameters_[i]});
+            keptParameters.push_back(
+                {controller_->parameters[i].name, controller_->parameters[i].type, parameters_[i]});
 
     controller_ = std::move(controller);
     rebuildChannelMap();
@@ -89,7 +91,8 @@ void Animator::resetRuntime() {
     parameters_.clear();
     pose_ = defaults_;
     if (!controller_) return;
-    for (const auto& p : controller_->parameters) parameters_.push_back(p.type == ParameterType::Trigger ? 0.f : p.defaultValue);
+    for (const auto& p : controller_->parameters)
+        parameters_.push_back(p.type == ParameterType::Trigger ? 0.f : p.defaultValue);
     layers_.resize(controller_->layers.size());
     for (int l = 0; l < layerCount(); ++l) {
         layers_[l].weight = controller_->layers[l].defaultWeight;
@@ -128,7 +131,8 @@ bool Animator::hasState(std::string_view stateName, int layer) const {
 
 void Animator::startLayer(int layer, int state, float normalizedTime) {
     auto& L = layers_[layer];
-    const double t = std::max(0.f, finiteOr(normalizedTime, 0)) * static_cast<double>(controller_->stateLength(layer, state));
+    const double t =
+        std::max(0.f, finiteOr(normalizedTime, 0)) * static_cast<double>(controller_->stateLength(layer, state));
     L.current = Playback{state, t, t, true};
     L.next = Playback{};
     L.inTransition = false;
@@ -172,7 +176,8 @@ bool Animator::beginFade(int layer, int state, float seconds, float normalizedTi
     } else {
         L.fromSnapshot = false;
     }
-    const double t = std::max(0.f, finiteOr(normalizedTime, 0)) * static_cast<double>(controller_->stateLength(layer, state));
+    const double t =
+        std::max(0.f, finiteOr(normalizedTime, 0)) * static_cast<double>(controller_->stateLength(layer, state));
     L.next = Playback{state, t, t, true};
     L.inTransition = true;
     L.fadeElapsed = 0;
@@ -228,14 +233,16 @@ int Animator::parameterFor(std::string_view name, ParameterType type, const char
         return -1;
     }
     if (controller_->parameters[i].type != type) {
-        log::error(describe(), ": ", what, ": parameter \"", name, "\" is a ", typeName(controller_->parameters[i].type),
-                   ", not a ", typeName(type));
+        log::error(describe(), ": ", what, ": parameter \"", name, "\" is a ",
+                   typeName(controller_->parameters[i].type), ", not a ", typeName(type));
         return -1;
     }
     return i;
 }
 
-bool Animator::hasParameter(std::string_view name) const { return controller_ && controller_->findParameter(name) >= 0; }
+bool Animator::hasParameter(std::string_view name) const {
+    return controller_ && controller_->findParameter(name) >= 0;
+}
 
 void Animator::setBool(std::string_view name, bool value) {
     if (int i = parameterFor(name, ParameterType::Bool, "setBool"); i >= 0) parameters_[i] = value ? 1.f : 0.f;
@@ -256,7 +263,8 @@ float Animator::getFloat(std::string_view name) const {
     return i >= 0 ? parameters_[i] : 0.f;
 }
 void Animator::setInteger(std::string_view name, int value) {
-    if (int i = parameterFor(name, ParameterType::Int, "setInteger"); i >= 0) parameters_[i] = static_cast<float>(value);
+    if (int i = parameterFor(name, ParameterType::Int, "setInteger"); i >= 0)
+        parameters_[i] = static_cast<float>(value);
 }
 int Animator::getInteger(std::string_view name) const {
     const int i = parameterFor(name, ParameterType::Int, "getInteger");

@@ -56,8 +56,8 @@ public:
     // every frame is harmless. Fading to the current state restarts it, fading from its pose.
     bool crossFade(std::string_view stateName, float normalizedDuration, int layer = 0, float normalizedTime = 0);
     bool crossFadeInFixedTime(std::string_view stateName, float seconds, int layer = 0, float normalizedTime = 0);
-    void setLayerWeight(int layer, float weight);  // clamped to 0..1
-    float layerWeight(int layer) const;            // 0 for an unknown layer
+    void setLayerWeight(int layer, float weight);            // clamped to 0..1
+    float layerWeight(int layer) const;                      // 0 for an unknown layer
     std::string_view currentStateName(int layer = 0) const;  // "" for an unknown layer or no controller
     std::string_view nextStateName(int layer = 0) const;     // "" unless in a fade
     bool isInTransition(int layer = 0) const;
@@ -92,12 +92,12 @@ public:
     void update(float dt);
 
     // Channels and the pose.
-    int channelIndex(std::string_view channel);     // finds or adds; stable for the animator's life
-    int findChannel(std::string_view channel) const;  // -1 when absent
+    int channelIndex(std::string_view channel);                   // finds or adds; stable for the animator's life
+    int findChannel(std::string_view channel) const;              // -1 when absent
     void setDefaultValue(std::string_view channel, float value);  // the bind value, used where nothing animates it
     void setDefaultValue(int channel, float value);
     float defaultValue(int channel) const;
-    float value(int channel) const;                 // the pose after the last update; 0 if unknown
+    float value(int channel) const;  // the pose after the last update; 0 if unknown
     float value(std::string_view channel) const;
     std::span<const float> pose() const { return pose_; }
     const std::vector<std::string>& channelNames() const { return channels_; }
@@ -111,15 +111,15 @@ private:
         // Double so that an idle looping for hours still advances by exact frame steps.
         double time = 0;
         double prevTime = 0;  // time before the last advance, for exit-time crossings
-        bool fresh = true;   // entered since the last advance: events at the start time are still due
+        bool fresh = true;    // entered since the last advance: events at the start time are still due
     };
     struct LayerRuntime {
         Playback current;
-        Playback next;           // the destination while inTransition
+        Playback next;  // the destination while inTransition
         bool inTransition = false;
         bool fromSnapshot = false;  // the fade starts from a frozen pose, not from `current`
-        float fadeElapsed = 0;   // seconds
-        float fadeDuration = 0;  // seconds, > 0 while inTransition
+        float fadeElapsed = 0;      // seconds
+        float fadeDuration = 0;     // seconds, > 0 while inTransition
         float weight = 1;
         std::vector<float> snapshotValue, snapshotCover;  // per animator channel, when fromSnapshot
     };
@@ -145,12 +145,12 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<LayerRuntime> layers_;
-    std::vector<float> parameters_;   // by controller parameter index
-    std::vector<int> channelMap_;     // controller channel index -> animator channel index
+    std::vector<float> parameters_;  // by controller parameter index
+    std::vector<int> channelMap_;    // controller channel index -> animator channel index
     std::vector<std::string> channels_;
-    std::vector<float> defaults_;     // bind value per animator channel
-    std::vector<float> pose_;         // per animator channel
-    std::vector<float> accValue_, accCover_;  // scratch: weighted sums for one layer
+    std::vector<float> defaults_;                 // bind value per animator channel
+    std::vector<float> pose_;                     // per animator channel
+    std::vector<float> accValue_, accCover_;      // scratch: weighted sums for one layer
     std::vector<const AnimationEvent*> pending_;  // collected during update(), point into the controller's clips
     EventCallback onEvent_;
     float speed_ = 1;

@@ -4,8 +4,7 @@
 
 namespace engine {
 namespace {
-template <typename List>
-int findByName(const List& list, std::string_view name) {
+template <typename List> int findByName(const List& list, std::string_view name) {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].name == name) return static_cast<int>(i);
     return -1;

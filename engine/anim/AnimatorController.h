@@ -39,21 +39,21 @@ struct TransitionCondition {
 };
 
 struct AnimatorTransition {
-    int destination = -1;         // state index in the same layer
+    int destination = -1;  // state index in the same layer
     bool hasExitTime = false;
-    float exitTime = 1;           // normalised time of the source state (1 = its end), >= 0
-    float duration = 0;           // fade length: a fraction of the source state's length, or seconds if fixedDuration
+    float exitTime = 1;  // normalised time of the source state (1 = its end), >= 0
+    float duration = 0;  // fade length: a fraction of the source state's length, or seconds if fixedDuration
     bool fixedDuration = false;
-    float offset = 0;             // normalised time at which the destination starts, 0..1
-    bool canTransitionToSelf = false;  // Any State transitions only: may restart the current state
+    float offset = 0;                             // normalised time at which the destination starts, 0..1
+    bool canTransitionToSelf = false;             // Any State transitions only: may restart the current state
     std::vector<TransitionCondition> conditions;  // all must hold
 };
 
 struct AnimatorState {
     std::string name;
-    int clip = -1;                // index into clips, -1 = an empty state (animates nothing)
-    float speed = 1;              // playback rate, >= 0
-    bool loop = false;            // the clip's loop flag unless the state overrides it
+    int clip = -1;      // index into clips, -1 = an empty state (animates nothing)
+    float speed = 1;    // playback rate, >= 0
+    bool loop = false;  // the clip's loop flag unless the state overrides it
     std::vector<AnimatorTransition> transitions;
 };
 
@@ -64,7 +64,7 @@ enum class LayerBlending {
 
 struct AnimatorLayer {
     std::string name;
-    float defaultWeight = 1;      // 0..1
+    float defaultWeight = 1;  // 0..1
     LayerBlending blending = LayerBlending::Override;
     int defaultState = 0;
     std::vector<AnimatorState> states;
@@ -75,7 +75,7 @@ struct AnimatorLayer {
 
 struct AnimatorController {
     std::string name;
-    std::string source;           // the file it was loaded from, for messages
+    std::string source;  // the file it was loaded from, for messages
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
     std::vector<AnimationClip> clips;

@@ -48,10 +48,10 @@ struct AudioLibrary::Slot {
 
 struct AudioLibrary::Silence {
     std::mutex mutex;
-    bool unreadable = false;                      // a recipe file could not be read: any name may be lost
-    std::set<std::string, std::less<>> broken;    // recipes skipped as bad
-    std::set<std::string, std::less<>> logged;    // silent names already named in the log
-    AudioClipPtr clip;                            // the one clip of silence all of them share
+    bool unreadable = false;                    // a recipe file could not be read: any name may be lost
+    std::set<std::string, std::less<>> broken;  // recipes skipped as bad
+    std::set<std::string, std::less<>> logged;  // silent names already named in the log
+    AudioClipPtr clip;                          // the one clip of silence all of them share
 };
 
 AudioLibrary::AudioLibrary(int sampleRate) : sampleRate_(sampleRate), silence_(std::make_unique<Silence>()) {}
@@ -64,10 +64,10 @@ AudioClipPtr AudioLibrary::silence(std::string_view name, std::string_view why) 
     std::lock_guard lock(silence_->mutex);
     if (silence_->logged.emplace(name).second) log::warn("audio: sound '", name, "' ", why, "; it stays silent");
     if (!silence_->clip)
-        silence_->clip = makeClip("silence", sampleRate_, 1, std::vector<float>(static_cast<std::size_t>(sampleRate_ / 10)));
+        silence_->clip =
+            makeClip("silence", sampleRate_, 1, std::vector<float>(static_cast<std::size_t>(sampleRate_ / 10)));
     return silence_->clip;
 }
-
 
 void AudioLibrary::joinWorkers() {
     for (auto& t : workers_) t.join();
@@ -139,7 +139,8 @@ bool AudioLibrary::load(std::string_view jsonText, std::string_view sourceName, 
     // In the background, fewer: the frame loop runs beside them and must not be starved (a
     // frame longer than the engine's largest step loses game time).
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min<std::size_t>({slots.size(), background ? std::size_t{2} : std::size_t{8}, cores});
+    const std::size_t threads =
+        std::min<std::size_t>({slots.size(), background ? std::size_t{2} : std::size_t{8}, cores});
     for (std::size_t t = background ? 0 : 1; t < threads; ++t) workers_.emplace_back(worker);
     if (!background) {
         worker();

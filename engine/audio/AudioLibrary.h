@@ -15,8 +15,8 @@
 // Synthesis warnings are logged by the thread that first asks for the clip (log sinks are not
 // thread-safe), or by waitUntilRendered().
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>

@@ -36,11 +36,11 @@ struct AudioMixer::Source {
     std::string groupName;
     int group = 0;
     State state = State::Stopped;
-    double position = 0.0;       // clip frames
-    std::int64_t delay = 0;      // frames still to wait while Scheduled
-    std::vector<float> readout;  // ring of kReadoutSamples, channel 0 after volume
-    std::size_t readoutHead = 0; // next index to write
-    int silentRun = 0;           // trailing silent samples in the ring, capped at its size
+    double position = 0.0;          // clip frames
+    std::int64_t delay = 0;         // frames still to wait while Scheduled
+    std::vector<float> readout;     // ring of kReadoutSamples, channel 0 after volume
+    std::size_t readoutHead = 0;    // next index to write
+    int silentRun = 0;              // trailing silent samples in the ring, capped at its size
     mutable bool analysed = false;  // its readout is read: keep it while nobody listens too
 };
 
@@ -91,7 +91,8 @@ bool AudioMixer::loadLayout(std::string_view jsonText, std::string_view sourceNa
     nlohmann::json doc = nlohmann::json::parse(jsonText.begin(), jsonText.end(), nullptr, false, true);
     if (doc.is_discarded() || !doc.is_object()) return bad("not valid JSON");
     const auto groupsIt = doc.find("groups");
-    if (groupsIt == doc.end() || !groupsIt->is_array() || groupsIt->empty()) return bad("needs a non-empty \"groups\" array");
+    if (groupsIt == doc.end() || !groupsIt->is_array() || groupsIt->empty())
+        return bad("needs a non-empty \"groups\" array");
 
     std::vector<Group> groups;
     auto indexIn = [&](const std::string& name) -> int {
@@ -153,7 +154,8 @@ bool AudioMixer::loadLayout(std::string_view jsonText, std::string_view sourceNa
             if (t == std::end(kTargets)) return bad("parameter '" + param.name + "': unknown target '" + target + "'");
             param.target = t->target;
             if (param.target != Target::Volume && !groups[param.group].effect)
-                return bad("parameter '" + param.name + "' needs a pitchShift on group '" + groups[param.group].name + "'");
+                return bad("parameter '" + param.name + "' needs a pitchShift on group '" + groups[param.group].name +
+                           "'");
             for (const auto& other : parameters)
                 if (other.name == param.name) return bad("parameter '" + param.name + "' is declared twice");
             parameters.push_back(std::move(param));
@@ -273,9 +275,7 @@ AudioMixer::Source* AudioMixer::find(SourceId id) {
     return it->second.get();
 }
 
-const AudioMixer::Source* AudioMixer::find(SourceId id) const {
-    return const_cast<AudioMixer*>(this)->find(id);
-}
+const AudioMixer::Source* AudioMixer::find(SourceId id) const { return const_cast<AudioMixer*>(this)->find(id); }
 
 SourceId AudioMixer::createSource() {
     auto source = std::make_unique<Source>();
@@ -453,7 +453,8 @@ void AudioMixer::copyReadout(const Source& s, std::span<float> out) const {
 
 void AudioMixer::getSpectrum(SourceId id, std::span<float> bins, SpectrumWindow window) const {
     if (!isValidSpectrumSize(bins.size())) {
-        log::warn("audio: spectrum size ", bins.size(), " is not a power of two in ", kMinSpectrumBins, "..", kMaxSpectrumBins);
+        log::warn("audio: spectrum size ", bins.size(), " is not a power of two in ", kMinSpectrumBins, "..",
+                  kMaxSpectrumBins);
         std::fill(bins.begin(), bins.end(), 0.0f);
         return;
     }

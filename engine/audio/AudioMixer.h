@@ -49,7 +49,7 @@ class AudioMixer {
 public:
     static constexpr int kDefaultSampleRate = 48000;
     static constexpr int kDefaultBlockSize = 256;
-    static constexpr float kSilentDb = -80.0f;   // at or below: exactly silent
+    static constexpr float kSilentDb = -80.0f;  // at or below: exactly silent
     static constexpr float kMaxDb = 20.0f;
     static constexpr float kLimiterThreshold = 0.9f;
     static constexpr int kReadoutSamples = 2 * kMaxSpectrumBins;  // per source
@@ -103,9 +103,9 @@ public:
 
     void setClip(SourceId id, AudioClipPtr clip);  // stops the source, position 0
     AudioClipPtr clip(SourceId id) const;
-    void setVolume(SourceId id, float volume);     // 0..1 (clamped)
+    void setVolume(SourceId id, float volume);  // 0..1 (clamped)
     float volume(SourceId id) const;
-    void setPitch(SourceId id, float pitch);       // playback rate, clamped to 0.05..8
+    void setPitch(SourceId id, float pitch);  // playback rate, clamped to 0.05..8
     float pitch(SourceId id) const;
     void setLoop(SourceId id, bool loop);
     bool loop(SourceId id) const;
@@ -159,13 +159,13 @@ private:
     mutable std::mutex mutex_;
     std::unordered_map<SourceId, std::unique_ptr<Source>> sources_;
     SourceId nextId_ = 1;
-    std::vector<Group> groups_;          // root first; parents always before children
+    std::vector<Group> groups_;  // root first; parents always before children
     std::vector<Parameter> parameters_;
-    std::vector<float> scratch_;         // one source's block, stereo
+    std::vector<float> scratch_;  // one source's block, stereo
     std::uint64_t framesRendered_ = 0;
     float limiterGain_ = 1.0f;
-    float limiterRelease_ = 0.0f;        // per-frame release coefficient
-    mutable std::mutex spectrumMutex_;   // the analyser below; never taken by the audio thread
+    float limiterRelease_ = 0.0f;       // per-frame release coefficient
+    mutable std::mutex spectrumMutex_;  // the analyser below; never taken by the audio thread
     mutable FrequencyAnalyzer analyzer_;
 };
 

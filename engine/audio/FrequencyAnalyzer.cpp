@@ -51,9 +51,8 @@ void FrequencyAnalyzer::prepare(int n, SpectrumWindow window) {
 
 void FrequencyAnalyzer::analyse(std::span<const float> samples, std::span<float> bins, SpectrumWindow window) {
     if (!isValidSpectrumSize(bins.size()) || samples.size() != 2 * bins.size()) {
-        log::warn("audio: spectrum needs a power-of-two bin count in ", kMinSpectrumBins, "..",
-                  kMaxSpectrumBins, " and twice as many samples (got ", bins.size(), " bins, ",
-                  samples.size(), " samples)");
+        log::warn("audio: spectrum needs a power-of-two bin count in ", kMinSpectrumBins, "..", kMaxSpectrumBins,
+                  " and twice as many samples (got ", bins.size(), " bins, ", samples.size(), " samples)");
         std::fill(bins.begin(), bins.end(), 0.0f);
         return;
     }

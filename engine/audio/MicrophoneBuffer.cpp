@@ -28,7 +28,7 @@ std::unique_ptr<MicrophoneBuffer> MicrophoneBuffer::create(std::string name, int
 }
 
 std::unique_ptr<MicrophoneBuffer> MicrophoneBuffer::recycle(std::unique_ptr<MicrophoneBuffer> spare, std::string name,
-                                                             int frequency, int lengthSec, bool loop) {
+                                                            int frequency, int lengthSec, bool loop) {
     if (spare && spare->clip_.use_count() == 1 && spare->clip_->sampleRate == frequency &&
         spare->frames_ == static_cast<long>(lengthSec) * frequency) {
         spare->clip_->name = std::move(name);

@@ -39,18 +39,18 @@ private:
     Clock now_;
     bool available_ = false;
     int fileRate_ = 0;
-    std::vector<float> mono_;         // the file, mixed to mono, at fileRate_
-    std::vector<float> resampled_;    // the file at the running recording's rate
+    std::vector<float> mono_;       // the file, mixed to mono, at fileRate_
+    std::vector<float> resampled_;  // the file at the running recording's rate
     std::unique_ptr<MicrophoneBuffer> buffer_;
     std::unique_ptr<MicrophoneBuffer> spare_;  // the last recording's, for reuse
     bool recording_ = false;
     double startedAt_ = 0;
-    long fed_ = 0;                    // frames heard since start (file, then silence)
+    long fed_ = 0;  // frames heard since start (file, then silence)
     // Where in the file the next recording goes on (file frames): each recording hears what
     // follows the last one, as a microphone in a room hears the talk go on, not the same
     // words again.
     std::size_t heard_ = 0;
-    double step_ = 1;                 // file frames per frame of the running recording
+    double step_ = 1;  // file frames per frame of the running recording
     std::vector<float> chunk_;
 };
 

@@ -40,8 +40,8 @@ void SdlMicrophone::callback(void* self, Uint8* stream, int len) {
     auto* mic = static_cast<SdlMicrophone*>(self);
     // buffer_ only changes while the device is closed or locked, so reading it here is safe.
     if (!mic->buffer_) return;
-    mic->buffer_->write(std::span<const float>(reinterpret_cast<const float*>(stream),
-                                               static_cast<std::size_t>(len) / sizeof(float)));
+    mic->buffer_->write(
+        std::span<const float>(reinterpret_cast<const float*>(stream), static_cast<std::size_t>(len) / sizeof(float)));
 }
 
 AudioClipPtr SdlMicrophone::start(const std::string& device, bool loop, int lengthSec, int frequency) {

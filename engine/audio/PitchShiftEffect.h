@@ -25,7 +25,9 @@
 #include <memory>
 #include <vector>
 
-namespace soundtouch { class SoundTouch; }
+namespace soundtouch {
+class SoundTouch;
+}
 
 namespace engine {
 
@@ -39,7 +41,7 @@ public:
     PitchShiftEffect(const PitchShiftEffect&) = delete;
     PitchShiftEffect& operator=(const PitchShiftEffect&) = delete;
 
-    void setRatio(float ratio);   // clamped to 0.5..2.0
+    void setRatio(float ratio);  // clamped to 0.5..2.0
     float ratio() const { return ratio_; }
     void setWindow(int samples);  // clamped to 256..4096
     int window() const { return window_; }
@@ -62,11 +64,11 @@ private:
     int window_ = 1024;
     bool windowPending_ = true;
     bool active_ = false;
-    int latency_ = 0;       // frames of output delay, fixed while active
-    long silentRun_ = 0;    // frames of silent input since the last sound
+    int latency_ = 0;     // frames of output delay, fixed while active
+    long silentRun_ = 0;  // frames of silent input since the last sound
     int underflow_ = 0;
-    std::vector<float> queue_;     // output queue, interleaved stereo, read from queueHead_
-    std::size_t queueHead_ = 0;    // index (in floats) of the next frame to hand out
+    std::vector<float> queue_;   // output queue, interleaved stereo, read from queueHead_
+    std::size_t queueHead_ = 0;  // index (in floats) of the next frame to hand out
     std::vector<float> scratch_;
 };
 

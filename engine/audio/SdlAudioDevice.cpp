@@ -46,8 +46,8 @@ bool SdlAudioDevice::start(AudioMixer& mixer) {
         mixer_ = nullptr;
         return false;
     }
-    log::info("audio: output on '", SDL_GetCurrentAudioDriver(), "' at ", have.freq, " Hz, ",
-              have.samples, "-frame buffer");
+    log::info("audio: output on '", SDL_GetCurrentAudioDriver(), "' at ", have.freq, " Hz, ", have.samples,
+              "-frame buffer");
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }

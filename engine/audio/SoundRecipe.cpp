@@ -20,12 +20,16 @@ struct WaveName {
     const char* name;
     Waveform wave;
 };
-constexpr WaveName kWaves[] = {{"sine", Waveform::Sine}, {"triangle", Waveform::Triangle}, {"square", Waveform::Square},
-                               {"saw", Waveform::Saw}, {"noise", Waveform::Noise}};
+constexpr WaveName kWaves[] = {{"sine", Waveform::Sine},
+                               {"triangle", Waveform::Triangle},
+                               {"square", Waveform::Square},
+                               {"saw", Waveform::Saw},
+                               {"noise", Waveform::Noise}};
 
-constexpr const char* kLayerKeys[] = {"wave", "freq", "freqEnd", "ratio", "ratioEnd", "glide", "glideCurve",
-                                      "vibratoRate", "vibratoDepth", "attack", "decay", "sustain", "release",
-                                      "duration", "volume", "start", "lowpass", "highpass", "softness", "seed"};
+constexpr const char* kLayerKeys[] = {"wave",  "freq",       "freqEnd",     "ratio",        "ratioEnd",
+                                      "glide", "glideCurve", "vibratoRate", "vibratoDepth", "attack",
+                                      "decay", "sustain",    "release",     "duration",     "volume",
+                                      "start", "lowpass",    "highpass",    "softness",     "seed"};
 constexpr const char* kTrackKeys[] = {"instrument", "notes", "volume", "gate"};
 constexpr const char* kSoundKeys[] = {"layers", "tracks", "tempo", "loop", "volume", "peak", "lowpass", "length"};
 
@@ -37,7 +41,8 @@ struct RecipeError : std::runtime_error {
 template <std::size_t N>
 void warnUnknownKeys(const json& obj, const char* const (&known)[N], const std::string& where) {
     for (auto it = obj.begin(); it != obj.end(); ++it) {
-        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }) == std::end(known))
+        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }) ==
+            std::end(known))
             log::warn("audio: recipe ", where, ": unknown key '", it.key(), "' ignored");
     }
 }
@@ -48,8 +53,8 @@ double number(const json& obj, const char* key, double fallback, double lo, doub
     if (!it->is_number()) throw RecipeError(where + ": '" + key + "' must be a number");
     const double v = it->get<double>();
     if (!std::isfinite(v) || v < lo || v > hi)
-        throw RecipeError(where + ": '" + key + "' = " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
-                          std::to_string(hi));
+        throw RecipeError(where + ": '" + key + "' = " + std::to_string(v) + " is outside " + std::to_string(lo) +
+                          ".." + std::to_string(hi));
     return v;
 }
 
@@ -66,7 +71,8 @@ LayerRecipe parseLayer(const json& j, const std::string& where, std::uint32_t de
     if (j.contains("wave")) {
         if (!j["wave"].is_string()) throw RecipeError(where + ": 'wave' must be a string");
         const std::string w = j["wave"].get<std::string>();
-        const auto* found = std::find_if(std::begin(kWaves), std::end(kWaves), [&](const WaveName& n) { return w == n.name; });
+        const auto* found =
+            std::find_if(std::begin(kWaves), std::end(kWaves), [&](const WaveName& n) { return w == n.name; });
         if (found == std::end(kWaves)) throw RecipeError(where + ": unknown wave '" + w + "'");
         l.wave = found->wave;
     }
@@ -125,7 +131,8 @@ std::vector<NoteEvent> parseNotes(const json& j, const std::string& where) {
         const std::string_view token(text.data() + start, end - start);
         pos = end;
         const std::size_t colon = token.find(':');
-        if (colon == std::string_view::npos) throw RecipeError(where + ": note '" + std::string(token) + "' needs ':BEATS'");
+        if (colon == std::string_view::npos)
+            throw RecipeError(where + ": note '" + std::string(token) + "' needs ':BEATS'");
         NoteEvent e;
         const std::string_view name = token.substr(0, colon);
         const std::string_view beats = token.substr(colon + 1);
@@ -133,7 +140,8 @@ std::vector<NoteEvent> parseNotes(const json& j, const std::string& where) {
             e.midi = -1;
         } else {
             const auto midi = parseNoteName(name);
-            if (!midi || *midi < 0 || *midi > 127) throw RecipeError(where + ": '" + std::string(name) + "' is not a note");
+            if (!midi || *midi < 0 || *midi > 127)
+                throw RecipeError(where + ": '" + std::string(name) + "' is not a note");
             e.midi = *midi;
         }
         try {
@@ -143,14 +151,16 @@ std::vector<NoteEvent> parseNotes(const json& j, const std::string& where) {
         } catch (const std::exception&) {
             throw RecipeError(where + ": '" + std::string(token) + "' has no valid beat count");
         }
-        if (!(e.beats > 0.0 && e.beats <= 64.0)) throw RecipeError(where + ": '" + std::string(token) + "' beats out of range");
+        if (!(e.beats > 0.0 && e.beats <= 64.0))
+            throw RecipeError(where + ": '" + std::string(token) + "' beats out of range");
         notes.push_back(e);
     }
     if (notes.empty()) throw RecipeError(where + ": no notes");
     return notes;
 }
 
-SoundRecipe parseSound(const std::string& name, const json& j, const std::map<std::string, std::vector<LayerRecipe>>& instruments) {
+SoundRecipe parseSound(const std::string& name, const json& j,
+                       const std::map<std::string, std::vector<LayerRecipe>>& instruments) {
     const std::string where = "'" + name + "'";
     if (!j.is_object()) throw RecipeError(where + " must be an object");
     warnUnknownKeys(j, kSoundKeys, where);
@@ -170,7 +180,8 @@ SoundRecipe parseSound(const std::string& name, const json& j, const std::map<st
             const json& inst = t["instrument"];
             if (inst.is_string()) {
                 const auto it = instruments.find(inst.get<std::string>());
-                if (it == instruments.end()) throw RecipeError(tw + ": unknown instrument '" + inst.get<std::string>() + "'");
+                if (it == instruments.end())
+                    throw RecipeError(tw + ": unknown instrument '" + inst.get<std::string>() + "'");
                 track.instrument = it->second;
             } else {
                 track.instrument = parseLayers(inst, tw + " instrument", seed);
@@ -238,7 +249,8 @@ std::optional<std::vector<SoundRecipe>> parseSoundRecipes(std::string_view jsonT
         } else {
             for (auto it = doc["instruments"].begin(); it != doc["instruments"].end(); ++it) {
                 try {
-                    instruments[it.key()] = parseLayers(it.value(), "instrument '" + it.key() + "'", hashName(it.key()));
+                    instruments[it.key()] =
+                        parseLayers(it.value(), "instrument '" + it.key() + "'", hashName(it.key()));
                 } catch (const RecipeError& e) {
                     log::error("audio: sound recipes '", sourceName, "': ", e.what(), "; instrument skipped");
                 }

@@ -38,30 +38,30 @@ namespace engine {
 enum class Waveform { Sine, Triangle, Square, Saw, Noise };
 
 struct Envelope {
-    double attack = 0.005;   // seconds to full level
-    double decay = 0.05;     // seconds from full level to the sustain level
-    double sustain = 0.7;    // 0..1, level held until release
-    double release = 0.05;   // seconds from the held level to silence
+    double attack = 0.005;  // seconds to full level
+    double decay = 0.05;    // seconds from full level to the sustain level
+    double sustain = 0.7;   // 0..1, level held until release
+    double release = 0.05;  // seconds from the held level to silence
 };
 
 struct LayerRecipe {
     Waveform wave = Waveform::Sine;
-    double freq = 440.0;      // Hz (one-shots)
-    double freqEnd = 0.0;     // Hz, 0 = no glide
-    double ratio = 1.0;       // instrument layers: x note frequency
-    double ratioEnd = 0.0;    // instrument layers: glide target ratio, 0 = none
-    double glide = -1.0;      // seconds; < 0 = the layer's whole held duration
-    bool glideLinear = false; // false: exponential (even in pitch)
-    double vibratoRate = 0.0; // Hz
-    double vibratoDepth = 0.0;// semitones
+    double freq = 440.0;        // Hz (one-shots)
+    double freqEnd = 0.0;       // Hz, 0 = no glide
+    double ratio = 1.0;         // instrument layers: x note frequency
+    double ratioEnd = 0.0;      // instrument layers: glide target ratio, 0 = none
+    double glide = -1.0;        // seconds; < 0 = the layer's whole held duration
+    bool glideLinear = false;   // false: exponential (even in pitch)
+    double vibratoRate = 0.0;   // Hz
+    double vibratoDepth = 0.0;  // semitones
     Envelope envelope;
-    double duration = 0.1;    // seconds held before the release
-    double volume = 1.0;      // 0..1
-    double start = 0.0;       // seconds from the sound's start
-    double lowpass = 0.0;     // Hz, 0 = off
-    double highpass = 0.0;    // Hz, 0 = off
-    double softness = 4.0;    // square waves: 1 very soft .. 20 nearly hard
-    std::uint32_t seed = 1;   // noise
+    double duration = 0.1;   // seconds held before the release
+    double volume = 1.0;     // 0..1
+    double start = 0.0;      // seconds from the sound's start
+    double lowpass = 0.0;    // Hz, 0 = off
+    double highpass = 0.0;   // Hz, 0 = off
+    double softness = 4.0;   // square waves: 1 very soft .. 20 nearly hard
+    std::uint32_t seed = 1;  // noise
 };
 
 struct NoteEvent {

@@ -17,7 +17,8 @@ inline double sinCycles(double x) {
     double y = x < 0.25 ? x : (x < 0.75 ? 0.5 - x : x - 1.0);  // now -0.25..0.25, same sine
     y *= kTwoPi;
     const double y2 = y * y;
-    return y * (1.0 + y2 * (-1.0 / 6 + y2 * (1.0 / 120 + y2 * (-1.0 / 5040 + y2 * (1.0 / 362880 + y2 * (-1.0 / 39916800))))));
+    return y * (1.0 +
+                y2 * (-1.0 / 6 + y2 * (1.0 / 120 + y2 * (-1.0 / 5040 + y2 * (1.0 / 362880 + y2 * (-1.0 / 39916800))))));
 }
 
 double midiToHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
@@ -74,7 +75,8 @@ void SoundSynth::renderLayer(const LayerRecipe& layer, double baseFreq, double h
     const double total = held + layer.envelope.release;
     const auto frames = static_cast<std::size_t>(std::ceil(total * rate));
     const double f0 = baseFreq;
-    const double f1 = layer.freqEnd > 0 ? layer.freqEnd : (layer.ratioEnd > 0 ? baseFreq / layer.ratio * layer.ratioEnd : 0.0);
+    const double f1 =
+        layer.freqEnd > 0 ? layer.freqEnd : (layer.ratioEnd > 0 ? baseFreq / layer.ratio * layer.ratioEnd : 0.0);
     const double glideTime = layer.glide >= 0 ? layer.glide : std::max(held, 1e-3);
 
     OnePole lp, hpState;
@@ -90,8 +92,11 @@ void SoundSynth::renderLayer(const LayerRecipe& layer, double baseFreq, double h
     const double invRate = 1.0 / rate;
     const bool glides = f1 > 0;
     const std::size_t glideFrames = static_cast<std::size_t>(glideTime * rate);
-    const double glideStep = glides && !layer.glideLinear ? std::pow(f1 / f0, 1.0 / std::max<double>(1.0, static_cast<double>(glideFrames))) : 1.0;
-    const double glideAdd = glides && layer.glideLinear ? (f1 - f0) / std::max<double>(1.0, static_cast<double>(glideFrames)) : 0.0;
+    const double glideStep = glides && !layer.glideLinear
+                                 ? std::pow(f1 / f0, 1.0 / std::max<double>(1.0, static_cast<double>(glideFrames)))
+                                 : 1.0;
+    const double glideAdd =
+        glides && layer.glideLinear ? (f1 - f0) / std::max<double>(1.0, static_cast<double>(glideFrames)) : 0.0;
     const bool vibrato = layer.vibratoDepth > 0 && layer.vibratoRate > 0;
     double glided = f0;
     double vibratoFactor = 1.0;
@@ -158,7 +163,8 @@ AudioClipPtr SoundSynth::render(const SoundRecipe& recipe, std::vector<std::stri
     std::vector<float> out(frames, 0.0f);
 
     for (const auto& l : recipe.layers)
-        renderLayer(l, l.freq, l.duration, 1.0, static_cast<std::size_t>(std::llround(l.start * rate)), recipe.loop, out);
+        renderLayer(l, l.freq, l.duration, 1.0, static_cast<std::size_t>(std::llround(l.start * rate)), recipe.loop,
+                    out);
 
     for (const auto& track : recipe.tracks) {
         double at = 0.0;  // beats
@@ -183,7 +189,8 @@ AudioClipPtr SoundSynth::render(const SoundRecipe& recipe, std::vector<std::stri
     // Fade first, then normalise: the level a recipe asks for is the level that is heard.
     const auto fade = std::min(out.size() / 2, static_cast<std::size_t>(std::ceil(kFadeSeconds * rate)));
     for (std::size_t i = 0; i < fade; ++i) {
-        const auto g = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * (static_cast<double>(i) + 0.5) / fade));
+        const auto g =
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * (static_cast<double>(i) + 0.5) / fade));
         out[i] *= g;
         out[out.size() - 1 - i] *= g;
     }
@@ -192,7 +199,8 @@ AudioClipPtr SoundSynth::render(const SoundRecipe& recipe, std::vector<std::stri
     float scale = static_cast<float>(recipe.volume);
     if (recipe.peak > 0 && peak > 0) scale = static_cast<float>(recipe.peak) / peak * static_cast<float>(recipe.volume);
     if (peak * scale > 0.99f) {
-        std::string message = log::format("audio: sound '", recipe.name, "' peaks at ", peak * scale, "; scaled down to 0.99");
+        std::string message =
+            log::format("audio: sound '", recipe.name, "' peaks at ", peak * scale, "; scaled down to 0.99");
         if (warnings) warnings->push_back(std::move(message));
         else log::warn(message);
         scale = 0.99f / peak;

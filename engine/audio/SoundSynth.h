@@ -28,8 +28,8 @@ public:
 private:
     // Adds one layer into `out` starting at frame `offset` (wrapping round when `wrap`),
     // playing `baseFreq` (Hz; for instrument layers, the note) for `held` seconds.
-    void renderLayer(const LayerRecipe& layer, double baseFreq, double held, double gain, std::size_t offset,
-                     bool wrap, std::vector<float>& out) const;
+    void renderLayer(const LayerRecipe& layer, double baseFreq, double held, double gain, std::size_t offset, bool wrap,
+                     std::vector<float>& out) const;
 
     int sampleRate_;
 };

@@ -20,9 +20,7 @@ std::uint32_t readU32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint16_t readU16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::uint16_t readU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 void putU32(std::uint8_t* p, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
@@ -63,8 +61,7 @@ void makeWavHeader(std::uint8_t out[44], int sampleRate, int channels, WavSample
 }
 
 std::optional<AudioClip> readWavBytes(std::span<const std::uint8_t> bytes, const std::string& name) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return fail(name, "not a RIFF/WAVE file");
 
     std::uint16_t format = 0, channels = 0, bits = 0;
@@ -95,8 +92,8 @@ std::optional<AudioClip> readWavBytes(std::span<const std::uint8_t> bytes, const
             data = chunk + 8;
             dataBytes = size;
             if (dataBytes > available) {
-                log::warn("audio: WAV '", name, "' data chunk claims ", size, " bytes but only ",
-                          available, " are present; reading what is there");
+                log::warn("audio: WAV '", name, "' data chunk claims ", size, " bytes but only ", available,
+                          " are present; reading what is there");
                 dataBytes = available;
             }
             break;

@@ -24,14 +24,12 @@ std::optional<AudioClip> readWavFile(const std::string& path);
 
 // 16-bit output scales by 32768 (as the reader does), rounds and clamps. Returns false (and logs) when the file
 // cannot be written.
-bool writeWavFile(const std::string& path, const AudioClip& clip,
-                  WavSampleFormat format = WavSampleFormat::Pcm16);
+bool writeWavFile(const std::string& path, const AudioClip& clip, WavSampleFormat format = WavSampleFormat::Pcm16);
 
 // One sample as 16-bit PCM: x 32768, rounded, clamped to the 16-bit range.
 std::int16_t toPcm16(float sample);
 
 // The 44-byte canonical header for `dataBytes` bytes of sample data (used by WavWriter too).
-void makeWavHeader(std::uint8_t out[44], int sampleRate, int channels, WavSampleFormat format,
-                   std::uint32_t dataBytes);
+void makeWavHeader(std::uint8_t out[44], int sampleRate, int channels, WavSampleFormat format, std::uint32_t dataBytes);
 
 }  // namespace engine

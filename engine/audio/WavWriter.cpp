@@ -33,7 +33,8 @@ bool WavWriter::open(const std::string& path, int sampleRate, int channels, WavS
 }
 
 void WavWriter::writeHeader() {
-    const std::uint64_t bytesPerFrame = static_cast<std::uint64_t>(channels_) * (format_ == WavSampleFormat::Pcm16 ? 2 : 4);
+    const std::uint64_t bytesPerFrame =
+        static_cast<std::uint64_t>(channels_) * (format_ == WavSampleFormat::Pcm16 ? 2 : 4);
     // A RIFF size is 32 bits; past 4 GiB the header saturates (hours of audio, never in a test run).
     const std::uint64_t bytes = std::min<std::uint64_t>(frames_ * bytesPerFrame, 0xFFFFFFFFull - 36);
     std::uint8_t header[44];
@@ -50,8 +51,7 @@ void WavWriter::write(const float* interleaved, std::size_t frames) {
     std::size_t written;
     if (format_ == WavSampleFormat::Pcm16) {
         std::vector<std::int16_t> pcm(n);
-        for (std::size_t i = 0; i < n; ++i)
-            pcm[i] = toPcm16(interleaved[i]);
+        for (std::size_t i = 0; i < n; ++i) pcm[i] = toPcm16(interleaved[i]);
         written = std::fwrite(pcm.data(), 2, n, file_);
     } else {
         written = std::fwrite(interleaved, 4, n, file_);

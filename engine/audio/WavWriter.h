@@ -19,8 +19,7 @@ public:
     WavWriter& operator=(const WavWriter&) = delete;
 
     // Creates (truncates) the file; false + log when it cannot.
-    bool open(const std::string& path, int sampleRate, int channels,
-              WavSampleFormat format = WavSampleFormat::Pcm16);
+    bool open(const std::string& path, int sampleRate, int channels, WavSampleFormat format = WavSampleFormat::Pcm16);
     bool isOpen() const { return file_ != nullptr; }
     void write(const float* interleaved, std::size_t frames);
     void flush();

@@ -42,8 +42,8 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 bool contains(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x - kSliver && inner.y >= outer.y - kSliver && inner.x + inner.w <= outer.x + outer.w + kSliver &&
-           inner.y + inner.h <= outer.y + outer.h + kSliver;
+    return inner.x >= outer.x - kSliver && inner.y >= outer.y - kSliver &&
+           inner.x + inner.w <= outer.x + outer.w + kSliver && inner.y + inner.h <= outer.y + outer.h + kSliver;
 }
 
 bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -157,7 +157,8 @@ std::vector<std::string> LayoutCheck::overlaps(Engine&, const std::vector<GameOb
         const Element& a = elements[i];
         const std::string pa = a.object->path();
         const Rect& r = a.rect;
-        const bool cut = r.x < -kSliver || r.y < -kSliver || r.x + r.w > whole.w + kSliver || r.y + r.h > whole.h + kSliver;
+        const bool cut =
+            r.x < -kSliver || r.y < -kSliver || r.x + r.w > whole.w + kSliver || r.y + r.h > whole.h + kSliver;
         if (cut && overlap(r, whole) && !allowed(pa, "edge")) out.push_back(pa + " | edge");
         for (size_t j = i + 1; j < elements.size(); ++j) {
             if (hidden[j]) continue;

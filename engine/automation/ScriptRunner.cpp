@@ -12,14 +12,14 @@
 #include "engine/clock/SettableClock.h"
 #include "engine/clock/Ticks.h"
 #include "engine/core/Log.h"
+#include "engine/native/NativeInbox.h"
+#include "engine/native/UrlOpener.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/GameHost.h"
 #include "engine/scene/AnimationStateReader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/native/NativeInbox.h"
-#include "engine/native/UrlOpener.h"
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
@@ -42,9 +42,7 @@ int toInt(const std::string& s) {
         long long v = std::stoll(s, &used);
         if (used != s.size() || v < INT32_MIN || v > INT32_MAX) fail("\"" + s + "\" is not a 32-bit integer");
         return static_cast<int>(v);
-    } catch (const std::logic_error&) {
-        fail("\"" + s + "\" is not an integer");
-    }
+    } catch (const std::logic_error&) { fail("\"" + s + "\" is not an integer"); }
 }
 
 double toNumber(const std::string& s) {
@@ -53,9 +51,7 @@ double toNumber(const std::string& s) {
         double v = std::stod(s, &used);
         if (used != s.size()) fail("\"" + s + "\" is not a number");
         return v;
-    } catch (const std::logic_error&) {
-        fail("\"" + s + "\" is not a number");
-    }
+    } catch (const std::logic_error&) { fail("\"" + s + "\" is not a number"); }
 }
 
 // Seconds of game time for `wait` and `background`: a real span, at most a year. Beyond it a
@@ -65,15 +61,14 @@ double toSeconds(const std::string& s, const char* command, bool mayBeNegative) 
     constexpr double kYear = 366.0 * 24 * 3600;
     const double v = toNumber(s);
     if (!std::isfinite(v) || v < (mayBeNegative ? -kYear : 0) || v > kYear)
-        fail(std::string(command) + " takes seconds from " + (mayBeNegative ? "minus a year" : "0") +
-             " to a year (" + std::to_string(static_cast<long>(kYear)) + "), not \"" + s + "\"");
+        fail(std::string(command) + " takes seconds from " + (mayBeNegative ? "minus a year" : "0") + " to a year (" +
+             std::to_string(static_cast<long>(kYear)) + "), not \"" + s + "\"");
     return v;
 }
 
 // Scripts and stored strings may hold bytes that are not UTF-8; the output stays one line of
 // valid JSON with U+FFFD in their place (nlohmann's default would throw).
-template <class Json>
-std::string dumpJson(const Json& j) {
+template <class Json> std::string dumpJson(const Json& j) {
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -113,8 +108,10 @@ bool ScriptRunner::tokenize(const std::string& line, std::vector<std::string>& w
             while (i < line.size()) {
                 char c = line[i++];
                 if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) word += line[i++];
-                else if (c == '"') { closed = true; break; }
-                else word += c;
+                else if (c == '"') {
+                    closed = true;
+                    break;
+                } else word += c;
             }
             if (!closed) {
                 error = "unterminated string";
@@ -329,24 +326,20 @@ Value ScriptRunner::parseLiteral(const std::string& w) const {
     if (!w.empty() && (w[0] == '[' || w[0] == '{')) {
         try {
             return Value::fromJson(nlohmann::json::parse(w));
-        } catch (const std::exception&) {
-            fail("\"" + w + "\" is not a JSON value");
-        }
+        } catch (const std::exception&) { fail("\"" + w + "\" is not a JSON value"); }
     }
     bool integer = !w.empty() && w.find_first_not_of("-0123456789") == std::string::npos;
     if (integer) {
         try {
             long long v = std::stoll(w);
             if (v >= INT32_MIN && v <= INT32_MAX) return Value(static_cast<int>(v));
-        } catch (const std::logic_error&) {
-        }
+        } catch (const std::logic_error&) {}
     }
     try {
         size_t used = 0;
         double d = std::stod(w, &used);
         if (used == w.size()) return Value(static_cast<float>(d));
-    } catch (const std::logic_error&) {
-    }
+    } catch (const std::logic_error&) {}
     return Value(w);  // a bare word is a string
 }
 
@@ -408,7 +401,8 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         std::string cls = word();
         if (!Registry::global().find(cls)) fail("unknown class \"" + cls + "\"");
         int n = 0;
-        for (Component* c : host_.engine()->AllInstances(cls)) n += c->gameObject()->activeInHierarchy() && !c->gameObject()->pendingDestroy();
+        for (Component* c : host_.engine()->AllInstances(cls))
+            n += c->gameObject()->activeInHierarchy() && !c->gameObject()->pendingDestroy();
         return Value(n);
     }
     if (head == "time.scale") {

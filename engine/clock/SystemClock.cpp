@@ -9,8 +9,8 @@ namespace engine {
 
 int64_t SystemClock::utcNowTicks() const {
     using TickDuration = std::chrono::duration<int64_t, std::ratio<1, Ticks::kPerSecond>>;
-    const auto sinceUnix = std::chrono::duration_cast<TickDuration>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto sinceUnix =
+        std::chrono::duration_cast<TickDuration>(std::chrono::system_clock::now().time_since_epoch());
     return Ticks::kUnixEpoch + sinceUnix.count();
 }
 

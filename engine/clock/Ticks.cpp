@@ -11,9 +11,9 @@ namespace {
 int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;                                    // 0..399
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;   // 0..365
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // 0..146096
+    const int64_t yoe = y - era * 400;                                   // 0..399
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;  // 0..365
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // 0..146096
     const int64_t fromEpoch0000Mar1 = era * 146097 + doe;
     // 0001-01-01 is day 306 after 0000-03-01.
     return fromEpoch0000Mar1 - 306;
@@ -60,8 +60,7 @@ bool expect(std::string_view text, size_t& pos, char c) {
 }  // namespace
 
 int64_t Ticks::fromCivil(int year, int month, int day, int hour, int minute, int second) {
-    return daysFromCivil(year, month, day) * kPerDay + hour * kPerHour + minute * kPerMinute +
-           second * kPerSecond;
+    return daysFromCivil(year, month, day) * kPerDay + hour * kPerHour + minute * kPerMinute + second * kPerSecond;
 }
 
 Ticks::Civil Ticks::toCivil(int64_t ticks) {
@@ -106,8 +105,7 @@ std::optional<int64_t> Ticks::parseIsoLocal(std::string_view text) {
         if (count == 0) return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
-    if (*y < 1 || *mo < 1 || *mo > 12 || *d < 1 || *d > daysInMonth(*y, *mo) || *h > 23 || *mi > 59 ||
-        *s > 59)
+    if (*y < 1 || *mo < 1 || *mo > 12 || *d < 1 || *d > daysInMonth(*y, *mo) || *h > 23 || *mi > 59 || *s > 59)
         return std::nullopt;
     return fromCivil(*y, *mo, *d, *h, *mi, *s) + fraction;
 }
@@ -136,11 +134,11 @@ std::string Ticks::formatIso(int64_t ticks) {
     const Civil c = toCivil(ticks);
     char buf[48];
     if (c.fraction == 0)
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour,
-                      c.minute, c.second);
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
+                      c.second);
     else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", c.year, c.month, c.day,
-                      c.hour, c.minute, c.second, c.fraction);
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", c.year, c.month, c.day, c.hour, c.minute,
+                      c.second, c.fraction);
     return buf;
 }
 

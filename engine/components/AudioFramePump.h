@@ -18,8 +18,8 @@ public:
     static void Register(ClassBuilder<AudioFramePump>& b);
 
 private:
-    double pulledUntil_ = 0.0;   // engine real time (seconds) already handed to the device
-    double flushedAt_ = 0.0;     // engine real time of the last flush
+    double pulledUntil_ = 0.0;  // engine real time (seconds) already handed to the device
+    double flushedAt_ = 0.0;    // engine real time of the last flush
 };
 
 }  // namespace engine

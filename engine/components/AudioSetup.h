@@ -26,9 +26,9 @@ class AudioDevice;
 class FrameClockAudioDevice;
 
 struct AudioOutputSettings {
-    std::filesystem::path contentDir;     // holds audio/mixer.json and audio/sounds.json
-    bool headless = true;                 // frame-clock device instead of the sound card
-    std::optional<std::string> wavPath;   // record the output here, in frame time (also in a window run)
+    std::filesystem::path contentDir;    // holds audio/mixer.json and audio/sounds.json
+    bool headless = true;                // frame-clock device instead of the sound card
+    std::optional<std::string> wavPath;  // record the output here, in frame time (also in a window run)
 };
 
 // Registers AudioSource and AudioFramePump (idempotent).

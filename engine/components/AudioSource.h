@@ -27,13 +27,13 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    AssetRef<AudioClip> clip;   // by recipe name in the AudioLibrary; may be empty
-    float volume = 1.0f;        // 0..1
-    float pitch = 1.0f;         // playback rate, 0.05..8 (2 = an octave up, half as long)
+    AssetRef<AudioClip> clip;  // by recipe name in the AudioLibrary; may be empty
+    float volume = 1.0f;       // 0..1
+    float pitch = 1.0f;        // playback rate, 0.05..8 (2 = an octave up, half as long)
     bool loop = false;
-    bool mute = false;          // still runs (and can be measured), but is not heard
-    bool playOnAwake = false;   // plays whenever the source becomes enabled
-    std::string outputGroup;    // mixer group name; empty = the mixer's root
+    bool mute = false;         // still runs (and can be measured), but is not heard
+    bool playOnAwake = false;  // plays whenever the source becomes enabled
+    std::string outputGroup;   // mixer group name; empty = the mixer's root
 
     AudioSource() = default;
     ~AudioSource() override;
@@ -48,7 +48,7 @@ public:
     void Pause();
     void UnPause();
     bool isPlaying() const;
-    double time() const;        // clip seconds from its start (not scaled by pitch)
+    double time() const;  // clip seconds from its start (not scaled by pitch)
     void setTime(double seconds);
 
     void setClip(AudioClipPtr c);

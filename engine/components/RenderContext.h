@@ -18,7 +18,7 @@ struct RenderContext {
     TextRenderer& text;
     SpriteMeshCache& meshes;
     const VectorArtLibrary& art;
-    const Camera* camera = nullptr;  // the main camera, for world drawing; may be null
+    const Camera* camera = nullptr;    // the main camera, for world drawing; may be null
     TextureStore* textures = nullptr;  // where pictures made at run time live; may be null
     float outputScale() const { return output.scale; }
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <functional>
+#include <span>
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/components/SpriteRenderer.h"
@@ -18,8 +18,8 @@ struct PropName {
     int prop;
 };
 // Table of "Target.prop" suffixes; slot props come after a ':'.
-constexpr PropName kObjectProps[] = {{"x", 0}, {"y", 1}, {"rotation", 2}, {"scaleX", 3}, {"scaleY", 4},
-                                     {"scale", 5}, {"visible", 6}, {"alpha", 7}};
+constexpr PropName kObjectProps[] = {{"x", 0},      {"y", 1},     {"rotation", 2}, {"scaleX", 3},
+                                     {"scaleY", 4}, {"scale", 5}, {"visible", 6},  {"alpha", 7}};
 constexpr PropName kSlotProps[] = {{"alpha", 8}, {"hue", 9}};
 
 GameObject* findByName(GameObject* root, std::string_view name) {
@@ -52,7 +52,7 @@ bool Rig::resolve(const std::string& channel, Binding& b) {
         if (prop == p.name) b.prop = static_cast<Prop>(p.prop);
     if (b.prop == Prop::None) return false;
     GameObject* self = gameObject();
-    b.target = target.empty() ? self
+    b.target = target.empty()                          ? self
                : target.find('/') != std::string::npos ? self->Find(target)
                                                        : findByName(self, target);
     if (!b.target) return false;
@@ -69,7 +69,8 @@ float Rig::read(const Binding& b) const {
         case Prop::X: return t.position.x;
         case Prop::Y: return t.position.y;
         case Prop::Rotation: return t.rotation.z;
-        case Prop::ScaleX: case Prop::Scale: return t.scale.x;
+        case Prop::ScaleX:
+        case Prop::Scale: return t.scale.x;
         case Prop::ScaleY: return t.scale.y;
         case Prop::Visible: return b.target->activeSelf() ? 1.f : 0.f;
         case Prop::Alpha: return b.sprite->color.a;
@@ -81,8 +82,13 @@ float Rig::read(const Binding& b) const {
 
 float Rig::restValue(Prop p, float bind) {
     switch (p) {
-        case Prop::X: case Prop::Y: case Prop::Rotation: case Prop::SlotHue: return 0;
-        case Prop::ScaleX: case Prop::ScaleY: case Prop::Scale: return 1;
+        case Prop::X:
+        case Prop::Y:
+        case Prop::Rotation:
+        case Prop::SlotHue: return 0;
+        case Prop::ScaleX:
+        case Prop::ScaleY:
+        case Prop::Scale: return 1;
         default: return bind;
     }
 }
@@ -92,8 +98,13 @@ void Rig::write(Binding& b, float channel) {
     b.last = channel;
     float v = channel;
     switch (b.prop) {
-        case Prop::X: case Prop::Y: case Prop::Rotation: case Prop::SlotHue: v = b.bind + channel; break;
-        case Prop::ScaleX: case Prop::ScaleY: case Prop::Scale: v = b.bind * channel; break;
+        case Prop::X:
+        case Prop::Y:
+        case Prop::Rotation:
+        case Prop::SlotHue: v = b.bind + channel; break;
+        case Prop::ScaleX:
+        case Prop::ScaleY:
+        case Prop::Scale: v = b.bind * channel; break;
         default: break;
     }
     Transform& t = b.target->transform;
@@ -104,7 +115,9 @@ void Rig::write(Binding& b, float channel) {
         case Prop::ScaleX: t.scale.x = v; break;
         case Prop::ScaleY: t.scale.y = v; break;
         case Prop::Scale: t.scale.x = t.scale.y = v; break;
-        case Prop::Visible: if ((v > 0.5f) != b.target->activeSelf()) b.target->SetActive(v > 0.5f); break;
+        case Prop::Visible:
+            if ((v > 0.5f) != b.target->activeSelf()) b.target->SetActive(v > 0.5f);
+            break;
         case Prop::Alpha: b.sprite->color.a = std::clamp(v, 0.f, 1.f); break;
         case Prop::SlotAlpha: b.sprite->material(b.slot)->color.a = std::clamp(v, 0.f, 1.f); break;
         case Prop::SlotHue: b.sprite->material(b.slot)->hueShift = v; break;

@@ -1,5 +1,6 @@
 #include "engine/components/SpriteRenderer.h"
 
+#include "engine/components/RenderContext.h"
 #include "engine/core/Log.h"
 #include "engine/render/ColorUtil.h"
 #include "engine/render/SpriteMeshCache.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Services.h"
-#include "engine/components/RenderContext.h"
 
 namespace engine {
 
@@ -73,7 +73,9 @@ void SpriteRenderer::drawDecals(RenderContext& ctx, const Affine2& t) {
         auto found = decalSprites_.find(name);
         if (found == decalSprites_.end()) {
             found = decalSprites_.emplace(name, ctx.art.find(name)).first;
-            if (!found->second) log::error("SpriteRenderer on ", gameObject()->path(), ": decal \"", slot, "\" names no sprite \"", name, "\"");
+            if (!found->second)
+                log::error("SpriteRenderer on ", gameObject()->path(), ": decal \"", slot, "\" names no sprite \"",
+                           name, "\"");
         }
         if (!found->second) continue;
         // The decal's own slot of the same name takes the material (colour and hue); the

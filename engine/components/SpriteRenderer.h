@@ -25,20 +25,20 @@ class SpriteRenderer : public Component {
 public:
     static constexpr float kUnitsPerWorldUnit = 100;
 
-    std::string sprite;                        // name in the art library
-    Color color{1, 1, 1, 1};                   // multiplies the whole sprite (alpha fades it)
-    int sortingLayer = 0;                      // lower layers draw first
-    int sortingOrder = 0;                      // within a layer, lower first
+    std::string sprite;       // name in the art library
+    Color color{1, 1, 1, 1};  // multiplies the whole sprite (alpha fades it)
+    int sortingLayer = 0;     // lower layers draw first
+    int sortingOrder = 0;     // within a layer, lower first
     bool flipX = false;
-    std::map<std::string, Color> slotColors;   // scene tints of named slots
-    MaterialMap materials;                     // set by code; wins over slotColors
-    std::vector<std::string> materialSlots;    // material numbering: index -> slot name
-    std::vector<std::string> decals;           // slots whose texture names a sprite to draw over this one
+    std::map<std::string, Color> slotColors;  // scene tints of named slots
+    MaterialMap materials;                    // set by code; wins over slotColors
+    std::vector<std::string> materialSlots;   // material numbering: index -> slot name
+    std::vector<std::string> decals;          // slots whose texture names a sprite to draw over this one
 
     Material* material(const std::string& slot);  // creates it from the slot's default when absent
     // Material number `index` (see above); null, with nothing created, when there is no such number.
     Material* materialAt(int index);
-    std::string slotAt(int index) const;          // empty when there is no such number
+    std::string slotAt(int index) const;  // empty when there is no such number
     // The colour material `index` is drawn with: the slot's colour in the sprite, hue-rotated,
     // multiplied by the material and then by the renderer's `color` (a slot the sprite does not
     // have counts as white).

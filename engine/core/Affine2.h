@@ -27,8 +27,8 @@ struct Affine2 {
     }
 
     constexpr Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b,      b * o.a + d * o.b,      a * o.c + c * o.d,
-                b * o.c + d * o.d,      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Applies the linear part only (directions, sizes).

@@ -38,7 +38,8 @@ inline bool read(const nlohmann::json& obj, std::string_view key, int& out, std:
     const nlohmann::json* v = detail::find(obj, key);
     if (!v) return true;
     if (!v->is_number_integer()) return detail::wrong(key, *v, "a whole number", error);
-    const int64_t i = v->is_number_unsigned() && v->get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : v->get<int64_t>();
+    const int64_t i =
+        v->is_number_unsigned() && v->get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : v->get<int64_t>();
     if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
         error = "\"" + std::string(key) + "\" is out of range";
         return false;

@@ -22,8 +22,7 @@ void write(LogLevel level, std::string_view message);
 // the lines and still shows them passes them on here.
 void writeToStderr(LogLevel level, std::string_view message);
 
-template <typename... Args>
-std::string format(Args&&... args) {
+template <typename... Args> std::string format(Args&&... args) {
     std::ostringstream out;
     (out << ... << std::forward<Args>(args));
     return out.str();

@@ -64,7 +64,9 @@ DesktopStandInSettings DesktopStandInSettings::parse(const std::optional<std::st
 DesktopNativeStandIn::DesktopNativeStandIn(Engine& engine, NativeInbox& inbox, DesktopStandInSettings settings)
     : urlOpener(openUrl), folderOpener(openFolder), engine_(engine), inbox_(inbox), settings_(std::move(settings)) {}
 
-std::filesystem::path DesktopNativeStandIn::analyticsPath() const { return engine_.config().dataDir / "analytics.jsonl"; }
+std::filesystem::path DesktopNativeStandIn::analyticsPath() const {
+    return engine_.config().dataDir / "analytics.jsonl";
+}
 
 void DesktopNativeStandIn::call(std::string_view method, const std::vector<std::string>& args) {
     history_.push_back({std::string(method), args});
@@ -93,9 +95,8 @@ void DesktopNativeStandIn::call(std::string_view method, const std::vector<std::
 }
 
 void DesktopNativeStandIn::appendAnalytics(std::string_view method, const std::vector<std::string>& args) {
-    nlohmann::ordered_json line = {{"time", Ticks::formatIso(engine_.clock().localNowTicks())},
-                           {"method", std::string(method)},
-                           {"args", args}};
+    nlohmann::ordered_json line = {
+        {"time", Ticks::formatIso(engine_.clock().localNowTicks())}, {"method", std::string(method)}, {"args", args}};
     std::ofstream out(analyticsPath(), std::ios::app);
     if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (!out) {
@@ -161,7 +162,8 @@ void DesktopNativeStandIn::onSaveToGallery(const std::vector<std::string>& args)
         throw std::runtime_error("createDirectoryAndSaveFile refuses the file name \"" + name +
                                  "\" (a bare file name only); nothing saved");
     if (settings_.galleryDir.empty()) {
-        log::warn("native stand-in: no pictures folder is known on this desktop; the picture stays in the game's folder");
+        log::warn(
+            "native stand-in: no pictures folder is known on this desktop; the picture stays in the game's folder");
         return;
     }
     std::error_code ec;

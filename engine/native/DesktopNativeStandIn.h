@@ -47,22 +47,22 @@ class Engine;
 struct DesktopStandInSettings {
     enum class VideoReady { Always, Never, EveryNth };
     VideoReady videoReady = VideoReady::Always;
-    int everyNth = 1;           // with EveryNth: the Nth, 2Nth... ask finds a video (>= 1)
-    float videoSeconds = 3;     // length of the overlay video, real seconds, 0.1–600
-    bool opensLinks = true;     // false headless: links are recorded, not opened
-    std::string rateUrl;        // the store page "Rate" opens (empty: none)
-    std::string moreGamesUrl;   // the page "MoreGames" opens (empty: none)
+    int everyNth = 1;                  // with EveryNth: the Nth, 2Nth... ask finds a video (>= 1)
+    float videoSeconds = 3;            // length of the overlay video, real seconds, 0.1–600
+    bool opensLinks = true;            // false headless: links are recorded, not opened
+    std::string rateUrl;               // the store page "Rate" opens (empty: none)
+    std::string moreGamesUrl;          // the page "MoreGames" opens (empty: none)
     std::filesystem::path galleryDir;  // where gallery pictures go (empty: nowhere, logged)
-    VideoLook videoLook;        // the video screen's texts and pictures, as the game draws them
+    VideoLook videoLook;               // the video screen's texts and pictures, as the game draws them
 
     // How the game wants the native part's answers addressed: the component class that
     // receives them and the operation of each answer. The game's installer sets them; the
     // stand-in knows no game names of its own.
     struct Answers {
-        std::string receiver;      // e.g. the game's bridge component
-        std::string videoReady;    // a rewarded video is ready (answer to "HaveWW")
-        std::string videoEnded;    // a video was watched to the end, with its id
-        std::string noExitAd;      // there is no exit ad: the game opens its own exit menu
+        std::string receiver;              // e.g. the game's bridge component
+        std::string videoReady;            // a rewarded video is ready (answer to "HaveWW")
+        std::string videoEnded;            // a video was watched to the end, with its id
+        std::string noExitAd;              // there is no exit ad: the game opens its own exit menu
         std::string permissionReceiver;    // the component class that takes the microphone answer
         std::string microphonePermission;  // its operation, with "true" or "false"
     } answers;

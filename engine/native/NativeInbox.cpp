@@ -98,8 +98,7 @@ int NativeInbox::deliverPending(Engine& engine) {
         while (!queue_.empty() && queue_.front().frame < now) {
             if (queue_.front().held && !engine.FirstInstance(queue_.front().message.target))
                 waiting.push_back(std::move(queue_.front()));
-            else
-                batch.push_back(std::move(queue_.front().message));
+            else batch.push_back(std::move(queue_.front().message));
             queue_.pop_front();
         }
         // They keep their place ahead of what arrived later.

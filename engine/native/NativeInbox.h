@@ -24,9 +24,9 @@ namespace engine {
 class Engine;
 
 struct NativeMessage {
-    std::string target;     // component class
-    std::string operation;  // its registered operation
-    std::string argument;   // the one string argument (may be empty)
+    std::string target;            // component class
+    std::string operation;         // its registered operation
+    std::string argument;          // the one string argument (may be empty)
     std::string describe() const;  // `Class.Operation("argument")`, for the log
 };
 
@@ -49,7 +49,7 @@ public:
 private:
     struct Queued {
         NativeMessage message;
-        long frame;  // frame it was posted in; due once a later frame has begun
+        long frame;         // frame it was posted in; due once a later frame has begun
         bool held = false;  // waits for a live receiver instead of being dropped
     };
     void enqueue(NativeMessage message, bool held);

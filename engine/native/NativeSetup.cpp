@@ -35,7 +35,7 @@ DesktopNativeStandIn& installDesktopNative(Engine& engine, DesktopStandInSetting
     NativeInbox& inbox = installNativeInbox(engine);
     auto standIn = std::make_shared<DesktopNativeStandIn>(engine, inbox, std::move(settings));
     DesktopNativeStandIn* raw = standIn.get();
-    engine.services().set(standIn);                                   // found as itself (platform hooks)
+    engine.services().set(standIn);  // found as itself (platform hooks)
     engine.services().set<NativeTransport>(std::shared_ptr<NativeTransport>(standIn, raw));  // and as the transport
     return *raw;
 }

@@ -190,10 +190,8 @@ void NativeVideoOverlay::Update() {
     showRemaining();
     if (remaining > 0) return;
     finished_ = true;
-    if (auto* inbox = engine().services().get<NativeInbox>())
-        inbox->post({answerTarget, answerOperation, videoId});
-    else
-        log::warn("video overlay: no native inbox; the end of \"", videoId, "\" is not reported");
+    if (auto* inbox = engine().services().get<NativeInbox>()) inbox->post({answerTarget, answerOperation, videoId});
+    else log::warn("video overlay: no native inbox; the end of \"", videoId, "\" is not reported");
     end(false);
 }
 

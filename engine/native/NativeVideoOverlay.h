@@ -39,15 +39,15 @@ struct VideoLook {
 
 class NativeVideoOverlay : public Component {
 public:
-    static constexpr int kOnTop = 100000;        // sorting order above every canvas of the game
+    static constexpr int kOnTop = 100000;  // sorting order above every canvas of the game
     static constexpr float kNoticeSeconds = 2.5f;
 
-    std::string videoId;          // the id ShowVideo was given
-    std::string answerTarget;     // the component class told when the video ran to the end
-    std::string answerOperation;  // and its operation, given the id
-    float seconds = 3;            // length of the stand-in video, real seconds (> 0)
-    float remaining = 3;          // real seconds left
-    float noticeLeft = 0;         // real seconds the notice of an early close stays
+    std::string videoId;              // the id ShowVideo was given
+    std::string answerTarget;         // the component class told when the video ran to the end
+    std::string answerOperation;      // and its operation, given the id
+    float seconds = 3;                // length of the stand-in video, real seconds (> 0)
+    float remaining = 3;              // real seconds left
+    float noticeLeft = 0;             // real seconds the notice of an early close stays
     GameObject* countdown = nullptr;  // the countdown label (may be null)
     GameObject* progress = nullptr;   // the bar's fill (may be null)
     GameObject* notice = nullptr;     // the notice of an early close (may be null)

@@ -43,7 +43,9 @@ std::filesystem::path userPicturesDir() {
     const char* homeVar = std::getenv("HOME");
     const fs::path home = homeVar && *homeVar ? fs::path(homeVar) : fs::path();
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const fs::path configDir = config && *config == '/' ? fs::path(config) : home.empty() ? fs::path() : home / ".config";
+    const fs::path configDir = config && *config == '/' ? fs::path(config)
+                               : home.empty()           ? fs::path()
+                                                        : home / ".config";
     if (!configDir.empty()) {
         std::ifstream in(configDir / "user-dirs.dirs");
         std::stringstream text;

@@ -31,13 +31,13 @@ public:
     enum Shape { Box = 0, Circle = 1, Polygon = 2 };
     int shape = Box;
     bool isTrigger = false;
-    Vec2 size{1, 1};            // box width and height, local units
-    float radius = 0.5f;        // circle radius, local units
-    Vec2 offset{0, 0};          // centre, local units
-    std::vector<Vec2> points;   // polygon corners, local units
-    float density = 1;          // mass per square unit
-    float friction = 0.4f;      // 0–1
-    float restitution = 0;      // bounciness, 0–1
+    Vec2 size{1, 1};           // box width and height, local units
+    float radius = 0.5f;       // circle radius, local units
+    Vec2 offset{0, 0};         // centre, local units
+    std::vector<Vec2> points;  // polygon corners, local units
+    float density = 1;         // mass per square unit
+    float friction = 0.4f;     // 0–1
+    float restitution = 0;     // bounciness, 0–1
 
     // Freed while still in the world (an object torn down without its OnDisable, as in a
     // teardown with destroys pending): it leaves the world here rather than dangle in it.

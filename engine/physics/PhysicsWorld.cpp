@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-constexpr float kMoveEpsilon = 1e-6f;   // world units: below this a transform has not moved
+constexpr float kMoveEpsilon = 1e-6f;  // world units: below this a transform has not moved
 constexpr float kScaleEpsilon = 1e-4f;
 
 Collider2D* colliderOf(const b2Fixture* f) {
@@ -53,9 +53,7 @@ bool overlap(const b2Fixture* a, const b2Fixture* b) {
 }
 
 float worldAngle(const Affine2& m) { return std::atan2(m.b, m.a); }
-Vec2 worldScale(const Affine2& m) {
-    return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
-}
+Vec2 worldScale(const Affine2& m) { return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)}; }
 b2BodyType toBox2D(int type) {
     switch (type) {
         case Rigidbody2D::Kinematic: return b2_kinematicBody;
@@ -302,10 +300,8 @@ b2Shape* PhysicsWorld::buildShape(const Collider2D& c, Vec2 s, b2PolygonShape& p
             b2Vec2 v[b2_maxPolygonVertices];
             for (size_t i = 0; i < c.points.size(); ++i)
                 v[i] = {(c.points[i].x + c.offset.x) * sx, (c.points[i].y + c.offset.y) * sy};
-            if (polygonIsSound(v, c.points.size()))
-                polygon.Set(v, static_cast<int32>(c.points.size()));
-            else
-                fallback("the polygon's points are degenerate");
+            if (polygonIsSound(v, c.points.size())) polygon.Set(v, static_cast<int32>(c.points.size()));
+            else fallback("the polygon's points are degenerate");
             break;
         }
         default:
@@ -385,8 +381,8 @@ void PhysicsWorld::syncFromTransforms(float seconds, bool teleportOnly) {
         e.lastScale = worldScale(m);
         Vec2 p{m.tx, m.ty};
         float angle = worldAngle(m);
-        bool moved = std::fabs(p.x - e.lastPosition.x) > kMoveEpsilon || std::fabs(p.y - e.lastPosition.y) > kMoveEpsilon ||
-                     std::fabs(angle - e.lastAngle) > kMoveEpsilon;
+        bool moved = std::fabs(p.x - e.lastPosition.x) > kMoveEpsilon ||
+                     std::fabs(p.y - e.lastPosition.y) > kMoveEpsilon || std::fabs(angle - e.lastAngle) > kMoveEpsilon;
         if (moved) {
             if (e.body->GetType() == b2_kinematicBody && !teleportOnly && seconds > 0) {
                 b2Vec2 at = e.body->GetPosition();
@@ -544,19 +540,16 @@ void PhysicsWorld::deliver(const Event& e) {
     auto call = [&](GameObject* self, GameObject* other) {
         switch (e.phase) {
             case Phase::Enter:
-                forEachLive(self, trigger ? "OnTriggerEnter" : "OnCollisionEnter", [&](Component& c) {
-                    trigger ? c.OnTriggerEnter(other) : c.OnCollisionEnter(other);
-                });
+                forEachLive(self, trigger ? "OnTriggerEnter" : "OnCollisionEnter",
+                            [&](Component& c) { trigger ? c.OnTriggerEnter(other) : c.OnCollisionEnter(other); });
                 break;
             case Phase::Stay:
-                forEachLive(self, trigger ? "OnTriggerStay" : "OnCollisionStay", [&](Component& c) {
-                    trigger ? c.OnTriggerStay(other) : c.OnCollisionStay(other);
-                });
+                forEachLive(self, trigger ? "OnTriggerStay" : "OnCollisionStay",
+                            [&](Component& c) { trigger ? c.OnTriggerStay(other) : c.OnCollisionStay(other); });
                 break;
             case Phase::Exit:
-                forEachLive(self, trigger ? "OnTriggerExit" : "OnCollisionExit", [&](Component& c) {
-                    trigger ? c.OnTriggerExit(other) : c.OnCollisionExit(other);
-                });
+                forEachLive(self, trigger ? "OnTriggerExit" : "OnCollisionExit",
+                            [&](Component& c) { trigger ? c.OnTriggerExit(other) : c.OnCollisionExit(other); });
                 break;
         }
     };

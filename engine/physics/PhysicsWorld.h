@@ -53,8 +53,8 @@ class Rigidbody2D;
 struct RaycastHit2D {
     GameObject* object = nullptr;
     Collider2D* collider = nullptr;
-    Vec2 point;      // world units
-    Vec2 normal;     // unit length, pointing out of the shape hit
+    Vec2 point;          // world units
+    Vec2 normal;         // unit length, pointing out of the shape hit
     float distance = 0;  // world units from the ray's origin
 };
 
@@ -87,8 +87,8 @@ public:
                          bool hitTriggers = true);
     // The nearest collider the ray meets within `distance` (world units); direction need not be
     // unit length.
-    std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction, float distance,
-                                        uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+    std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask = kAllLayers,
+                                        bool hitTriggers = true);
 
     int bodyCount() const;
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
@@ -112,10 +112,10 @@ private:
         b2Body* body = nullptr;
         Rigidbody2D* rigidbody = nullptr;  // null: a static body for bare colliders
         int fixtures = 0;
-        Vec2 lastPosition;   // where the world last put the object, or saw it
-        float lastAngle = 0; // radians
-        bool driven = false; // a kinematic body carried by velocity toward a moved transform
-        Vec2 lastScale{1, 1}; // its object's world scale at the last sync
+        Vec2 lastPosition;     // where the world last put the object, or saw it
+        float lastAngle = 0;   // radians
+        bool driven = false;   // a kinematic body carried by velocity toward a moved transform
+        Vec2 lastScale{1, 1};  // its object's world scale at the last sync
     };
     enum class PairKind : uint8_t { Trigger, Collision };
     struct PairKey {
@@ -159,10 +159,10 @@ private:
     std::unordered_map<const GameObject*, size_t> bodyIndex_;
     std::map<uint64_t, Collider2D*> colliders_;  // by id: registration order
     uint64_t nextId_ = 1;
-    std::map<PairKey, bool> pairs_;       // overlapping or touching now
-    std::map<PairKey, int> solidContacts_; // Box2D contact count per solid pair
-    std::vector<Event> events_;            // reused each step
-    std::map<PairKey, bool> scratch_;      // reused each step
+    std::map<PairKey, bool> pairs_;         // overlapping or touching now
+    std::map<PairKey, int> solidContacts_;  // Box2D contact count per solid pair
+    std::vector<Event> events_;             // reused each step
+    std::map<PairKey, bool> scratch_;       // reused each step
     long steps_ = 0;
     long solved_ = 0;
     bool changed_ = true;  // something moved, came, went or was refiltered since the last solved step

@@ -24,11 +24,11 @@ class Rigidbody2D : public Component {
 public:
     enum BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
     int bodyType = Dynamic;
-    float gravityScale = 1;      // multiple of the world's gravity
-    float linearDamping = 0;     // 1/s
-    float angularDamping = 0.05f; // 1/s
-    bool fixedRotation = false;  // true: collisions never turn the object
-    bool bullet = false;         // continuous collision for fast small bodies
+    float gravityScale = 1;        // multiple of the world's gravity
+    float linearDamping = 0;       // 1/s
+    float angularDamping = 0.05f;  // 1/s
+    bool fixedRotation = false;    // true: collisions never turn the object
+    bool bullet = false;           // continuous collision for fast small bodies
 
     void OnEnable() override;
     ~Rigidbody2D() override;  // leaves the world if still in it, as a collider does
@@ -37,7 +37,7 @@ public:
 
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
-    float angularVelocity() const;   // degrees per second
+    float angularVelocity() const;  // degrees per second
     void setAngularVelocity(float degreesPerSecond);
     void AddForce(Vec2 force);
     void AddImpulse(Vec2 impulse);

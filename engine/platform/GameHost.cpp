@@ -9,11 +9,11 @@
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Services.h"
+#include "engine/store/Store.h"
 #include "engine/ui/FrameRenderer.h"
 #include "engine/ui/UiModule.h"
-#include "engine/scene/Scene.h"
-#include "engine/store/Store.h"
 
 namespace engine {
 

@@ -24,9 +24,9 @@ struct HostConfig {
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;
     uint64_t seed = 1;
-    std::string firstScene;        // what `start` and a normal launch load
+    std::string firstScene;  // what `start` and a normal launch load
     bool headless = true;
-    bool settableClock = false;    // scripts set the clock; the player gets the system clock
+    bool settableClock = false;  // scripts set the clock; the player gets the system clock
     Vec2 windowSize{540, 960};
     bool fullscreen = false;
     // Extra settings for services (e.g. "audio-out" -> a WAV path), read by installers.

@@ -26,7 +26,8 @@ void HeadlessDisplay::present(Engine& engine) {
     auto* capture = engine.services().get<ScreenCapture>();
     auto* frames = engine.services().get<FrameRenderer>();
     if (!capture || !capture->wanted()) return;
-    capture->deliver(frames ? frames->snapshot(engine, static_cast<int>(size_.x), static_cast<int>(size_.y)) : Bitmap());
+    capture->deliver(frames ? frames->snapshot(engine, static_cast<int>(size_.x), static_cast<int>(size_.y))
+                            : Bitmap());
 }
 
 bool HeadlessDisplay::screenshot(Engine& engine, const std::filesystem::path& file) {

@@ -59,8 +59,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size
     SDL_DisplayMode desktop;
     if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {float(desktop.w), float(desktop.h)};
     std::unique_ptr<SdlDisplay> d(new SdlDisplay());
-    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                  static_cast<int>(size.y), flags);
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(size.x), static_cast<int>(size.y), flags);
     if (!d->window_) {
         log::error("window: could not be created (", SDL_GetError(), ")");
         return nullptr;
@@ -148,16 +148,17 @@ bool SdlDisplay::pumpEvents(Engine& engine) {
                     engine.SetFocus(false);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                     engine.SetFocus(true);
-                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    syncOutputSize();
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncOutputSize();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    in.queuePointer({PointerEvent::Kind::Down, 0, windowToCanvas({float(e.button.x), float(e.button.y)})});
+                    in.queuePointer(
+                        {PointerEvent::Kind::Down, 0, windowToCanvas({float(e.button.x), float(e.button.y)})});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    in.queuePointer({PointerEvent::Kind::Up, 0, windowToCanvas({float(e.button.x), float(e.button.y)})});
+                    in.queuePointer(
+                        {PointerEvent::Kind::Up, 0, windowToCanvas({float(e.button.x), float(e.button.y)})});
                 break;
             case SDL_MOUSEMOTION:
                 // Touches reach us as mouse events too (SDL synthesises them), so one path serves both.

@@ -35,9 +35,9 @@ bool savePng(const Bitmap& image, const std::string& path) {
         log::error("savePng: ", path, ": the image is empty");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         log::error("savePng: ", path, ": ", SDL_GetError());
         return false;
@@ -76,7 +76,9 @@ SDL_RWops* growingWriter(std::vector<uint8_t>& out) {
     if (!rw) return nullptr;
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* ctx) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+    };
     rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
         // Only "where am I" is asked of a PNG writer; the end is always where it writes.
         auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);

@@ -9,8 +9,8 @@ namespace engine {
 constexpr Vec2 kCanvasSize{1080, 1920};
 
 struct Camera2D {
-    Vec2 position;                // world units
-    float orthographicSize = 5;   // world units, > 0
+    Vec2 position;               // world units
+    float orthographicSize = 5;  // world units, > 0
     Vec2 canvasSize = kCanvasSize;
 
     float pixelsPerUnit() const;

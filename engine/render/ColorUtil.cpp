@@ -98,8 +98,7 @@ std::optional<Color> parseHexColor(std::string_view s) {
         if ((v[i] = nibble(s[i])) < 0) return std::nullopt;
     if (s.size() == 3) return Color::rgb8(v[0] * 17, v[1] * 17, v[2] * 17);
     if (s.size() == 6) return Color::rgb8(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]);
-    if (s.size() == 8)
-        return Color::rgb8(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5], v[6] * 16 + v[7]);
+    if (s.size() == 8) return Color::rgb8(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5], v[6] * 16 + v[7]);
     return std::nullopt;
 }
 

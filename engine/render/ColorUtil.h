@@ -8,8 +8,12 @@
 
 namespace engine {
 
-struct Hsl { float h = 0, s = 0, l = 0, a = 1; };  // h degrees 0–360, s/l/a 0–1
-struct Hsv { float h = 0, s = 0, v = 0, a = 1; };  // h degrees 0–360, s/v/a 0–1
+struct Hsl {
+    float h = 0, s = 0, l = 0, a = 1;
+};  // h degrees 0–360, s/l/a 0–1
+struct Hsv {
+    float h = 0, s = 0, v = 0, a = 1;
+};  // h degrees 0–360, s/v/a 0–1
 
 Hsl toHsl(const Color& c);
 Color fromHsl(const Hsl& hsl);

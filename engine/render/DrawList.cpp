@@ -61,8 +61,8 @@ void DrawList::popClip() {
 
 DrawBatch& DrawList::batchFor(TextureId texture, bool mesh) {
     auto current = clip();
-    const bool fresh = used_ == 0 || sealed_ || mesh || batches_[used_ - 1].texture != texture ||
-                       batches_[used_ - 1].clip != current;
+    const bool fresh =
+        used_ == 0 || sealed_ || mesh || batches_[used_ - 1].texture != texture || batches_[used_ - 1].clip != current;
     sealed_ = mesh;
     if (fresh) {
         if (used_ == batches_.size()) batches_.emplace_back();
@@ -156,8 +156,8 @@ void DrawList::writeMesh(DrawBatch& batch, const Mesh& mesh, const Affine2& t, C
         for (const Vertex& v : mesh.vertices) *out++ = {t.apply(v.pos), v.color, v.uv};
     } else {
         for (const Vertex& v : mesh.vertices)
-            *out++ = {t.apply(v.pos), {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a},
-                      v.uv};
+            *out++ = {
+                t.apply(v.pos), {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a}, v.uv};
     }
     // The indices are the mesh's own, the batch holding nothing else.
     if (!indicesKept) batch.indices.assign(mesh.indices.begin(), mesh.indices.end());

@@ -19,8 +19,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Affine2.h"
+#include "engine/core/Math.h"
 #include "engine/render/TextureStore.h"
 
 namespace engine {

@@ -12,8 +12,7 @@ constexpr size_t kLookahead = 16;  // batches of the last frame searched past th
 bool same(const DrawBatch& a, uint64_t va, const DrawBatch& b, uint64_t vb) {
     if (a.texture != b.texture || va != vb || a.clip != b.clip) return false;
     if (a.source.mesh != 0 || b.source.mesh != 0) return a.source == b.source;
-    return a.vertices.size() == b.vertices.size() &&
-           a.indices.size() == b.indices.size() &&
+    return a.vertices.size() == b.vertices.size() && a.indices.size() == b.indices.size() &&
            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0 &&
            std::memcmp(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(uint32_t)) == 0;
 }
@@ -28,7 +27,7 @@ void LayerCache::clear() {
 }
 
 const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch> batches,
-                                                       std::span<const uint64_t> versions, int width, int height) {
+                                                      std::span<const uint64_t> versions, int width, int height) {
     if (width != width_ || height != height_) {
         clear();
         spare_.clear();
@@ -59,8 +58,7 @@ const std::vector<LayerCache::Step>& LayerCache::plan(std::span<const DrawBatch>
     auto direct = [&](size_t first, size_t count) {
         if (!steps_.empty() && !steps_.back().layer && steps_.back().first + steps_.back().count == first)
             steps_.back().count += count;
-        else
-            steps_.push_back({first, count, nullptr, false});
+        else steps_.push_back({first, count, nullptr, false});
     };
     for (size_t i = 0; i < n;) {
         if (match_[i] < 0) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 struct Letterbox {
-    float scale = 1;   // output pixels per canvas pixel, > 0
-    Vec2 offset;       // output pixels: where canvas (0, 0) lands
+    float scale = 1;  // output pixels per canvas pixel, > 0
+    Vec2 offset;      // output pixels: where canvas (0, 0) lands
     Vec2 canvasSize = kCanvasSize;
 
     static Letterbox fit(int outputWidth, int outputHeight, Vec2 canvas = kCanvasSize);

@@ -25,7 +25,8 @@ uint64_t materialHash(const MaterialMap& materials) {
     for (const auto& [slot, m] : materials) {
         uint64_t h = 1469598103934665603ull;
         h = fnv(h, slot.data(), slot.size());
-        float values[7] = {m.color.r, m.color.g, m.color.b, m.color.a, m.hueShift, m.textureOffset.x, m.textureOffset.y};
+        float values[7] = {m.color.r,  m.color.g,         m.color.b,        m.color.a,
+                           m.hueShift, m.textureOffset.x, m.textureOffset.y};
         h = fnv(h, values, sizeof values);
         h = fnv(h, m.texture.data(), m.texture.size());
         total += h * 0x9E3779B97F4A7C15ull + (h >> 29);

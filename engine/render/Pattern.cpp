@@ -21,8 +21,7 @@ struct PatternContext {
 };
 
 // Grid cells covering the bounds (with a margin), calling fn(cellOrigin, column, row).
-template <typename Fn>
-void forEachCell(const PatternContext& c, Fn fn) {
+template <typename Fn> void forEachCell(const PatternContext& c, Fn fn) {
     float s = kPatternCell;
     float ox = std::fmod(c.offset.x, s), oy = std::fmod(c.offset.y, s);
     int x0 = static_cast<int>(std::floor((c.bounds.x - ox) / s)) - 1;
@@ -74,7 +73,9 @@ Contour circle(Vec2 center, float r, int n) {
 }
 
 void dots(const PatternContext& c) {
-    forEachCell(c, [&](Vec2 o, int, int) { fillIfInside(c, circle(o + Vec2{kPatternCell, kPatternCell} * 0.5f, kPatternCell * 0.22f, 20)); });
+    forEachCell(c, [&](Vec2 o, int, int) {
+        fillIfInside(c, circle(o + Vec2{kPatternCell, kPatternCell} * 0.5f, kPatternCell * 0.22f, 20));
+    });
 }
 
 void stars(const PatternContext& c) {

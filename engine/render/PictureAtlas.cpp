@@ -51,7 +51,8 @@ const PixelBox* PictureAtlas::find(uint64_t id) const {
 const PixelBox* PictureAtlas::placeFor(uint64_t id, const PixelBox& box) {
     const int w = box.x1 - box.x0 + 2, h = box.y1 - box.y0 + 2;
     auto it = places_.find(id);
-    if (it != places_.end() && it->second.x1 - it->second.x0 == w && it->second.y1 - it->second.y0 == h) return &it->second;
+    if (it != places_.end() && it->second.x1 - it->second.x0 == w && it->second.y1 - it->second.y0 == h)
+        return &it->second;
     if (it != places_.end()) places_.erase(it);
     const std::optional<PixelBox> found = packer_.place(w, h);
     if (!found) {

@@ -47,8 +47,12 @@ public:
     // Draws what draw() was given since the last finish.
     void finish(SDL_Renderer* renderer);
     // The texture coordinates of output pixel (x, y) of a picture whose box is `box`.
-    float u(const PixelBox& place, const PixelBox& box, int x) const { return float(place.x0 + 1 + x - box.x0) / width_; }
-    float v(const PixelBox& place, const PixelBox& box, int y) const { return float(place.y0 + 1 + y - box.y0) / height_; }
+    float u(const PixelBox& place, const PixelBox& box, int x) const {
+        return float(place.x0 + 1 + x - box.x0) / width_;
+    }
+    float v(const PixelBox& place, const PixelBox& box, int y) const {
+        return float(place.y0 + 1 + y - box.y0) / height_;
+    }
 
 private:
     SDL_Texture* texture_ = nullptr;

@@ -56,7 +56,8 @@ PictureCache::Use PictureCache::use(const DrawBatch& batch, const Affine2& toOut
         // From where the picture was drawn to where the sprite is now, in canvas units; its
         // linear part must stay close to none, or the picture is drawn again.
         const Affine2 move = now * e.drawnUnder.inverse();
-        const float drift = std::max({std::fabs(move.a - 1), std::fabs(move.b), std::fabs(move.c), std::fabs(move.d - 1)});
+        const float drift =
+            std::max({std::fabs(move.a - 1), std::fabs(move.b), std::fabs(move.c), std::fabs(move.d - 1)});
         if (drift <= kDrift) return {e.id, false, e.box, toOutput * move * toOutput.inverse()};
         // A sprite that keeps turning or growing would be drawn again every frame: then every
         // other frame draws its triangles.

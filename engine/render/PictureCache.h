@@ -66,11 +66,12 @@ private:
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return static_cast<size_t>(k.mesh * 0x9E3779B97F4A7C15ull ^ k.tint.toRGBA8() ^ (uint64_t(k.occurrence) << 48));
+            return static_cast<size_t>(k.mesh * 0x9E3779B97F4A7C15ull ^ k.tint.toRGBA8() ^
+                                       (uint64_t(k.occurrence) << 48));
         }
     };
     struct Entry {
-        uint64_t id = 0;  // 0: seen moving, no picture yet
+        uint64_t id = 0;     // 0: seen moving, no picture yet
         Affine2 drawnUnder;  // the batch's transform when the picture was drawn
         PixelBox box;
         uint64_t lastSeen = 0, lastDrawn = 0;
@@ -79,7 +80,7 @@ private:
     Use drawAnew(const Key& key, Entry& e, const DrawBatch& batch, const Affine2& toOutput);
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::unordered_map<uint64_t, Key> keys_;  // by picture id
+    std::unordered_map<uint64_t, Key> keys_;             // by picture id
     std::unordered_map<Key, int, KeyHash> occurrences_;  // this frame's, by mesh and tint
     std::vector<uint64_t> dropped_;
     uint64_t frame_ = 0, nextId_ = 1, redraws_ = 0;

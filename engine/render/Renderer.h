@@ -4,8 +4,8 @@
 // output (see Letterbox) and paints the bars in barColor(). Nothing is drawn outside the canvas.
 // Blending is straight (non-premultiplied) alpha "over": rgb = src*a + dst*(1-a),
 // a = a_src + a_dst*(1-a_src); vertex colours multiply texels.
-#include "engine/render/DrawList.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {

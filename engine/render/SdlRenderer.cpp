@@ -25,8 +25,7 @@ SDL_Rect clipOf(const DrawBatch& batch, const Rect& canvas, const Affine2& toOut
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures,
-                         Drawing drawing)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const TextureStore* textures, Drawing drawing)
     : renderer_(renderer), textures_(textures), width_(width), height_(height), textureCache_(renderer, textures) {
     if (!renderer_) {
         log::error("SdlRenderer: no SDL_Renderer given; nothing will be drawn");
@@ -37,7 +36,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const Te
         std::string_view(info.name) == "software") {
         cpu_ = std::make_unique<SoftwareRenderer>(width, height, textures);
         cpu_->setLayers(true);
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) frameLayout_ = PixelLayout::of(SDL_GetWindowPixelFormat(window));
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            frameLayout_ = PixelLayout::of(SDL_GetWindowPixelFormat(window));
     } else if (drawing == Drawing::Auto && SDL_RenderTargetSupported(renderer_)) {
         premultipliedOver_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -181,7 +181,8 @@ bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::v
     }
     if (!layerAfterMoving) return false;
     if (!compositeTexture_) {
-        compositeTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        compositeTexture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (!compositeTexture_) return false;
         SDL_SetTextureBlendMode(compositeTexture_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(compositeTexture_, SDL_ScaleModeNearest);
@@ -207,7 +208,8 @@ bool SdlRenderer::drawComposite(std::span<const DrawBatch> batches, const std::v
             PixelBox box;
             if (const PictureDraw& p = pictureDraws_[i]; p.use.id) {
                 const PixelBox& u = p.use.box;
-                box = pixelBounds(transformBounds(p.use.move, {float(u.x0), float(u.y0), float(u.x1 - u.x0), float(u.y1 - u.y0)}), 2);
+                box = pixelBounds(
+                    transformBounds(p.use.move, {float(u.x0), float(u.y0), float(u.x1 - u.x0), float(u.y1 - u.y0)}), 2);
             } else if (!b.vertices.empty()) {
                 box = pixelBounds(b, toOutput, 2);
             }
@@ -332,7 +334,8 @@ void SdlRenderer::drawGeometry(std::span<const DrawBatch> batches, TileMask* tou
         if (indices_.empty()) return;
         SDL_RenderSetClipRect(renderer_, &pending.clip);
         // Untextured geometry blends with the draw blend mode: none where every vertex is opaque.
-        if (!pending.texture && pending.blend != drawBlend) SDL_SetRenderDrawBlendMode(renderer_, drawBlend = pending.blend);
+        if (!pending.texture && pending.blend != drawBlend)
+            SDL_SetRenderDrawBlendMode(renderer_, drawBlend = pending.blend);
         if (SDL_RenderGeometry(renderer_, pending.texture, vertices_.data(), static_cast<int>(vertices_.size()),
                                indices_.data(), static_cast<int>(indices_.size())) != 0)
             log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
@@ -412,7 +415,8 @@ void SdlRenderer::cover(TileMask& mask, size_t first, const SDL_Rect& clip) cons
         const int y0 = static_cast<int>(std::floor(std::min({a.y, b.y, c.y})));
         const int x1 = static_cast<int>(std::ceil(std::max({a.x, b.x, c.x})));
         const int y1 = static_cast<int>(std::ceil(std::max({a.y, b.y, c.y})));
-        mask.add({std::max(x0, clip.x), std::max(y0, clip.y), std::min(x1, clip.x + clip.w), std::min(y1, clip.y + clip.h)});
+        mask.add(
+            {std::max(x0, clip.x), std::max(y0, clip.y), std::min(x1, clip.x + clip.w), std::min(y1, clip.y + clip.h)});
     }
 }
 
@@ -432,9 +436,8 @@ void SdlRenderer::copyCovered(SDL_Texture* target, const TileMask& covered) {
         vertices_.push_back({{x0, y1}, white, {x0 / w, y1 / h}});
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     }
-    if (!indices_.empty() &&
-        SDL_RenderGeometry(renderer_, target, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size())) != 0)
+    if (!indices_.empty() && SDL_RenderGeometry(renderer_, target, vertices_.data(), static_cast<int>(vertices_.size()),
+                                                indices_.data(), static_cast<int>(indices_.size())) != 0)
         log::error("SdlRenderer: SDL_RenderGeometry failed: ", SDL_GetError());
 }
 
@@ -451,8 +454,8 @@ void SdlRenderer::endFrame() {
     if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
     if (!frame_ || w != image.width || h != image.height) {
         if (frame_) SDL_DestroyTexture(frame_);
-        frame_ = SDL_CreateTexture(renderer_, frameLayout_.format(), SDL_TEXTUREACCESS_STREAMING, image.width,
-                                   image.height);
+        frame_ =
+            SDL_CreateTexture(renderer_, frameLayout_.format(), SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
         if (!frame_) {
             log::error("SdlRenderer: cannot create the frame's texture: ", SDL_GetError());
             return;
@@ -466,8 +469,8 @@ void SdlRenderer::endFrame() {
         return;
     }
     for (int y = 0; y < image.height; ++y)
-        frameLayout_.pack(image.at(0, y), reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch),
-                          image.width);
+        frameLayout_.pack(image.at(0, y),
+                          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch), image.width);
     SDL_UnlockTexture(frame_);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }

@@ -80,7 +80,7 @@ private:
     // Decides whether a batch drawn one by one is drawn from its picture, and draws the picture
     // into the atlas where it must be.
     void preparePicture(const DrawBatch& batch, const Affine2& toOutput, PictureDraw& out);
-    void dropTargets();    // the layers and the atlas, made again when needed
+    void dropTargets();   // the layers and the atlas, made again when needed
     void freePictures();  // the places of pictures the cache dropped
     void cover(TileMask& mask, size_t first, const SDL_Rect& clip) const;
     void copyCovered(SDL_Texture* target, const TileMask& covered);
@@ -100,7 +100,7 @@ private:
     // cpu_'s picture goes to SDL in the window's own layout where it can (8 bits a channel), so
     // that SDL copies it to the window without converting every pixel.
     PixelLayout frameLayout_;
-    SDL_Texture* frame_ = nullptr;  // cpu_'s picture, output-sized
+    SDL_Texture* frame_ = nullptr;      // cpu_'s picture, output-sized
     std::vector<SDL_Vertex> vertices_;  // kept from batch to batch and frame to frame
     std::vector<int> indices_;
     bool gpuLayers_ = false;
@@ -111,15 +111,15 @@ private:
     PictureCache pictures_;
     PictureAtlas atlas_;
     std::vector<PictureDraw> pictureDraws_;  // this frame's, per batch
-    int premultipliedOver_ = 0;  // an SDL_BlendMode
+    int premultipliedOver_ = 0;              // an SDL_BlendMode
     // The frame's layers drawn together over the canvas colour (see draw), the ids of the
     // layers it holds, whether a layer was drawn since, and the tiles of what moves this frame.
     SDL_Texture* compositeTexture_ = nullptr;
     bool compositeStale_ = true;
     std::vector<uint64_t> compositeIds_, layerIds_;
     TileMask damageTiles_, copyTiles_;
-    Color clear_;                // the canvas colour of this frame
-    bool canvasPending_ = false; // beginFrame's canvas fill not drawn yet
+    Color clear_;                 // the canvas colour of this frame
+    bool canvasPending_ = false;  // beginFrame's canvas fill not drawn yet
 };
 
 }  // namespace engine

@@ -17,10 +17,11 @@ SDL_Texture* SdlTextureCache::get(TextureId id) {
     if (u.texture) SDL_QueryTexture(u.texture, nullptr, nullptr, &w, &h);
     if (!u.texture || w != image->width || h != image->height) {
         if (u.texture) SDL_DestroyTexture(u.texture);
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width,
-                                      image->height);
+        u.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
         if (!u.texture) {
-            log::error("SdlTextureCache: cannot create a ", image->width, "x", image->height, " texture: ", SDL_GetError());
+            log::error("SdlTextureCache: cannot create a ", image->width, "x", image->height,
+                       " texture: ", SDL_GetError());
             uploaded_.erase(id);
             return nullptr;
         }

@@ -175,9 +175,8 @@ void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std
 // the frame is drawn step by step only in the tiles of what moves: blending a shade over the
 // whole canvas was a fifth of a moving frame at night. The same bytes as step by step: where
 // nothing moves, the picture is those very steps. False when it does not apply.
-bool SoftwareRenderer::drawFromComposite(const std::vector<LayerCache::Step>& steps,
-                                         std::span<const DrawBatch> batches, const Affine2& toOutput,
-                                         const ClipBox& canvas) {
+bool SoftwareRenderer::drawFromComposite(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
+                                         const Affine2& toOutput, const ClipBox& canvas) {
     if (steps.size() < 3 || !steps[0].layer) return false;
     bool moving = false, layerAfterMoving = false;
     layerIds_.clear();
@@ -255,8 +254,8 @@ void SoftwareRenderer::composite(const Bitmap& layer, const TileMask& tiles, Bit
     }
 }
 
-void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput,
-                                 const ClipBox& canvas, TileMask* touched) {
+void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput, const ClipBox& canvas,
+                                 TileMask* touched) {
     const Bitmap* texture = nullptr;
     if (batch.texture != 0) {
         texture = textures_ ? textures_->get(batch.texture) : nullptr;

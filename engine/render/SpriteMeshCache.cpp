@@ -12,7 +12,7 @@ int SpriteMeshCache::bucketOf(float pixelScale) {
 float SpriteMeshCache::bucketScale(int bucket) { return std::exp2(bucket / 4.f); }
 
 const CachedMesh& SpriteMeshCache::get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
-                                 const TessellationOptions& base) {
+                                       const TessellationOptions& base) {
     Key key{sprite.id(), materialHash(materials), bucketOf(pixelScale)};
     auto [it, inserted] = entries_.try_emplace(key);
     if (inserted) {

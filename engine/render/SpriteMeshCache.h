@@ -24,7 +24,7 @@ public:
 
     // `pixelScale`: output pixels per sprite unit. The reference stays valid until endFrame().
     const CachedMesh& get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
-                    const TessellationOptions& base = {});
+                          const TessellationOptions& base = {});
     void endFrame();
     void clear() { entries_.clear(); }
 
@@ -42,7 +42,8 @@ private:
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return static_cast<size_t>(k.sprite * 0x9E3779B97F4A7C15ull ^ k.materials ^ (uint64_t(uint32_t(k.bucket)) << 40));
+            return static_cast<size_t>(k.sprite * 0x9E3779B97F4A7C15ull ^ k.materials ^
+                                       (uint64_t(uint32_t(k.bucket)) << 40));
         }
     };
     struct Entry {

@@ -85,8 +85,10 @@ Color colorAt(const Fill& fill, const Rect& bounds, Vec2 p) {
     switch (fill.kind) {
         case FillKind::Linear: {
             Vec2 dir = fromAngle(fill.angle * kPi / 180.f);
-            Vec2 corners[4] = {{bounds.x, bounds.y}, {bounds.x + bounds.w, bounds.y},
-                               {bounds.x, bounds.y + bounds.h}, {bounds.x + bounds.w, bounds.y + bounds.h}};
+            Vec2 corners[4] = {{bounds.x, bounds.y},
+                               {bounds.x + bounds.w, bounds.y},
+                               {bounds.x, bounds.y + bounds.h},
+                               {bounds.x + bounds.w, bounds.y + bounds.h}};
             float lo = dot(corners[0], dir), hi = lo;
             for (auto& c : corners) lo = std::min(lo, dot(c, dir)), hi = std::max(hi, dot(c, dir));
             float t = hi - lo > 1e-6f ? (dot(p, dir) - lo) / (hi - lo) : 0;
@@ -134,8 +136,8 @@ void pushQuad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 
 // Emits a stroke strip through the sections. Columns: right feather, right core, left core,
 // left feather (alpha 0, 1, 1, 0); without antialiasing only the two core columns.
-void emitStrip(const std::vector<Section>& sections, bool loop, float core, float outer, bool aa,
-               Color color, Mesh& out) {
+void emitStrip(const std::vector<Section>& sections, bool loop, float core, float outer, bool aa, Color color,
+               Mesh& out) {
     if (sections.size() < 2) return;
     Color clear = color.withAlpha(0);
     const int cols = aa ? 4 : 2;
@@ -191,8 +193,8 @@ float rampRadius(const Fill& fill, const Rect& bounds) {
 
 float fanAllowance(const Fill& fill) {
     const Color &c0 = fill.color, &c1 = fill.color2;
-    const float delta = std::max({std::fabs(c0.r - c1.r), std::fabs(c0.g - c1.g), std::fabs(c0.b - c1.b),
-                                  std::fabs(c0.a - c1.a)});
+    const float delta =
+        std::max({std::fabs(c0.r - c1.r), std::fabs(c0.g - c1.g), std::fabs(c0.b - c1.b), std::fabs(c0.a - c1.a)});
     return delta > 0 ? kFanLevels / 255 / delta : 1;
 }
 
@@ -223,7 +225,10 @@ bool radialFan(const Contour& contour, const Fill& fill, const Rect& bounds, Vec
 void subdivideForRadial(Mesh& m, size_t firstIndex, float maxEdge, const Fill& fill, const Rect& bounds) {
     std::vector<uint32_t> tris(m.indices.begin() + firstIndex, m.indices.end());
     m.indices.resize(firstIndex);
-    struct Tri { Vec2 p[3]; int depth; };
+    struct Tri {
+        Vec2 p[3];
+        int depth;
+    };
     std::vector<Tri> stack;
     for (size_t i = 0; i + 2 < tris.size(); i += 3)
         stack.push_back({{m.vertices[tris[i]].pos, m.vertices[tris[i + 1]].pos, m.vertices[tris[i + 2]].pos}, 0});
@@ -261,8 +266,7 @@ float signedArea(const Contour& c) {
 bool pointInPolygon(const Contour& c, Vec2 p) {
     bool inside = false;
     for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
-        if ((c[i].y > p.y) != (c[j].y > p.y) &&
-            p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x)
+        if ((c[i].y > p.y) != (c[j].y > p.y) && p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x)
             inside = !inside;
     }
     return inside;
@@ -359,8 +363,7 @@ std::vector<uint32_t> triangulate(const Contour& poly) {
                 float cr = cross(b - a, c - b);
                 if (cr > bestCross) bestCross = cr, best = i;
             }
-            if (bestCross > 0)
-                result.insert(result.end(), {idx[(best + m - 1) % m], idx[best], idx[(best + 1) % m]});
+            if (bestCross > 0) result.insert(result.end(), {idx[(best + m - 1) % m], idx[best], idx[(best + 1) % m]});
             idx.erase(idx.begin() + best);
         }
     }
@@ -405,12 +408,8 @@ std::vector<Contour> flattenShape(const VectorShape& s, float tol, std::vector<b
             contours.push_back(std::move(c)), closed.push_back(true);
             break;
         }
-        case ShapeKind::Polygon:
-            contours.push_back(s.points), closed.push_back(true);
-            break;
-        case ShapeKind::Polyline:
-            contours.push_back(s.points), closed.push_back(s.closed);
-            break;
+        case ShapeKind::Polygon: contours.push_back(s.points), closed.push_back(true); break;
+        case ShapeKind::Polyline: contours.push_back(s.points), closed.push_back(s.closed); break;
         case ShapeKind::Path: {
             Contour cur;
             bool curClosed = s.closed;
@@ -422,7 +421,10 @@ std::vector<Contour> flattenShape(const VectorShape& s, float tol, std::vector<b
             for (const PathCommand& cmd : s.path) {
                 Vec2 last = cur.empty() ? Vec2{} : cur.back();
                 switch (cmd.op) {
-                    case PathCommand::Op::MoveTo: finish(); cur.push_back(cmd.p[0]); break;
+                    case PathCommand::Op::MoveTo:
+                        finish();
+                        cur.push_back(cmd.p[0]);
+                        break;
                     case PathCommand::Op::LineTo:
                         if (cur.empty()) cur.push_back({0, 0});
                         cur.push_back(cmd.p[0]);
@@ -435,7 +437,10 @@ std::vector<Contour> flattenShape(const VectorShape& s, float tol, std::vector<b
                         if (cur.empty()) cur.push_back(last);
                         flattenCubic(cur, cur.back(), cmd.p[0], cmd.p[1], cmd.p[2], tol, 0);
                         break;
-                    case PathCommand::Op::Close: curClosed = true; finish(); break;
+                    case PathCommand::Op::Close:
+                        curClosed = true;
+                        finish();
+                        break;
                 }
             }
             finish();
@@ -476,8 +481,7 @@ void tessellateFill(const Contour& contourIn, const Fill& fill, const Rect& boun
         offset[i] = miterDirection(n0, n1);
     }
     uint32_t base = static_cast<uint32_t>(out.vertices.size());
-    for (size_t i = 0; i < n; ++i)
-        pushVertex(out, contour[i] - offset[i] * half, colorAt(fill, bounds, contour[i]));
+    for (size_t i = 0; i < n; ++i) pushVertex(out, contour[i] - offset[i] * half, colorAt(fill, bounds, contour[i]));
     size_t firstIndex = out.indices.size();
     Vec2 centre;
     const bool fan = fill.kind == FillKind::Radial && radialFan(contour, fill, bounds, centre);
@@ -487,7 +491,8 @@ void tessellateFill(const Contour& contourIn, const Fill& fill, const Rect& boun
         // a pet's pupil a thousand of them.
         const uint32_t hub = pushVertex(out, centre, colorAt(fill, bounds, centre));
         for (size_t i = 0; i < n; ++i)
-            out.indices.insert(out.indices.end(), {hub, base + static_cast<uint32_t>(i), base + static_cast<uint32_t>((i + 1) % n)});
+            out.indices.insert(out.indices.end(),
+                               {hub, base + static_cast<uint32_t>(i), base + static_cast<uint32_t>((i + 1) % n)});
     } else {
         for (uint32_t t : tris) out.indices.push_back(base + t);
     }

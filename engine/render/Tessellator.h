@@ -13,14 +13,14 @@
 namespace engine {
 
 struct TessellationOptions {
-    float pixelScale = 1;    // output pixels per local unit (sprite scale x canvas->output scale)
+    float pixelScale = 1;  // output pixels per local unit (sprite scale x canvas->output scale)
     // Output pixels: largest distance between a curve and its chords. 0.5 px takes the home
     // frame from about 36,000 triangles to 25,000 with no change an eye finds at phone sizes
     // (at most 0.4 % of the screenshots' pixels move, by a shade of the antialiasing); 0.8 px
     // saves a little more but moves over 1 % of some screenshots' pixels.
     float tolerance = 0.5f;
     bool antialias = true;
-    float feather = 1.0f;    // output pixels: width of the antialiasing ring
+    float feather = 1.0f;  // output pixels: width of the antialiasing ring
 };
 
 using Contour = std::vector<Vec2>;
@@ -41,11 +41,11 @@ void flattenForRadialFan(const VectorShape& shape, const Fill& fill, float local
                          std::vector<Contour>& contours, std::vector<bool>& closed, Rect& bounds);
 
 // A filled contour with the given fill; `bounds` is what gradients span.
-void tessellateFill(const Contour& contour, const Fill& fill, const Rect& bounds,
-                    const TessellationOptions& options, Mesh& out);
+void tessellateFill(const Contour& contour, const Fill& fill, const Rect& bounds, const TessellationOptions& options,
+                    Mesh& out);
 // A stroke with round joins and round caps (open) along a polyline.
-void tessellateStroke(const Contour& points, bool closed, float width, Color color,
-                      const TessellationOptions& options, Mesh& out);
+void tessellateStroke(const Contour& points, bool closed, float width, Color color, const TessellationOptions& options,
+                      Mesh& out);
 
 // Ear clipping: indices into `polygon`, three per triangle; any orientation; empty for fewer
 // than three distinct points or zero area.

@@ -22,7 +22,9 @@ int pixelSizeFor(float size, float outputScale) {
     return std::clamp(static_cast<int>(std::lround(px)), 1, 1000);
 }
 
-bool startsWith(std::string_view s, size_t at, std::string_view prefix) { return s.compare(at, prefix.size(), prefix) == 0; }
+bool startsWith(std::string_view s, size_t at, std::string_view prefix) {
+    return s.compare(at, prefix.size(), prefix) == 0;
+}
 
 }  // namespace
 
@@ -279,8 +281,9 @@ TextRenderer::Rasterized TextRenderer::rasterize(std::string_view text, const Te
         Bitmap image(w, h, 0);
         for (size_t li = 0; li < l.lines.size(); ++li) {
             const TextLine& line = l.lines[li];
-            float x0 = style.hAlign == HAlign::Left ? 0 : style.hAlign == HAlign::Center ? (l.size.x - line.width) / 2
-                                                                                          : l.size.x - line.width;
+            float x0 = style.hAlign == HAlign::Left     ? 0
+                       : style.hAlign == HAlign::Center ? (l.size.x - line.width) / 2
+                                                        : l.size.x - line.width;
             int y0 = static_cast<int>(std::lround(li * l.lineHeight));
             for (const TextRun& run : line.runs) {
                 TTF_Font* f = font(run.bold, px);
@@ -305,7 +308,8 @@ TextRenderer::Rasterized TextRenderer::rasterize(std::string_view text, const Te
                         uint8_t* d = image.at(dx, dy);
                         float da = d[3] / 255.f, oa = a + da * (1 - a);
                         auto mix = [&](float s8, uint8_t d8) {
-                            return static_cast<uint8_t>(std::clamp((s8 * a + d8 / 255.f * da * (1 - a)) / oa, 0.f, 1.f) * 255.f + 0.5f);
+                            return static_cast<uint8_t>(
+                                std::clamp((s8 * a + d8 / 255.f * da * (1 - a)) / oa, 0.f, 1.f) * 255.f + 0.5f);
                         };
                         d[0] = mix(run.color.r, d[0]), d[1] = mix(run.color.g, d[1]), d[2] = mix(run.color.b, d[2]);
                         d[3] = static_cast<uint8_t>(oa * 255.f + 0.5f);
@@ -328,10 +332,12 @@ Rect TextRenderer::draw(DrawList& list, std::string_view text, const TextStyle& 
                         const Letterbox& output) {
     Rasterized r = rasterize(text, style, output.scale);
     if (r.texture == 0) return {box.x, box.y, 0, 0};
-    float x = style.hAlign == HAlign::Left ? box.x : style.hAlign == HAlign::Center ? box.x + (box.w - r.size.x) / 2
-                                                                                     : box.x + box.w - r.size.x;
-    float y = style.vAlign == VAlign::Top ? box.y : style.vAlign == VAlign::Middle ? box.y + (box.h - r.size.y) / 2
-                                                                                    : box.y + box.h - r.size.y;
+    float x = style.hAlign == HAlign::Left     ? box.x
+              : style.hAlign == HAlign::Center ? box.x + (box.w - r.size.x) / 2
+                                               : box.x + box.w - r.size.x;
+    float y = style.vAlign == VAlign::Top      ? box.y
+              : style.vAlign == VAlign::Middle ? box.y + (box.h - r.size.y) / 2
+                                               : box.y + box.h - r.size.y;
     Vec2 pos{x, y};
     const Affine2& t = list.transform();
     float unit = std::fabs(t.a - 1) + std::fabs(t.d - 1) + std::fabs(t.b) + std::fabs(t.c);

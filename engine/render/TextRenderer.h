@@ -29,31 +29,31 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
     FontFace face = FontFace::Regular;
-    float size = 40;                 // canvas pixels (the font's em size)
-    Color color{1, 1, 1, 1};         // default colour (rich tags override it)
+    float size = 40;          // canvas pixels (the font's em size)
+    Color color{1, 1, 1, 1};  // default colour (rich tags override it)
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
-    float wrapWidth = 0;             // canvas pixels; 0 = no wrapping
-    float lineSpacing = 1;           // multiple of the font's line height, > 0
-    bool richText = true;            // parse <color> and <b> tags
+    float wrapWidth = 0;    // canvas pixels; 0 = no wrapping
+    float lineSpacing = 1;  // multiple of the font's line height, > 0
+    bool richText = true;   // parse <color> and <b> tags
 };
 
 struct TextRun {
-    std::string text;   // UTF-8
+    std::string text;  // UTF-8
     Color color;
     bool bold = false;
-    float x = 0;        // canvas pixels from the line's left edge
-    float width = 0;    // canvas pixels
+    float x = 0;      // canvas pixels from the line's left edge
+    float width = 0;  // canvas pixels
 };
 
 struct TextLine {
     std::vector<TextRun> runs;
-    float width = 0;    // canvas pixels
+    float width = 0;  // canvas pixels
 };
 
 struct TextLayout {
     std::vector<TextLine> lines;
-    Vec2 size;          // canvas pixels: widest line x all lines
+    Vec2 size;             // canvas pixels: widest line x all lines
     float lineHeight = 0;  // canvas pixels, spacing included
 };
 

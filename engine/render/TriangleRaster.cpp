@@ -93,15 +93,12 @@ inline int64_t toFixed(float v) {
 }
 
 // A 16.16 fixed-point channel (255 << 16 is full) to a byte, rounded and clamped.
-inline unsigned byteOf(int64_t v) {
-    return static_cast<unsigned>(std::clamp<int64_t>((v + 0x8000) >> 16, 0, 255));
-}
+inline unsigned byteOf(int64_t v) { return static_cast<unsigned>(std::clamp<int64_t>((v + 0x8000) >> 16, 0, 255)); }
 
 // A span of n pixels shaded by colours in 16.16 fixed point, stepped along it. Without
 // `clamp` the colours must stay within 0–255 (a plane of in-range vertex colours, taken
 // inside its triangle); `opaque` replaces the pixels instead of blending over them.
-template <bool clamp, bool opaque>
-inline void shadeSpan(uint8_t* d, int64_t n, int64_t ch[4], const int64_t step[4]) {
+template <bool clamp, bool opaque> inline void shadeSpan(uint8_t* d, int64_t n, int64_t ch[4], const int64_t step[4]) {
     auto byte = [](int64_t v) { return clamp ? byteOf(v) : static_cast<unsigned>((v + 0x8000) >> 16); };
     for (; n > 0; --n, d += 4) {
         if constexpr (opaque) {
@@ -118,8 +115,7 @@ inline void shadeSpan(uint8_t* d, int64_t n, int64_t ch[4], const int64_t step[4
 // once, in the compiler's vector types (SIMD where there is any), giving the very bytes
 // shadeSpan<false, opaque> gives. (x + 127) / 255 is (t + (t >> 8)) >> 8 for t = x + 128, and
 // x = s * a + d * (255 - a) fits 16 bits.
-template <bool opaque>
-inline void shadeSpanLanes(uint8_t* d, int64_t n, const int64_t ch[4], const int64_t step[4]) {
+template <bool opaque> inline void shadeSpanLanes(uint8_t* d, int64_t n, const int64_t ch[4], const int64_t step[4]) {
     using Lanes32 = int32_t __attribute__((vector_size(16)));
     using Lanes16 = uint16_t __attribute__((vector_size(8)));
     using Lanes8 = uint8_t __attribute__((vector_size(4)));
@@ -198,7 +194,8 @@ void rasterTriangle(Bitmap& target, const Vertex& va, const Vertex& vb, const Ve
     int64_t py1 = std::min<int64_t>(clip.y1 - 1, floorDiv(maxY - kHalf, kSub));
     if (px0 > px1 || py0 > py1) return;
     if (touched)
-        touched->add({static_cast<int>(px0), static_cast<int>(py0), static_cast<int>(px1 + 1), static_cast<int>(py1 + 1)});
+        touched->add(
+            {static_cast<int>(px0), static_cast<int>(py0), static_cast<int>(px1 + 1), static_cast<int>(py1 + 1)});
 
     // Edge k is opposite vertex k; its value is vertex k's barycentric weight times the area.
     const FixedVertex* ea[3] = {&f[1], &f[2], &f[0]};
@@ -248,8 +245,8 @@ void rasterTriangle(Bitmap& target, const Vertex& va, const Vertex& vb, const Ve
             const double w[3] = {v0[k] * perArea, v1[k] * perArea, v2[k] * perArea};
             dx[k] = w[0] * double(stepX[0]) + w[1] * double(stepX[1]) + w[2] * double(stepX[2]);
             dy[k] = w[0] * double(stepY[0]) + w[1] * double(stepY[1]) + w[2] * double(stepY[2]);
-            at[k] = w[0] * double(rowW[0] - bias[0]) + w[1] * double(rowW[1] - bias[1]) +
-                    w[2] * double(rowW[2] - bias[2]);
+            at[k] =
+                w[0] * double(rowW[0] - bias[0]) + w[1] * double(rowW[1] - bias[1]) + w[2] * double(rowW[2] - bias[2]);
             planar = planar && std::fabs(dx[k]) < kSteepColour && std::fabs(dy[k]) < kSteepColour;
         }
         for (int k = 0; k < 4 && planar; ++k) {

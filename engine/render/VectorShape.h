@@ -37,7 +37,9 @@ struct Fill {
 
     static Fill solid(Color c) { return {FillKind::Solid, c, c, 90, {}, 0}; }
     static Fill none() { return {FillKind::None, {}, {}, 90, {}, 0}; }
-    static Fill linear(Color from, Color to, float degrees = 90) { return {FillKind::Linear, from, to, degrees, {}, 0}; }
+    static Fill linear(Color from, Color to, float degrees = 90) {
+        return {FillKind::Linear, from, to, degrees, {}, 0};
+    }
     static Fill radial(Color inner, Color outer, Vec2 center = {}, float radius = 0) {
         return {FillKind::Radial, inner, outer, 0, center, radius};
     }
@@ -51,13 +53,13 @@ struct Stroke {
 
 struct VectorShape {
     ShapeKind kind = ShapeKind::Polygon;
-    Vec2 center;                     // ellipse centre
-    Vec2 radii;                      // ellipse radii (x, y), local units
-    Rect rect;                       // rounded rectangle
-    float corners[4] = {0, 0, 0, 0}; // radii: top-left, top-right, bottom-right, bottom-left
-    std::vector<Vec2> points;        // polygon / polyline vertices
-    std::vector<PathCommand> path;   // path
-    bool closed = true;              // path: filled and closed; polyline: the stroke loops
+    Vec2 center;                      // ellipse centre
+    Vec2 radii;                       // ellipse radii (x, y), local units
+    Rect rect;                        // rounded rectangle
+    float corners[4] = {0, 0, 0, 0};  // radii: top-left, top-right, bottom-right, bottom-left
+    std::vector<Vec2> points;         // polygon / polyline vertices
+    std::vector<PathCommand> path;    // path
+    bool closed = true;               // path: filled and closed; polyline: the stroke loops
     Fill fill;
     Stroke outline;
 
@@ -68,7 +70,10 @@ struct VectorShape {
     static VectorShape polygon(std::vector<Vec2> pts, Fill f);
     static VectorShape pathShape(std::vector<PathCommand> cmds, bool closed, Fill f);
     static VectorShape polyline(std::vector<Vec2> pts, float width, Color color, bool closed = false);
-    VectorShape& withOutline(float width, Color color) { outline = {width, color}; return *this; }
+    VectorShape& withOutline(float width, Color color) {
+        outline = {width, color};
+        return *this;
+    }
 };
 
 // Builders for path commands.

@@ -151,9 +151,15 @@ struct Parser {
             return closePath();
         }
         std::string op = j[0].get<std::string>();
-        struct Row { const char* name; PathCommand::Op op; size_t numbers; };
-        static constexpr Row kOps[] = {{"M", PathCommand::Op::MoveTo, 2}, {"L", PathCommand::Op::LineTo, 2},
-                                       {"Q", PathCommand::Op::QuadTo, 4}, {"C", PathCommand::Op::CubicTo, 6},
+        struct Row {
+            const char* name;
+            PathCommand::Op op;
+            size_t numbers;
+        };
+        static constexpr Row kOps[] = {{"M", PathCommand::Op::MoveTo, 2},
+                                       {"L", PathCommand::Op::LineTo, 2},
+                                       {"Q", PathCommand::Op::QuadTo, 4},
+                                       {"C", PathCommand::Op::CubicTo, 6},
                                        {"Z", PathCommand::Op::Close, 0}};
         for (const Row& row : kOps) {
             if (op != row.name) continue;
@@ -205,12 +211,14 @@ struct Parser {
             g.kind = ShapeKind::RoundedRect;
             const json& r = need("rect");
             if (!r.is_array() || r.size() != 4) fail(path + ".rect", "expected [x, y, width, height]");
-            else g.rect = {number(r[0], path + ".rect[0]"), number(r[1], path + ".rect[1]"),
-                           number(r[2], path + ".rect[2]"), number(r[3], path + ".rect[3]")};
+            else
+                g.rect = {number(r[0], path + ".rect[0]"), number(r[1], path + ".rect[1]"),
+                          number(r[2], path + ".rect[2]"), number(r[3], path + ".rect[3]")};
             if (j.contains("radius")) {
                 const json& rad = j["radius"];
                 if (rad.is_array() && rad.size() == 4)
-                    for (int k = 0; k < 4; ++k) g.corners[k] = number(rad[k], path + ".radius[" + std::to_string(k) + "]");
+                    for (int k = 0; k < 4; ++k)
+                        g.corners[k] = number(rad[k], path + ".radius[" + std::to_string(k) + "]");
                 else if (rad.is_number()) std::fill(g.corners, g.corners + 4, number(rad, path + ".radius"));
                 else fail(path + ".radius", "expected a number or [topLeft, topRight, bottomRight, bottomLeft]");
             }
@@ -222,7 +230,8 @@ struct Parser {
             g.kind = ShapeKind::Path;
             const json& d = need("d");
             if (d.is_array())
-                for (size_t k = 0; k < d.size(); ++k) g.path.push_back(command(d[k], path + ".d[" + std::to_string(k) + "]"));
+                for (size_t k = 0; k < d.size(); ++k)
+                    g.path.push_back(command(d[k], path + ".d[" + std::to_string(k) + "]"));
             else if (!d.is_null()) fail(path + ".d", "expected an array of commands");
             g.closed = !j.contains("closed") || (j["closed"].is_boolean() && j["closed"].get<bool>());
         } else if (type == "line") {
@@ -242,7 +251,8 @@ struct Parser {
             s.outline.automatic = false;
             s.outline.color = colorRef(need("color"), path + ".color");
         } else {
-            s.fill = j.contains("fill") ? fill(j["fill"], path + ".fill") : SpriteFill{FillKind::None, {}, {}, 90, {}, 0};
+            s.fill =
+                j.contains("fill") ? fill(j["fill"], path + ".fill") : SpriteFill{FillKind::None, {}, {}, 90, {}, 0};
             if (j.contains("outline")) s.outline = outline(j["outline"], path + ".outline");
             if (s.fill.kind == FillKind::None && s.outline.automatic && s.outline.width > 0)
                 fail(path + ".outline.color", "an automatic outline needs a fill to darken");
@@ -271,9 +281,7 @@ std::optional<VectorSprite> VectorSprite::parse(const std::string& text, const s
         try {
             json again = json::parse(text, nullptr, true, true);
             (void)again;
-        } catch (const json::exception& e) {
-            why = e.what();
-        }
+        } catch (const json::exception& e) { why = e.what(); }
         errors.push_back(source + ": " + why);
         return std::nullopt;
     }
@@ -370,12 +378,14 @@ void VectorSprite::tessellate(const MaterialMap& materials, const TessellationOp
                 tessellateFill(contours[i], f, bounds, o, out);
                 if (material && !material->texture.empty() &&
                     !addPattern(material->texture, contours[i], fillColor, material->textureOffset, o, out))
-                    log::warn("sprite ", name_, ": unknown pattern \"", material->texture, "\" on slot ", s.fill.from.slot);
+                    log::warn("sprite ", name_, ": unknown pattern \"", material->texture, "\" on slot ",
+                              s.fill.from.slot);
             }
         }
         if (s.outline.width > 0) {
             Color oc = s.outline.automatic ? darken(fillColor, s.outline.darken) : resolve(s.outline.color, materials);
-            for (size_t i = 0; i < contours.size(); ++i) tessellateStroke(contours[i], closed[i], s.outline.width, oc, o, out);
+            for (size_t i = 0; i < contours.size(); ++i)
+                tessellateStroke(contours[i], closed[i], s.outline.width, oc, o, out);
         }
     }
 }

@@ -18,17 +18,17 @@ namespace engine {
 
 // A colour that is either a slot (tinted by its material) or a literal.
 struct ColorRef {
-    std::string slot;       // empty = literal
+    std::string slot;  // empty = literal
     Color literal;
-    float lightness = 0;    // added to HSL lightness after tinting, −1..1 (shading)
+    float lightness = 0;  // added to HSL lightness after tinting, −1..1 (shading)
 };
 
 struct SpriteFill {
     FillKind kind = FillKind::Solid;
-    ColorRef from, to;      // solid uses `from`
-    float angle = 90;       // linear: degrees, 90 = top→bottom
-    Vec2 center;            // radial: local units
-    float radius = 0;       // radial: local units, 0 = from the bounds
+    ColorRef from, to;  // solid uses `from`
+    float angle = 90;   // linear: degrees, 90 = top→bottom
+    Vec2 center;        // radial: local units
+    float radius = 0;   // radial: local units, 0 = from the bounds
 };
 
 struct SpriteOutline {
@@ -39,9 +39,9 @@ struct SpriteOutline {
 };
 
 struct SpriteShape {
-    std::string part;       // optional part id, e.g. "leftEye"
-    int order = 0;          // drawing order inside the sprite, lower first
-    VectorShape geometry;   // fill and outline colours are resolved at draw time
+    std::string part;      // optional part id, e.g. "leftEye"
+    int order = 0;         // drawing order inside the sprite, lower first
+    VectorShape geometry;  // fill and outline colours are resolved at draw time
     SpriteFill fill;
     SpriteOutline outline;
 };

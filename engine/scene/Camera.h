@@ -13,7 +13,7 @@ public:
 
     float orthographicSize = 9.6f;  // world units from the centre to the top edge
     Color backgroundColor{0.98f, 0.9f, 0.84f, 1};
-    int depth = 0;                  // the live camera with the highest depth is the main one
+    int depth = 0;  // the live camera with the highest depth is the main one
 
     static Camera* main();
     Vec2 worldToCanvas(Vec2 world) const;

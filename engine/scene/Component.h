@@ -126,7 +126,9 @@ private:
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-template <typename T> T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
+template <typename T> T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
 inline bool Component::isActiveAndEnabled() const {
     return enabled_ && !pendingDestroy_ && gameObject_ && gameObject_->activeInHierarchy();
 }

@@ -16,7 +16,11 @@
 namespace engine {
 
 Engine::Engine(EngineConfig config, Store& store, WallClock& clock)
-    : config_(std::move(config)), store_(store), clock_(clock), random_(config_.seed), scenes_(*this),
+    : config_(std::move(config)),
+      store_(store),
+      clock_(clock),
+      random_(config_.seed),
+      scenes_(*this),
       services_(std::make_unique<Services>()) {
     registerBuiltinComponents();
     current_ = this;
@@ -225,11 +229,20 @@ void Engine::destroyNow(GameObject* o) {
     }
     if (input_.pressed_ && (input_.pressed_ == o || o->Find("") == input_.pressed_)) input_.pressed_ = nullptr;
     for (GameObject* p = input_.pressed_; p; p = p->parent())
-        if (p == o) { input_.pressed_ = nullptr; break; }
+        if (p == o) {
+            input_.pressed_ = nullptr;
+            break;
+        }
     for (GameObject* p = input_.textFocus; p; p = p->parent())
-        if (p == o) { input_.textFocus = nullptr; break; }
+        if (p == o) {
+            input_.textFocus = nullptr;
+            break;
+        }
     for (GameObject* p = input_.modal; p; p = p->parent())
-        if (p == o) { input_.modal = nullptr; break; }
+        if (p == o) {
+            input_.modal = nullptr;
+            break;
+        }
     input_.hovered_ = nullptr;
     // Detach from the owner; unique_ptr frees the subtree.
     std::unique_ptr<GameObject> holder;
@@ -267,7 +280,10 @@ void Engine::processDestroys() {
         for (GameObject* o : objs) {
             bool covered = false;
             for (GameObject* p = o->parent(); p; p = p->parent())
-                if (std::find(objs.begin(), objs.end(), p) != objs.end()) { covered = true; break; }
+                if (std::find(objs.begin(), objs.end(), p) != objs.end()) {
+                    covered = true;
+                    break;
+                }
             if (!covered) tops.push_back(o);
         }
         for (GameObject* o : tops) destroyNow(o);
@@ -347,7 +363,8 @@ void Engine::SetFocus(bool hasFocus) {
     // Only started components hear it: one that has not started has not loaded its state yet,
     // and saving on focus loss would write its defaults over the player's save.
     for (Component* c : list)
-        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+        if (c->started_ && c->isActiveAndEnabled())
+            guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::Quit() {

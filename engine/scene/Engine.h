@@ -98,7 +98,7 @@ public:
     void deactivateSubtree(GameObject* root);  // OnDisable where due, stop sequences
     void enableComponent(Component* c);
     void disableComponent(Component* c);
-    void destroyNow(GameObject* object);       // OnDisable/OnDestroy, then free
+    void destroyNow(GameObject* object);  // OnDisable/OnDestroy, then free
     // Every component of the subtree, pending destroys included.
     static void collectComponents(GameObject* object, std::vector<Component*>& out);
 

@@ -153,7 +153,9 @@ bool jsonEachMember(const nlohmann::json& j, FieldContext& ctx,
 }
 
 std::string objectPathOf(const GameObject* o) { return o ? o->path() : std::string(); }
-std::string componentPathOf(const Component* c) { return c && c->gameObject() ? c->gameObject()->path() : std::string(); }
+std::string componentPathOf(const Component* c) {
+    return c && c->gameObject() ? c->gameObject()->path() : std::string();
+}
 
 Component* findComponentOn(GameObject* o, const std::function<bool(Component*)>& fn) {
     for (auto& c : o->components())

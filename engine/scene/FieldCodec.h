@@ -33,9 +33,9 @@ class Scene;
 struct FieldContext {
     Scene* scene = nullptr;
     GameObject* self = nullptr;
-    std::string file;      // content file, for messages
-    std::string jsonPath;  // e.g. objects[2].components[0].fields.RemovePerSec
-    std::string error;     // set by a reader that fails
+    std::string file;                                    // content file, for messages
+    std::string jsonPath;                                // e.g. objects[2].components[0].fields.RemovePerSec
+    std::string error;                                   // set by a reader that fails
     GameObject* resolveObject(const std::string& path);  // null + error when not found
 };
 
@@ -134,7 +134,10 @@ template <typename T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<C
     static bool read(const nlohmann::json& j, T*& out, FieldContext& ctx) {
         GameObject* o = nullptr;
         if (!FieldCodec<GameObject*>::read(j, o, ctx)) return false;
-        if (!o) { out = nullptr; return true; }
+        if (!o) {
+            out = nullptr;
+            return true;
+        }
         out = dynamic_cast<T*>(findComponentOn(o, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
         if (!out) {
             std::string written;
@@ -155,9 +158,15 @@ template <typename T> struct FieldCodec<AssetRef<T>> {
             return true;
         }
         if (!jsonString(j, out.name, ctx, "expected an asset name")) return false;
-        if (!AssetResolver<T>::resolve) { ctx.error = "no library for this asset type is loaded"; return false; }
+        if (!AssetResolver<T>::resolve) {
+            ctx.error = "no library for this asset type is loaded";
+            return false;
+        }
         out.asset = AssetResolver<T>::resolve(out.name);
-        if (!out.asset) { ctx.error = "unknown asset \"" + out.name + "\""; return false; }
+        if (!out.asset) {
+            ctx.error = "unknown asset \"" + out.name + "\"";
+            return false;
+        }
         return true;
     }
     static Value toValue(const AssetRef<T>& a) { return Value(a.name); }
@@ -165,7 +174,9 @@ template <typename T> struct FieldCodec<AssetRef<T>> {
 
 template <> struct FieldCodec<ObjectTemplate> {
     static const char* typeName() { return "template"; }
-    static bool read(const nlohmann::json& j, ObjectTemplate& out, FieldContext& ctx) { return readTemplate(j, out, ctx); }
+    static bool read(const nlohmann::json& j, ObjectTemplate& out, FieldContext& ctx) {
+        return readTemplate(j, out, ctx);
+    }
     static Value toValue(const ObjectTemplate& t) { return Value(t.name); }
 };
 

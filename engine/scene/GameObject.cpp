@@ -50,7 +50,10 @@ GameObject* GameObject::Find(std::string_view path) const {
         }
         const GameObject* next = nullptr;
         for (auto& c : cur->children_)
-            if (c->name == part) { next = c.get(); break; }
+            if (c->name == part) {
+                next = c.get();
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
     }

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Engine.h"
 
-
 namespace engine {
 
 std::string OpInfo::signature() const {
@@ -88,15 +87,15 @@ CallOutcome invokeOperation(Component& target, std::string_view op, std::span<co
     }
     if (args.size() != oi->args.size()) {
         if (error)
-            *error = std::string(target.className()) + "." + oi->signature() + " takes " + std::to_string(oi->args.size()) +
-                     " argument(s), got " + std::to_string(args.size());
+            *error = std::string(target.className()) + "." + oi->signature() + " takes " +
+                     std::to_string(oi->args.size()) + " argument(s), got " + std::to_string(args.size());
         return CallOutcome::BadArguments;
     }
     for (size_t i = 0; i < args.size(); ++i)
         if (!fits(oi->args[i], args[i])) {
             if (error)
-                *error = std::string(target.className()) + "." + oi->signature() + ": argument " + std::to_string(i + 1) +
-                         " is a " + toString(args[i].type());
+                *error = std::string(target.className()) + "." + oi->signature() + ": argument " +
+                         std::to_string(i + 1) + " is a " + toString(args[i].type());
             return CallOutcome::BadArguments;
         }
     try {
@@ -114,7 +113,8 @@ CallOutcome invokeOperation(Component& target, std::string_view op, std::span<co
     return CallOutcome::Done;
 }
 
-bool callOperation(Component& target, std::string_view op, std::span<const Value> args, std::string* error, Value* result) {
+bool callOperation(Component& target, std::string_view op, std::span<const Value> args, std::string* error,
+                   Value* result) {
     return invokeOperation(target, op, args, error, result) == CallOutcome::Done;
 }
 

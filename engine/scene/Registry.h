@@ -201,9 +201,7 @@ private:
     ClassInfo& info_;
 };
 
-template <typename T> struct ClassInfoOf {
-    static inline const ClassInfo* info = nullptr;
-};
+template <typename T> struct ClassInfoOf { static inline const ClassInfo* info = nullptr; };
 
 template <typename T> struct AutoRegisterComponent {
     explicit AutoRegisterComponent(const char* name) {
@@ -230,5 +228,4 @@ template <typename T> T* GameObject::AddComponent() {
 
 }  // namespace engine
 
-#define ZUZU_REGISTER_COMPONENT(Class) \
-    static ::engine::AutoRegisterComponent<Class> zuzu_register_##Class(#Class);
+#define ZUZU_REGISTER_COMPONENT(Class) static ::engine::AutoRegisterComponent<Class> zuzu_register_##Class(#Class);

@@ -289,8 +289,7 @@ struct SceneLoader::Builder {
         return path.size() == prefix.size() || path[prefix.size()] == '.' || path[prefix.size()] == '[';
     }
 
-    template <class T>
-    void read(const nlohmann::json& o, const char* key, T& out, const std::string& path) {
+    template <class T> void read(const nlohmann::json& o, const char* key, T& out, const std::string& path) {
         std::string why;
         if (!jsonread::read(o, key, out, why)) error(path + "." + key, why);
     }
@@ -318,7 +317,8 @@ struct SceneLoader::Builder {
                                       "scale", "components", "children", "//",     kPartKey};
         for (auto& item : def.items()) {
             const std::string& k = item.key();
-            if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) == std::end(known))
+            if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) ==
+                std::end(known))
                 error(path + "." + k, "unknown object property");
         }
         // A property of the wrong type is reported and keeps its default: the object is still
@@ -391,14 +391,16 @@ struct SceneLoader::Builder {
                 ctx.self = p.object;
                 ctx.file = file;
                 ctx.jsonPath = fpath;
-                if (!fi->set(*p.component, value, ctx)) error(ctx.jsonPath, ctx.error.empty() ? "bad value" : ctx.error);
+                if (!fi->set(*p.component, value, ctx))
+                    error(ctx.jsonPath, ctx.error.empty() ? "bad value" : ctx.error);
             }
         }
         pending.clear();
     }
 };
 
-std::shared_ptr<const nlohmann::json> SceneLoader::parseFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+std::shared_ptr<const nlohmann::json> SceneLoader::parseFile(const std::filesystem::path& file,
+                                                             std::vector<std::string>& errors) {
     auto doc = std::make_shared<nlohmann::json>();
     if (!readJsonFile(file, *doc, errors)) return nullptr;
     const size_t before = errors.size();
@@ -434,8 +436,8 @@ bool SceneLoader::build(Scene& scene, const nlohmann::json& doc, std::vector<std
     return errors.size() == before;
 }
 
-GameObject* SceneLoader::instantiate(Scene& scene, const nlohmann::json& def, GameObject* parent, const std::string& file,
-                                     const std::string& jsonPath) {
+GameObject* SceneLoader::instantiate(Scene& scene, const nlohmann::json& def, GameObject* parent,
+                                     const std::string& file, const std::string& jsonPath) {
     std::vector<std::string> errors;
     SceneLoader::Builder b{scene, file, errors, {}, {}, {}};
     GameObject* o = b.object(def, parent, jsonPath);

@@ -27,12 +27,13 @@ class GameObject;
 class SceneLoader {
 public:
     // Reads and parses a content file; null with errors on failure.
-    static std::shared_ptr<const nlohmann::json> parseFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+    static std::shared_ptr<const nlohmann::json> parseFile(const std::filesystem::path& file,
+                                                           std::vector<std::string>& errors);
     // Fills an empty scene from parsed JSON. Objects get their fields but no callbacks yet.
     static bool build(Scene& scene, const nlohmann::json& doc, std::vector<std::string>& errors);
     // Creates a copy of an object definition under parent (or as a root) and activates it.
-    static GameObject* instantiate(Scene& scene, const nlohmann::json& def, GameObject* parent,
-                                   const std::string& file, const std::string& jsonPath);
+    static GameObject* instantiate(Scene& scene, const nlohmann::json& def, GameObject* parent, const std::string& file,
+                                   const std::string& jsonPath);
     // Loads a scene file into a throwaway scene and reports every problem (content tests).
     static std::vector<std::string> validate(const std::filesystem::path& file);
 

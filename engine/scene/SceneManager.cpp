@@ -120,7 +120,8 @@ Scene* SceneManager::loadNow(std::string_view name, LoadMode mode) {
         // left to allow it, and waiting in the queue it would hold back every later load.
         for (auto& p : pending_)
             if (!p.op->allowSceneActivation) {
-                log::debug("scene \"", p.op->sceneName, "\": its held load is dropped; \"", name, "\" replaces every scene");
+                log::debug("scene \"", p.op->sceneName, "\": its held load is dropped; \"", name,
+                           "\" replaces every scene");
                 p.op->failed = true;
                 p.op->isDone = true;
             }

@@ -42,7 +42,7 @@ public:
     Scene* GetScene(std::string_view name) const;
     Scene* activeScene() const;
     void SetActiveScene(Scene* scene);
-    int sceneCount() const;                    // loaded scenes, without the persistent one
+    int sceneCount() const;  // loaded scenes, without the persistent one
     // The loaded scene that came last (the screen on top), the persistent one aside; null when none.
     Scene* topScene() const;
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }

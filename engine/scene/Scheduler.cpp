@@ -14,9 +14,7 @@ void Sequence::promise_type::unhandled_exception() {
     failed = true;
     try {
         throw;
-    } catch (const std::exception& e) {
-        log::error("sequence ended by an error: ", e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { log::error("sequence ended by an error: ", e.what()); } catch (...) {
         log::error("sequence ended by an unknown error");
     }
 }
@@ -91,7 +89,8 @@ bool Scheduler::isRunning(SequenceHandle id) const {
 }
 
 void Scheduler::invoke(Component* owner, std::string op, double delay, double repeat, const Time& time) {
-    delayed_.push_back({nextDelayedId_++, owner, std::move(op), time.time + std::max(0.0, delay), std::max(0.0, repeat)});
+    delayed_.push_back(
+        {nextDelayedId_++, owner, std::move(op), time.time + std::max(0.0, delay), std::max(0.0, repeat)});
 }
 
 void Scheduler::cancelInvoke(const Component* owner, std::string_view op) {
@@ -101,8 +100,9 @@ void Scheduler::cancelInvoke(const Component* owner, std::string_view op) {
 }
 
 bool Scheduler::isInvoking(const Component* owner, std::string_view op) const {
-    return std::any_of(delayed_.begin(), delayed_.end(),
-                       [&](const Delayed& d) { return !d.cancelled && d.owner == owner && (op.empty() || d.op == op); });
+    return std::any_of(delayed_.begin(), delayed_.end(), [&](const Delayed& d) {
+        return !d.cancelled && d.owner == owner && (op.empty() || d.op == op);
+    });
 }
 
 void Scheduler::runDue(const Time& time) {

@@ -24,8 +24,8 @@ enum class WaitKind { None, GameTime, RealTime, NextFrame, Until };
 
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
-    double seconds = 0;            // for the two time waits
-    std::function<bool()> until;   // for WaitKind::Until
+    double seconds = 0;           // for the two time waits
+    std::function<bool()> until;  // for WaitKind::Until
 };
 
 class Sequence {

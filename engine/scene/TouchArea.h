@@ -10,9 +10,9 @@ class TouchArea : public Component {
 public:
     enum Shape { Box = 0, Circle = 1 };
     int shape = Box;
-    Vec2 size{1, 1};     // box width and height, local units
-    float radius = 0.5f; // circle radius, local units
-    Vec2 offset{0, 0};   // centre in local units
+    Vec2 size{1, 1};       // box width and height, local units
+    float radius = 0.5f;   // circle radius, local units
+    Vec2 offset{0, 0};     // centre in local units
     int sortingOrder = 0;  // among world areas, the higher is on top
 
     bool hitTest(Vec2 canvasPoint, HitDepth& depth) const override;

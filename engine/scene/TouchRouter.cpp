@@ -126,8 +126,9 @@ void TouchRouter::process(Engine& engine) {
     // A held pointer drags every frame, as stroking a pet is measured per frame.
     if (in.held_ && in.pressed_) {
         Vec2 delta = in.pointerPos_ - in.lastPos_;
-        Touch t = makeTouch(engine, sawDown ? TouchPhase::Began : (delta == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved),
-                            in.pointerPos_, delta);
+        Touch t = makeTouch(
+            engine, sawDown ? TouchPhase::Began : (delta == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved),
+            in.pointerPos_, delta);
         t.object = in.pressed_;
         if (in.touches_.empty()) in.touches_.push_back(t);
         if (!sawDown) eachComponent(in.pressed_, [&](Component* c) { c->OnTouchDrag(t); });

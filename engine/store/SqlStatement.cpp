@@ -19,8 +19,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
 int SqlStatement::prepare(sqlite3* db, std::string_view sql) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
-    return sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
-                              nullptr);
+    return sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
 }
 
 int SqlStatement::bindText(int index, std::string_view text) {

@@ -39,7 +39,8 @@ int64_t nowMs() {
 
 bool sameValue(const StoreValue& a, const StoreValue& b) {
     if (a.index() != b.index()) return false;
-    if (const auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    if (const auto* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 
@@ -48,7 +49,8 @@ bool sameValue(const StoreValue& a, const StoreValue& b) {
 class HeldLog {
 public:
     HeldLog()
-        : previous_(log::setSink([this](LogLevel level, std::string_view line) { lines_.emplace_back(level, line); })) {}
+        : previous_(log::setSink([this](LogLevel level, std::string_view line) { lines_.emplace_back(level, line); })) {
+    }
     ~HeldLog() {
         if (!released_) log::setSink(previous_);
     }

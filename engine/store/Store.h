@@ -126,7 +126,7 @@ private:
     bool flushNow();  // flush() without the logging of a failing spell
     bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
 
-    StoreValueMap values_;                     // the truth for reads
+    StoreValueMap values_;                      // the truth for reads
     std::set<std::string, std::less<>> dirty_;  // keys whose value (or absence) the file lacks
     bool clearAll_ = false;                     // deleteAll() since the last successful flush
     std::unique_ptr<StoreFile> file_;           // null: in memory only
@@ -134,10 +134,10 @@ private:
     std::filesystem::path reopenPath_;          // non-empty: a file to try again at flushes
     bool savesNowhere_ = false;                 // opened from a folder but this session saves nothing
     int64_t reopenIntervalMs_ = 2000;
-    int64_t lastReopenMs_ = 0;                  // steady clock
-    bool failing_ = false;                      // the last flush failed (its reason was logged)
-    uint64_t failedFlushes_ = 0;                // failed flushes since saving last worked
-    int batchDepth_ = 0;                        // open Batches; flushes wait while > 0
+    int64_t lastReopenMs_ = 0;    // steady clock
+    bool failing_ = false;        // the last flush failed (its reason was logged)
+    uint64_t failedFlushes_ = 0;  // failed flushes since saving last worked
+    int batchDepth_ = 0;          // open Batches; flushes wait while > 0
     Stats stats_;
 };
 

@@ -31,11 +31,11 @@ constexpr std::string_view kTypeString = "string";
 
 // What a look at an existing file found.
 enum class Verdict {
-    Ours,      // a healthy store of this format: use it
-    NotOurs,   // damaged, not a database, or foreign: move aside, start fresh
+    Ours,        // a healthy store of this format: use it
+    NotOurs,     // damaged, not a database, or foreign: move aside, start fresh
     Unreadable,  // cannot be read now (an I/O error, a full disk): not damaged, leave it where it is
-    InUse,     // locked by another process: leave it alone this session
-    Newer,     // written by a later format version: leave it alone, it is the player's data
+    InUse,       // locked by another process: leave it alone this session
+    Newer,       // written by a later format version: leave it alone, it is the player's data
 };
 
 struct Finding {
@@ -123,16 +123,15 @@ Finding examine(sqlite3* db) {
 
     const Single format = querySingle(db, "SELECT value FROM meta WHERE name = 'format'");
     if (format.rc != SQLITE_OK) return fromError(db, format.rc, "no format marker");
-    if (format.text != kFormat)
-        return {Verdict::NotOurs, "format marker is '" + format.text.value_or("<none>") + "'"};
+    if (format.text != kFormat) return {Verdict::NotOurs, "format marker is '" + format.text.value_or("<none>") + "'"};
 
     const Single version = querySingle(db, "SELECT value FROM meta WHERE name = 'version'");
     if (version.rc != SQLITE_OK) return fromError(db, version.rc, "no format version");
     if (version.type != SQLITE_INTEGER || version.integer < 1)
         return {Verdict::NotOurs, "format version is '" + version.text.value_or("<none>") + "'"};
     if (version.integer > kVersion)
-        return {Verdict::Newer, "format version " + std::to_string(version.integer) + ", this build reads " +
-                                    std::to_string(kVersion)};
+        return {Verdict::Newer,
+                "format version " + std::to_string(version.integer) + ", this build reads " + std::to_string(kVersion)};
 
     SqlStatement shape;
     const int rc = shape.prepare(db, "SELECT key, type, value FROM prefs LIMIT 0");
@@ -513,8 +512,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const fs::path& path, StoreValueMap& 
                        "saved this session");
             return nullptr;
         }
-        log::warn("store: moved a leftover journal of ", name, " (no database beside it) aside to ",
-                  aside.string());
+        log::warn("store: moved a leftover journal of ", name, " (no database beside it) aside to ", aside.string());
     }
 
     // Nothing is there now, so what is in memory is all there is: a failure here may be
@@ -592,8 +590,7 @@ bool StoreFile::exec(SqlStatement& stmt) {
 
 bool StoreFile::write(bool clearAll, const std::vector<Change>& changes, uint64_t& rowsChanged) {
     if (!exec(begin_)) {
-        log::error("store: flush failed, cannot start a transaction: ", lastError_,
-                   "; will retry at the next flush");
+        log::error("store: flush failed, cannot start a transaction: ", lastError_, "; will retry at the next flush");
         return false;
     }
     uint64_t rows = 0;

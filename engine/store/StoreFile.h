@@ -46,8 +46,7 @@ public:
     // and `retryLater` says whether opening again later may write on top of those values
     // without losing anything (the failure was of the machine, and `values` is the file's state
     // or the file is absent).
-    static std::unique_ptr<StoreFile> open(const std::filesystem::path& path, StoreValueMap& values,
-                                           bool& retryLater);
+    static std::unique_ptr<StoreFile> open(const std::filesystem::path& path, StoreValueMap& values, bool& retryLater);
 
     // Loads the values of an existing store of ours without creating, changing or locking any
     // file (a read-only folder or file). False, with `values` empty, when it cannot be read.

@@ -24,9 +24,9 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.88f, 0.88f, 0.88f, 1};
     Color disabledColor{0.75f, 0.75f, 0.75f, 0.7f};
-    float opacity = 1;          // 0–1, multiplies the face's alpha
-    float baseHeight = 6;       // canvas pixels; 0 for a flat button
-    float baseDarken = 0.72f;   // base colour = face colour × this (0–1)
+    float opacity = 1;         // 0–1, multiplies the face's alpha
+    float baseHeight = 6;      // canvas pixels; 0 for a flat button
+    float baseDarken = 0.72f;  // base colour = face colour × this (0–1)
     std::vector<OpBinding> onClick;
 
     // Callbacks from code, called after the bindings.

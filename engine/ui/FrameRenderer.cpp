@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/components/RenderContext.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/components/RenderContext.h"
 
 namespace engine {
 
@@ -54,7 +54,8 @@ const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
         return a.r->sortingOrder < b.r->sortingOrder;
     });
     for (auto& w : world_) w.r->Draw(ctx);
-    std::stable_sort(ui_.begin(), ui_.end(), [](const UiItem& a, const UiItem& b) { return a.canvasOrder < b.canvasOrder; });
+    std::stable_sort(ui_.begin(), ui_.end(),
+                     [](const UiItem& a, const UiItem& b) { return a.canvasOrder < b.canvasOrder; });
     for (auto& u : ui_) u.c->Draw(ctx);
 
     text_.endFrame();

@@ -50,7 +50,7 @@ private:
     struct Drawable {
         Component* component;
         SpriteRenderer* world;  // null: drawn in the interface
-        Canvas* canvas;               // the nearest canvas above, if any
+        Canvas* canvas;         // the nearest canvas above, if any
     };
     std::vector<Drawable> drawables_;
     uint64_t drawablesVersion_ = 0;

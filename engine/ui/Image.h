@@ -14,14 +14,14 @@ class Image : public Component {
 public:
     enum FillMethod { Horizontal = 0, Vertical = 1, Radial = 2 };
 
-    std::string sprite;        // vector sprite name; empty: a rounded box in `color`
+    std::string sprite;  // vector sprite name; empty: a rounded box in `color`
     Color color{1, 1, 1, 1};
-    bool filled = false;       // draw only `fillAmount` of it
+    bool filled = false;  // draw only `fillAmount` of it
     int fillMethod = Horizontal;
-    int fillOrigin = 0;        // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: start angle in quarter turns
-    float fillAmount = 1;      // 0–1
-    float cornerRadius = 0;    // canvas pixels, for the plain box
-    bool raycastTarget = true; // takes touches
+    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: start angle in quarter turns
+    float fillAmount = 1;       // 0–1
+    float cornerRadius = 0;     // canvas pixels, for the plain box
+    bool raycastTarget = true;  // takes touches
 
     bool hitTest(Vec2 canvasPoint, HitDepth& depth) const override;
     bool canvasBounds(Rect& out) const override;

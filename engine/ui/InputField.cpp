@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr int kBackspace = 8;            // SDLK_BACKSPACE
-constexpr int kReturn = 13;              // SDLK_RETURN
-constexpr int kKeypadEnter = 0x40000058; // SDLK_KP_ENTER
+constexpr int kBackspace = 8;             // SDLK_BACKSPACE
+constexpr int kReturn = 13;               // SDLK_RETURN
+constexpr int kKeypadEnter = 0x40000058;  // SDLK_KP_ENTER
 constexpr float kShakeSeconds = 0.3f;
 constexpr float kShakeHz = 14;
 // The caret's off phase shows a space of about the bar's width, so centred text keeps still.
@@ -89,9 +89,15 @@ void InputField::append(const std::string& typed) {
         size_t n = sequenceLength(static_cast<unsigned char>(typed[i]));
         bool ok = n > 0 && i + n <= typed.size();
         for (size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(typed[i + k]) & 0xC0) == 0x80;
-        if (!ok) { ++i; continue; }  // a broken sequence is dropped, never stored
+        if (!ok) {
+            ++i;
+            continue;
+        }  // a broken sequence is dropped, never stored
         unsigned char c = static_cast<unsigned char>(typed[i]);
-        if (n == 1 && (c < 0x20 || c == 0x7F)) { ++i; continue; }
+        if (n == 1 && (c < 0x20 || c == 0x7F)) {
+            ++i;
+            continue;
+        }
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) {
             startShake();
             break;

@@ -23,9 +23,9 @@ class Text;
 class InputField : public Component {
 public:
     std::string text;
-    int characterLimit = 0;          // code points; 0 = no limit
+    int characterLimit = 0;  // code points; 0 = no limit
     bool interactable = true;
-    Text* textComponent = nullptr;   // shows the text; may be null
+    Text* textComponent = nullptr;      // shows the text; may be null
     GameObject* placeholder = nullptr;  // shown while the text is empty and not being edited; may be null
     GameObject* focusMark = nullptr;    // shown while editing (a ring round the field); may be null
     Text* counter = nullptr;            // "length/limit" while editing, when there is a limit; may be null
@@ -56,9 +56,9 @@ private:
     void updateShake(float dt);
     bool editing_ = false;
     bool caretOn_ = true;
-    double caretSince_ = 0;   // real seconds: when the caret last turned on or off
-    float shakeLeft_ = 0;     // seconds of shake still to come
-    float restX_ = 0;         // the field's x while it is not shaking
+    double caretSince_ = 0;  // real seconds: when the caret last turned on or off
+    float shakeLeft_ = 0;    // seconds of shake still to come
+    float restX_ = 0;        // the field's x while it is not shaking
 };
 
 // Helpers on UTF-8 text, shared with anything that edits text.

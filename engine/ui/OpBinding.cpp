@@ -21,7 +21,10 @@ bool argFits(const nlohmann::json& a, ValueType want, Value& out) {
             out = Value(a.get<bool>());
             return true;
         case ValueType::Int:
-            if (a.is_number_integer()) { out = Value(a.get<int>()); return true; }
+            if (a.is_number_integer()) {
+                out = Value(a.get<int>());
+                return true;
+            }
             if (a.is_number_float() && std::floor(a.get<double>()) == a.get<double>()) {
                 out = Value(static_cast<int>(a.get<double>()));
                 return true;
@@ -69,7 +72,8 @@ bool readOpBinding(const nlohmann::json& j, OpBinding& out, FieldContext& ctx) {
     }
     std::string text = call->get<std::string>();
     size_t dot = text.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() || text.find('.', dot + 1) != std::string::npos) {
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() ||
+        text.find('.', dot + 1) != std::string::npos) {
         ctx.error = "binding \"" + text + "\" is not of the form Class.Op";
         return false;
     }

@@ -35,9 +35,9 @@ public:
 private:
     void dropTexture();
     Bitmap picture_;
-    bool changed_ = false;          // the picture is newer than the texture
-    TextureStore* store_ = nullptr; // where texture_ lives (the frame renderer's, whole run)
-    uint32_t texture_ = 0;          // 0: not uploaded
+    bool changed_ = false;           // the picture is newer than the texture
+    TextureStore* store_ = nullptr;  // where texture_ lives (the frame renderer's, whole run)
+    uint32_t texture_ = 0;           // 0: not uploaded
 };
 
 }  // namespace engine

@@ -15,11 +15,11 @@ namespace engine {
 
 class Scrollbar : public Component {
 public:
-    float value = 0;              // 0–1
-    float size = 0.2f;            // 0–1, the handle's share of the track
+    float value = 0;    // 0–1
+    float size = 0.2f;  // 0–1, the handle's share of the track
     bool vertical = false;
     bool interactable = true;
-    GameObject* handle = nullptr; // a child with a UIRect, sized and moved by the scrollbar
+    GameObject* handle = nullptr;  // a child with a UIRect, sized and moved by the scrollbar
     std::vector<OpBinding> onValueChanged;
 
     void SetValue(float v);

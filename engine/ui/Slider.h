@@ -22,8 +22,8 @@ public:
     float value = 0;
     bool wholeNumbers = false;
     bool interactable = true;
-    Image* fill = nullptr;          // filled by the normalised value; may be null
-    GameObject* handle = nullptr;   // a child of the slider, moved along the track; may be null
+    Image* fill = nullptr;         // filled by the normalised value; may be null
+    GameObject* handle = nullptr;  // a child of the slider, moved along the track; may be null
     std::vector<OpBinding> onValueChanged;
 
     void SetValue(float v);

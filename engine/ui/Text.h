@@ -16,12 +16,12 @@ class Text : public Component {
 public:
     std::string text;
     Color color{0.2f, 0.16f, 0.2f, 1};
-    float fontSize = 44;       // canvas pixels
-    float minFontSize = 0;     // canvas pixels; 0: the text is always drawn at fontSize
+    float fontSize = 44;    // canvas pixels
+    float minFontSize = 0;  // canvas pixels; 0: the text is always drawn at fontSize
     bool bold = true;
-    int alignment = 4;         // 0–8: row-major top-left .. bottom-right; 4 = middle centre
+    int alignment = 4;  // 0–8: row-major top-left .. bottom-right; 4 = middle centre
     bool wrap = true;
-    bool richText = true;      // <color=#RRGGBB>..</color> tags
+    bool richText = true;  // <color=#RRGGBB>..</color> tags
     bool raycastTarget = false;
 
     const std::string* textValue() const override { return &text; }

@@ -9,8 +9,8 @@ namespace engine {
 
 class UIRect : public Component {
 public:
-    Vec2 size{100, 100};    // canvas pixels
-    Vec2 pivot{0.5f, 0.5f}; // which point of the box sits at the position (0,0 top left)
+    Vec2 size{100, 100};     // canvas pixels
+    Vec2 pivot{0.5f, 0.5f};  // which point of the box sits at the position (0,0 top left)
 
     // The box on the canvas (scale of the object and its parents applies).
     Rect canvasRect() const { return canvasRect(gameObject()->localToWorld()); }

@@ -24,7 +24,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kBathPlacement = 6;      // the pet's placement in the tub
+constexpr int kBathPlacement = 6;  // the pet's placement in the tub
 // Interface and music numbers.
 constexpr UiSound kSoundEnter = UiSound::Confirm, kSoundPanelOpen = UiSound::OpenPanel,
                   kSoundPanelClose = UiSound::Coins;
@@ -95,7 +95,8 @@ bool BathRoomManager::owned(int i) { return PlayerPrefs::GetInt(keys::soapOwnedK
 
 bool BathRoomManager::validSoap(int i, const char* caller) const {
     if (i >= 0 && i < static_cast<int>(ListOfSoaps.size())) return true;
-    log::error("BathRoomManager.", caller, ": no soap ", i, " in the list (", ListOfSoaps.size(), " soaps); nothing changes");
+    log::error("BathRoomManager.", caller, ": no soap ", i, " in the list (", ListOfSoaps.size(),
+               " soaps); nothing changes");
     return false;
 }
 
@@ -103,7 +104,8 @@ bool BathRoomManager::offerOpen() const { return SoapShopPanel && SoapShopPanel-
 
 Color BathRoomManager::foamColor() const {
     int stored = PlayerPrefs::GetInt(keys::kSoap, 0);
-    if (stored >= 0 && stored < static_cast<int>(MaterialsForSoapBubbles.size())) return MaterialsForSoapBubbles[stored];
+    if (stored >= 0 && stored < static_cast<int>(MaterialsForSoapBubbles.size()))
+        return MaterialsForSoapBubbles[stored];
     return {1, 1, 1, 1};
 }
 
@@ -186,7 +188,8 @@ void BathRoomManager::CheckButtonsSoap() {
         marker(2, false);
     }
     int selected = PlayerPrefs::GetInt(keys::kSoap, 0);
-    if (selected >= 0 && selected < static_cast<int>(ListOfSoaps.size()) && ListOfSoaps[selected].Selectedbuttons.size() > 2)
+    if (selected >= 0 && selected < static_cast<int>(ListOfSoaps.size()) &&
+        ListOfSoaps[selected].Selectedbuttons.size() > 2)
         show(ListOfSoaps[selected].Selectedbuttons[2], true);
 }
 

@@ -32,20 +32,20 @@ public:
     engine::GameObject* SoapShopPanel = nullptr;
     engine::Text* Price = nullptr;
     engine::Image* SoapIco = nullptr;
-    engine::GameObject* SoapCase = nullptr;                // holder of the current soap model
-    std::vector<engine::Color> MaterialsForSoapBubbles;    // foam colour by soap index
+    engine::GameObject* SoapCase = nullptr;              // holder of the current soap model
+    std::vector<engine::Color> MaterialsForSoapBubbles;  // foam colour by soap index
     std::vector<Element> ListOfSoaps;
-    engine::GameObject* SoapsPanel = nullptr;              // hidden in the tutorial
-    std::vector<engine::GameObject*> TutotorialFingers;    // one per tutorial step
-    engine::Camera* maincam = nullptr;                     // the house's camera, off while bathing
+    engine::GameObject* SoapsPanel = nullptr;            // hidden in the tutorial
+    std::vector<engine::GameObject*> TutotorialFingers;  // one per tutorial step
+    engine::Camera* maincam = nullptr;                   // the house's camera, off while bathing
     // The house's interface (its HUD canvas and its overlay), hidden while bathing; the
     // tutorial's close shows it again, every other close reloads the house.
     std::vector<engine::GameObject*> HomeInterface;
     // The foam patches' group and its scale on the grown-up pet, who is taller and wider.
     engine::GameObject* FoamGroup = nullptr;
     engine::Vec3 FoamScaleBig{1, 1, 1};
-    engine::GameObject* Soapclone = nullptr;               // the soap model made last; may be null
-    bool clickshop = false;                                // a shop request in the last 0.5 s
+    engine::GameObject* Soapclone = nullptr;  // the soap model made last; may be null
+    bool clickshop = false;                   // a shop request in the last 0.5 s
 
     void SelectSoapDirect(int i);
     void SelectSoap(int i, int value, bool watchvideo);

@@ -21,12 +21,12 @@ using namespace engine;
 namespace {
 constexpr int kSinkLayer = 3;
 constexpr UiSound kSoundPress = UiSound::Toothbrush, kSoundCoin = UiSound::Coins;
-constexpr int kPay = 5;                  // coins for each finished step
-constexpr float kPayEverySeconds = 5;    // brushing time a further payout asks for
-constexpr float kFoamAfter = 0.5f;       // seconds from the press to the foam
+constexpr int kPay = 5;                // coins for each finished step
+constexpr float kPayEverySeconds = 5;  // brushing time a further payout asks for
+constexpr float kFoamAfter = 0.5f;     // seconds from the press to the foam
 constexpr float kCoinShownSeconds = 3;
-constexpr float kReturnSpeed = 12;       // world units per second back to the rest
-constexpr int kFullFoam = 6;             // the brushing sound waits for this much foam
+constexpr float kReturnSpeed = 12;  // world units per second back to the rest
+constexpr int kFullFoam = 6;        // the brushing sound waits for this much foam
 
 void show(GameObject* o, bool on) {
     if (o) o->SetActive(on);

@@ -42,6 +42,6 @@ public:
 
 private:
     engine::AudioSource* audio_ = nullptr;
-    float growSpeed_ = 70;   // scale units per second, drawn when growing starts
+    float growSpeed_ = 70;  // scale units per second, drawn when growing starts
     float shrinkSpeed_ = 105;
 };

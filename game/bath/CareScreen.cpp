@@ -44,7 +44,8 @@ void openShop(Component& owner, bool& guard, std::string_view from) {
     Engine::current().scenes().LoadScene("Shop", LoadMode::Additive);
 }
 
-void leave(std::string_view scene, int coins, Camera* maincam, std::span<GameObject* const> homeInterface, int tutorialStep) {
+void leave(std::string_view scene, int coins, Camera* maincam, std::span<GameObject* const> homeInterface,
+           int tutorialStep) {
     Engine& engine = Engine::current();
     PlayerPrefs::SetString(keys::kSysString, SysString::encode(engine.clock()));
     PlayerPrefs::SetInt(keys::kCoins, coins);

@@ -24,7 +24,7 @@ void openShop(engine::Component& owner, bool& guard, std::string_view from);
 // Leaving: stores the last-seen time and `coins`, flushes; in the tutorial the house's camera and
 // interface come back, `scene` unloads, the pet goes back to the toilet room and the tutorial
 // takes `tutorialStep`; otherwise the clock is saved and the house loads anew.
-void leave(std::string_view scene, int coins, engine::Camera* maincam, std::span<engine::GameObject* const> homeInterface,
-           int tutorialStep);
+void leave(std::string_view scene, int coins, engine::Camera* maincam,
+           std::span<engine::GameObject* const> homeInterface, int tutorialStep);
 
 }  // namespace carescreen

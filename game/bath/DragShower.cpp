@@ -24,9 +24,9 @@
 using namespace engine;
 
 namespace {
-constexpr float kDropEvery = 0.2f;      // seconds between drops
-constexpr float kDropSpeed = 7;         // world units per second, downward, as a drop leaves
-constexpr float kReturnSpeed = 2.5f;    // world units per second back to rest
+constexpr float kDropEvery = 0.2f;    // seconds between drops
+constexpr float kDropSpeed = 7;       // world units per second, downward, as a drop leaves
+constexpr float kReturnSpeed = 2.5f;  // world units per second back to rest
 constexpr float kMaxVolume = 0.6f;
 constexpr float kVolumePerSecond = 1;
 constexpr float kHot = 0.7f, kCold = 0.2f;
@@ -81,7 +81,8 @@ std::string DragShower::petState() const {
 }
 
 void DragShower::clearDirt() {
-    if (PlayerPrefs::GetInt(keys::kIsDirty, 0) == 1 && WcValueManager::instance) WcValueManager::instance->IsDirtyBool(false);
+    if (PlayerPrefs::GetInt(keys::kIsDirty, 0) == 1 && WcValueManager::instance)
+        WcValueManager::instance->IsDirtyBool(false);
 }
 
 void DragShower::OnTouchDown(const Touch& t) {
@@ -239,7 +240,8 @@ void DragShower::Update() {
     }
     if (!audio_ || SoundManager::SoundBool) return;
     if (click) {
-        if (audio_->volume < kMaxVolume) audio_->setVolume(std::min(kMaxVolume, audio_->volume + kVolumePerSecond * dt));
+        if (audio_->volume < kMaxVolume)
+            audio_->setVolume(std::min(kMaxVolume, audio_->volume + kVolumePerSecond * dt));
     } else if (audio_->loop && audio_->isPlaying()) {
         // The running water fades out; the ice-break (not looping) plays to its end.
         float v = audio_->volume - kVolumePerSecond * dt;

@@ -26,23 +26,23 @@ public:
     static inline DragShower* instance = nullptr;
     static inline bool click = false;  // the water runs
 
-    engine::Vec3 StartPos{0, 0, 0};               // rest place (local), taken at start
-    bool moveback = false;                        // flying back to rest
-    engine::Vec3 screenPoint{0, 0, 0};            // canvas point of the press
-    engine::Slider* SliderTemp = nullptr;         // temperature 0–1: below 0.2 cold, above 0.7 hot
-    int valueofslider = 0;                        // 0 normal, 1 hot, 2 cold
+    engine::Vec3 StartPos{0, 0, 0};                  // rest place (local), taken at start
+    bool moveback = false;                           // flying back to rest
+    engine::Vec3 screenPoint{0, 0, 0};               // canvas point of the press
+    engine::Slider* SliderTemp = nullptr;            // temperature 0–1: below 0.2 cold, above 0.7 hot
+    int valueofslider = 0;                           // 0 normal, 1 hot, 2 cold
     engine::AnimatorComponent* FrozenImg = nullptr;  // frost overlay: "Frozen", "UnFrozen", "FreezeNon"
     engine::GameObject* IceBrokeEffect = nullptr;
-    engine::GameObject* IceShower = nullptr;      // the warm shower shown while thawing
+    engine::GameObject* IceShower = nullptr;          // the warm shower shown while thawing
     engine::AnimatorComponent* ShowerAnim = nullptr;  // "Enter", "Back"
     engine::GameObject* Water = nullptr;
     engine::GameObject* HotWater = nullptr;
-    engine::GameObject* Bubbles = nullptr;        // foam particles
-    engine::ObjectTemplate DropTemplate;          // a falling drop, tagged "Water"
-    engine::GameObject* DropParent = nullptr;     // where drops are made; the shower's parent when empty
-    engine::Vec3 DropOffset{0, -1, 0};            // the nozzle, from the shower's place (world units)
-    std::vector<Bubble*> BubblesMesh;             // every foam patch on the pet
-    bool z = false;                               // any bubble visible, at the last check
+    engine::GameObject* Bubbles = nullptr;               // foam particles
+    engine::ObjectTemplate DropTemplate;                 // a falling drop, tagged "Water"
+    engine::GameObject* DropParent = nullptr;            // where drops are made; the shower's parent when empty
+    engine::Vec3 DropOffset{0, -1, 0};                   // the nozzle, from the shower's place (world units)
+    std::vector<Bubble*> BubblesMesh;                    // every foam patch on the pet
+    bool z = false;                                      // any bubble visible, at the last check
     engine::AssetRef<engine::AudioClip> WarmWaterSound;  // running water, normal and hot
     engine::AssetRef<engine::AudioClip> ColdWaterSound;  // running water, cold
     engine::AssetRef<engine::AudioClip> IceBreakSound;

@@ -12,9 +12,9 @@
 using namespace engine;
 
 namespace {
-constexpr float kReturnSpeed = 10;        // world units per second back to the holder
-constexpr float kTurnRate = 10;           // interpolation factor per second toward Watch's turn
-constexpr float kRimBandPixels = 447;     // canvas pixels from the bottom: the band where the rim holds
+constexpr float kReturnSpeed = 10;     // world units per second back to the holder
+constexpr float kTurnRate = 10;        // interpolation factor per second toward Watch's turn
+constexpr float kRimBandPixels = 447;  // canvas pixels from the bottom: the band where the rim holds
 constexpr float kCanvasHeight = 1920;
 // The look rotation's x and y, in degrees, as the soap's tilt: the scales the soap is turned by.
 constexpr float kTiltX = 100, kTiltY = 250;
@@ -85,7 +85,8 @@ void DragSoap::OnTouchUp(const Touch&) {
     Drag = false;
     canback = true;
     if (SoapShadow) SoapShadow->CrossFadeInFixedTime("Unhide", 0.4f, 0, 0);
-    if (ArrangManager::ISTUTORIAL && DragShower::instance && DragShower::instance->Checkisactive() && BathRoomManager::instance)
+    if (ArrangManager::ISTUTORIAL && DragShower::instance && DragShower::instance->Checkisactive() &&
+        BathRoomManager::instance)
         BathRoomManager::instance->TutorialStep(1);
 }
 

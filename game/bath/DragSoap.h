@@ -19,14 +19,14 @@ public:
     static inline DragSoap* instance = nullptr;
     static inline bool Drag = false;  // the soap is held
 
-    float camDistance = 10;                       // depth of the soap from the camera (the world is flat)
-    engine::Vec3 startPos{0, 0, 0};               // rest place in the holder (local)
-    bool canback = false;                         // flying back
-    engine::GameObject* LimitPos = nullptr;       // its world height is the lowest the held soap goes
-    engine::GameObject* Watch = nullptr;          // the point the soap faces
+    float camDistance = 10;                           // depth of the soap from the camera (the world is flat)
+    engine::Vec3 startPos{0, 0, 0};                   // rest place in the holder (local)
+    bool canback = false;                             // flying back
+    engine::GameObject* LimitPos = nullptr;           // its world height is the lowest the held soap goes
+    engine::GameObject* Watch = nullptr;              // the point the soap faces
     engine::AnimatorComponent* SoapShadow = nullptr;  // "Hide" / "Unhide"
-    engine::GameObject* Bubbles = nullptr;        // the foam particles
-    engine::GameObject* SoapIt = nullptr;         // the model; found again when it was replaced
+    engine::GameObject* Bubbles = nullptr;            // the foam particles
+    engine::GameObject* SoapIt = nullptr;             // the model; found again when it was replaced
 
     // The model: the first child of the soap's first child; null while there is none.
     void ChangeSoap();

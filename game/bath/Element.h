@@ -8,10 +8,10 @@
 #include "engine/scene/FieldCodec.h"
 
 struct Element {
-    std::string imgtoset;                         // sprite of the soap's icon in the offer panel
-    engine::ObjectTemplate img;                   // the soap model placed in the soap holder
-    int cost = 0;                                 // price in coins, >= 0
-    bool watchvideo = false;                      // not for sale: selecting it does nothing
+    std::string imgtoset;                              // sprite of the soap's icon in the offer panel
+    engine::ObjectTemplate img;                        // the soap model placed in the soap holder
+    int cost = 0;                                      // price in coins, >= 0
+    bool watchvideo = false;                           // not for sale: selecting it does nothing
     std::vector<engine::GameObject*> Selectedbuttons;  // markers: [0] locked, [1] owned, [2] selected
 };
 

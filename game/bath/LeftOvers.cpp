@@ -8,8 +8,8 @@
 using namespace engine;
 
 namespace {
-constexpr float kWipeGain = 2.5f;     // toilet meter points for a bit wiped off
-constexpr float kGoneAfter = 0.2f;    // seconds from the touch to the bit disappearing
+constexpr float kWipeGain = 2.5f;   // toilet meter points for a bit wiped off
+constexpr float kGoneAfter = 0.2f;  // seconds from the touch to the bit disappearing
 }  // namespace
 
 void LeftOvers::Awake() {

@@ -23,7 +23,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kSinkPlacement = 9;   // the pet's placement at the mirror
+constexpr int kSinkPlacement = 9;  // the pet's placement at the mirror
 constexpr UiSound kSoundEnter = UiSound::Confirm;
 constexpr float kWhitenSeconds = 5;  // brushing moves the colour this fraction of the way per second
 constexpr int kTutorialStepSinkClosed = 7;

@@ -19,24 +19,24 @@ class Text;
 class SinkManager : public engine::Component {
 public:
     static inline SinkManager* instance = nullptr;
-    static inline bool IamCleaning = false;     // the sink is open
-    static inline int counteroftutsteps = 0;    // tutorial: 1 cloth, 2 toothbrush, 3 may leave
-    static inline bool cleanedteeth = false;    // brushing went on long enough to pay
+    static inline bool IamCleaning = false;   // the sink is open
+    static inline int counteroftutsteps = 0;  // tutorial: 1 cloth, 2 toothbrush, 3 may leave
+    static inline bool cleanedteeth = false;  // brushing went on long enough to pay
     static void setCleanedteeth(bool v) { cleanedteeth = v; }
-    static inline bool isleafremove = false;    // the leftovers were wiped off: brushing may pay
+    static inline bool isleafremove = false;  // the leftovers were wiped off: brushing may pay
     static void setIsleafremove(bool v) { isleafremove = v; }
 
-    int coins = 0;                              // the balance while at the sink
+    int coins = 0;  // the balance while at the sink
     engine::Text* coinstext = nullptr;
-    engine::GameObject* CoinTemplate = nullptr; // the coin picture shown for 3 s on a payout
-    engine::Camera* maincam = nullptr;          // the house's camera, off while at the sink
-    engine::MaterialRef MatForTeeth;            // the small pet's teeth; its colour is animated
-    engine::MaterialRef MatForTeethBig;         // the grown-up pet's teeth, given the same colour
-    std::vector<engine::Color> colorsx;         // [0] clean teeth, [1] dirty teeth
+    engine::GameObject* CoinTemplate = nullptr;          // the coin picture shown for 3 s on a payout
+    engine::Camera* maincam = nullptr;                   // the house's camera, off while at the sink
+    engine::MaterialRef MatForTeeth;                     // the small pet's teeth; its colour is animated
+    engine::MaterialRef MatForTeethBig;                  // the grown-up pet's teeth, given the same colour
+    std::vector<engine::Color> colorsx;                  // [0] clean teeth, [1] dirty teeth
     std::vector<engine::GameObject*> TutotorialFingers;  // one per tutorial step
     // The house's interface (its HUD canvas and its overlay), hidden while at the sink.
     std::vector<engine::GameObject*> HomeInterface;
-    bool clickshop = false;                     // a shop request in the last 0.5 s
+    bool clickshop = false;  // a shop request in the last 0.5 s
 
     void AddCoin(int i);
     void RefreshCoinDisplay();

@@ -11,7 +11,8 @@ void ToiletManager::Start() {
     gamesounds::click(UiSound::Confirm);
     // The screen's own camera takes over from any other scene's main camera.
     for (Component* c : engine().AllInstances("Camera"))
-        if (c->gameObject()->tag == "MainCamera" && c->gameObject()->scene() != gameObject()->scene()) c->setEnabled(false);
+        if (c->gameObject()->tag == "MainCamera" && c->gameObject()->scene() != gameObject()->scene())
+            c->setEnabled(false);
 }
 
 void ToiletManager::Update() {

@@ -12,8 +12,8 @@ class AnimatorComponent;
 class CheckOrderFood : public engine::Component {
 public:
     static constexpr int kVisibleSlots = 3;
-    int IndexIncase = 0;                       // the slot's position on the strip, 0 = first
-    engine::AnimatorComponent* anim = nullptr; // the slot's animator
+    int IndexIncase = 0;                        // the slot's position on the strip, 0 = first
+    engine::AnimatorComponent* anim = nullptr;  // the slot's animator
 
     void CheckOrder();
     // Reads the position now and plays the state it calls for.

@@ -27,14 +27,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFocusLayer = 5;       // the pet's eyes on what it is offered
-constexpr int kFeedLayer = 7;        // its kitchen gaze
-constexpr float kBackSpeed = 2;      // world units per second
-constexpr float kScaleSpeed = 2;     // scale per second
-constexpr float kGazeRise = 5;       // layer weight per second
-constexpr float kAboveFinger = 30;   // canvas pixels: the food shows above the fingertip
-constexpr float kEatDelay = 0.2f;    // seconds: the food shrinks, then the count drops
-constexpr int kEatSoundClip = 5;     // the pet's chewing sound
+constexpr int kFocusLayer = 5;      // the pet's eyes on what it is offered
+constexpr int kFeedLayer = 7;       // its kitchen gaze
+constexpr float kBackSpeed = 2;     // world units per second
+constexpr float kScaleSpeed = 2;    // scale per second
+constexpr float kGazeRise = 5;      // layer weight per second
+constexpr float kAboveFinger = 30;  // canvas pixels: the food shows above the fingertip
+constexpr float kEatDelay = 0.2f;   // seconds: the food shrinks, then the count drops
+constexpr int kEatSoundClip = 5;    // the pet's chewing sound
 constexpr float kTutorialXp = 20;
 
 bool toiletOk() { return WcValueManager::value > 20; }
@@ -104,7 +104,8 @@ void playPet(const char* state, int layer) {
 void DragFood::Awake() {
     if (!instance) instance = this;
     // The tile is the nearest parent that carries one.
-    for (GameObject* p = gameObject()->parent(); p && !foodpref; p = p->parent()) foodpref = p->GetComponent<FoodTile>();
+    for (GameObject* p = gameObject()->parent(); p && !foodpref; p = p->parent())
+        foodpref = p->GetComponent<FoodTile>();
     if (!EatColl && FoodManager::instance) EatColl = FoodManager::instance->EatColl;
 }
 

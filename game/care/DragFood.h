@@ -20,24 +20,24 @@ class FoodTile;
 namespace engine {
 class AnimatorComponent;
 class AudioSource;
-}
+}  // namespace engine
 
 class DragFood : public engine::Component {
 public:
     static inline DragFood* instance = nullptr;
     static inline bool click = false;  // a food is held and the pet reacts to it
 
-    float camDistance = 0;                  // camera to food at pick-up, world units
-    engine::Vec3 startPos{0, 0, 0};         // local position it returns to
-    engine::Vec3 customscale{1.3f, 1.3f, 1};  // scale while held
-    bool Foodback = false;                  // flying back to startPos
-    bool FoodSelect = false;                // held: grows toward customscale
-    engine::GameObject* EatColl = nullptr;  // the mouth target (the pantry's)
-    bool EatIt = false;                     // over the mouth now
-    FoodTile* foodpref = nullptr;           // the tile it belongs to
-    float newtime = 0;                      // weight of the pet's kitchen-gaze layer, 0–1
-    engine::AnimatorComponent* anim = nullptr;  // the food's own animator ("Zero": shrinks away)
-    engine::AudioSource* sound = nullptr;       // plays the two below; may be null
+    float camDistance = 0;                           // camera to food at pick-up, world units
+    engine::Vec3 startPos{0, 0, 0};                  // local position it returns to
+    engine::Vec3 customscale{1.3f, 1.3f, 1};         // scale while held
+    bool Foodback = false;                           // flying back to startPos
+    bool FoodSelect = false;                         // held: grows toward customscale
+    engine::GameObject* EatColl = nullptr;           // the mouth target (the pantry's)
+    bool EatIt = false;                              // over the mouth now
+    FoodTile* foodpref = nullptr;                    // the tile it belongs to
+    float newtime = 0;                               // weight of the pet's kitchen-gaze layer, 0–1
+    engine::AnimatorComponent* anim = nullptr;       // the food's own animator ("Zero": shrinks away)
+    engine::AudioSource* sound = nullptr;            // plays the two below; may be null
     engine::AssetRef<engine::AudioClip> PickUpClip;  // the food leaves its plate
     engine::AssetRef<engine::AudioClip> RefuseClip;  // the pet turns it down
 

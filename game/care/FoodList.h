@@ -18,13 +18,13 @@ class FoodList : public engine::Component {
 public:
     static inline engine::GameObject* MaskHide = nullptr;  // the clipping mask; on only just after a scroll
 
-    int listofobjects = 0;                  // food tiles at the last plate check
-    std::vector<::CheckOrderFood*> orderlist; // the slots at the last order check, in display order
-    engine::GameObject* Arrows = nullptr;   // the left and right arrows
-    engine::GameObject* Particle = nullptr; // switched off for a moment on every scroll
-    engine::GameObject* Mask = nullptr;     // the scene's clipping mask (published as MaskHide)
-    engine::Vec2 firstSlot{0, 0};           // local position of slot 0, canvas pixels
-    float slotSpacing = 210;                // canvas pixels between slots
+    int listofobjects = 0;                     // food tiles at the last plate check
+    std::vector<::CheckOrderFood*> orderlist;  // the slots at the last order check, in display order
+    engine::GameObject* Arrows = nullptr;      // the left and right arrows
+    engine::GameObject* Particle = nullptr;    // switched off for a moment on every scroll
+    engine::GameObject* Mask = nullptr;        // the scene's clipping mask (published as MaskHide)
+    engine::Vec2 firstSlot{0, 0};              // local position of slot 0, canvas pixels
+    float slotSpacing = 210;                   // canvas pixels between slots
 
     void CheckOrderFood();
     void RemoveAll();

@@ -27,8 +27,7 @@ struct PriceGroup {
     int first, last, minFactor, maxFactor;
 };
 constexpr PriceGroup kPriceGroups[] = {
-    {0, 8, 4, 12},   {9, 17, 1, 4},   {18, 26, 10, 19},
-    {27, 35, 1, 4},  {36, 44, 10, 19}, {45, 53, 1, 4},
+    {0, 8, 4, 12}, {9, 17, 1, 4}, {18, 26, 10, 19}, {27, 35, 1, 4}, {36, 44, 10, 19}, {45, 53, 1, 4},
 };
 }  // namespace
 

@@ -26,11 +26,11 @@ public:
     static constexpr int kFirstPotion = 54;
     static inline FoodManager* instance = nullptr;
 
-    std::vector<Foods> FoodList;                 // the catalogue, by index
-    engine::ObjectTemplate template_;            // a food tile ("template" in scene files)
-    engine::ObjectTemplate PlateTemplate;        // an empty plate
-    engine::GameObject* StripCase = nullptr;     // the strip; its children are the slots
-    engine::GameObject* EatColl = nullptr;       // the mouth target, shown while a food is held
+    std::vector<Foods> FoodList;                   // the catalogue, by index
+    engine::ObjectTemplate template_;              // a food tile ("template" in scene files)
+    engine::ObjectTemplate PlateTemplate;          // an empty plate
+    engine::GameObject* StripCase = nullptr;       // the strip; its children are the slots
+    engine::GameObject* EatColl = nullptr;         // the mouth target, shown while a food is held
     engine::GameObject* ParticlePotion = nullptr;  // shown after a potion
     // Transient: the last tile or plate made.
     engine::GameObject* foodimg = nullptr;

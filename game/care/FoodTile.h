@@ -12,10 +12,10 @@ class Text;
 
 class FoodTile : public engine::Component {
 public:
-    engine::Image* img = nullptr;         // the food's picture
-    int count = 0;                        // number shown
-    engine::Text* CountDisplay = nullptr; // shows count
-    int numberinlist = 0;                 // catalogue index 0–57
+    engine::Image* img = nullptr;          // the food's picture
+    int count = 0;                         // number shown
+    engine::Text* CountDisplay = nullptr;  // shows count
+    int numberinlist = 0;                  // catalogue index 0–57
 
     void SetCount(int i);
     void SetImg(int i);

@@ -11,10 +11,10 @@
 #include "game/care/CareKeys.h"
 
 struct Foods {
-    std::string SpiteOfFood;    // sprite name of the food's picture
-    int price = 10;             // coins
-    int count = 0;              // number owned, in memory
-    std::string name = "hrana"; // also the store key's tail: "Food" + name
+    std::string SpiteOfFood;     // sprite name of the food's picture
+    int price = 10;              // coins
+    int count = 0;               // number owned, in memory
+    std::string name = "hrana";  // also the store key's tail: "Food" + name
 
     std::string key() const { return std::string(keys::kFoodCountPrefix) + name; }
     // Buys one: with enough coins plays the buy sound and counts one more; the coin balance

@@ -33,7 +33,8 @@ void LookAt::Update() {
         if (t.phase == TouchPhase::Began) {
             bool onNothing = input.pressedObject() == nullptr;
             if (onNothing)
-                if (PhysicsWorld* world = PhysicsWorld::find(engine())) onNothing = world->overlapPoint(t.worldPosition) == nullptr;
+                if (PhysicsWorld* world = PhysicsWorld::find(engine()))
+                    onNothing = world->overlapPoint(t.worldPosition) == nullptr;
             drag = onNothing;
         } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
             drag = false;

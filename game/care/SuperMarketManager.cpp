@@ -65,7 +65,8 @@ void SuperMarketManager::showPageParts(bool show) {
 
 void SuperMarketManager::Turn(int page) {
     if (page < 0 || page >= pageCount()) {
-        log::error("SuperMarketManager.Turn: page ", page, " is not one of the ", pageCount(), " pages; nothing changed");
+        log::error("SuperMarketManager.Turn: page ", page, " is not one of the ", pageCount(),
+                   " pages; nothing changed");
         return;
     }
     gamesounds::click(kPageTurnSound);

@@ -21,20 +21,20 @@ public:
     static constexpr int kPotionPage = 6;
     static inline SuperMarketManager* instance = nullptr;
 
-    std::vector<engine::GameObject*> ClassFood;  // the shelf pages; page p shows 9p..9p+8, page 6 the potions
-    int i = 0;                                   // the current page
-    int classCount = 0;                          // first catalogue index of the page shown: 9 × page
-    engine::GameObject* Bg = nullptr;            // the overview
-    engine::GameObject* xfromcase = nullptr;     // leaves a page for the overview
-    engine::GameObject* Bag = nullptr;           // the bag's back
-    engine::GameObject* BagUp = nullptr;         // the bag's front
+    std::vector<engine::GameObject*> ClassFood;        // the shelf pages; page p shows 9p..9p+8, page 6 the potions
+    int i = 0;                                         // the current page
+    int classCount = 0;                                // first catalogue index of the page shown: 9 × page
+    engine::GameObject* Bg = nullptr;                  // the overview
+    engine::GameObject* xfromcase = nullptr;           // leaves a page for the overview
+    engine::GameObject* Bag = nullptr;                 // the bag's back
+    engine::GameObject* BagUp = nullptr;               // the bag's front
     engine::GameObject* InstantiateObjects = nullptr;  // holds the flying items; scale 0 without a page
-    engine::ObjectTemplate ItemTemplate;         // a flying item: picture and animator
-    std::vector<engine::Vec3> PositionStart;     // start of the item for each of a page's nine slots
-    std::vector<engine::Vec3> PositionPotion;    // start for potions 54–57
-    std::vector<engine::Text*> Prices;           // one price label per catalogue index
-    FoodManager* food = nullptr;                 // the pantry
-    engine::GameObject* item = nullptr;          // the last flying item
+    engine::ObjectTemplate ItemTemplate;               // a flying item: picture and animator
+    std::vector<engine::Vec3> PositionStart;           // start of the item for each of a page's nine slots
+    std::vector<engine::Vec3> PositionPotion;          // start for potions 54–57
+    std::vector<engine::Text*> Prices;                 // one price label per catalogue index
+    FoodManager* food = nullptr;                       // the pantry
+    engine::GameObject* item = nullptr;                // the last flying item
 
     void Turn(int page);
     void TurnNext();

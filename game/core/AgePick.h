@@ -18,14 +18,14 @@ class AgePick : public engine::Component {
 public:
     static inline AgePick* instance = nullptr;
 
-    int age1 = 1999;                     // the year above the chosen one
-    int age2 = 2000;                     // the chosen birth year
-    int age3 = 2001;                     // the year below the chosen one
-    engine::Text* age1Text = nullptr;    // labels of the three years; may be null
+    int age1 = 1999;                   // the year above the chosen one
+    int age2 = 2000;                   // the chosen birth year
+    int age3 = 2001;                   // the year below the chosen one
+    engine::Text* age1Text = nullptr;  // labels of the three years; may be null
     engine::Text* age2Text = nullptr;
     engine::Text* age3text = nullptr;
-    engine::GameObject* M = nullptr;     // the picture shown for gender 1; may be null
-    engine::GameObject* G = nullptr;     // the picture shown for gender 0; may be null
+    engine::GameObject* M = nullptr;  // the picture shown for gender 1; may be null
+    engine::GameObject* G = nullptr;  // the picture shown for gender 0; may be null
 
     // The ends of the column: stepping past them snaps back to the last three years inside.
     static constexpr int kFirstYear = 1945;

@@ -22,7 +22,8 @@ void logOutsideOnce() {
     listLogged = true;
     std::string names;
     for (const OpName& n : kOutsideTheHouse)
-        if (!hasOperation(n.cls, n.op)) names += (names.empty() ? "" : ", ") + std::string(n.cls) + "." + std::string(n.op);
+        if (!hasOperation(n.cls, n.op))
+            names += (names.empty() ? "" : ", ") + std::string(n.cls) + "." + std::string(n.op);
     log::info("not in this build, skipped whenever called: ", names);
 }
 

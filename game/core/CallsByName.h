@@ -75,7 +75,8 @@ private:
 // Calls target on the first live instance of its class; `source` names the caller in the log.
 void callByName(CheckedOp target, std::initializer_list<engine::Value> args, std::string_view source);
 // The same for a name that comes from data (the video rewards' owners), checked by the test.
-void callByName(std::string_view cls, std::string_view op, std::span<const engine::Value> args, std::string_view source);
+void callByName(std::string_view cls, std::string_view op, std::span<const engine::Value> args,
+                std::string_view source);
 
 // True when (cls, op) is a row of kOutsideTheHouse, whether or not it has been registered since.
 bool outsideTheHouse(std::string_view cls, std::string_view op);

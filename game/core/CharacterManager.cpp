@@ -32,11 +32,11 @@ struct MoodCode {
     int code;
 };
 constexpr std::array kMoodCodes{
-    MoodCode{"WcIddle", 0},      MoodCode{"WcIddle 1", 0},     MoodCode{"KithenIddle", 1},  MoodCode{"KithenIddle 1", 1},
-    MoodCode{"KithenIddle 2", 1}, MoodCode{"Teeth_Iddle", 2},  MoodCode{"Teeth_Iddle1", 2}, MoodCode{"SleepIddle", 3},
-    MoodCode{"SleepIddle1", 3},  MoodCode{"SadIddle", 4},      MoodCode{"NormalIddle", 5},  MoodCode{"NormalIddle1", 5},
-    MoodCode{"SlideEnter", 5},   MoodCode{"SlideEnter1", 5},   MoodCode{"Hi_Iddle", 5},     MoodCode{"Look_Iddle", 5},
-    MoodCode{"DirtyIddle", 6},   MoodCode{"DirtyIddle2", 6},
+    MoodCode{"WcIddle", 0},       MoodCode{"WcIddle 1", 0},   MoodCode{"KithenIddle", 1},  MoodCode{"KithenIddle 1", 1},
+    MoodCode{"KithenIddle 2", 1}, MoodCode{"Teeth_Iddle", 2}, MoodCode{"Teeth_Iddle1", 2}, MoodCode{"SleepIddle", 3},
+    MoodCode{"SleepIddle1", 3},   MoodCode{"SadIddle", 4},    MoodCode{"NormalIddle", 5},  MoodCode{"NormalIddle1", 5},
+    MoodCode{"SlideEnter", 5},    MoodCode{"SlideEnter1", 5}, MoodCode{"Hi_Iddle", 5},     MoodCode{"Look_Iddle", 5},
+    MoodCode{"DirtyIddle", 6},    MoodCode{"DirtyIddle2", 6},
 };
 
 int moodCodeOf(std::string_view state) {
@@ -46,8 +46,8 @@ int moodCodeOf(std::string_view state) {
 }
 
 // States during which the pet listens through the microphone (on the base layer).
-constexpr std::array<std::string_view, 7> kListeningStates{"NormalIddle", "NormalIddle1", "KithenIddle", "SleepIddle",
-                                                           "Teeth_Iddle1", "SadIddle", "DirtyIddle"};
+constexpr std::array<std::string_view, 7> kListeningStates{"NormalIddle",  "NormalIddle1", "KithenIddle", "SleepIddle",
+                                                           "Teeth_Iddle1", "SadIddle",     "DirtyIddle"};
 
 // The mood table: the first row whose condition holds is the pet's idle.
 struct MoodRow {
@@ -72,9 +72,8 @@ bool recorderRunning() { return ScenexManager::isRecorderStarted; }
 CharacterControllSound* voice() { return FirstInstance<CharacterControllSound>(Engine::current()); }
 
 // The pet controller's names of CharacterManager::PetLayer, in its order.
-constexpr const char* kPetLayerNames[] = {"Overlay1", "Overlay2 Bath", "Overlay3 Sink", "Makeup",
-                                          "Feed",     "Life",          "Head",          "Makeup2",
-                                          "Focus"};
+constexpr const char* kPetLayerNames[] = {"Overlay1", "Overlay2 Bath", "Overlay3 Sink", "Makeup", "Feed",
+                                          "Life",     "Head",          "Makeup2",       "Focus"};
 static_assert(std::size(kPetLayerNames) == static_cast<size_t>(CharacterManager::PetLayer::Count));
 
 bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(name); }
@@ -88,7 +87,11 @@ void CharacterManager::Awake() {
 }
 
 // One line, as the shared flags' test wants their setters: the flag, then the news of a change.
-void CharacterManager::setSleeping(bool asleep) { if (Issleeping == asleep) return; Issleeping = asleep; SleepChanged.Invoke(asleep); }
+void CharacterManager::setSleeping(bool asleep) {
+    if (Issleeping == asleep) return;
+    Issleeping = asleep;
+    SleepChanged.Invoke(asleep);
+}
 
 void CharacterManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -119,8 +122,8 @@ int CharacterManager::layerIndex(PetLayer layer) {
         for (int i = 0; i < static_cast<int>(PetLayer::Count); ++i) {
             layerIndices_[i] = CharAnim->GetLayerIndex(kPetLayerNames[i]);
             if (layerIndices_[i] < 0)
-                log::error("CharacterManager: the pet's controller \"", layersOf_, "\" has no layer \"", kPetLayerNames[i],
-                           "\"; what plays on it is skipped");
+                log::error("CharacterManager: the pet's controller \"", layersOf_, "\" has no layer \"",
+                           kPetLayerNames[i], "\"; what plays on it is skipped");
         }
     }
     return layerIndices_[static_cast<int>(layer)];
@@ -147,8 +150,7 @@ std::string CharacterManager::baseState() const { return CharAnim ? CharAnim->Ge
 void CharacterManager::PlayAnim(std::string state, float fade, int layer) {
     CheckSize();
     if (!CharAnim) return;
-    if (layer != 0 || overlayShown())
-        CharAnim->Play("JustState", 0, 0);
+    if (layer != 0 || overlayShown()) CharAnim->Play("JustState", 0, 0);
 
     bool listening = std::find(kListeningStates.begin(), kListeningStates.end(), state) != kListeningStates.end();
     if (listening) {
@@ -175,7 +177,8 @@ void CharacterManager::PlayAnim(std::string state, float fade, int layer) {
     } else {
         setLayerWeight(PetLayer::Head, 1);
         const int head = layerIndex(PetLayer::Head);
-        if (head >= 0 && CharAnim->GetCurrentStateName(head) == "BigHeadFall") CharAnim->CrossFade("BIGHEAD", 0.1f, head, 0);
+        if (head >= 0 && CharAnim->GetCurrentStateName(head) == "BigHeadFall")
+            CharAnim->CrossFade("BIGHEAD", 0.1f, head, 0);
     }
 }
 
@@ -212,8 +215,7 @@ void CharacterManager::CheckTutorialAnims() {
             bool brushed = PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) != 0;
             if (WcValueManager::value >= 20 && !brushed)
                 PlayAnim(PlayerPrefs::GetInt(keys::kIsDirty, 0) != 0 ? "DirtyIddle2" : "Teeth_Iddle", 0.01f, 0);
-            else
-                PlayAnim(WcValueManager::value > 50 && brushed ? "SleepIddle" : "SadIddle", 0.1f, 0);
+            else PlayAnim(WcValueManager::value > 50 && brushed ? "SleepIddle" : "SadIddle", 0.1f, 0);
             break;
         }
         case 3:

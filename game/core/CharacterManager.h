@@ -22,25 +22,25 @@ public:
     static inline bool BigChar = false;     // loaded from "BigChar" when created
     static inline bool FREEZE = false;      // the bath froze the pet: the frost shows
     static void setFREEZE(bool v) { FREEZE = v; }
-    static inline bool IsFalled = false;    // lying after a fall; touch reactions wait
+    static inline bool IsFalled = false;  // lying after a fall; touch reactions wait
     static void setIsFalled(bool v) { IsFalled = v; }
-    static inline bool canLookat = false;   // may turn its head toward the finger
+    static inline bool canLookat = false;  // may turn its head toward the finger
     static void setCanLookat(bool v) { canLookat = v; }
-    static inline int alreadyselected = -1; // idle mood code, −1 none
+    static inline int alreadyselected = -1;  // idle mood code, −1 none
     // Raised by GoToRoom with the placement once the pet stands there: the rooms, the bed
     // close-up (7), asleep elsewhere (8). What lives beside the pet, higher up, follows it here.
     static inline engine::Event<int> Placed;
     // Raised by setSleeping when the pet falls asleep (true) or wakes (false).
     static inline engine::Event<bool> SleepChanged;
 
-    engine::GameObject* Character = nullptr;        // the pet's root, moved between rooms
-    engine::AnimatorComponent* CharAnim = nullptr;  // the pet's animator
-    std::string NormalAnimator = "pet_small";       // controller of the small pet
-    std::string BigAnimator = "pet_big";            // controller of the grown-up pet
-    std::vector<engine::GameObject*> Models;        // the pet's two forms: [0] small, [1] grown-up
-    std::vector<ValueSet> PrefsForChar;             // placements by index
-    std::vector<engine::GameObject*> colliderschar; // touch zones: 0 head, 3 belly
-    std::vector<engine::GameObject*> foodleftovers; // crumbs around the mouth
+    engine::GameObject* Character = nullptr;         // the pet's root, moved between rooms
+    engine::AnimatorComponent* CharAnim = nullptr;   // the pet's animator
+    std::string NormalAnimator = "pet_small";        // controller of the small pet
+    std::string BigAnimator = "pet_big";             // controller of the grown-up pet
+    std::vector<engine::GameObject*> Models;         // the pet's two forms: [0] small, [1] grown-up
+    std::vector<ValueSet> PrefsForChar;              // placements by index
+    std::vector<engine::GameObject*> colliderschar;  // touch zones: 0 head, 3 belly
+    std::vector<engine::GameObject*> foodleftovers;  // crumbs around the mouth
     engine::GameObject* ShineTeeths = nullptr;
     engine::GameObject* ShineTeethsBig = nullptr;  // the grown-up pet's; its teeth shine as well
     engine::GameObject* CuddleEffect = nullptr;
@@ -49,8 +49,8 @@ public:
     engine::GameObject* AfterGrowEffect = nullptr;
     engine::GameObject* MakeupEffect = nullptr;
 
-    float valuealpha = 0;           // frost opacity 0–1
-    int randomx = 0;                // the last entry roll
+    float valuealpha = 0;  // frost opacity 0–1
+    int randomx = 0;       // the last entry roll
     engine::Vec3 startScale{1, 1, 1};
 
     // The one writer of Issleeping. Its callers: Awake (from "issleep") and

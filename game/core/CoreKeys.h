@@ -19,32 +19,36 @@ inline constexpr std::string_view kMeters[] = {kHappy, kKitchen, kWc, kSleep, kB
 inline constexpr std::string_view kIsBrushTeeth = "isBrushTeeth";  // int: 1 teeth clean
 inline constexpr std::string_view kIsDirty = "IsDirty";            // int: 1 dirty after the toilet
 
-inline constexpr std::string_view kXplvl = "Xplvl";          // float: experience toward the next level
-inline constexpr std::string_view kLevel = "level";          // int, from 1
-inline constexpr std::string_view kGiftCards = "giftCards";  // int: 1 after a level-up
+inline constexpr std::string_view kXplvl = "Xplvl";                    // float: experience toward the next level
+inline constexpr std::string_view kLevel = "level";                    // int, from 1
+inline constexpr std::string_view kGiftCards = "giftCards";            // int: 1 after a level-up
 inline constexpr std::string_view kLevelUpPending = "levelUpPending";  // int: 1 a birthday owes its level
-inline constexpr std::string_view kCardsOwed = "levelCardsOwed";  // int: the level-up's cards not paid, a bit each
+inline constexpr std::string_view kCardsOwed = "levelCardsOwed";       // int: the level-up's cards not paid, a bit each
 inline constexpr std::string_view kGiftSpinOwed = "giftSpinOwed";  // int: 1 a "Gift" video's spin waits for the house
 
-inline constexpr std::string_view kFirstLaunch = "firstlaunchh";      // int: 1 once the tutorial has ended
-inline constexpr std::string_view kFirstTimeEnter = "firsttimeenter"; // int: 1 after the first real entry
-inline constexpr std::string_view kSysString = "sysString";           // string: the last-seen time
+inline constexpr std::string_view kFirstLaunch = "firstlaunchh";       // int: 1 once the tutorial has ended
+inline constexpr std::string_view kFirstTimeEnter = "firsttimeenter";  // int: 1 after the first real entry
+inline constexpr std::string_view kSysString = "sysString";            // string: the last-seen time
 
-inline constexpr std::string_view kTempTimeToPet = "temptimetopet";      // float: seconds of the temporary pet
-inline constexpr std::string_view kAlreadyTempChar = "AlreadyTempChar";  // int
-inline constexpr std::string_view kPetFirstBuy = "petfirstbuy";          // int: 1 after the first pet bought
+inline constexpr std::string_view kTempTimeToPet = "temptimetopet";          // float: seconds of the temporary pet
+inline constexpr std::string_view kAlreadyTempChar = "AlreadyTempChar";      // int
+inline constexpr std::string_view kPetFirstBuy = "petfirstbuy";              // int: 1 after the first pet bought
 inline constexpr std::string_view kFirstTimeToSetPet = "firsttimetosetpet";  // int, written by nothing
-inline constexpr std::string_view kBigChar = "BigChar";                  // int: 1 grown up
+inline constexpr std::string_view kBigChar = "BigChar";                      // int: 1 grown up
 
 inline constexpr std::string_view kName = "Name";          // string: the pet's name
 inline constexpr std::string_view kGender = "gender";      // int: the player's pick at start-up
 inline constexpr std::string_view kAgeYears = "ageyears";  // int: the player's age at start-up
 
 inline constexpr std::string_view kCoreKeys[] = {
-    kHappy,     kKitchen,       kWc,           kSleep,           kBeauty,      kIsBrushTeeth,      kIsDirty,
-    kXplvl,     kLevel,         kGiftCards,    kLevelUpPending,  kFirstLaunch, kFirstTimeEnter,    kSysString,
-    kTempTimeToPet, kAlreadyTempChar, kPetFirstBuy, kFirstTimeToSetPet, kBigChar, kName, kGender, kAgeYears,
-    kCardsOwed, kGiftSpinOwed,
+    kHappy,           kKitchen,        kWc,
+    kSleep,           kBeauty,         kIsBrushTeeth,
+    kIsDirty,         kXplvl,          kLevel,
+    kGiftCards,       kLevelUpPending, kFirstLaunch,
+    kFirstTimeEnter,  kSysString,      kTempTimeToPet,
+    kAlreadyTempChar, kPetFirstBuy,    kFirstTimeToSetPet,
+    kBigChar,         kName,           kGender,
+    kAgeYears,        kCardsOwed,      kGiftSpinOwed,
 };
 
 }  // namespace keys

@@ -1,8 +1,8 @@
 #pragma once
 // Lets a world-space figure (the pet's rig, drawn by its camera) stand on an interface anchor:
 // every frame, after the interface has moved, it puts its object's origin on a point of the
-// anchor's rectangle (the pet's feet on its bottom centre) and scales it with the anchor. The intro animates its PetAnchor in
-// canvas pixels; the pet it shows is the same vector rig as in the house, in world units.
+// anchor's rectangle (the pet's feet on its bottom centre) and scales it with the anchor. The intro animates its
+// PetAnchor in canvas pixels; the pet it shows is the same vector rig as in the house, in world units.
 //
 // Runs in LateUpdate, after timed sequences, so it sees the anchor's pose of this frame. Without
 // an anchor or a camera it leaves its object where the scene put it.

@@ -13,11 +13,11 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Timeline of "Intro", seconds.
-constexpr float kDropEnd = 0.8f;     // the box has landed
-constexpr float kWobbleEnd = 1.6f;   // two wobbles, as if something inside moves
-constexpr float kLidEnd = 2.0f;      // the lid has flown off, the stars are out
-constexpr float kPetEnd = 2.6f;      // the pet has popped up
-constexpr float kIntroLength = 3.4f; // a breath to look at it before the end hook
+constexpr float kDropEnd = 0.8f;      // the box has landed
+constexpr float kWobbleEnd = 1.6f;    // two wobbles, as if something inside moves
+constexpr float kLidEnd = 2.0f;       // the lid has flown off, the stars are out
+constexpr float kPetEnd = 2.6f;       // the pet has popped up
+constexpr float kIntroLength = 3.4f;  // a breath to look at it before the end hook
 constexpr float kOutroLength = 0.8f;
 
 float unitClamp(float t) { return std::clamp(t, 0.f, 1.f); }
@@ -116,7 +116,8 @@ void IntroAnimation::pose(float t) {
         float start = kWobbleEnd + 0.05f * static_cast<float>(i);
         float s = phase(t, start, start + 0.45f);
         float e = easeOutBack(s);
-        Vec2 from = boxRest ? Vec2{boxRest->position.x - r->position.x, boxRest->position.y - r->position.y} : Vec2{0, 0};
+        Vec2 from =
+            boxRest ? Vec2{boxRest->position.x - r->position.x, boxRest->position.y - r->position.y} : Vec2{0, 0};
         // A gentle twinkle once they are out.
         float tw = s >= 1 ? 1 + 0.12f * std::sin((t - start) * 2 * kPi * 1.3f + static_cast<float>(i)) : 1;
         place(stars[i], {from.x * (1 - e), from.y * (1 - e)}, {e * tw, e * tw});

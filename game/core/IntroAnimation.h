@@ -16,15 +16,15 @@
 
 class IntroAnimation : public engine::Component {
 public:
-    engine::GameObject* box = nullptr;           // the gift box body; may be null
-    engine::GameObject* lid = nullptr;           // its lid; may be null
-    engine::GameObject* pet = nullptr;           // where the pet appears (PetAnchor); may be null
-    std::vector<engine::GameObject*> stars;      // burst out of the box, from its centre to where the scene put them
-    std::vector<engine::OpBinding> onIntroEnd;   // called once when "Intro" has played to its end
-    std::string playOnStart = "Intro";           // state started with the scene; empty: none
-    float dropHeight = 900;                      // canvas pixels the box falls from above its place
-    float petRise = 260;                         // canvas pixels the pet moves up in "IntroEnd"
-    std::string state = "Idle";                  // the state playing (or last played)
+    engine::GameObject* box = nullptr;          // the gift box body; may be null
+    engine::GameObject* lid = nullptr;          // its lid; may be null
+    engine::GameObject* pet = nullptr;          // where the pet appears (PetAnchor); may be null
+    std::vector<engine::GameObject*> stars;     // burst out of the box, from its centre to where the scene put them
+    std::vector<engine::OpBinding> onIntroEnd;  // called once when "Intro" has played to its end
+    std::string playOnStart = "Intro";          // state started with the scene; empty: none
+    float dropHeight = 900;                     // canvas pixels the box falls from above its place
+    float petRise = 260;                        // canvas pixels the pet moves up in "IntroEnd"
+    std::string state = "Idle";                 // the state playing (or last played)
 
     // Plays a state from its start; an unknown name is logged and changes nothing.
     void Play(std::string stateName);
@@ -42,8 +42,8 @@ private:
     };
     engine::Sequence intro();
     engine::Sequence outro();
-    void pose(float t);        // the "Intro" pose at t seconds
-    void outroPose(float t);   // the "IntroEnd" pose at t seconds
+    void pose(float t);       // the "Intro" pose at t seconds
+    void outroPose(float t);  // the "IntroEnd" pose at t seconds
     void place(engine::GameObject* o, engine::Vec2 offset, engine::Vec2 scale);
     const Rest* restOf(const engine::GameObject* o) const;
     std::vector<Rest> rest_;

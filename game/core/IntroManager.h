@@ -24,16 +24,16 @@ public:
     // The name a pet gets when the player leaves the field empty.
     static constexpr const char* kDefaultName = "Zuzu";
 
-    engine::GameObject* NamePanel = nullptr;             // the naming panel; may be null
-    engine::GameObject* loading = nullptr;               // shown while the home scene comes up; may be null
-    engine::InputField* NameField = nullptr;             // the name the player types; may be null
-    std::string NameofChar;                              // the name as typed, trimmed
-    IntroAnimation* Intro = nullptr;                     // the intro animation; may be null
-    engine::GameObject* BGsound = nullptr;               // the object whose AudioSource plays the scene's music; may be null
-    std::vector<engine::GameObject*> DisableObjects;     // hidden when leaving for the home scene
-    std::shared_ptr<engine::AsyncOperation> async;       // the held load of "Main"
-    float musicDelay = 0.8f;                             // seconds before the music starts
-    float panelDelay = 1;                                // seconds from the intro's end to the name panel
+    engine::GameObject* NamePanel = nullptr;  // the naming panel; may be null
+    engine::GameObject* loading = nullptr;    // shown while the home scene comes up; may be null
+    engine::InputField* NameField = nullptr;  // the name the player types; may be null
+    std::string NameofChar;                   // the name as typed, trimmed
+    IntroAnimation* Intro = nullptr;          // the intro animation; may be null
+    engine::GameObject* BGsound = nullptr;    // the object whose AudioSource plays the scene's music; may be null
+    std::vector<engine::GameObject*> DisableObjects;  // hidden when leaving for the home scene
+    std::shared_ptr<engine::AsyncOperation> async;    // the held load of "Main"
+    float musicDelay = 0.8f;                          // seconds before the music starts
+    float panelDelay = 1;                             // seconds from the intro's end to the name panel
 
     void IntroEnd();
     void SetName();

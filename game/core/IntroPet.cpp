@@ -24,7 +24,8 @@ void IntroPet::Register(ClassBuilder<IntroPet>& b) {
     b.field("greetAfter", &IntroPet::greetAfter);
     b.op("Greet", &IntroPet::Greet);
     b.op("CheckIddleState", &IntroPet::CheckIddleState);
-    for (const char* event : {"FoodThinkDE", "DisableAllParticles", "CanLook", "PlayListen"}) b.op(event, &IntroPet::NothingToDo);
+    for (const char* event : {"FoodThinkDE", "DisableAllParticles", "CanLook", "PlayListen"})
+        b.op(event, &IntroPet::NothingToDo);
 }
 
 ZUZU_REGISTER_COMPONENT(IntroPet)

@@ -29,7 +29,8 @@ size_t formatLabel(float value, char (&buf)[32]) {
     auto n = static_cast<long long>(std::nearbyint(tenths));
     char digits[24];
     size_t len = 0;
-    for (long long whole = n / 10; whole > 0 || len == 0; whole /= 10) digits[len++] = static_cast<char>('0' + whole % 10);
+    for (long long whole = n / 10; whole > 0 || len == 0; whole /= 10)
+        digits[len++] = static_cast<char>('0' + whole % 10);
     size_t out = 0;
     while (len > 0) buf[out++] = digits[--len];
     buf[out++] = '.';

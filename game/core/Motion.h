@@ -26,7 +26,9 @@ inline std::array<float, 4> lookRotation(Vec3 dir) {
         float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
         return l > 0 ? Vec3{v.x / l, v.y / l, v.z / l} : Vec3{0, 0, 1};
     };
-    auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+    auto cross = [](Vec3 a, Vec3 b) {
+        return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
     Vec3 f = norm(dir);
     Vec3 r = cross({0, 1, 0}, f);
     if (r.x == 0 && r.y == 0 && r.z == 0) r = {1, 0, 0};

@@ -27,7 +27,8 @@ void SoftBounce::Update() {
     float hop = std::fabs(std::sin(t * 3.14159265f));
     float s = squash * (1 - hop);
     Transform& tr = gameObject()->transform;
-    tr.position = {restPosition_.x + direction.x * bob * hop, restPosition_.y + direction.y * bob * hop, restPosition_.z};
+    tr.position = {restPosition_.x + direction.x * bob * hop, restPosition_.y + direction.y * bob * hop,
+                   restPosition_.z};
     tr.scale = {restScale_.x * (1 + s), restScale_.y * (1 - s), restScale_.z};
 }
 

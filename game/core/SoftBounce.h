@@ -7,11 +7,11 @@
 
 class SoftBounce : public engine::Component {
 public:
-    float bob = 12;          // canvas pixels up and down
+    float bob = 12;                 // canvas pixels up and down
     engine::Vec2 direction{0, -1};  // which way the bob goes (a hint points with it); unit length
-    float squash = 0.03f;    // fraction of the size, 0–0.2
-    float frequency = 0.8f;  // bounces per second
-    float phase = 0;         // 0–1 of a bounce, so neighbours need not move together
+    float squash = 0.03f;           // fraction of the size, 0–0.2
+    float frequency = 0.8f;         // bounces per second
+    float phase = 0;                // 0–1 of a bounce, so neighbours need not move together
 
     void OnEnable() override;
     void OnDisable() override;

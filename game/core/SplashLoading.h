@@ -24,7 +24,7 @@ public:
     engine::GameObject* Years = nullptr;             // the age picker, shown to new players only; may be null
     engine::GameObject* item = nullptr;              // the loading badge, shown to returning players only; may be null
     float mainDelay = 1;                             // seconds before a returning player reaches "Main"
-    float introDelay = 3;                            // seconds after the last touch of the picker before the intro opens by itself
+    float introDelay = 3;  // seconds after the last touch of the picker before the intro opens by itself
 
     void GoToIntro();
     void LoadMain();

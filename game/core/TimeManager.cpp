@@ -112,8 +112,7 @@ void TimeManager::Check() {
             if (sleepman) {
                 if (!CharacterManager::Issleeping || PlayerPrefs::GetInt(keys::kGoToToiletSleep, 0) != 0)
                     sleepman->RefreshCalculate(DifferenceMinutes);
-                else
-                    sleepman->AddPerSecs(DifferenceMinutes);
+                else sleepman->AddPerSecs(DifferenceMinutes);
             }
         } else if (HouseState::tutorial) {
             // The tutorial keeps the clock waiting: no meter moves with time until it ends, and

@@ -30,9 +30,9 @@ public:
     BeautyValueManager* beautyman = nullptr;
     engine::Text* CounterText = nullptr;  // mm:ss of the temporary pet
 
-    bool onfocusenter = false;  // the catch-up of this foreground period has run
-    int64_t currentDate = 0;    // local ticks of the last Check
-    int64_t oldDate = 0;        // decoded last-seen local ticks
+    bool onfocusenter = false;    // the catch-up of this foreground period has run
+    int64_t currentDate = 0;      // local ticks of the last Check
+    int64_t oldDate = 0;          // decoded last-seen local ticks
     float DifferenceMinutes = 0;  // seconds of the last catch-up (the name is historical)
     int min = 0, sec = 0;
 

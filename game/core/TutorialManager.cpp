@@ -13,17 +13,15 @@ namespace {
 struct StepRow {
     int step;
     int finger;
-    int unlockRoom;    // -1 none
-    const char* state; // null none
+    int unlockRoom;     // -1 none
+    const char* state;  // null none
     bool zonesOff;
     float xp;
 };
 constexpr StepRow kSteps[] = {
-    {1, 1, -1, nullptr, true, 0},        {2, 2, 1, "KithenIddle 1", false, 10},
-    {3, 3, -1, nullptr, false, 0},       {4, 4, 2, "WcIddle", false, 0},
-    {5, 5, -1, "SadIddle", false, 0},    {6, 6, -1, "Teeth_Iddle", false, 0},
-    {7, 7, 3, "SleepIddle", false, 0},   {8, 8, -1, nullptr, false, 0},
-    {9, 9, -1, nullptr, false, 0},
+    {1, 1, -1, nullptr, true, 0},      {2, 2, 1, "KithenIddle 1", false, 10}, {3, 3, -1, nullptr, false, 0},
+    {4, 4, 2, "WcIddle", false, 0},    {5, 5, -1, "SadIddle", false, 0},      {6, 6, -1, "Teeth_Iddle", false, 0},
+    {7, 7, 3, "SleepIddle", false, 0}, {8, 8, -1, nullptr, false, 0},         {9, 9, -1, nullptr, false, 0},
 };
 }  // namespace
 
@@ -64,7 +62,8 @@ void TutorialManager::Step(int i) {
     for (const StepRow& row : kSteps) {
         if (row.step != i) continue;
         EnableFinger(row.finger);
-        if (row.unlockRoom >= 0 && ArrangManager::instance) ArrangManager::instance->RoomButtonEnable(row.unlockRoom, false);
+        if (row.unlockRoom >= 0 && ArrangManager::instance)
+            ArrangManager::instance->RoomButtonEnable(row.unlockRoom, false);
         CharacterManager* pet = CharacterManager::instance;
         if (row.state && pet) pet->PlayAnim(row.state, 0, 0);
         if (row.zonesOff && pet) pet->EnableDisableColliders("disable");

@@ -20,10 +20,10 @@ public:
 
     engine::Image* ImageFill = nullptr;
     engine::Text* ValueText = nullptr;
-    float RemovePerSec = 0;     // points lost per second
-    float AddPerSec = 0;        // points gained per second on the toilet, in the bath or sink
-    float LevelPerSec = 0;      // experience per point gained
-    float newvalueofDirt = 0;   // 0–1, opacity of the dirt overlay
+    float RemovePerSec = 0;    // points lost per second
+    float AddPerSec = 0;       // points gained per second on the toilet, in the bath or sink
+    float LevelPerSec = 0;     // experience per point gained
+    float newvalueofDirt = 0;  // 0–1, opacity of the dirt overlay
 
     void RefreshCalculate(float seconds);
     void AddCalculate(float amount);

@@ -8,8 +8,8 @@
 
 class scrollAge : public engine::Component {
 public:
-    float positionY = 0;    // canvas pixels (y down): the touch's height at the last step
-    float threshold = 40;   // canvas pixels a finger must travel for one step
+    float positionY = 0;   // canvas pixels (y down): the touch's height at the last step
+    float threshold = 40;  // canvas pixels a finger must travel for one step
 
     void Update() override;
     static void Register(engine::ClassBuilder<scrollAge>& b);

@@ -26,10 +26,10 @@ class ArrangManager : public engine::Component {
 public:
     static inline ArrangManager* instance = nullptr;
     static inline bool& ISTUTORIAL =
-        HouseState::tutorial;                // the first-launch tutorial runs; written only by setTutorial
-    static inline float timetoreset = 0;     // seconds since the value labels were shown
+        HouseState::tutorial;             // the first-launch tutorial runs; written only by setTutorial
+    static inline float timetoreset = 0;  // seconds since the value labels were shown
     static void setTimetoreset(float v) { timetoreset = v; }
-    static inline bool IsPlayInside = false; // the HUD case is folded in ("Inside")
+    static inline bool IsPlayInside = false;  // the HUD case is folded in ("Inside")
 
     // The one writer of ISTUTORIAL, which nearly every part of the house reads. Its only
     // caller: Awake, from "firstlaunchh" (the tutorial's end and its skip reload the house, so
@@ -57,8 +57,8 @@ public:
     engine::GameObject* PromotionButton = nullptr;
     engine::GameObject* PotionEffect = nullptr;
     engine::GameObject* WCSign = nullptr;
-    std::vector<engine::Button*> RoomUI;           // room buttons by room index 0–4
-    std::vector<engine::GameObject*> HighLights;   // their highlight marks
+    std::vector<engine::Button*> RoomUI;          // room buttons by room index 0–4
+    std::vector<engine::GameObject*> HighLights;  // their highlight marks
     // Panels.
     engine::GameObject* SettingsPanel = nullptr;
     engine::GameObject* ExitMen = nullptr;
@@ -77,17 +77,17 @@ public:
     bool clickshop = false;
     bool clickpromo = false;
     // The reward panels (game/home/ArrangManagerRewards.cpp).
-    engine::Text* CoinRewardDisplay = nullptr;      // the daily reward's coins
-    engine::GameObject* CoinAnimGet = nullptr;      // the coins flying to the counter
-    int valueofcoins = 0;                           // the coins the open daily reward offers
-    engine::GameObject* PotionCoin = nullptr;       // the sleep potion for coins
-    engine::GameObject* PotionWatchVideo = nullptr; // the sleep potion for a video
+    engine::Text* CoinRewardDisplay = nullptr;       // the daily reward's coins
+    engine::GameObject* CoinAnimGet = nullptr;       // the coins flying to the counter
+    int valueofcoins = 0;                            // the coins the open daily reward offers
+    engine::GameObject* PotionCoin = nullptr;        // the sleep potion for coins
+    engine::GameObject* PotionWatchVideo = nullptr;  // the sleep potion for a video
     // Bedroom views and night.
     engine::GameObject* CamMain = nullptr;           // the main camera's object
     std::vector<engine::Vec3> CameraPosition;        // 0 standard, 1 bed close-up, 2 kitchen and bedroom overview
     std::vector<engine::GameObject*> BedRoomSwitch;  // 0 overview, 1 bed close-up
     engine::GameObject* BackToFirstRoom = nullptr;
-    engine::GameObject* OnOffLamp = nullptr;         // the lamp's light; its parent holds the lamp's tap target
+    engine::GameObject* OnOffLamp = nullptr;  // the lamp's light; its parent holds the lamp's tap target
     engine::GameObject* ShadowCase = nullptr;
     engine::GameObject* NightMode = nullptr;
     engine::GameObject* NightZAnimation = nullptr;
@@ -98,7 +98,7 @@ public:
     engine::Button* PreviousClick = nullptr;
     engine::Button* BuyClick = nullptr;
     engine::Button* SelectClick = nullptr;
-    engine::Slider* SliderHue = nullptr;       // the hue slider (range set in the scene, degrees)
+    engine::Slider* SliderHue = nullptr;  // the hue slider (range set in the scene, degrees)
     engine::Text* PriceDisplay = nullptr;
     engine::Text* NameOfAsset = nullptr;
     // The action button's five faces; exactly one is shown.

@@ -45,14 +45,13 @@ struct CategoryRow {
 // The rooms' categories in the order of their category arrays (walls, wall decorations and
 // the bedroom floor never show the slider).
 const CategoryRow kRoomCategories[] = {
-    {0, "wall", SliderRule::Hidden},     {0, "flor", SliderRule::HueIfAny},    {0, "chair", SliderRule::HueIfAny},
+    {0, "wall", SliderRule::Hidden},      {0, "flor", SliderRule::HueIfAny},   {0, "chair", SliderRule::HueIfAny},
     {0, "console", SliderRule::HueIfAny}, {0, "carpet", SliderRule::HueIfAny}, {0, "wallasset", SliderRule::Hidden},
-    {1, "wall", SliderRule::Hidden},     {1, "table", SliderRule::HueIfAny},   {1, "fridge", SliderRule::HueIfAny},
-    {1, "window", SliderRule::HueIfAny},
-    {2, "wall", SliderRule::Hidden},     {2, "flor", SliderRule::HueIfAny},    {2, "sink", SliderRule::HueIfAny},
-    {2, "tube", SliderRule::HueIfAny},   {2, "carpet", SliderRule::HueIfAny},  {2, "wallasset", SliderRule::Hidden},
-    {3, "wall", SliderRule::Hidden},     {3, "flor", SliderRule::Hidden},      {3, "closet", SliderRule::HueIfAny},
-    {3, "bed", SliderRule::HueIfAny},    {3, "carpet", SliderRule::HueIfAny},
+    {1, "wall", SliderRule::Hidden},      {1, "table", SliderRule::HueIfAny},  {1, "fridge", SliderRule::HueIfAny},
+    {1, "window", SliderRule::HueIfAny},  {2, "wall", SliderRule::Hidden},     {2, "flor", SliderRule::HueIfAny},
+    {2, "sink", SliderRule::HueIfAny},    {2, "tube", SliderRule::HueIfAny},   {2, "carpet", SliderRule::HueIfAny},
+    {2, "wallasset", SliderRule::Hidden}, {3, "wall", SliderRule::Hidden},     {3, "flor", SliderRule::Hidden},
+    {3, "closet", SliderRule::HueIfAny},  {3, "bed", SliderRule::HueIfAny},    {3, "carpet", SliderRule::HueIfAny},
 };
 
 // The wardrobe's categories by position.
@@ -73,23 +72,23 @@ template <typename T> T* element(const std::vector<T*>& v, int i) {
 
 const std::vector<InstatiateArrangItems*>& ArrangManager::categoriesOf(int room) const {
     switch (room) {
-    case 0: return LivingAssets;
-    case 1: return KitchenAssets;
-    case 2: return WcAssets;
-    case 3: return BedroomAssets;
-    case 5: return ClothRoomAssets;
-    default: return kNoCategories;
+        case 0: return LivingAssets;
+        case 1: return KitchenAssets;
+        case 2: return WcAssets;
+        case 3: return BedroomAssets;
+        case 5: return ClothRoomAssets;
+        default: return kNoCategories;
     }
 }
 
 const std::vector<Button*>& ArrangManager::buttonsOf(int room) const {
     switch (room) {
-    case 0: return LivingButtons;
-    case 1: return KitchenButtons;
-    case 2: return WcButtons;
-    case 3: return BedroomButtons;
-    case 5: return ClothButtons;
-    default: return kNoButtons;
+        case 0: return LivingButtons;
+        case 1: return KitchenButtons;
+        case 2: return WcButtons;
+        case 3: return BedroomButtons;
+        case 5: return ClothButtons;
+        default: return kNoButtons;
     }
 }
 
@@ -246,7 +245,8 @@ void ArrangManager::AddButtonFuncAsset(std::string choice) {
         if (choice == row.name) {
             InstatiateArrangItems* c = element(categoriesOf(room), index);
             if (!c) {
-                log::error("ArrangManager: room ", room, " has no category ", index, " (\"", choice, "\") in the scene");
+                log::error("ArrangManager: room ", room, " has no category ", index, " (\"", choice,
+                           "\") in the scene");
                 return;
             }
             wire(c, element(buttonsOf(room), index));
@@ -288,53 +288,53 @@ void ArrangManager::wireWardrobe(const std::string& choice) {
     };
     const bool special = InstatiateArrangItems::ISSPECIAL;
     switch (k) {
-    case kHats:
-    case kGlasses:
-        wire(c, categoryButton);
-        c->SetDefault();
-        c->CheckName();
-        showItemZeroOf("special");
-        if (k == kHats) Selectbutton(special ? "select" : "selected");
-        break;
-    case kEyes:
-        wire(c, categoryButton);
-        c->SetDefault();
-        c->CheckName();
-        HueChange(c->hasHue());
-        if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->ValueOfHue : 0);
-        break;
-    case kFur:
-        wire(c, categoryButton);
-        buyAnimation();
-        c->SetDefault();
-        c->CheckName();
-        break;
-    case kFaceMakeUp: {
-        if (MakeUpManager::instance) MakeUpManager::instance->SetValues(1);
-        wire(c, categoryButton);
-        c->SetDefault();
-        c->CheckName();
-        bool tint = c->hasHue() && c->countitem != 0;
-        HueChange(tint);
-        if (SliderHue) SliderHue->SetValueWithoutNotify(tint ? c->ValueOfHue : 0);
-        break;
-    }
-    case kCloth:
-        arrows();
-        buyAnimation();
-        wire(c, categoryButton);
-        showItemZeroOf("special");
-        Selectbutton(special ? "select" : "selected");
-        break;
-    case kSpecial:
-        arrows();
-        buyAnimation();
-        wire(c, categoryButton);
-        showItemZeroOf("cloth");
-        showItemZeroOf("hats");
-        showItemZeroOf("glasses");
-        Selectbutton(special ? "selected" : "select");
-        break;
+        case kHats:
+        case kGlasses:
+            wire(c, categoryButton);
+            c->SetDefault();
+            c->CheckName();
+            showItemZeroOf("special");
+            if (k == kHats) Selectbutton(special ? "select" : "selected");
+            break;
+        case kEyes:
+            wire(c, categoryButton);
+            c->SetDefault();
+            c->CheckName();
+            HueChange(c->hasHue());
+            if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->ValueOfHue : 0);
+            break;
+        case kFur:
+            wire(c, categoryButton);
+            buyAnimation();
+            c->SetDefault();
+            c->CheckName();
+            break;
+        case kFaceMakeUp: {
+            if (MakeUpManager::instance) MakeUpManager::instance->SetValues(1);
+            wire(c, categoryButton);
+            c->SetDefault();
+            c->CheckName();
+            bool tint = c->hasHue() && c->countitem != 0;
+            HueChange(tint);
+            if (SliderHue) SliderHue->SetValueWithoutNotify(tint ? c->ValueOfHue : 0);
+            break;
+        }
+        case kCloth:
+            arrows();
+            buyAnimation();
+            wire(c, categoryButton);
+            showItemZeroOf("special");
+            Selectbutton(special ? "select" : "selected");
+            break;
+        case kSpecial:
+            arrows();
+            buyAnimation();
+            wire(c, categoryButton);
+            showItemZeroOf("cloth");
+            showItemZeroOf("hats");
+            showItemZeroOf("glasses");
+            Selectbutton(special ? "selected" : "select");
+            break;
     }
 }
 

@@ -19,7 +19,7 @@ public:
     std::vector<float> FocalLenght{50, 50};  // [0] tall screens, [1] square screens
     std::vector<float> LensShiftY{0, 0};     // fractions of the visible height
     engine::Camera* Cam = nullptr;
-    int chosen = -1;                         // the element used, for tests and tools
+    int chosen = -1;  // the element used, for tests and tools
 
     void Awake() override;
     static void Register(engine::ClassBuilder<CameraControllAspect>& b);

@@ -8,7 +8,7 @@ class LightLivingRoom : public engine::Component {
 public:
     engine::GameObject* Light = nullptr;  // the lamp's glow, shown while the lamp is on; may be null
     engine::GameObject* Dark = nullptr;   // the dimmed room and unlit shade; may be null
-    int countfortutorial = 0;  // kept for the scene; never read
+    int countfortutorial = 0;             // kept for the scene; never read
 
     void Start() override;
     void Click();

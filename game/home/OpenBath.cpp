@@ -4,7 +4,6 @@
 #include "game/home/ArrangManager.h"
 #include "game/home/CareRoomEntry.h"
 
-
 void OpenBath::Awake() {
     if (!instance) instance = this;
 }

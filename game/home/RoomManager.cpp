@@ -34,44 +34,63 @@ namespace {
 // What each room entry does differently; rooms 0–4. A new difference between rooms is a new
 // column here, not an `if (room == ...)` in enter().
 struct RoomEntry {
-    bool offersPromo = false;        // before step 1, outside the tutorial: the promotion after 1.3 s
-    bool greetsFirst = false;        // EnterAnims right after step 1
+    bool offersPromo = false;           // before step 1, outside the tutorial: the promotion after 1.3 s
+    bool greetsFirst = false;           // EnterAnims right after step 1
     const char* cameraState = nullptr;  // step 2: the camera state to play; null resets the camera
-    bool placesPet = true;           // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
-    bool makeUpLayers = false;       // step 3 puts "Makeup2" at 0, step 10 "Makeup" at 1
-    bool gameReaction = false;       // step 4: the bedroom mini game's reaction (EffectGameBedroom) after 0.1 s
-    bool overlayInTutorial = false;  // step 5 shows the room's button overlay in the tutorial
-    bool overlayOutside = true;      // and outside it
-    float tutorialToilet = -1;       // step 5 in the tutorial: the toilet meter is set to this, -1 left alone
+    bool placesPet = true;              // step 3 places the pet (the toilet check and the bedroom view do it otherwise)
+    bool makeUpLayers = false;          // step 3 puts "Makeup2" at 0, step 10 "Makeup" at 1
+    bool gameReaction = false;          // step 4: the bedroom mini game's reaction (EffectGameBedroom) after 0.1 s
+    bool overlayInTutorial = false;     // step 5 shows the room's button overlay in the tutorial
+    bool overlayOutside = true;         // and outside it
+    float tutorialToilet = -1;          // step 5 in the tutorial: the toilet meter is set to this, -1 left alone
     engine::GameObject* RoomManager::*gift = nullptr;  // step 5: the gift box a ready video shows, null none
     const char* collidersOutsideTutorial = "all";      // step 5: the pet's touch zones
-    bool rateOnBack = true;          // step 5 outside the tutorial: the rating offer on the back key
-    bool checksFood = false;         // step 6: the pantry's check, before the sleep check
-    bool roomButtons = true;         // step 6: settings, arrangement and screenshot buttons (ButtonsDE)
-    bool opensMakeUp = false;        // step 6: the studio opens and the thought bubble closes
-    bool endsCareOverlays = false;   // step 8: the bath and sink layers at 0
-    bool makeUpCollider = true;      // step 8: the studio's collider set 5
-    bool toiletCheck = false;        // step 8: the automatic toilet visit, after the clock save
+    bool rateOnBack = true;                            // step 5 outside the tutorial: the rating offer on the back key
+    bool checksFood = false;                           // step 6: the pantry's check, before the sleep check
+    bool roomButtons = true;             // step 6: settings, arrangement and screenshot buttons (ButtonsDE)
+    bool opensMakeUp = false;            // step 6: the studio opens and the thought bubble closes
+    bool endsCareOverlays = false;       // step 8: the bath and sink layers at 0
+    bool makeUpCollider = true;          // step 8: the studio's collider set 5
+    bool toiletCheck = false;            // step 8: the automatic toilet visit, after the clock save
     const char* interstitial = nullptr;  // step 10: banner, interstitial and its analytics label
-    bool checksDailyReward = true;   // step 11
-    int tutorialStep = -1;           // step 5: the tutorial step its entry sends, -1 none
-    bool closesBubble = false;       // step 12: the thought bubble, which only these rooms open
+    bool checksDailyReward = true;       // step 11
+    int tutorialStep = -1;               // step 5: the tutorial step its entry sends, -1 none
+    bool closesBubble = false;           // step 12: the thought bubble, which only these rooms open
 };
 
 const RoomEntry kRooms[] = {
     /* 0 living */
     {.offersPromo = true, .greetsFirst = true, .gift = &RoomManager::Gift},
     /* 1 kitchen */
-    {.cameraState = "Iddle", .overlayInTutorial = true, .tutorialToilet = 50, .collidersOutsideTutorial = "head",
-     .checksFood = true, .tutorialStep = 3, .closesBubble = true},
+    {.cameraState = "Iddle",
+     .overlayInTutorial = true,
+     .tutorialToilet = 50,
+     .collidersOutsideTutorial = "head",
+     .checksFood = true,
+     .tutorialStep = 3,
+     .closesBubble = true},
     /* 2 toilet */
-    {.greetsFirst = true, .placesPet = false, .gift = &RoomManager::GiftWC, .rateOnBack = false,
-     .endsCareOverlays = true, .toiletCheck = true, .checksDailyReward = false, .tutorialStep = 0, .closesBubble = true},
+    {.greetsFirst = true,
+     .placesPet = false,
+     .gift = &RoomManager::GiftWC,
+     .rateOnBack = false,
+     .endsCareOverlays = true,
+     .toiletCheck = true,
+     .checksDailyReward = false,
+     .tutorialStep = 0,
+     .closesBubble = true},
     /* 3 bedroom */
     {.placesPet = false, .gameReaction = true, .tutorialStep = 8},
     /* 4 make-up */
-    {.makeUpLayers = true, .overlayInTutorial = true, .collidersOutsideTutorial = "disable", .rateOnBack = false,
-     .roomButtons = false, .opensMakeUp = true, .makeUpCollider = false, .interstitial = "CustomRoom", .tutorialStep = 11},
+    {.makeUpLayers = true,
+     .overlayInTutorial = true,
+     .collidersOutsideTutorial = "disable",
+     .rateOnBack = false,
+     .roomButtons = false,
+     .opensMakeUp = true,
+     .makeUpCollider = false,
+     .interstitial = "CustomRoom",
+     .tutorialStep = 11},
 };
 
 void tutorialStep(int step) {
@@ -347,7 +366,8 @@ void RoomManager::ExitClothRoom() {
     if (ArrangManager::instance) ArrangManager::instance->ExitClothRoom();
     // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
     // studio colours go back on.
-    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1 ? 2 : 0);
+    if (MakeUpManager::instance)
+        MakeUpManager::instance->SetValues(PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1 ? 2 : 0);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (!ArrangManager::ISTUTORIAL && ArrangManager::instance) ArrangManager::instance->CheckPotionHud();
 }
@@ -390,7 +410,9 @@ void RoomManager::ChoosePromoApp() {
     int r = engine().random().range(0, 100);
     int pick = r < 60 ? 0 : 1;
     App = pick == 0 ? "Maple" : "Juno";
-    auto at = [&](const std::vector<std::string>& v) { return pick < static_cast<int>(v.size()) ? v[pick] : std::string(); };
+    auto at = [&](const std::vector<std::string>& v) {
+        return pick < static_cast<int>(v.size()) ? v[pick] : std::string();
+    };
     if (appImgToDisplay) appImgToDisplay->sprite = at(appImgs);
     if (exitAppImg) exitAppImg->sprite = at(appImgs);
     if (appLogoImgToDisplay) appLogoImgToDisplay->sprite = at(logoImgs);

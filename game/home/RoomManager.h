@@ -19,19 +19,19 @@ public:
     static inline RoomManager* instance = nullptr;
     // 0 living room, 1 kitchen, 2 toilet room, 3 bedroom, 4 make-up room, 5 wardrobe.
     static inline int& RoomCount = HouseState::room;  // written only by setRoomCount
-    static inline bool firstloading = true;     // until the first room entry of the process
-    static inline std::string App;              // "Maple" or "Juno": the last promoted app
+    static inline bool firstloading = true;           // until the first room entry of the process
+    static inline std::string App;                    // "Maple" or "Juno": the last promoted app
     static inline bool& isintoilet =
         HouseState::inToilet;  // the automatic toilet visit runs; written only by setInToilet
     static inline bool& isinbathorsink = HouseState::inBathOrSink;  // the shower or sink refills the toilet meter
     static void setIsinbathorsink(bool v) { isinbathorsink = v; }
 
-    engine::GameObject* Gift = nullptr;         // living-room gift box (a video is ready)
+    engine::GameObject* Gift = nullptr;  // living-room gift box (a video is ready)
     engine::GameObject* GiftWC = nullptr;
     engine::GameObject* GiftBedroom = nullptr;
-    std::vector<engine::GameObject*> Room;       // room roots by index 0–5
-    std::vector<engine::GameObject*> CanvasRoom; // per-room button overlays by index
-    engine::AnimatorComponent* CamAnim = nullptr; // the room camera's animator
+    std::vector<engine::GameObject*> Room;             // room roots by index 0–5
+    std::vector<engine::GameObject*> CanvasRoom;       // per-room button overlays by index
+    engine::AnimatorComponent* CamAnim = nullptr;      // the room camera's animator
     std::vector<engine::GameObject*> SwitchClothRoom;  // wardrobe: 0 dress-up, 1 customisation
     engine::GameObject* PromoPanel = nullptr;
     engine::Image* appImgToDisplay = nullptr;

@@ -18,7 +18,8 @@ void ScreenBack::Back() {
         scenes.UnloadScene(gameObject()->scene()->name());
         // Over the bath or the sink the house's HUD stays put away: those screens bring it back.
         bool careScreen = scenes.IsLoaded("BathRoom") || scenes.IsLoaded("SinkRoom");
-        if (!careScreen && ArrangManager::instance && ArrangManager::instance->HUD) ArrangManager::instance->HUD->SetActive(true);
+        if (!careScreen && ArrangManager::instance && ArrangManager::instance->HUD)
+            ArrangManager::instance->HUD->SetActive(true);
     } else {
         scenes.LoadScene(returnScene, engine::LoadMode::Single);
     }

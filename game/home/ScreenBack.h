@@ -9,8 +9,8 @@
 
 class ScreenBack : public engine::Component {
 public:
-    bool overlay = true;              // loaded on top of the house (unload) or in its place
-    std::string returnScene = "Main"; // what a replacing screen goes back to
+    bool overlay = true;               // loaded on top of the house (unload) or in its place
+    std::string returnScene = "Main";  // what a replacing screen goes back to
 
     void Back();
     void Update() override;

@@ -71,20 +71,18 @@ void MiniGameManager::GoToGame(std::string Game) {
 
 void MiniGameManager::BuyPotion() {
     switch (playscreen::buyPotion(coins, priceofpotion)) {
-    case playscreen::Potion::AlreadyRested:
-        gamesounds::click(kSoundPanel);
-        playscreen::show(RestedNotice, true);
-        CancelInvoke("HideRestedNotice");
-        Invoke("HideRestedNotice", kRestedNoticeSeconds);
-        break;
-    case playscreen::Potion::TooFewCoins:
-        GoToShop();
-        break;
-    case playscreen::Potion::Bought:
-        gamesounds::click(kSoundClick);
-        playscreen::showCoins(coinstext, coins);
-        SleepPanOC(false);
-        break;
+        case playscreen::Potion::AlreadyRested:
+            gamesounds::click(kSoundPanel);
+            playscreen::show(RestedNotice, true);
+            CancelInvoke("HideRestedNotice");
+            Invoke("HideRestedNotice", kRestedNoticeSeconds);
+            break;
+        case playscreen::Potion::TooFewCoins: GoToShop(); break;
+        case playscreen::Potion::Bought:
+            gamesounds::click(kSoundClick);
+            playscreen::showCoins(coinstext, coins);
+            SleepPanOC(false);
+            break;
     }
 }
 

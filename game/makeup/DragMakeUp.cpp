@@ -20,11 +20,11 @@ using motion::moveTowards;
 
 namespace {
 constexpr int kRemover = 4;
-constexpr int kRaisedOrder = 4;        // drawn above the tray while held
-constexpr float kHeldGrowth = 1.25f;   // held brushes grow to this times their tray scale
-constexpr float kGrowSpeed = 0.25f;    // scale units per second while held
-constexpr float kReturnSpeed = 5;      // world units (and scale units) per second back to the tray
-constexpr float kTurnRate = 12;        // fraction of the way per second toward the rest rotation
+constexpr int kRaisedOrder = 4;       // drawn above the tray while held
+constexpr float kHeldGrowth = 1.25f;  // held brushes grow to this times their tray scale
+constexpr float kGrowSpeed = 0.25f;   // scale units per second while held
+constexpr float kReturnSpeed = 5;     // world units (and scale units) per second back to the tray
+constexpr float kTurnRate = 12;       // fraction of the way per second toward the rest rotation
 // The collision layer of the pet's face surface ("Terrain" in the studio's scene), where a
 // stroke's sparkle lands.
 constexpr int kTerrainLayer = 8;
@@ -38,7 +38,9 @@ AnimatorComponent* petAnimator() {
 }
 
 // The pet's layers the brushes drive, looked up by name in its controller.
-int makeupLayer() { return CharacterManager::instance ? CharacterManager::instance->layerIndex(CharacterManager::PetLayer::Makeup) : -1; }
+int makeupLayer() {
+    return CharacterManager::instance ? CharacterManager::instance->layerIndex(CharacterManager::PetLayer::Makeup) : -1;
+}
 void focusWeight(float w) {
     if (CharacterManager::instance) CharacterManager::instance->setLayerWeight(CharacterManager::PetLayer::Focus, w);
 }
@@ -119,10 +121,10 @@ void DragMakeUp::OnTouchDrag(const Touch& t) {
     }
     float x = gameObject()->worldPosition().x;
     switch (ClassOfObject) {
-    case 1: playSide("EyeR", "EyeL", x); break;
-    case 2: playSide("EyeLeshR", "EyeLeshL", x); break;
-    case 3: playSide("CheakR", "CheakL", x); break;
-    default: break;
+        case 1: playSide("EyeR", "EyeL", x); break;
+        case 2: playSide("EyeLeshR", "EyeLeshL", x); break;
+        case 3: playSide("CheakR", "CheakL", x); break;
+        default: break;
     }
 }
 

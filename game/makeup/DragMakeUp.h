@@ -17,20 +17,20 @@ public:
     static inline int WhatSelected = 0;  // Counter of the brush pressed last
     static inline bool Drag = false;     // a brush is held
 
-    engine::Vec3 screenPoint{0, 0, 0};   // canvas point of the brush when picked up
-    engine::Vec3 offset{0, 0, 0};        // brush position minus the touch's world point
-    engine::Vec3 StartPos{0, 0, 0};      // tray position (local), taken at start
+    engine::Vec3 screenPoint{0, 0, 0};  // canvas point of the brush when picked up
+    engine::Vec3 offset{0, 0, 0};       // brush position minus the touch's world point
+    engine::Vec3 StartPos{0, 0, 0};     // tray position (local), taken at start
     engine::Vec3 StartScale{1, 1, 1};
-    bool click = false;                  // held now
+    bool click = false;                      // held now
     engine::SpriteRenderer* img1 = nullptr;  // the brush's sprite
     engine::SpriteRenderer* img2 = nullptr;  // its first sprite child (the colour tip)
     engine::TouchArea* MainColl = nullptr;   // the brush's touch area; on only while usable
     engine::GameObject* DragColl = nullptr;  // the tip that touches face zones; shown only while held
-    bool isBuyed = false;                // usable
-    int ClassOfObject = 0;               // make-up class 0–4
-    int Counter = 0;                     // colour index within the class
-    float temprot = 0;                   // not used for behaviour
-    float xz = 0;                        // not used for behaviour
+    bool isBuyed = false;                    // usable
+    int ClassOfObject = 0;                   // make-up class 0–4
+    int Counter = 0;                         // colour index within the class
+    float temprot = 0;                       // not used for behaviour
+    float xz = 0;                            // not used for behaviour
 
     void CheckIsBuyed(int i);
 

@@ -122,7 +122,8 @@ void MakeUpManager::restoreColors(float dt) {
         if (!m) continue;
         Color target = storedColor(n);
         Color& c = m->color;
-        c = {c.r + (target.r - c.r) * t, c.g + (target.g - c.g) * t, c.b + (target.b - c.b) * t, c.a + (target.a - c.a) * t};
+        c = {c.r + (target.r - c.r) * t, c.g + (target.g - c.g) * t, c.b + (target.b - c.b) * t,
+             c.a + (target.a - c.a) * t};
         for (int i = 0; i < 4; ++i)
             if (std::fabs(channel(c, i) - channel(target, i)) > kArrivedTolerance) arrived = false;
     }
@@ -219,7 +220,8 @@ void MakeUpManager::EnterClass(int z) {
 
 int MakeUpManager::currentPage() const {
     for (size_t c = 0; c < ListOfClassesMakeUp.size(); ++c)
-        if (ListOfClassesMakeUp[c].CurrectClass && ListOfClassesMakeUp[c].CurrectClass->activeSelf()) return static_cast<int>(c);
+        if (ListOfClassesMakeUp[c].CurrectClass && ListOfClassesMakeUp[c].CurrectClass->activeSelf())
+            return static_cast<int>(c);
     return Classnumber;
 }
 
@@ -230,7 +232,8 @@ void MakeUpManager::Move(bool i) {
     int pages = static_cast<int>(s.List.size());
     if (pages == 0) return;
     for (GameObject* p : s.List) show(p, false);
-    counterlist = i ? (counterlist + 1 >= pages ? 0 : counterlist + 1) : (counterlist - 1 < 0 ? pages - 1 : counterlist - 1);
+    counterlist =
+        i ? (counterlist + 1 >= pages ? 0 : counterlist + 1) : (counterlist - 1 < 0 ? pages - 1 : counterlist - 1);
     show(s.List[counterlist], true);
     SetList(counterlist);
 }
@@ -299,7 +302,8 @@ void MakeUpManager::showPriceOrVideo(int slot, int cls) {
 void MakeUpManager::setUsable(int cls, int slot, bool usable) {
     if (cls < 0 || cls >= static_cast<int>(ListOfClassesMakeUp.size())) return;
     const auto& brushes = ListOfClassesMakeUp[cls].brushes;
-    if (slot >= 0 && slot < static_cast<int>(brushes.size()) && brushes[slot]) brushes[slot]->CheckIsBuyed(usable ? 1 : 0);
+    if (slot >= 0 && slot < static_cast<int>(brushes.size()) && brushes[slot])
+        brushes[slot]->CheckIsBuyed(usable ? 1 : 0);
 }
 
 void MakeUpManager::setTimerText(int slot, const std::string& text) {
@@ -455,7 +459,8 @@ void MakeUpManager::rentalTimers() {
     if (slotKeysClass_ != Classnumber || slotKeys_.size() != s->brushes.size()) {
         slotKeys_.clear();
         for (size_t j = 0; j < s->brushes.size(); ++j)
-            slotKeys_.push_back({timerKey(Classnumber, static_cast<int>(j)), rentKey(Classnumber, static_cast<int>(j))});
+            slotKeys_.push_back(
+                {timerKey(Classnumber, static_cast<int>(j)), rentKey(Classnumber, static_cast<int>(j))});
         slotKeysClass_ = Classnumber;
     }
     for (size_t j = 0; j < s->brushes.size(); ++j) {

@@ -28,10 +28,10 @@ class Text;
 class MakeUpManager : public engine::Component {
 public:
     static inline MakeUpManager* instance = nullptr;
-    static inline int Classnumber = 0;    // current class 0–4
-    static inline int counterlist = 0;    // current page
-    static inline int SelectCurrect = 0;  // slot last chosen for buying
-    static inline bool canchange = false; // the face is still fading to its stored colours
+    static inline int Classnumber = 0;     // current class 0–4
+    static inline int counterlist = 0;     // current page
+    static inline int SelectCurrect = 0;   // slot last chosen for buying
+    static inline bool canchange = false;  // the face is still fading to its stored colours
 
     std::vector<engine::GameObject*> CollidersMakeuP;  // the seven face zones, by the class table
     std::vector<engine::Color> BaseColor;              // bare face: [0] lips, eyes, cheeks; [1] lashes
@@ -44,18 +44,18 @@ public:
     engine::GameObject* ZonesRoot = nullptr;
     engine::Vec3 ZonesBigPosition{0, 0, 0};
     float ZonesBigScale = 1;
-    std::vector<engine::GameObject*> Arrows;           // page arrows
-    std::vector<engine::Button*> ClassButtons;         // one per class
-    std::vector<SetsMakeUp> ListOfClassesMakeUp;       // one per class, in class order
-    std::vector<engine::GameObject*> ListOfSetButtons; // page marks
-    engine::GameObject* LookAtObject = nullptr;        // where dragged brushes point
-    std::vector<engine::GameObject*> PriceBuy;         // plate per slot: child 0 price, 1 video offer, 2 timer
-    engine::Color defColor{1, 1, 1, 1};                // plate of a slot on sale
-    engine::Color Invisible{1, 1, 1, 0};               // plate of a rented slot
-    std::vector<engine::Text*> timers;                 // timer text per slot
-    std::vector<float> timesLeft;                      // seconds left per slot
-    int64_t expiryTime = 0;                            // local ticks, work value
-    int64_t currentTime = 0;                           // ticks left, work value
+    std::vector<engine::GameObject*> Arrows;            // page arrows
+    std::vector<engine::Button*> ClassButtons;          // one per class
+    std::vector<SetsMakeUp> ListOfClassesMakeUp;        // one per class, in class order
+    std::vector<engine::GameObject*> ListOfSetButtons;  // page marks
+    engine::GameObject* LookAtObject = nullptr;         // where dragged brushes point
+    std::vector<engine::GameObject*> PriceBuy;          // plate per slot: child 0 price, 1 video offer, 2 timer
+    engine::Color defColor{1, 1, 1, 1};                 // plate of a slot on sale
+    engine::Color Invisible{1, 1, 1, 0};                // plate of a rented slot
+    std::vector<engine::Text*> timers;                  // timer text per slot
+    std::vector<float> timesLeft;                       // seconds left per slot
+    int64_t expiryTime = 0;                             // local ticks, work value
+    int64_t currentTime = 0;                            // ticks left, work value
     int min = 0, sec = 0, tmpclass = 0;
 
     void EnterClass(int z);

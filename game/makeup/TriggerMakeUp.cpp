@@ -33,9 +33,8 @@ struct ZoneRow {
     float removeRate;
 };
 const ZoneRow kZones[] = {
-    {"Lips", 0, 2, 0, 1, 1},     {"EyeR", 1, 4, 0, 1, 1},     {"EyeL", 2, 3, 0, 1, 1},
-    {"EyeLeshR", 3, -1, 1, 2, 2}, {"EyeLeshL", 4, -1, 1, 2, 2}, {"CheakR", 5, 6, 0, 2, 2},
-    {"CheakL", 6, 5, 0, 2, 2},
+    {"Lips", 0, 2, 0, 1, 1},      {"EyeR", 1, 4, 0, 1, 1},   {"EyeL", 2, 3, 0, 1, 1},   {"EyeLeshR", 3, -1, 1, 2, 2},
+    {"EyeLeshL", 4, -1, 1, 2, 2}, {"CheakR", 5, 6, 0, 2, 2}, {"CheakL", 6, 5, 0, 2, 2},
 };
 // Which zones each painting class (0–3) works on: a class paints only its own area, whatever
 // zone of it the brush is in.
@@ -86,7 +85,8 @@ void TriggerMakeUp::OnTriggerEnter(GameObject* other) {
     Classx = MakeUpManager::Classnumber;
     // Studio make-up replaces a face make-up chosen in the wardrobe.
     if (ArrangManager* a = ArrangManager::instance)
-        if (kWardrobeFaceMakeUp < static_cast<int>(a->ClothRoomAssets.size()) && a->ClothRoomAssets[kWardrobeFaceMakeUp])
+        if (kWardrobeFaceMakeUp < static_cast<int>(a->ClothRoomAssets.size()) &&
+            a->ClothRoomAssets[kWardrobeFaceMakeUp])
             a->ClothRoomAssets[kWardrobeFaceMakeUp]->SelectObjectDirectFromCode(0, true);
 }
 

@@ -19,7 +19,7 @@ public:
     static inline int Set = 0;     // colour index of the brush that entered last
     static inline int Classx = 0;  // the make-up class at that moment
 
-    bool isEnter = false;          // a brush is inside
+    bool isEnter = false;  // a brush is inside
 
     // Whether a world point lies on the zone (its collider).
     bool contains(engine::Vec2 world) const;

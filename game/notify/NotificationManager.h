@@ -30,8 +30,8 @@ public:
 
     float valuetosend = 0;  // seconds until the last room's meter is empty
     int hours = 0;
-    int minutes = 0;        // 0–59
-    int seconds = 0;        // 0–59
+    int minutes = 0;  // 0–59
+    int seconds = 0;  // 0–59
 
     // Computes and stores the three keys of one room word; any other word stores nothing.
     void SetNotifRoom(std::string room);

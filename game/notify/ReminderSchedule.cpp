@@ -74,8 +74,8 @@ std::vector<StoredDue> storedDues(const engine::Store& store) {
     for (std::string_view room : keys::kNotifyRooms) {
         const std::string key = keys::notifyKey(keys::kRemindDue, room);
         if (!store.hasKey(key)) continue;
-        std::string text = store.typeOf(key) == engine::Store::ValueType::String ? store.getString(key)
-                                                                                 : std::string("(not text)");
+        std::string text =
+            store.typeOf(key) == engine::Store::ValueType::String ? store.getString(key) : std::string("(not text)");
         const std::optional<int64_t> due = ticksIn(text);
         out.push_back({room, std::move(text), due});
     }
@@ -86,7 +86,8 @@ std::vector<Reminder> pending(const engine::Store& store) {
     std::vector<Reminder> out;
     for (const StoredDue& d : storedDues(store))
         if (d.dueUtcTicks) out.push_back({d.room, *d.dueUtcTicks});
-    std::stable_sort(out.begin(), out.end(), [](const Reminder& a, const Reminder& b) { return a.dueUtcTicks < b.dueUtcTicks; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Reminder& a, const Reminder& b) { return a.dueUtcTicks < b.dueUtcTicks; });
     return out;
 }
 

@@ -3,8 +3,9 @@
 // desktop stand-in does with these.
 //  - When the game quits with the reminders on ("NotificationOnOff" 0), each room word whose
 //    three keys the house left ("hourUnlock" ... + word) gets a due instant, the instant the
-//    house measured the delay ("remindFrom" + word; else the quit) plus that delay, stored as "remindDue" + word (decimal UTC ticks, so a change of time
-//    zone does not move it). With the reminders off, or a room without keys, none is due.
+//    house measured the delay ("remindFrom" + word; else the quit) plus that delay, stored as "remindDue" + word
+//    (decimal UTC ticks, so a change of time zone does not move it). With the reminders off, or a room without keys,
+//    none is due.
 //  - When the game starts the player is back: every pending reminder is dropped.
 //  - `zuzu --remind` reads the pending ones and shows each at its due time.
 // The store is the game's: these flush what they change. Bad stored values (not a number, a

@@ -20,8 +20,8 @@ class AnimatorComponent;
 class PetManager : public engine::Component {
 public:
     static inline PetManager* instance = nullptr;
-    static inline int counterforpunch = 0;     // pokes counted
-    static inline float TimetoEndPunch = 0;    // seconds since the count last started over
+    static inline int counterforpunch = 0;   // pokes counted
+    static inline float TimetoEndPunch = 0;  // seconds since the count last started over
 
     std::vector<engine::ObjectTemplate> YourPets;  // the roster, element n − 1 for companion n
     engine::GameObject* CaseForPet = nullptr;      // the holder the shown companion is placed under
@@ -29,10 +29,10 @@ public:
     engine::AnimatorComponent* AnimPet = nullptr;  // its animator
     std::vector<ValueSets> PrefsForPet;            // placements by the main pet's placement index
     engine::Vec3 NormalScale{1, 1, 1};
-    engine::Vec3 BedroomScale{1, 1, 1};            // at placement 7, the bed close-up
-    engine::GameObject* ThinkMiniGame = nullptr;   // the thought bubble
-    std::vector<engine::GameObject*> ThinkChooice; // one wish picture per companion, roster order
-    engine::Vec3 ThinkOffset{0, 0, 0};             // where the bubble floats, from the companion
+    engine::Vec3 BedroomScale{1, 1, 1};             // at placement 7, the bed close-up
+    engine::GameObject* ThinkMiniGame = nullptr;    // the thought bubble
+    std::vector<engine::GameObject*> ThinkChooice;  // one wish picture per companion, roster order
+    engine::Vec3 ThinkOffset{0, 0, 0};              // where the bubble floats, from the companion
 
     void CheckMiniChar(bool rebuild);
     void GoToRoom(int placement);

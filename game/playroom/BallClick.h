@@ -15,7 +15,7 @@ class BallClick : public engine::Component {
 public:
     std::vector<engine::Text*> textx;  // the coins ball's amount
     engine::AnimatorComponent* anim = nullptr;
-    bool click = false;                // opened
+    bool click = false;  // opened
 
     void OnTouchUpAsButton(const engine::Touch&) override;
     bool handlesTouches() const override { return true; }

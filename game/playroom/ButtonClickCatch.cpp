@@ -67,7 +67,8 @@ void ButtonClickCatch::Ready() {
 void ButtonClickCatch::Update() {
     if (!click) return;
     const float dt = engine().time().deltaTime;
-    if (CatherMove) CatherMove->transform.position = moveTowards(CatherMove->transform.position, ChacherMovePoz, kReturnSpeed * dt);
+    if (CatherMove)
+        CatherMove->transform.position = moveTowards(CatherMove->transform.position, ChacherMovePoz, kReturnSpeed * dt);
     Vec3& p = gameObject()->transform.position;
     const float k = std::min(1.f, kEaseBack * dt);
     p = {p.x + (StartPos.x - p.x) * k, p.y + (StartPos.y - p.y) * k, p.z + (StartPos.z - p.z) * k};

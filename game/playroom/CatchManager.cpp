@@ -230,7 +230,8 @@ void CatchManager::refreshEntries() {
 
 void CatchManager::OpenPanel(int i) {
     gamesounds::click(kSoundPanel);
-    if (i >= 0 && static_cast<size_t>(i) < CheckSelect.size() && CheckSelect[i]) show(CheckSelect[i]->PanelMakeAlive, true);
+    if (i >= 0 && static_cast<size_t>(i) < CheckSelect.size() && CheckSelect[i])
+        show(CheckSelect[i]->PanelMakeAlive, true);
 }
 
 void CatchManager::ClosePanel() {
@@ -242,7 +243,8 @@ void CatchManager::SetIsLive(int i) {
     gamesounds::click(kSoundClick);
     if (i < 1 || i > prizedraw::kPets) return;
     // Only a complete companion not yet alive can be bought.
-    if (PlayerPrefs::GetInt(keys::petPieces(i), 0) < prizedraw::kPieces || PlayerPrefs::GetInt(keys::petLive(i), 0) != 0) {
+    if (PlayerPrefs::GetInt(keys::petPieces(i), 0) < prizedraw::kPieces ||
+        PlayerPrefs::GetInt(keys::petLive(i), 0) != 0) {
         ClosePanel();
         return;
     }

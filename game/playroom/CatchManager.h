@@ -27,8 +27,8 @@ public:
     static inline int coins = 0;
     static inline bool EnterPlay = false;  // a paid game is in progress
     static void setEnterPlay(bool v) { EnterPlay = v; }
-    static inline int countoftut = 0;      // the tutorial's step
-    static inline int randomcoins = 0;     // the coins in the last coins ball
+    static inline int countoftut = 0;   // the tutorial's step
+    static inline int randomcoins = 0;  // the coins in the last coins ball
 
     engine::AudioSource* AudioBG = nullptr;
     engine::Text* coinstext = nullptr;

@@ -26,7 +26,8 @@ void ClawSwing::FixedUpdate() {
     pivotX = x;
     lastV_ = v;
     // A pendulum on an accelerating pivot: the carriage's pull swings the claw back.
-    const float alpha = -(kGravity / length) * std::sin(theta_) - (std::clamp(a, -20.f, 20.f) / length) * std::cos(theta_) - damping * omega_;
+    const float alpha = -(kGravity / length) * std::sin(theta_) -
+                        (std::clamp(a, -20.f, 20.f) / length) * std::cos(theta_) - damping * omega_;
     omega_ += alpha * dt;
     theta_ = std::clamp(theta_ + omega_ * dt, -kMaxSwing, kMaxSwing);
     angle = theta_ * kDeg;

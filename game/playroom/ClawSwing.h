@@ -8,10 +8,10 @@
 class ClawSwing : public engine::Component {
 public:
     engine::GameObject* carriage = nullptr;  // what the claw hangs from (its x is followed)
-    float length = 2.5f;                      // world units
-    float damping = 1.6f;                     // 1/s
-    float angle = 0;                          // degrees, for the runner
-    float pivotX = 0;                         // the carriage's world x, for the runner
+    float length = 2.5f;                     // world units
+    float damping = 1.6f;                    // 1/s
+    float angle = 0;                         // degrees, for the runner
+    float pivotX = 0;                        // the carriage's world x, for the runner
 
     void Start() override;
     void FixedUpdate() override;

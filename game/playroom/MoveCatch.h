@@ -13,15 +13,15 @@ class AudioSource;
 
 class MoveCatch : public engine::Component {
 public:
-    static constexpr float kMaxLean = 30;        // degrees
-    static constexpr float kTurnSpeed = 500;     // degrees per second
-    static constexpr float kCarriageSpeed = 1;   // world units per second
-    static constexpr float kSpringBack = 10;     // fraction of the way back per second
+    static constexpr float kMaxLean = 30;       // degrees
+    static constexpr float kTurnSpeed = 500;    // degrees per second
+    static constexpr float kCarriageSpeed = 1;  // world units per second
+    static constexpr float kSpringBack = 10;    // fraction of the way back per second
     // The lever is held. A static, as the room's other controls see it; cleared on entering.
     static inline bool click = false;
     static void setClick(bool v) { click = v; }
 
-    float startRot = 0;          // the rest rotation about z, degrees (taken from the scene)
+    float startRot = 0;  // the rest rotation about z, degrees (taken from the scene)
     bool moveback = false;
     engine::GameObject* CatchObject = nullptr;  // the claw's carriage
     float MaxValue = 2.6f;

@@ -65,20 +65,18 @@ void PlayRoomManager::TryDoor(const std::string& scene) {
 
 void PlayRoomManager::BuyPotion() {
     switch (playscreen::buyPotion(coins, priceofpotion)) {
-    case playscreen::Potion::AlreadyRested:
-        gamesounds::click(kSoundTooSleepy);
-        playscreen::show(RestedNotice, true);
-        CancelInvoke("HideRestedNotice");
-        Invoke("HideRestedNotice", kRestedNoticeSeconds);
-        break;
-    case playscreen::Potion::TooFewCoins:
-        GoToShop();
-        break;
-    case playscreen::Potion::Bought:
-        gamesounds::click(kSoundThrough);
-        playscreen::showCoins(coinstext, coins);
-        SleepPanelOC(false);
-        break;
+        case playscreen::Potion::AlreadyRested:
+            gamesounds::click(kSoundTooSleepy);
+            playscreen::show(RestedNotice, true);
+            CancelInvoke("HideRestedNotice");
+            Invoke("HideRestedNotice", kRestedNoticeSeconds);
+            break;
+        case playscreen::Potion::TooFewCoins: GoToShop(); break;
+        case playscreen::Potion::Bought:
+            gamesounds::click(kSoundThrough);
+            playscreen::showCoins(coinstext, coins);
+            SleepPanelOC(false);
+            break;
     }
 }
 

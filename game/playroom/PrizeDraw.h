@@ -11,9 +11,9 @@ class Random;
 
 namespace prizedraw {
 
-inline constexpr int kPieces = 4;      // pieces that make a companion
+inline constexpr int kPieces = 4;  // pieces that make a companion
 inline constexpr int kPets = 3;
-inline constexpr int kMaxCoins = 29;   // a coins ball holds 1..29
+inline constexpr int kMaxCoins = 29;  // a coins ball holds 1..29
 
 // Ball templates, as the scene's `balls` list orders them.
 enum Ball { Coins = 0, Empty = 1, Pet1 = 2, Pet2 = 3, Pet3 = 4 };

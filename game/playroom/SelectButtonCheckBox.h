@@ -16,8 +16,8 @@ public:
     engine::GameObject* petcounter = nullptr;      // the pieces display
     engine::GameObject* PetOne = nullptr;          // the completed companion's picture
     engine::GameObject* SelectButton = nullptr;
-    engine::GameObject* Select = nullptr;          // its label while not chosen
-    engine::GameObject* Selected = nullptr;        // its label while chosen
+    engine::GameObject* Select = nullptr;    // its label while not chosen
+    engine::GameObject* Selected = nullptr;  // its label while chosen
 
     static void Register(engine::ClassBuilder<SelectButtonCheckBox>& b);
 };

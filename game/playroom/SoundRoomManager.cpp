@@ -53,7 +53,8 @@ void SoundRoomManager::Start() {
     click = false;
     time = 0;
     countoftut = 0;
-    CurrectAnim = Anims.empty() ? std::string("Normal_State") : Anims[engine().random().range(0, static_cast<int>(Anims.size()))];
+    CurrectAnim =
+        Anims.empty() ? std::string("Normal_State") : Anims[engine().random().range(0, static_cast<int>(Anims.size()))];
     coins = PlayerPrefs::GetInt(keys::kCoins, playscreen::kDefaultCoins);
     showCoins();
     for (GameObject* c : Checkbox) show(c, false);
@@ -80,15 +81,21 @@ void SoundRoomManager::Tutorial(int n) {
         if (k < TutFingers.size()) show(TutFingers[k], true);
     };
     switch (n) {
-    case 0:
-    case 3: hint(2); break;
-    case 1: hint(0); ++countoftut; break;
-    case 2: hint(1); ++countoftut; break;
-    case 4:
-        PlayerPrefs::SetInt(keys::kSoundRoomFirst, 1);
-        PlayerPrefs::Save();
-        break;
-    default: break;
+        case 0:
+        case 3: hint(2); break;
+        case 1:
+            hint(0);
+            ++countoftut;
+            break;
+        case 2:
+            hint(1);
+            ++countoftut;
+            break;
+        case 4:
+            PlayerPrefs::SetInt(keys::kSoundRoomFirst, 1);
+            PlayerPrefs::Save();
+            break;
+        default: break;
     }
 }
 
@@ -136,7 +143,8 @@ void SoundRoomManager::ClickPianoTile(int i) {
         PiaonoTiles[i]->Stop();
         PiaonoTiles[i]->Play();
     }
-    if (character && character->GetCurrentStateName(0) != CurrectAnim) character->CrossFadeInFixedTime(CurrectAnim, 0.01f, 0, 0);
+    if (character && character->GetCurrentStateName(0) != CurrectAnim)
+        character->CrossFadeInFixedTime(CurrectAnim, 0.01f, 0, 0);
     click = true;
     time = 0;
 }

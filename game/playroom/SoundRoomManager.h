@@ -22,12 +22,12 @@ class SoundRoomManager : public engine::Component {
 public:
     static inline SoundRoomManager* instance = nullptr;
     static inline int countoftut = 0;
-    static inline bool click = false;        // a key was played within the last 2 s
-    static inline float time = 0;            // seconds since the last key
-    static inline std::string CurrectAnim;   // the dance of this visit
+    static inline bool click = false;       // a key was played within the last 2 s
+    static inline float time = 0;           // seconds since the last key
+    static inline std::string CurrectAnim;  // the dance of this visit
 
-    static constexpr float kPlayingWindow = 2;   // seconds a key keeps the room playing
-    static constexpr float kPayEvery = 10;       // seconds of playing time per payout
+    static constexpr float kPlayingWindow = 2;  // seconds a key keeps the room playing
+    static constexpr float kPayEvery = 10;      // seconds of playing time per payout
     static constexpr int kPayout = 2;
 
     engine::Text* coinstext = nullptr;

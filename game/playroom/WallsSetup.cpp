@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/Camera.h"
 
 using namespace engine;
 

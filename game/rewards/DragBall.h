@@ -32,13 +32,13 @@ public:
     // which stands above the wheel); true for the living room's wheel.
     static inline engine::Event<bool> PrizeTaken;
 
-    engine::GameObject* Table = nullptr;        // the turning wheel, its segments as children
+    engine::GameObject* Table = nullptr;  // the turning wheel, its segments as children
     engine::GameObject* SpinBtn = nullptr;
-    engine::AnimatorComponent* Lights = nullptr; // "Start", "Loop", "End"
-    engine::AnimatorComponent* Anim = nullptr;   // the pointer: "ArrowClick"
-    float spinRotation = 1800;   // degrees at which the wheel stops; the scene gives the first
-    float decreaseSpeed = 0;     // the current speed, degrees per second
-    float currRotation = 0;      // degrees turned since the wheel was shown
+    engine::AnimatorComponent* Lights = nullptr;  // "Start", "Loop", "End"
+    engine::AnimatorComponent* Anim = nullptr;    // the pointer: "ArrowClick"
+    float spinRotation = 1800;                    // degrees at which the wheel stops; the scene gives the first
+    float decreaseSpeed = 0;                      // the current speed, degrees per second
+    float currRotation = 0;                       // degrees turned since the wheel was shown
     bool startRotating = false;
     bool rotateFinished = false;
     bool islivingroullete = false;  // the living room's copy

@@ -6,9 +6,10 @@
 
 namespace keys {
 
-inline constexpr std::string_view kRateIt = "RateIt";                      // int: 1 the rating panel was answered
-inline constexpr std::string_view kFoodAlreadyGot = "foodalreadygot";      // int: 1 the food offer was taken this cycle
-inline constexpr std::string_view kPotionAlreadyGot = "potionalreadygot";  // int: 1 the potion offer was taken this cycle
+inline constexpr std::string_view kRateIt = "RateIt";                  // int: 1 the rating panel was answered
+inline constexpr std::string_view kFoodAlreadyGot = "foodalreadygot";  // int: 1 the food offer was taken this cycle
+inline constexpr std::string_view kPotionAlreadyGot =
+    "potionalreadygot";  // int: 1 the potion offer was taken this cycle
 
 inline constexpr std::string_view kRewardsKeys[] = {kRateIt, kFoodAlreadyGot, kPotionAlreadyGot};
 

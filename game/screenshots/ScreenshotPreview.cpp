@@ -17,7 +17,8 @@ void ScreenshotPreview::Show() {
     const std::string name = PlayerPrefs::GetString(keys::kScreenshotFileName);
     Bitmap picture;
     if (!isPlainFileName(name)) {
-        if (!name.empty()) log::warn("ScreenshotPreview: \"", name, "\" is not a screenshot's file name; nothing shown");
+        if (!name.empty())
+            log::warn("ScreenshotPreview: \"", name, "\" is not a screenshot's file name; nothing shown");
     } else {
         picture = loadPng((engine().config().dataDir / name).string());
         if (!picture.empty()) shownName = name;

@@ -223,7 +223,8 @@ void Ads::VideoEndedGood(std::string Video) {
 void Ads::NoExitPanelAd(std::string) {
     if (auto* home = FirstInstance<ArrangManager>(engine())) home->ExitBool(true);
     else
-        log::info("native message Ads.NoExitPanelAd: no ArrangManager in any loaded scene; ArrangManager.ExitBool skipped");
+        log::info(
+            "native message Ads.NoExitPanelAd: no ArrangManager in any loaded scene; ArrangManager.ExitBool skipped");
 }
 
 bool Ads::isLanguageName(std::string_view lang) {

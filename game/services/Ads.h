@@ -19,8 +19,8 @@
 #include <map>
 #include <span>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -28,14 +28,14 @@
 
 class Ads : public engine::Component {
 public:
-    static inline bool IHaveWW = false;               // a rewarded video is available now
+    static inline bool IHaveWW = false;  // a rewarded video is available now
     static void setIHaveWW(bool v) { IHaveWW = v; }
-    static inline bool PromoPanelShowed = false;      // the home cross-promotion panel was shown
+    static inline bool PromoPanelShowed = false;  // the home cross-promotion panel was shown
     static void setPromoPanelShowed(bool v) { PromoPanelShowed = v; }
-    static inline bool CanShowRateOnBack = false;     // the rate-on-back request is unlocked
-    static inline bool IsRateTimerStarted = false;    // the rate timer ran in this process
-    static inline bool didFinishWatchingVideo = true; // the last video was watched to the end
-    static inline bool newpromotion = false;          // a new promotion cycle is due
+    static inline bool CanShowRateOnBack = false;      // the rate-on-back request is unlocked
+    static inline bool IsRateTimerStarted = false;     // the rate timer ran in this process
+    static inline bool didFinishWatchingVideo = true;  // the last video was watched to the end
+    static inline bool newpromotion = false;           // a new promotion cycle is due
     static void setNewpromotion(bool v) { newpromotion = v; }
 
     int firstEntryEver = 0;  // copy of the stored "firstEntryEver" at start (0 or 1)
@@ -89,7 +89,7 @@ public:
     enum class RewardStep { CallOwner, LivingRoomWheel, RandomFood, FinishedFlag };
     enum class Absent { Lost, Credit };
     struct VideoReward {
-        std::string_view id;         // compared exactly (case-sensitive)
+        std::string_view id;  // compared exactly (case-sensitive)
         RewardStep step;
         std::string_view owner;      // component class, for CallOwner
         std::string_view operation;  // its operation

@@ -39,11 +39,10 @@ void CoinManager::RefreshCoinDisplay() {
         coins = stored::GetInt(keys::kCoins, 50, 0);
     } else {
         // The one-time fold of the two older balances into "Coins".
-        if (PlayerPrefs::GetInt(keys::kOldCoins, 0) < 1)
-            coins = stored::GetInt(keys::kCoins, 50, 0);
-        else
-            coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kOldCoins, 0));
-        if (PlayerPrefs::GetInt(keys::kDiamant, 0) > 0) coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kDiamant, 0));
+        if (PlayerPrefs::GetInt(keys::kOldCoins, 0) < 1) coins = stored::GetInt(keys::kCoins, 50, 0);
+        else coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kOldCoins, 0));
+        if (PlayerPrefs::GetInt(keys::kDiamant, 0) > 0)
+            coins = saturatingAdd(coins, PlayerPrefs::GetInt(keys::kDiamant, 0));
         PlayerPrefs::SetInt(keys::kFirstLaunchCoin, 1);
         PlayerPrefs::SetInt(keys::kCoins, coins);
         PlayerPrefs::Save();

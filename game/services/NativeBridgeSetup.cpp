@@ -28,8 +28,8 @@ void installNativeBridge(engine::GameHost& host, engine::Engine& engine) {
                                                           host.config().setting("video-seconds"));
     settings.opensLinks = !host.config().headless;
     // The native part answers by naming the bridge's operations.
-    settings.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd", "PremisijeZaTalkinga",
-                        "GivePremissionToRecordAudioFromAS"};
+    settings.answers = {"Ads",           "SetVideoTrue",        "VideoEndedGood",
+                        "NoExitPanelAd", "PremisijeZaTalkinga", "GivePremissionToRecordAudioFromAS"};
     settings.galleryDir = galleryFolder(host.config());
     // The video screen in the game's own look and the player's language.
     settings.videoLook = {.titleKey = "video_screen_title",

@@ -21,4 +21,4 @@ std::filesystem::path galleryFolder(const engine::HostConfig& config);
 // to grant or refuse, and no answer is sent, so the player's setting stays as it is. Install it
 // after the microphone.
 void answerMicrophonePermission(engine::GameHost& host, engine::Engine& engine);
-}
+}  // namespace zuzu

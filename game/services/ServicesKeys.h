@@ -5,13 +5,13 @@
 
 namespace keys {
 
-inline constexpr std::string_view kCoins = "Coins";                     // int: the balance
-inline constexpr std::string_view kOldCoins = "coins";                  // int: an older balance, added once
-inline constexpr std::string_view kDiamant = "Diamant";                 // int: older gems, added once
+inline constexpr std::string_view kCoins = "Coins";                       // int: the balance
+inline constexpr std::string_view kOldCoins = "coins";                    // int: an older balance, added once
+inline constexpr std::string_view kDiamant = "Diamant";                   // int: older gems, added once
 inline constexpr std::string_view kFirstLaunchCoin = "firstlaunchhcoin";  // int: 1 once the balance was set up
-inline constexpr std::string_view kFirstEntryEver = "firstEntryEver";   // int
-inline constexpr std::string_view kLanguage = "Language";               // string: "local_" and a language code
-inline constexpr std::string_view kIsSelectLang = "IsSelectLang";       // int: 1 the player chose a language
+inline constexpr std::string_view kFirstEntryEver = "firstEntryEver";     // int
+inline constexpr std::string_view kLanguage = "Language";                 // string: "local_" and a language code
+inline constexpr std::string_view kIsSelectLang = "IsSelectLang";         // int: 1 the player chose a language
 
 // The interstitial counters of the mini games' game-over screens.
 inline constexpr std::string_view kAdCounterClocks = "brojacZaReklameClocks";
@@ -20,7 +20,7 @@ inline constexpr std::string_view kAdCounterBubbles = "brojacZaReklameBubbles";
 inline constexpr std::string_view kAdCounterXOX = "brojacZaReklameXOX";
 
 inline constexpr std::string_view kServicesKeys[] = {
-    kCoins,       kOldCoins,    kDiamant,          kFirstLaunchCoin,  kFirstEntryEver,   kLanguage,
+    kCoins,        kOldCoins,        kDiamant,          kFirstLaunchCoin,  kFirstEntryEver, kLanguage,
     kIsSelectLang, kAdCounterClocks, kAdCounterCircles, kAdCounterBubbles, kAdCounterXOX,
 };
 

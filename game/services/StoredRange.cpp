@@ -17,8 +17,7 @@ namespace {
 std::set<std::string, std::less<>> reported;
 engine::statics::AutoReset resetReported("stored", [] { reported.clear(); });
 
-template <typename T>
-T report(std::string_view key, T stored, const Held<T>& held) {
+template <typename T> T report(std::string_view key, T stored, const Held<T>& held) {
     if (!held.why) return held.value;
     if (reported.find(key) != reported.end()) return held.value;
     reported.emplace(key);

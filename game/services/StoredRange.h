@@ -13,8 +13,7 @@
 
 namespace stored {
 
-template <typename T>
-struct Held {
+template <typename T> struct Held {
     T value;
     const char* why = nullptr;  // null: the value was in range and is returned unchanged
 };

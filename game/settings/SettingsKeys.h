@@ -20,7 +20,7 @@ inline constexpr std::string_view kShare = "Share";
 // The social buttons' keys in the order of SettingsManager::MoneyToGet and EarnMoneyCommunity.
 inline constexpr std::string_view kSocialKeys[] = {kFacebook, kInstagram, kPinterest, kYoutube, kShare};
 
-inline constexpr std::string_view kSettingsKeys[] = {kNotificationOnOff, kLanguageMarker, kFacebook,
-                                                      kInstagram, kPinterest, kYoutube, kShare};
+inline constexpr std::string_view kSettingsKeys[] = {kNotificationOnOff, kLanguageMarker, kFacebook, kInstagram,
+                                                     kPinterest,         kYoutube,        kShare};
 
 }  // namespace keys

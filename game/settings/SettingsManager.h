@@ -26,15 +26,15 @@ class SettingsManager : public engine::Component {
 public:
     static inline SettingsManager* instance = nullptr;
 
-    engine::Toggle* Sound = nullptr;         // the three switches (may be null)
+    engine::Toggle* Sound = nullptr;  // the three switches (may be null)
     engine::Toggle* Mic = nullptr;
     engine::Toggle* Notification = nullptr;
-    std::vector<int> MoneyToGet;             // coins for Facebook, Instagram, Pinterest, YouTube, sharing
-    engine::GameObject* SettingsPanel = nullptr;           // the main page
-    std::vector<engine::GameObject*> Panels;               // [0] social, [1] information, [2] languages
-    std::vector<engine::GameObject*> EarnMoneyCommunity;   // "coins to earn" markers, order of MoneyToGet
-    std::vector<engine::Text*> EarnMoneyLabels;            // their "+N" labels (may be empty)
-    std::vector<engine::GameObject*> circles;              // one marker per language button
+    std::vector<int> MoneyToGet;                          // coins for Facebook, Instagram, Pinterest, YouTube, sharing
+    engine::GameObject* SettingsPanel = nullptr;          // the main page
+    std::vector<engine::GameObject*> Panels;              // [0] social, [1] information, [2] languages
+    std::vector<engine::GameObject*> EarnMoneyCommunity;  // "coins to earn" markers, order of MoneyToGet
+    std::vector<engine::Text*> EarnMoneyLabels;           // their "+N" labels (may be empty)
+    std::vector<engine::GameObject*> circles;             // one marker per language button
 
     // The pages the buttons open (web or store links).
     std::string FacebookLink, InstagramLink, PinterestLink, YoutubeLink;

@@ -37,9 +37,8 @@ void grantWardrobeItem(int group, int which) {
         return;
     }
     // Without the house's catalogue the ownership is stored as the catalogue stores it.
-    PlayerPrefs::SetInt(std::string(group == kSpecialGroup ? keys::kSpecialPrefix : keys::kClothPrefix) +
-                            std::to_string(which),
-                        1);
+    PlayerPrefs::SetInt(
+        std::string(group == kSpecialGroup ? keys::kSpecialPrefix : keys::kClothPrefix) + std::to_string(which), 1);
     PlayerPrefs::Save();
 }
 
@@ -47,7 +46,8 @@ void grantWardrobeItem(int group, int which) {
 
 bool PromoCard::wardrobeItemOwned(const std::string& what, int which) {
     if (what == "cloth") return PlayerPrefs::GetInt(std::string(keys::kClothPrefix) + std::to_string(which), 0) == 1;
-    if (what == "special") return PlayerPrefs::GetInt(std::string(keys::kSpecialPrefix) + std::to_string(which), 0) == 1;
+    if (what == "special")
+        return PlayerPrefs::GetInt(std::string(keys::kSpecialPrefix) + std::to_string(which), 0) == 1;
     return false;
 }
 

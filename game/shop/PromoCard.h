@@ -16,12 +16,12 @@
 
 class PromoCard : public engine::Component {
 public:
-    int price = 100;                          // coins
-    std::vector<engine::GameObject*> buttons; // [0] coins, [1] video
-    std::string what = "food";                // "cloth", "special", "soap", "food" or "potion"
-    int which = 0;                            // wardrobe item, soap offer index or food index
-    float order = 0;                          // entrance delay, seconds: (sibling position + 1) × 0.15
-    engine::GameObject* TakenMark = nullptr;  // shown in place of a taken offer (may be null)
+    int price = 100;                           // coins
+    std::vector<engine::GameObject*> buttons;  // [0] coins, [1] video
+    std::string what = "food";                 // "cloth", "special", "soap", "food" or "potion"
+    int which = 0;                             // wardrobe item, soap offer index or food index
+    float order = 0;                           // entrance delay, seconds: (sibling position + 1) × 0.15
+    engine::GameObject* TakenMark = nullptr;   // shown in place of a taken offer (may be null)
 
     void CheckButtonState();
     void Click();

@@ -53,7 +53,8 @@ void addedCounter(std::string_view scene, Engine& e) {
 }
 
 const CounterScene kCounterScenes[] = {
-    {"Main", [](Engine& e) {
+    {"Main",
+     [](Engine& e) {
          if (auto* c = FirstInstance<CoinManager>(e)) c->RefreshCoinDisplay();
      }},
     {"MiniGames", [](Engine& e) { addedCounter("MiniGames", e); }},
@@ -73,11 +74,11 @@ const CounterScene kCounterScenes[] = {
     {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
     {"Jump", [](Engine&) { callByName("JumpManager.RefreshCoinDisplay", {}, kSource); }},
     {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
-    {"Promotion", [](Engine& e) {
+    {"Promotion",
+     [](Engine& e) {
          if (auto* p = FirstInstance<PromotionMenager>(e)) p->RefreshCoinDisplay();
      }},
 };
-
 
 }  // namespace
 

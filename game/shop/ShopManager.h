@@ -27,7 +27,7 @@ public:
     static inline int coins = 0;  // the balance as the shop sees it
 
     engine::Text* coinstext = nullptr;
-    std::string nameofscene;                    // the stored "scene" read when the shop starts
+    std::string nameofscene;  // the stored "scene" read when the shop starts
     engine::GameObject* LoadingIndicator = nullptr;
     std::vector<int> PackCoins;                 // the offers' coin packs, by offer index
     engine::GameObject* NoVideoNote = nullptr;  // "no video just now", shown for a moment

@@ -92,7 +92,7 @@ LanguageFile parseLanguageFile(std::string_view bytes) {
         endsWithBreak = true;
     }
 
-    std::string key;                  // the key of the last key line
+    std::string key;                     // the key of the last key line
     std::optional<std::string> waiting;  // a key read but not added yet
     std::optional<std::string> text;     // the current text
     for (size_t i = 0; i <= count; ++i) {
@@ -116,7 +116,8 @@ LanguageFile parseLanguageFile(std::string_view bytes) {
             text = between(line, kTextPrefix, n, f.problems);
         } else if (text && waiting) {
             auto [it, added] = f.table.try_emplace(*waiting, *text);
-            if (!added) f.problems.push_back({n, "the key " + quoted(*waiting) + " comes again; its first text is kept"});
+            if (!added)
+                f.problems.push_back({n, "the key " + quoted(*waiting) + " comes again; its first text is kept"});
             text.reset();
             waiting.reset();
         } else if (waiting) {
@@ -132,9 +133,9 @@ LanguageFile parseLanguageFile(std::string_view bytes) {
         }
     }
     if (waiting)
-        f.problems.push_back({static_cast<int>(count), "the last entry " + quoted(*waiting) +
-                                                                (text ? " has no separator line after it and is not loaded"
-                                                                      : " has no text line")});
+        f.problems.push_back({static_cast<int>(count),
+                              "the last entry " + quoted(*waiting) +
+                                  (text ? " has no separator line after it and is not loaded" : " has no text line")});
     return f;
 }
 

@@ -34,7 +34,7 @@ struct LanguageProblem {
 
 struct LanguageFile {
     std::unordered_map<std::string, std::string> table;  // key -> text
-    bool isLanguageFile = true;  // false when the first line is not a key line (table empty)
+    bool isLanguageFile = true;                          // false when the first line is not a key line (table empty)
     std::vector<LanguageProblem> problems;
 };
 

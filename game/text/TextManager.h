@@ -31,10 +31,10 @@ class TextManager : public engine::Component {
 public:
     using Table = std::unordered_map<std::string, std::string>;
 
-    static inline std::unique_ptr<Table> textTable;      // the loaded language; null until a load
-    static inline TextManager* instance = nullptr;       // the carrier
-    static inline TextManager* Instance1 = nullptr;      // the first carrier that woke
-    static inline std::string language;                  // the file name of the loaded table, e.g. "local_de"
+    static inline std::unique_ptr<Table> textTable;  // the loaded language; null until a load
+    static inline TextManager* instance = nullptr;   // the carrier
+    static inline TextManager* Instance1 = nullptr;  // the first carrier that woke
+    static inline std::string language;              // the file name of the loaded table, e.g. "local_de"
 
     // Loads lang, or "local_en" when that fails.
     static void SetLanguage(std::string lang);

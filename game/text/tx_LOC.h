@@ -12,8 +12,8 @@ class tx_LOC : public engine::Component {
 public:
     static constexpr float kMinScale = 0.6f;  // the smallest a label shrinks to, by default
 
-    std::string STRING;        // the key
-    bool textMeshbool = false; // the label is a text in the world rather than in the interface
+    std::string STRING;         // the key
+    bool textMeshbool = false;  // the label is a text in the world rather than in the interface
 
     // Looks the key up again and shows it.
     void Refresh();

@@ -56,9 +56,7 @@ Sequence AudioPlayer::playback(AudioClipPtr clip) {
     _sourcePlayback->setClip(clip);
     _sourcePlayback->Play();
     // Real time: the voice plays at the sound card's pace, paused game or not.
-    do {
-        co_await WaitForSecondsRealtime(kPollSeconds);
-    } while (_sourcePlayback->isPlaying());
+    do { co_await WaitForSecondsRealtime(kPollSeconds); } while (_sourcePlayback->isPlaying());
     _sourcePlayback->Stop();
     _sourcePlayback->setClip(nullptr);
     _playing = 0;

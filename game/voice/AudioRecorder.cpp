@@ -18,8 +18,8 @@ namespace {
 void tellVoiceController(Engine& e, int phase, std::string_view source) {
     if (auto* voice = FirstInstance<CharacterControllSound>(e)) voice->OnPlayingEndMic(phase);
     else
-        log::info(source, ": no CharacterControllSound in any loaded scene; CharacterControllSound.OnPlayingEndMic(", phase,
-                  ") skipped");
+        log::info(source, ": no CharacterControllSound in any loaded scene; CharacterControllSound.OnPlayingEndMic(",
+                  phase, ") skipped");
 }
 }  // namespace
 

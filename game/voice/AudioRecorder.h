@@ -5,11 +5,10 @@
 //
 // States (_state): 0 stopped, 1 ready (a microphone was found), 2 waiting for voice,
 // 3 recording voice. StartRecording goes to 2 once the microphone has delivered its first
-// sounds (kMonitorLagSeconds of them; waited for frame by frame, never blocking the frame loop); loud enough sound goes to
-// 3; more than 2 s of silence (once the recording is longer than timeForSilence) cuts the clip
-// and goes to 0. StopRecording from any state goes to 0.
-// The clip starts 0.2 s before the voice was noticed and leaves out the last second (silence).
-// Loudness: 1000 x the mean absolute value of the 1024-bin rectangular spectrum of the muted
+// sounds (kMonitorLagSeconds of them; waited for frame by frame, never blocking the frame loop); loud enough sound goes
+// to 3; more than 2 s of silence (once the recording is longer than timeForSilence) cuts the clip and goes to 0.
+// StopRecording from any state goes to 0. The clip starts 0.2 s before the voice was noticed and leaves out the last
+// second (silence). Loudness: 1000 x the mean absolute value of the 1024-bin rectangular spectrum of the muted
 // recording source, which plays the microphone buffer only so that it can be measured.
 // Only a recording that heard voice delivers a clip; a stop while waiting delivers nothing.
 // The microphone buffer is a ring of kRingSeconds (at most timeForRecording): a listen is a
@@ -83,14 +82,14 @@ private:
     void releaseBuffer();
 
     engine::AudioSource* _sourceRecording = nullptr;  // own object's; created muted when missing
-    int _state = 0;                    // 0 stopped, 1 ready, 2 waiting, 3 recording voice
+    int _state = 0;                                   // 0 stopped, 1 ready, 2 waiting, 3 recording voice
     std::vector<float> _clipSampleData = std::vector<float>(kSpectrumBins, 0.0f);
-    float _time = 0;                   // seconds of silence while recording voice
-    int _frequency = 16000;            // rate in use, Hz
-    int _startSample = 0;              // first frame of the spoken part in the buffer
-    std::string _micName;              // device in use; empty without a microphone
-    engine::AudioClipPtr _buffer;      // the microphone buffer (a ring) while recording
-    mutable long _played = 0;          // unwrapped playback position, frames
+    float _time = 0;               // seconds of silence while recording voice
+    int _frequency = 16000;        // rate in use, Hz
+    int _startSample = 0;          // first frame of the spoken part in the buffer
+    std::string _micName;          // device in use; empty without a microphone
+    engine::AudioClipPtr _buffer;  // the microphone buffer (a ring) while recording
+    mutable long _played = 0;      // unwrapped playback position, frames
     mutable long _lastRingPosition = 0;
     engine::SequenceHandle _waiting = 0;
 };

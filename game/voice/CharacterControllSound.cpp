@@ -26,7 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr std::array<std::string_view, 4> kListenStates = {"Listen_Start", "Listen_Iddle", "Speak_Start",
-                                                            "Speak_Iddle"};
+                                                           "Speak_Iddle"};
 constexpr int kMakeUpRoom = 4;
 constexpr int kTutorialWish = 0;  // the wish picture of food 0, the tutorial's one food
 constexpr int kWardrobe = 5;

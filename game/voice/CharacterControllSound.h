@@ -33,9 +33,9 @@ public:
     static inline bool isRecord = false;      // listening was asked for (the last Start/StopRecording)
     static inline bool InThinkPanel = false;  // a wish picture of the thought bubble is shown
 
-    engine::AudioSource* CharAudio = nullptr;  // the pet's own sounds; may be null (then silent)
-    float pitchset = 1.0f;                     // playback rate of the pet's sounds, 0.05..8
-    engine::AssetRef<engine::AudioClip> empty; // a silent clip (cuts a running pet sound)
+    engine::AudioSource* CharAudio = nullptr;   // the pet's own sounds; may be null (then silent)
+    float pitchset = 1.0f;                      // playback rate of the pet's sounds, 0.05..8
+    engine::AssetRef<engine::AudioClip> empty;  // a silent clip (cuts a running pet sound)
 
     // Clip tables by kind of sound, indexed by the clip number the animation passes.
     ClipTable FXs, Sounds, BathRoom, Birthday, Eat, Kitchen, Sleep, Wardrobe, Wc, Listen, MakeUp, PetBuy, Punchs,

@@ -25,10 +25,10 @@ public:
     static inline ScenexManager* Instance = nullptr;
     static inline bool isRecorderStarted = false;  // the listener runs
 
-    AudioRecorder* recorder = nullptr;  // may be null
-    AudioPlayer* player = nullptr;      // may be null
+    AudioRecorder* recorder = nullptr;                // may be null
+    AudioPlayer* player = nullptr;                    // may be null
     std::shared_ptr<engine::AudioMixer> mixerPlayer;  // the engine's mixer; null without sound
-    engine::AudioClipPtr clip;          // the spoken clip now played; null between clips
+    engine::AudioClipPtr clip;                        // the spoken clip now played; null between clips
 
     void ClickButtonStartAnimator();
     void ClickButtonStart();

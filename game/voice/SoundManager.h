@@ -26,16 +26,16 @@ public:
     static inline SoundManager* Instance = nullptr;
     static inline bool SoundBool = false;  // true = all sound muted (from "SoundOnOff")
     static void setSoundBool(bool v) { SoundBool = v; }
-    static inline bool IsPlay = false;     // music wanted: it fades in while set, out while clear
+    static inline bool IsPlay = false;  // music wanted: it fades in while set, out while clear
 
     static constexpr float kMutedDb = -80.0f;
     static constexpr float kOpenDb = 0.0f;
-    static constexpr float kMusicVolume = 0.8f;      // where the music fade-in stops, 0..1
-    static constexpr float kFadeInPerSecond = 1.0f;  // 0 -> 0.8 in 0.8 s
-    static constexpr float kFadeOutPerSecond = 2.0f; // 0.8 -> 0 in 0.4 s
+    static constexpr float kMusicVolume = 0.8f;       // where the music fade-in stops, 0..1
+    static constexpr float kFadeInPerSecond = 1.0f;   // 0 -> 0.8 in 0.8 s
+    static constexpr float kFadeOutPerSecond = 2.0f;  // 0.8 -> 0 in 0.4 s
 
-    std::string UIMixer = "UIVolume";      // exposed parameter: the interface mixer's volume, dB
-    std::string CharMixer = "CharVolume";  // exposed parameter: the pet's mixer volume, dB
+    std::string UIMixer = "UIVolume";           // exposed parameter: the interface mixer's volume, dB
+    std::string CharMixer = "CharVolume";       // exposed parameter: the pet's mixer volume, dB
     engine::AudioSource* UISource = nullptr;    // interface sounds; may be null
     engine::AudioSource* SceneSound = nullptr;  // music; may be null
 

@@ -15,10 +15,10 @@ class AudioSource;
 
 class SoundPlayOnObject : public engine::Component {
 public:
-    engine::AudioSource* SrcAudio = nullptr;                // taken from this object when empty
+    engine::AudioSource* SrcAudio = nullptr;  // taken from this object when empty
     std::vector<engine::AssetRef<engine::AudioClip>> clips;
-    std::vector<engine::GameObject*> Particles;             // effect objects; entries may be null
-    float Timer = 0;                                        // seconds before PlaySound's clip starts
+    std::vector<engine::GameObject*> Particles;  // effect objects; entries may be null
+    float Timer = 0;                             // seconds before PlaySound's clip starts
 
     void PlaySound(int i);
     void PlaySoundDirect(int i, float delay);

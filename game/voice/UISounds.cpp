@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 constexpr std::array<std::string_view, 4> kListenStates = {"Listen_Start", "Listen_Iddle", "Speak_Start",
-                                                            "Speak_Iddle"};
+                                                           "Speak_Iddle"};
 
 // A number outside the table (negative ones too) plays nothing.
 AudioClipPtr clipAt(const std::vector<AssetRef<AudioClip>>& table, int number, bool& found) {
@@ -56,7 +56,8 @@ bool UISounds::petListensOrSpeaks() const {
 void UISounds::stopListening(const char* petState, const char* caller) {
     if (auto* voice = FirstInstance<CharacterControllSound>(engine())) voice->StopRecording();
     else
-        log::info(caller, ": no CharacterControllSound in any loaded scene; CharacterControllSound.StopRecording skipped");
+        log::info(caller,
+                  ": no CharacterControllSound in any loaded scene; CharacterControllSound.StopRecording skipped");
     // The pet leaves its listening pose at once, played directly: "CheckIddleState" hands back
     // to the mood choice, whose listening idle starts the listener again.
     if (CharacterManager::instance && CharacterManager::instance->CharAnim)

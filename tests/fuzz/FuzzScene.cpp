@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto store = engine::Store::inMemory();
     static engine::SettableClock clock;
     static auto* world = [] {
-        auto* e = new engine::Engine(engine::EngineConfig{ZUZU_SOURCE_DIR "/content", "/nonexistent", 1}, *store, clock);
+        auto* e =
+            new engine::Engine(engine::EngineConfig{ZUZU_SOURCE_DIR "/content", "/nonexistent", 1}, *store, clock);
         engine::registerUiComponents();
         return e;
     }();

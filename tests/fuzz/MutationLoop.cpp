@@ -35,9 +35,13 @@ std::string mutate(std::string s, const std::vector<std::string>& seeds, std::mt
     for (int i = 0; i < edits; ++i) {
         const size_t at = s.empty() ? 0 : rng() % s.size();
         switch (rng() % 6) {
-            case 0: if (!s.empty()) s[at] = static_cast<char>(s[at] ^ (1u << (rng() % 8))); break;
+            case 0:
+                if (!s.empty()) s[at] = static_cast<char>(s[at] ^ (1u << (rng() % 8)));
+                break;
             case 1: s.insert(s.begin() + static_cast<long>(at), static_cast<char>(rng())); break;
-            case 2: if (!s.empty()) s.erase(at, 1 + rng() % std::min<size_t>(16, s.size() - at)); break;
+            case 2:
+                if (!s.empty()) s.erase(at, 1 + rng() % std::min<size_t>(16, s.size() - at));
+                break;
             case 3: {  // a piece of itself, elsewhere
                 if (s.empty()) break;
                 const size_t from = rng() % s.size(), n = 1 + rng() % std::min<size_t>(64, s.size() - from);
@@ -52,8 +56,8 @@ std::string mutate(std::string s, const std::vector<std::string>& seeds, std::mt
                 break;
             }
             default: {  // a token JSON and scripts care about
-                static const char* kTokens[] = {"\"", "{", "}", "[", "]", ",", ":", "null", "true", "-1", "1e309",
-                                                "2147483648", "\"\"", "0.0", " ", "\n", "#", "\\"};
+                static const char* kTokens[] = {"\"", "{",     "}",          "[",    "]",   ",", ":",  "null", "true",
+                                                "-1", "1e309", "2147483648", "\"\"", "0.0", " ", "\n", "#",    "\\"};
                 s.insert(at, kTokens[rng() % std::size(kTokens)]);
             }
         }

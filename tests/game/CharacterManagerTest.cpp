@@ -6,12 +6,12 @@
 #include <random>
 
 #include "engine/components/AnimatorComponent.h"
+#include "engine/components/SpriteRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BedroomSleepManager.h"
-#include "engine/components/SpriteRenderer.h"
 #include "game/core/CharControll.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/HappinesManager.h"
@@ -105,7 +105,7 @@ TEST(PetListening, PlayAnimStartsOrStopsListeningByTheState) {
     struct Row {
         const char* state;
         bool listens;
-    } rows[] = {{"WcIddle", false},  {"SleepIddle", true}, {"Teeth_Iddle", false}, {"SadIddle", true},
+    } rows[] = {{"WcIddle", false},     {"SleepIddle", true},  {"Teeth_Iddle", false}, {"SadIddle", true},
                 {"DirtyIddle2", false}, {"NormalIddle", true}, {"SleepIddle1", false}, {"KithenIddle", true}};
     for (const Row& r : rows) {
         h.pet().PlayAnim(r.state, 0.05f, 0);
@@ -180,7 +180,8 @@ TEST(PetLayers, LayersAreFoundByNameAndAMissingOneIsLoggedOncePerController) {
     House h;
     auto& anim = *h.pet().CharAnim;
     for (PetLayer l : {PetLayer::Bath, PetLayer::Makeup, PetLayer::Feed, PetLayer::Head, PetLayer::Makeup2})
-        EXPECT_EQ(h.pet().layerIndex(l), anim.GetLayerIndex(CharacterManager::layerName(l))) << CharacterManager::layerName(l);
+        EXPECT_EQ(h.pet().layerIndex(l), anim.GetLayerIndex(CharacterManager::layerName(l)))
+            << CharacterManager::layerName(l);
     // The room entries weigh the layers by name: the make-up room lifts "Makeup" to 1 and
     // "Makeup2" to 0, the kitchen puts "Feed" at 0.
     RoomManager::instance->GoToCustom();

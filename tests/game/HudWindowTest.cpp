@@ -16,7 +16,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TouchRouter.h"
 #include "engine/store/Store.h"
-#include "game/rewards/ShortDate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -25,6 +24,7 @@
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
+#include "game/rewards/ShortDate.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -42,7 +42,8 @@ float* const kLive[] = {&HappinesManager::value, &KitchenHangryManager::value, &
 bool close(uint32_t px, engine::Color c, int tol) {
     auto ch = [&](int shift) { return static_cast<int>((px >> shift) & 0xFF); };
     auto want = [&](float v) { return static_cast<int>(v * 255 + 0.5f); };
-    return std::abs(ch(24) - want(c.r)) <= tol && std::abs(ch(16) - want(c.g)) <= tol && std::abs(ch(8) - want(c.b)) <= tol;
+    return std::abs(ch(24) - want(c.r)) <= tol && std::abs(ch(16) - want(c.g)) <= tol &&
+           std::abs(ch(8) - want(c.b)) <= tol;
 }
 
 TEST(HudWindow, BarsMatchTheirMetersAndLabelsReadTheValues) {

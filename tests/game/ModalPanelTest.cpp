@@ -50,21 +50,29 @@ TEST(ModalPanels, ThePanelsTheManagersReferToAreMarked) {
     RoomManager* r = RoomManager::instance;
     ASSERT_TRUE(a && l && r);
     std::vector<std::pair<const char*, engine::GameObject*>> referred = {
-        {"ArrangManager.SettingsPanel", a->SettingsPanel},       {"ArrangManager.ExitMen", a->ExitMen},
-        {"ArrangManager.Supermarket", a->Supermarket},           {"ArrangManager.RatePanel", a->RatePanel},
-        {"ArrangManager.DailyRewardPanel", a->DailyRewardPanel}, {"ArrangManager.GiftRoulletePanel", a->GiftRoulletePanel},
-        {"ArrangManager.NoVideoPanel", a->NoVideoPanel},         {"ArrangManager.PreviewPicture", a->PreviewPicture},
-        {"LevelManager.LevelPanel", l->LevelPanel},              {"LevelManager.LevelUpPanel", l->LevelUpPanel},
-        {"LevelManager.LivingRoullete", l->LivingRoullete},      {"LevelManager.CardLiving", l->CardLiving},
+        {"ArrangManager.SettingsPanel", a->SettingsPanel},
+        {"ArrangManager.ExitMen", a->ExitMen},
+        {"ArrangManager.Supermarket", a->Supermarket},
+        {"ArrangManager.RatePanel", a->RatePanel},
+        {"ArrangManager.DailyRewardPanel", a->DailyRewardPanel},
+        {"ArrangManager.GiftRoulletePanel", a->GiftRoulletePanel},
+        {"ArrangManager.NoVideoPanel", a->NoVideoPanel},
+        {"ArrangManager.PreviewPicture", a->PreviewPicture},
+        {"LevelManager.LevelPanel", l->LevelPanel},
+        {"LevelManager.LevelUpPanel", l->LevelUpPanel},
+        {"LevelManager.LivingRoullete", l->LivingRoullete},
+        {"LevelManager.CardLiving", l->CardLiving},
         {"RoomManager.PromoPanel", r->PromoPanel},
     };
     // The arrangement overlays of rooms 0–3 are panels; the make-up room's is not.
-    for (size_t i = 0; i < a->ArrangCanvas.size() && i < 4; ++i) referred.push_back({"ArrangManager.ArrangCanvas", a->ArrangCanvas[i]});
+    for (size_t i = 0; i < a->ArrangCanvas.size() && i < 4; ++i)
+        referred.push_back({"ArrangManager.ArrangCanvas", a->ArrangCanvas[i]});
     int set = 0;
     for (const auto& [field, object] : referred) {
         if (!object) continue;  // a panel this build does not have
         ++set;
-        EXPECT_NE(object->GetComponent<ModalPanel>(), nullptr) << field << " (" << object->path() << ") is not marked ModalPanel";
+        EXPECT_NE(object->GetComponent<ModalPanel>(), nullptr)
+            << field << " (" << object->path() << ") is not marked ModalPanel";
     }
     EXPECT_GE(set, 7);
 }

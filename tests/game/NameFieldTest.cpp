@@ -74,7 +74,7 @@ TEST(NameField, RefusesLettersPastTheLimitWithAShake) {
     float restX = p.field->gameObject()->transform.position.x;
     p.type("Bartholomew");  // 11 letters: under the limit, no shake
     EXPECT_FALSE(p.field->isShaking());
-    p.type("ab");           // the 12th fits, the 13th is refused
+    p.type("ab");  // the 12th fits, the 13th is refused
     EXPECT_EQ(p.field->text, "Bartholomewa");
     EXPECT_EQ(p.counter->text, "12/12");
     EXPECT_TRUE(p.field->isShaking());

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -31,23 +31,88 @@ struct Played {
     int layer;
 };
 const Played kDesignStates[] = {
-    {"CheckIddleState", 0}, {"JustState", 0}, {"NormalIddle", 0}, {"NormalIddle1", 0}, {"KithenIddle", 0},
-    {"KithenIddle 1", 0}, {"KithenIddle 2", 0}, {"SadIddle", 0}, {"WcIddle", 0}, {"WcIddle 1", 0},
-    {"DirtyIddle", 0}, {"DirtyIddle2", 0}, {"SleepIddle", 0}, {"SleepIddle1", 0}, {"Sleep_Iddle", 0},
-    {"Sleep_Start", 0}, {"Wake_Up", 0}, {"Teeth_Iddle", 0}, {"Teeth_Iddle1", 0}, {"SlideEnter", 0},
-    {"SlideEnter1", 0}, {"Hi_Iddle", 0}, {"Look_Iddle", 0}, {"Pet_Buy", 0}, {"Listen_Start", 0},
-    {"Listen_Iddle", 0}, {"Speak_Start", 0}, {"Speak_Iddle", 0}, {"HeadPunch", 0}, {"HeadPunch 1", 0},
-    {"HeadPunch_Sleep", 0}, {"StomachPunch", 0}, {"Fall", 0}, {"Fall2", 0}, {"Patting_Start", 0},
-    {"Patting_Iddle", 0}, {"Tickling_Start", 0}, {"Tickling_Iddle", 0}, {"Tickling_End", 0},
-    {"Scary_Effect_Game", 0}, {"Birthday", 0}, {"Level_small_to_big", 0}, {"Eat_End", 0}, {"Eat_End2", 0},
-    {"Eat_End3", 0}, {"BlendNormal", 7}, {"BlendNoEat", 7}, {"WcGo", 0}, {"Sad_Reaction", 0},
-    {"NormalState", 2}, {"HeadTouchBath", 2}, {"Bath_Start", 2}, {"Bath_Start_Hot", 2}, {"Bath_Start_Cold", 2},
-    {"Bath_End", 2}, {"Bath_End_Hot", 2}, {"Bath_End_Cold", 2}, {"Ice_Start", 2}, {"IceIddle", 2},
-    {"IceBrake", 2}, {"Soap_Start", 2}, {"Blend_Tree", 3}, {"NormalIddle", 3}, {"Teeth_Reaction", 3},
-    {"NormalState", 4}, {"After", 4}, {"EyeR", 4}, {"EyeL", 4}, {"EyeLeshR", 4}, {"EyeLeshL", 4},
-    {"CheakR", 4}, {"CheakL", 4}, {"Buy_Iddle", 1}, {"ArrowIddle", 1}, {"NormalState", 0},
-    {"Normal_State", 0}, {"BIGHEAD", 10}, {"BigHeadFall", 10}, {"LegPunch L", 0}, {"LegPunch L 1", 0},
-    {"LegPunch R", 0}, {"LegPunch R 1", 0},
+    {"CheckIddleState", 0},
+    {"JustState", 0},
+    {"NormalIddle", 0},
+    {"NormalIddle1", 0},
+    {"KithenIddle", 0},
+    {"KithenIddle 1", 0},
+    {"KithenIddle 2", 0},
+    {"SadIddle", 0},
+    {"WcIddle", 0},
+    {"WcIddle 1", 0},
+    {"DirtyIddle", 0},
+    {"DirtyIddle2", 0},
+    {"SleepIddle", 0},
+    {"SleepIddle1", 0},
+    {"Sleep_Iddle", 0},
+    {"Sleep_Start", 0},
+    {"Wake_Up", 0},
+    {"Teeth_Iddle", 0},
+    {"Teeth_Iddle1", 0},
+    {"SlideEnter", 0},
+    {"SlideEnter1", 0},
+    {"Hi_Iddle", 0},
+    {"Look_Iddle", 0},
+    {"Pet_Buy", 0},
+    {"Listen_Start", 0},
+    {"Listen_Iddle", 0},
+    {"Speak_Start", 0},
+    {"Speak_Iddle", 0},
+    {"HeadPunch", 0},
+    {"HeadPunch 1", 0},
+    {"HeadPunch_Sleep", 0},
+    {"StomachPunch", 0},
+    {"Fall", 0},
+    {"Fall2", 0},
+    {"Patting_Start", 0},
+    {"Patting_Iddle", 0},
+    {"Tickling_Start", 0},
+    {"Tickling_Iddle", 0},
+    {"Tickling_End", 0},
+    {"Scary_Effect_Game", 0},
+    {"Birthday", 0},
+    {"Level_small_to_big", 0},
+    {"Eat_End", 0},
+    {"Eat_End2", 0},
+    {"Eat_End3", 0},
+    {"BlendNormal", 7},
+    {"BlendNoEat", 7},
+    {"WcGo", 0},
+    {"Sad_Reaction", 0},
+    {"NormalState", 2},
+    {"HeadTouchBath", 2},
+    {"Bath_Start", 2},
+    {"Bath_Start_Hot", 2},
+    {"Bath_Start_Cold", 2},
+    {"Bath_End", 2},
+    {"Bath_End_Hot", 2},
+    {"Bath_End_Cold", 2},
+    {"Ice_Start", 2},
+    {"IceIddle", 2},
+    {"IceBrake", 2},
+    {"Soap_Start", 2},
+    {"Blend_Tree", 3},
+    {"NormalIddle", 3},
+    {"Teeth_Reaction", 3},
+    {"NormalState", 4},
+    {"After", 4},
+    {"EyeR", 4},
+    {"EyeL", 4},
+    {"EyeLeshR", 4},
+    {"EyeLeshL", 4},
+    {"CheakR", 4},
+    {"CheakL", 4},
+    {"Buy_Iddle", 1},
+    {"ArrowIddle", 1},
+    {"NormalState", 0},
+    {"Normal_State", 0},
+    {"BIGHEAD", 10},
+    {"BigHeadFall", 10},
+    {"LegPunch L", 0},
+    {"LegPunch L 1", 0},
+    {"LegPunch R", 0},
+    {"LegPunch R 1", 0},
 };
 
 std::shared_ptr<const engine::AnimatorController> load(const std::string& name) {
@@ -101,7 +166,8 @@ std::set<std::string> namesFromGameAndScenes(Whose whose = Whose::MainPet) {
     std::set<std::string> out;
     const std::string companions = (kRoot / "game/pets").string();
     const std::regex call(R"(\b(?:PlayAnim|CrossFade|CrossFadeInFixedTime|Play|play|stopListening)\s*\()");
-    const std::regex rowType(R"(struct\s+(\w+)\s*\{[^}]*\b(?:const char\s*\*|std::string_view|std::string)\s+state\s*;)");
+    const std::regex rowType(
+        R"(struct\s+(\w+)\s*\{[^}]*\b(?:const char\s*\*|std::string_view|std::string)\s+state\s*;)");
     const std::regex field(R"(\"AnimName\"\s*:\s*\"([^\"]+)\")");
     for (auto& e : std::filesystem::recursive_directory_iterator(kRoot / "game")) {
         std::string path = e.path().string();
@@ -146,7 +212,8 @@ TEST(PetStates, BothControllersHaveEveryPlayedStateOnItsLayer) {
         ASSERT_NE(c, nullptr) << name;
         engine::Animator a(c);
         EXPECT_GE(a.layerCount(), 12) << name;
-        for (const auto& p : kDesignStates) EXPECT_TRUE(a.hasState(p.state, p.layer)) << name << ": \"" << p.state << "\" on layer " << p.layer;
+        for (const auto& p : kDesignStates)
+            EXPECT_TRUE(a.hasState(p.state, p.layer)) << name << ": \"" << p.state << "\" on layer " << p.layer;
     }
 }
 
@@ -158,15 +225,16 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
     // mini-game figures, the camera): they are not the pet's.
     const std::set<std::string> notThePet = {"Inside", "Outside", "Iddle", "Back", "EnterAnim", "BackAnim", "Zero",
                                              "PlateBackFood", "Catch", "Start", "EXIT", "Frozen", "UnFrozen",
-                                              "FreezeNon", "Enter", "Hide", "Unhide", "IntroEnd", "StickmanIddle", "StickmanWalk", "ExitPanel", "Rotate", "Broke",
-                                              // the reward cards, the prize wheel's lights and pointer, the offers
-                                              "Loop", "End", "ArrowClick", "EnterPromo",
-                                              // the claw machine's prize ball opening
-                                              "Ball",
-                                              // the food sorting game's bags
-                                              "ClickCorrect", "ClickWrong",
-                                              // the draw-lines chooser's size pages sliding
-                                              "left", "right"};
+                                             "FreezeNon", "Enter", "Hide", "Unhide", "IntroEnd", "StickmanIddle",
+                                             "StickmanWalk", "ExitPanel", "Rotate", "Broke",
+                                             // the reward cards, the prize wheel's lights and pointer, the offers
+                                             "Loop", "End", "ArrowClick", "EnterPromo",
+                                             // the claw machine's prize ball opening
+                                             "Ball",
+                                             // the food sorting game's bags
+                                             "ClickCorrect", "ClickWrong",
+                                             // the draw-lines chooser's size pages sliding
+                                             "left", "right"};
     // Literals that sit in a scanned argument or row but are not state names at all.
     const std::set<std::string> notStates = {"issleep", "IsDirty", "isBrushTeeth", "all", "head", "disable"};
     for (const auto& n : namesFromGameAndScenes()) {
@@ -220,13 +288,29 @@ TEST(PetStates, SetsMatchLayerByLayerAndCheckIddleStateHandsBackToTheMoodChoice)
 // pass must exist in the tables the home scene gives the controller.
 TEST(PetStates, EveryAnimationHookIsCalledAndItsNumberIsInTheScenesTable) {
     // Hook -> the field of CharacterControllSound its number indexes (empty: no table).
-    const std::vector<std::pair<std::string, std::string>> hooks = {
-        {"PlayFX", "FXs"}, {"PlaySound", "Sounds"}, {"PlayBathroom", "BathRoom"}, {"PlayBirthday", "Birthday"},
-        {"PlayEat", "Eat"}, {"PlayKitchen", "Kitchen"}, {"PlaySleep", "Sleep"}, {"PlayWardrobe", "Wardrobe"},
-        {"PlayWc", "Wc"}, {"PlayListen", "Listen"}, {"PlayMakeUp", "MakeUp"}, {"PlayPetBuy", "PetBuy"},
-        {"PlayPunch", "Punchs"}, {"PlaySinkRoom", "SinkRoom"}, {"PlaySmallToBig", "SmallToBig"}, {"PlayEmpty", ""},
-        {"CanLook", ""}, {"EnableParticles", "Particles"}, {"FreezyChar", ""}, {"IsFalled", ""}, {"IsNotFalled", ""},
-        {"CheckIddleState", ""}, {"FoodThinkDE", "FoodThinkImage"}};
+    const std::vector<std::pair<std::string, std::string>> hooks = {{"PlayFX", "FXs"},
+                                                                    {"PlaySound", "Sounds"},
+                                                                    {"PlayBathroom", "BathRoom"},
+                                                                    {"PlayBirthday", "Birthday"},
+                                                                    {"PlayEat", "Eat"},
+                                                                    {"PlayKitchen", "Kitchen"},
+                                                                    {"PlaySleep", "Sleep"},
+                                                                    {"PlayWardrobe", "Wardrobe"},
+                                                                    {"PlayWc", "Wc"},
+                                                                    {"PlayListen", "Listen"},
+                                                                    {"PlayMakeUp", "MakeUp"},
+                                                                    {"PlayPetBuy", "PetBuy"},
+                                                                    {"PlayPunch", "Punchs"},
+                                                                    {"PlaySinkRoom", "SinkRoom"},
+                                                                    {"PlaySmallToBig", "SmallToBig"},
+                                                                    {"PlayEmpty", ""},
+                                                                    {"CanLook", ""},
+                                                                    {"EnableParticles", "Particles"},
+                                                                    {"FreezyChar", ""},
+                                                                    {"IsFalled", ""},
+                                                                    {"IsNotFalled", ""},
+                                                                    {"CheckIddleState", ""},
+                                                                    {"FoodThinkDE", "FoodThinkImage"}};
 
     nlohmann::json voice;
     {
@@ -237,7 +321,8 @@ TEST(PetStates, EveryAnimationHookIsCalledAndItsNumberIsInTheScenesTable) {
         const nlohmann::json& scene = *parsed;
         std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& o) {
             for (const auto& c : o.value("components", nlohmann::json::array()))
-                if (c.value("type", "") == "CharacterControllSound") voice = c.value("fields", nlohmann::json::object());
+                if (c.value("type", "") == "CharacterControllSound")
+                    voice = c.value("fields", nlohmann::json::object());
             for (const auto& ch : o.value("children", nlohmann::json::array())) find(ch);
         };
         for (const auto& o : scene["objects"]) find(o);

@@ -47,7 +47,8 @@ std::set<std::string> intKeysTheGameReads() {
             else if (auto n = named.find((*it)[2]); n != named.end()) keys.insert(n->second);
         }
     // Read through a table of keys rather than a literal at the call.
-    for (const char* k : {"brojacZaReklameClocks", "brojacZaReklameCircles", "brojacZaReklameBubbles", "brojacZaReklameXOX"})
+    for (const char* k :
+         {"brojacZaReklameClocks", "brojacZaReklameCircles", "brojacZaReklameBubbles", "brojacZaReklameXOX"})
         keys.insert(k);
     return keys;
 }

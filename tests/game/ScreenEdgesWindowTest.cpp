@@ -99,7 +99,8 @@ TEST(ScreenEdgesWindow, FullscreenLetterboxesTheWholeCanvasIntoTheWholeDisplay) 
         const char* where;
         int x, y;
     };
-    const Probe corners[] = {{"top left", x0, y0}, {"top right", x1, y0}, {"bottom left", x0, y1}, {"bottom right", x1, y1}};
+    const Probe corners[] = {
+        {"top left", x0, y0}, {"top right", x1, y0}, {"bottom left", x0, y1}, {"bottom right", x1, y1}};
     for (const Probe& p : corners) {
         SCOPED_TRACE(p.where);
         Rgb c = rgbAt(image, p.x, p.y);
@@ -137,8 +138,10 @@ void expectEdgesDrawn(WindowHost& w, const std::string& screen) {
     Rgb clear = kProbeClear;
     int left = static_cast<int>(std::ceil(canvas.x)) + 1;
     int right = static_cast<int>(canvas.x + canvas.w) - 2;
-    EXPECT_LT(bareShare(image, left, clear), 0.01f) << "the left edge shows the bare background (" << bareShare(image, left, clear) << ")";
-    EXPECT_LT(bareShare(image, right, clear), 0.01f) << "the right edge shows the bare background (" << bareShare(image, right, clear) << ")";
+    EXPECT_LT(bareShare(image, left, clear), 0.01f)
+        << "the left edge shows the bare background (" << bareShare(image, left, clear) << ")";
+    EXPECT_LT(bareShare(image, right, clear), 0.01f)
+        << "the right edge shows the bare background (" << bareShare(image, right, clear) << ")";
 }
 
 // Every room and screen a player meets, at a phone, a tablet and a landscape window.
@@ -168,7 +171,8 @@ TEST(ScreenEdgesWindow, EveryRoomAndScreenIsDrawnToTheCanvasEdges) {
         store.setInt("isBrushTeeth", 1);
         store.setString("RewardDate", rewards::shortDate(w.host->clock()));  // today's coins are taken
         // Meters well clear of the toilet's automatic visit and the pet's needy moods.
-        for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"}) store.setFloat(k, 70);
+        for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"})
+            store.setFloat(k, 70);
         store.flush();
         ASSERT_TRUE(w.host->launch("Main"));
         w.runFor(0.5);

@@ -69,10 +69,12 @@ TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
     if (!display) GTEST_SKIP() << "no SDL window could be opened";
     std::ostringstream out;
     engine::ScriptRunner runner(*g.host, out);
-    ASSERT_EQ(runner.run("clock 2026-03-05T10:00:00 +01:00\nstore string RewardDate \"3/5/2026\"\nstore int firstlaunchh 1\nstore int firsttimeenter 1\n"
-                         "store int isBrushTeeth 1\nstart Main\nwait 2\ntap Main:Overlay/PromoPanel/Card/Close\nwait 1\n",
-                         "intro"),
-              0);
+    ASSERT_EQ(
+        runner.run("clock 2026-03-05T10:00:00 +01:00\nstore string RewardDate \"3/5/2026\"\nstore int firstlaunchh "
+                   "1\nstore int firsttimeenter 1\n"
+                   "store int isBrushTeeth 1\nstart Main\nwait 2\ntap Main:Overlay/PromoPanel/Card/Close\nwait 1\n",
+                   "intro"),
+        0);
     struct View {
         const char* name;
         const char* script;
@@ -84,8 +86,9 @@ TEST_P(WindowRender, TheWindowDrawsWhatTheSoftwareRendererDraws) {
         {"bedroom", "tap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"},
         {"makeup", "tap Main:Canvas/RoomButtons/MakeUp\nwait 1\n"},
         {"wardrobe", "call RoomManager.GoToClothRoom\nwait 1\n"},
-        {"bed close-up", "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
-                         "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
+        {"bed close-up",
+         "call RoomManager.ExitClothRoom\ntap Main:Canvas/RoomButtons/Bedroom\nwait 1\n"
+         "tap Main:Rooms/Bedroom/Overview/Bed\nwait 1\n"},
         {"night", "tap Main:Rooms/Bedroom/BedCloseUp/Lamp\nwait 2\n"},
     };
     auto* frames = g.host->engine()->services().get<engine::FrameRenderer>();

@@ -44,7 +44,8 @@ struct TestGame {
         s.setInt("firsttimeenter", 1);
         s.setInt("RoomCount", room);
         s.setInt("isBrushTeeth", 1);
-        for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"}) s.setFloat(k, meters);
+        for (const char* k : {"happyvalue", "kitchenvalue", "wcvalue", "sleepvalue", "beautyvalue"})
+            s.setFloat(k, meters);
         // Today's daily coins were collected already, so no reward panel holds the house.
         s.setString("RewardDate", rewards::shortDate(host->clock()));
         s.flush();

@@ -5,8 +5,8 @@
 
 class ChillySkiBonus : public engine::Component {
 public:
-    float life = 0.8f;   // seconds
-    float rise = 1.2f;   // world units per second
+    float life = 0.8f;  // seconds
+    float rise = 1.2f;  // world units per second
     void Update() override;
     static void Register(engine::ClassBuilder<ChillySkiBonus>& b);
 

@@ -35,12 +35,12 @@ public:
     engine::SpriteRenderer* playerRend = nullptr;
     engine::GameObject* leftWall = nullptr;
     engine::GameObject* rightWall = nullptr;
-    float leftX = 0, rightX = 0;  // world x of the screen's left and right edges
+    float leftX = 0, rightX = 0;       // world x of the screen's left and right edges
     engine::GameObject* bg = nullptr;  // parent of the trees
     engine::ObjectTemplate obstacleTemplate;
     std::vector<std::string> pineSprites;
     engine::GameObject* bonusPrefGO = nullptr;  // parent of the bonus effects
-    float yOffset = 0;  // camera height minus skier height at start
+    float yOffset = 0;                          // camera height minus skier height at start
     engine::Vec3 camStartPos, playerStartPos;
     bool inited = false;  // the trees were placed by the scene start
     int score = 0;
@@ -64,13 +64,13 @@ public:
 
     // Tuning (scene content).
     int treeCount = 300;
-    float treeMargin = 0.7f;       // world units kept free beside each edge
-    float slopeLength = 500;       // trees lie from this far below the top up to the top
-    float pushImpulse = 2;         // each tap's sideways impulse
+    float treeMargin = 0.7f;  // world units kept free beside each edge
+    float slopeLength = 500;  // trees lie from this far below the top up to the top
+    float pushImpulse = 2;    // each tap's sideways impulse
     float runGravityScale = 0.075f;
     float trailSeconds = 2.5f;
-    float offerSeconds = 3;        // how long the second-chance offer waits
-    float offerLeft = 0;           // seconds the open offer has left (0: none open)
+    float offerSeconds = 3;  // how long the second-chance offer waits
+    float offerLeft = 0;     // seconds the open offer has left (0: none open)
 
     void Awake() override;
     void Start() override;
@@ -111,8 +111,8 @@ private:
     void secondChance();
     void endRun();
     void backKey();
-    std::vector<engine::GameObject*> trees_;  // the trees, made once
+    std::vector<engine::GameObject*> trees_;         // the trees, made once
     std::vector<engine::SpriteRenderer*> treePics_;  // their pictures, drawn only near the screen
-    bool awaitingVideo_ = false;  // Continue asked for the video; its answer is not read yet
-    bool videoCovering_ = false;  // the video was seen covering the game
+    bool awaitingVideo_ = false;                     // Continue asked for the video; its answer is not read yet
+    bool videoCovering_ = false;                     // the video was seen covering the game
 };

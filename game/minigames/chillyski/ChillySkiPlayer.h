@@ -9,9 +9,9 @@ class ChillySkiMain;
 
 class ChillySkiPlayer : public engine::Component {
 public:
-    ChillySkiMain* mainScript = nullptr;  // the controller, found on the main camera
+    ChillySkiMain* mainScript = nullptr;   // the controller, found on the main camera
     engine::ObjectTemplate bonusTemplate;  // the bonus effect
-    std::string lastContact;  // the name of what ended the last run (for scripts and logs)
+    std::string lastContact;               // the name of what ended the last run (for scripts and logs)
 
     void Start() override;
     void OnTriggerEnter(engine::GameObject* other) override;

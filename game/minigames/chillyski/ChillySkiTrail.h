@@ -16,13 +16,13 @@ public:
     engine::GameObject* target = nullptr;  // what leaves the trail (the skier)
     engine::ObjectTemplate markTemplate;   // one mark
     int markCount = 48;
-    float time = 0;            // seconds a mark lasts
+    float time = 0;                 // seconds a mark lasts
     engine::Vec2 offset{0, -0.3f};  // from the target's position to where its skis touch
-    float alpha = 0.8f;        // a fresh mark's opacity
+    float alpha = 0.8f;             // a fresh mark's opacity
 
     void Start() override;
     void LateUpdate() override;
-    void Clear();              // every mark hidden; the trail starts afresh
+    void Clear();        // every mark hidden; the trail starts afresh
     int VisibleMarks();  // for scripts
 
     static void Register(engine::ClassBuilder<ChillySkiTrail>& b);

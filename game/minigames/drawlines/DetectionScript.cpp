@@ -14,9 +14,9 @@ using namespace engine;
 namespace {
 constexpr const char* kColourNames[DetectionScript::kColours] = {"plava", "zelena", "crvena", "orange", "bela"};
 // Bright line colours on the soft board.
-constexpr Color kLineColours[DetectionScript::kColours] = {
-    Color::rgb8(0x4F, 0x9D, 0xFF), Color::rgb8(0x5C, 0xD1, 0x6E), Color::rgb8(0xFF, 0x5E, 0x6C),
-    Color::rgb8(0xFF, 0xA2, 0x3D), Color::rgb8(0xF4, 0xF1, 0xFF)};
+constexpr Color kLineColours[DetectionScript::kColours] = {Color::rgb8(0x4F, 0x9D, 0xFF), Color::rgb8(0x5C, 0xD1, 0x6E),
+                                                           Color::rgb8(0xFF, 0x5E, 0x6C), Color::rgb8(0xFF, 0xA2, 0x3D),
+                                                           Color::rgb8(0xF4, 0xF1, 0xFF)};
 constexpr Color kEmpty = Color::rgb8(0xFF, 0xFF, 0xFF, 0x55);
 
 int colourByName(const std::string& name) {
@@ -160,7 +160,8 @@ void DetectionScript::Held(int cell) {
     if (from >= 1) {
         // Only a neighbour of the line's end (sharing a row or a column with it, one cell away,
         // or diagonally touching it) is a step; anything farther is the pointer jumping.
-        const int dr = std::abs((cell - 1) / size_ - (from - 1) / size_), dc = std::abs((cell - 1) % size_ - (from - 1) % size_);
+        const int dr = std::abs((cell - 1) / size_ - (from - 1) / size_),
+                  dc = std::abs((cell - 1) % size_ - (from - 1) % size_);
         if (dr > 1 || dc > 1) return;
     }
     const size_t i = static_cast<size_t>(cell - 1);

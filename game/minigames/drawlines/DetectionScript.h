@@ -69,7 +69,7 @@ public:
 private:
     int size_ = 3;
     bool wasHeld_ = false;
-    int drawing() const;       // the colour being drawn, or -1
+    int drawing() const;  // the colour being drawn, or -1
     void setDrawing(int colour);
     int& state(int colour);
     LineColor* drawer(int colour) const;

@@ -35,7 +35,8 @@ std::vector<DrawLevel> load(const std::filesystem::path& file) {
         level.size = l.value("size", 3);
         level.timer = l.value("timer", 30);
         for (const auto& d : l.value("dots", nlohmann::json::array()))
-            if (d.is_array() && d.size() == 3) level.dots.push_back({d[0].get<std::string>(), d[1].get<int>(), d[2].get<int>()});
+            if (d.is_array() && d.size() == 3)
+                level.dots.push_back({d[0].get<std::string>(), d[1].get<int>(), d[2].get<int>()});
         levels.push_back(std::move(level));
     }
     return levels;

@@ -22,7 +22,7 @@ bool LineColor::LineMove(Vec3 p) {
     NewPoz = p;
     TestPoz = n >= 3 ? Line[n - 3] : p;
     if (n >= 2 && !near(p.x, OldPoz.x) && !near(p.y, OldPoz.y)) return false;  // a diagonal step
-    if (n >= 3 && same(p, TestPoz)) return false;                             // doubled back
+    if (n >= 3 && same(p, TestPoz)) return false;                              // doubled back
     return true;
 }
 

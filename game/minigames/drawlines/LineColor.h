@@ -28,9 +28,9 @@ public:
     }
 };
 
-#define ZUZU_LINE_COLOR(Name)                                                              \
-    class Name : public LineColor {                                                        \
-    public:                                                                                \
+#define ZUZU_LINE_COLOR(Name)                                                               \
+    class Name : public LineColor {                                                         \
+    public:                                                                                 \
         static void Register(engine::ClassBuilder<Name>& b) { LineColor::registerLine(b); } \
     };
 

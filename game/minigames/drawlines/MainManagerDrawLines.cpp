@@ -20,9 +20,9 @@ namespace {
 constexpr const char* kHub = "MiniGames";
 constexpr const char* kPrivacy = "https://zuzu.example/privacy";
 // The dots' colours, as bright as their lines.
-constexpr Color kDotColours[DetectionScript::kColours] = {
-    Color::rgb8(0x2F, 0x7D, 0xF0), Color::rgb8(0x3C, 0xB8, 0x50), Color::rgb8(0xF0, 0x3E, 0x50),
-    Color::rgb8(0xF5, 0x8A, 0x1A), Color::rgb8(0xFF, 0xFF, 0xFF)};
+constexpr Color kDotColours[DetectionScript::kColours] = {Color::rgb8(0x2F, 0x7D, 0xF0), Color::rgb8(0x3C, 0xB8, 0x50),
+                                                          Color::rgb8(0xF0, 0x3E, 0x50), Color::rgb8(0xF5, 0x8A, 0x1A),
+                                                          Color::rgb8(0xFF, 0xFF, 0xFF)};
 
 void show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -238,8 +238,8 @@ void MainManagerDrawLines::Restart() {
 
 void MainManagerDrawLines::GotoMenu() {
     interstitial("DrawLines_GoToMenu");
-    for (GameObject* o : {CanvasGamePlay, GameOverPanel, CompletedPanel, CoomingSoon, WatchVideoPanel, Levels, Gameplay3x3,
-                          Gameplay4x4, Gameplay5x5, Gameplay6x6})
+    for (GameObject* o : {CanvasGamePlay, GameOverPanel, CompletedPanel, CoomingSoon, WatchVideoPanel, Levels,
+                          Gameplay3x3, Gameplay4x4, Gameplay5x5, Gameplay6x6})
         show(o, false);
     for (GameObject* o : PanelsSwitch) show(o, false);
     for (GameObject* o : LevelsSwitch) show(o, false);
@@ -344,7 +344,9 @@ void MainManagerDrawLines::TimeAdd() {
     // Once per level, and only for a level that is being played or was just lost on time.
     if (TimeAddUsed || BrojLevelaSave < 0 || BrojLevelaSave >= static_cast<int>(LevelsList.size())) return;
     if (CompletedPanel && CompletedPanel->activeSelf()) return;
-    if (!startTimer && !(GameOverPanel && GameOverPanel->activeSelf()) && !(WatchVideoPanel && WatchVideoPanel->activeSelf())) return;
+    if (!startTimer && !(GameOverPanel && GameOverPanel->activeSelf()) &&
+        !(WatchVideoPanel && WatchVideoPanel->activeSelf()))
+        return;
     TimeAddUsed = true;
     engine().time().timeScale = 1;
     show(WatchVideoPanel, false);

@@ -31,7 +31,8 @@ public:
     engine::AudioSource* TimerZvuk = nullptr;
     engine::GameObject *Gameplay3x3 = nullptr, *Gameplay4x4 = nullptr, *Gameplay5x5 = nullptr, *Gameplay6x6 = nullptr;
     engine::GameObject *Menu = nullptr, *CanvasGamePlay = nullptr, *GameOverPanel = nullptr, *CompletedPanel = nullptr;
-    engine::GameObject *CoomingSoon = nullptr, *WatchVideoPanel = nullptr, *QuitPanel = nullptr, *SettingsPanel = nullptr;
+    engine::GameObject *CoomingSoon = nullptr, *WatchVideoPanel = nullptr, *QuitPanel = nullptr,
+                       *SettingsPanel = nullptr;
     engine::GameObject *HeadingMenu = nullptr, *PlayButton = nullptr, *Levels = nullptr, *LevelsPanel = nullptr;
     engine::GameObject *ArrowL = nullptr, *ArrowR = nullptr;
     std::vector<engine::GameObject*> PanelsSwitch;  // the four size pages of the chooser

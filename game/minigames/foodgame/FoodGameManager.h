@@ -30,26 +30,26 @@ public:
     static constexpr float kSpeedUpFloor = 0.5f;  // no step is taken below this interval
 
     static inline FoodGameManager* instance = nullptr;
-    static inline int Level = 0;         // 0..2; Level + 2 kinds in play
+    static inline int Level = 0;  // 0..2; Level + 2 kinds in play
     static inline int Lifes = kLives;
     static inline int CounterScore = 0;  // foods sorted in this run
     static inline RunState runState;     // Coins, Gameover, StartGameClick, IsPaused
 
     engine::Text* CountDisplay = nullptr;
-    std::vector<engine::GameObject*> LifesImages;   // one icon per life, in order
-    std::vector<Bag> BagsClass;                     // by food kind 0..3
-    engine::GameObject* CaseForFood = nullptr;      // parent of the foods on screen, oldest first
+    std::vector<engine::GameObject*> LifesImages;  // one icon per life, in order
+    std::vector<Bag> BagsClass;                    // by food kind 0..3
+    engine::GameObject* CaseForFood = nullptr;     // parent of the foods on screen, oldest first
     engine::ObjectTemplate FoodTemplate;
-    std::vector<std::string> ImagesForFood;         // sprite of each kind
-    std::vector<engine::Vec3> SpawnPos;             // world positions a food may appear at
+    std::vector<std::string> ImagesForFood;  // sprite of each kind
+    std::vector<engine::Vec3> SpawnPos;      // world positions a food may appear at
     float SpawnInterval = 2;
     float SpawnIntervalBackup = 2;
     float currentSpawnTime = 0;
     float BigCountdown = 30;
     float CurrentBigTime = 0;
-    engine::GameObject* LastObj = nullptr;          // the food last tapped
-    engine::GameObject* item = nullptr;             // the food last made
-    int randomfood = 0;                             // its kind
+    engine::GameObject* LastObj = nullptr;             // the food last tapped
+    engine::GameObject* item = nullptr;                // the food last made
+    int randomfood = 0;                                // its kind
     engine::AnimatorComponent* PetAnimator = nullptr;  // the pet at the side (may be null)
 
     void ClickOnBag(int i);

@@ -48,7 +48,8 @@ void IdentifierFood::Update() {
         self->setWorldPosition(moveTowards(at, to, kToBagSpeed * dt));
         // Slerping a scale toward zero keeps its direction and shrinks its length by dt.
         float keep = std::max(0.f, 1 - dt);
-        self->transform.scale = {self->transform.scale.x * keep, self->transform.scale.y * keep, self->transform.scale.z * keep};
+        self->transform.scale = {self->transform.scale.x * keep, self->transform.scale.y * keep,
+                                 self->transform.scale.z * keep};
         return;
     }
     engine().Destroy(self);

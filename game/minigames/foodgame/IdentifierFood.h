@@ -15,10 +15,10 @@ public:
     static constexpr float kToBagSpeed = 20;        // units a second into the bag
     static constexpr float kInBag = 0.1f;           // height above the bag's point at which it is in
 
-    int Identification = 0;                  // the food kind
-    engine::Vec3 positionstart{0, 0, 0};     // world position where it appeared
-    bool canmovetobag = false;               // a right tap sent it to its bag
-    float speedofobject = 0;                 // distance this frame
+    int Identification = 0;               // the food kind
+    engine::Vec3 positionstart{0, 0, 0};  // world position where it appeared
+    bool canmovetobag = false;            // a right tap sent it to its bag
+    float speedofobject = 0;              // distance this frame
 
     void OnEnable() override;
     void Update() override;

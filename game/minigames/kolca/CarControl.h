@@ -22,10 +22,10 @@ class AudioSource;
 class CarControl : public engine::Component {
 public:
     static inline CarControl* instance = nullptr;
-    static inline int plusjedan = 0;     // speed markers passed
-    static inline float SpeedPr = 3;     // falling speed, units per second
-    static inline int CoinBroji = 0;     // coins this drive
-    static inline int dodajNovac = 0;    // the "MoneyMiniGame" tally
+    static inline int plusjedan = 0;   // speed markers passed
+    static inline float SpeedPr = 3;   // falling speed, units per second
+    static inline int CoinBroji = 0;   // coins this drive
+    static inline int dodajNovac = 0;  // the "MoneyMiniGame" tally
     // What the car's contacts (dodaj) change, written here so the statics have one owner.
     static void setSpeedPr(float v) { SpeedPr = v; }
     static void setPlusjedan(int v) { plusjedan = v; }
@@ -42,17 +42,17 @@ public:
 
     engine::GameObject* MainCar = nullptr;
     engine::AnimatorComponent* kola = nullptr;
-    float Speed = 12;                          // sideways, units per second
-    std::vector<engine::Vec2> Pozicija;        // the car's three lane positions
+    float Speed = 12;                    // sideways, units per second
+    std::vector<engine::Vec2> Pozicija;  // the car's three lane positions
     int PozMain = 1;
     std::vector<engine::ObjectTemplate> Protivnici;  // enemies, coins, the marker gate
     std::vector<engine::Vec3> ProtivniciPozicija;    // spawn points at the top of the lanes
     int PozProtivnik = 0;
     int Protivnik = 0;
-    engine::GameObject* Objects = nullptr;     // parent of the falling objects
+    engine::GameObject* Objects = nullptr;  // parent of the falling objects
     engine::Text* Coin = nullptr;
-    engine::GameObject* Dim = nullptr;         // the exhaust smoke (shown while it emits)
-    std::string Trans;                         // the wreck sprite
+    engine::GameObject* Dim = nullptr;  // the exhaust smoke (shown while it emits)
+    std::string Trans;                  // the wreck sprite
     engine::GameObject* Eksplodiren = nullptr;
     std::vector<engine::ObjectTemplate> Eskplozija;
     int Ekslplozijabroj = 0;
@@ -88,7 +88,7 @@ private:
     void changeLane(int step, float pitchLow, float pitchHigh);
     void leave(const char* scene);
     bool crashed_ = false;
-    int paid_ = 0;                  // coins of this drive already in "Coins"
+    int paid_ = 0;  // coins of this drive already in "Coins"
     int shownCoins_ = -1;
     engine::GameObject* explosion_ = nullptr;
 };

@@ -10,7 +10,7 @@ public:
     static void setSpeed(float v) { Speed = v; }
     static constexpr float kStartSpeed = 0.5f;
     float tileHeight = 19.2f;
-    float offset = 0;                  // 0..1 of a tile
+    float offset = 0;  // 0..1 of a tile
 
     void Start() override;
     void Update() override;

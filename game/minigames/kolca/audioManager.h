@@ -15,7 +15,7 @@ public:
     static void setPitchSnd(float v) { pitchSnd = v; }
     static constexpr float kStartPitch = 0.77f;
     engine::AudioSource* Muzika = nullptr;
-    engine::AudioSource* Boom = nullptr;   // the crash clip's source
+    engine::AudioSource* Boom = nullptr;  // the crash clip's source
 
     void Awake() override;
     void OnDestroy() override;

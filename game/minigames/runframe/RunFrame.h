@@ -28,11 +28,11 @@
 
 class RunFrame : public engine::Component {
 public:
-    static constexpr float kDyingSeconds = 0.8f;      // game time from the last life to the panel
-    static constexpr float kCountdownSeconds = 10;    // the game-over panel's countdown
-    static constexpr float kLevelBreakSeconds = 0.6f; // real time
-    static constexpr float kMusicVolume = 0.5f;       // the music fades in to this, 1.0 a second
-    static constexpr float kShopGuardSeconds = 0.5f;  // real time between two shop requests
+    static constexpr float kDyingSeconds = 0.8f;       // game time from the last life to the panel
+    static constexpr float kCountdownSeconds = 10;     // the game-over panel's countdown
+    static constexpr float kLevelBreakSeconds = 0.6f;  // real time
+    static constexpr float kMusicVolume = 0.5f;        // the music fades in to this, 1.0 a second
+    static constexpr float kShopGuardSeconds = 0.5f;   // real time between two shop requests
 
     // Scene-bound panels, buttons and labels (any may be missing).
     engine::GameObject* StartPanel = nullptr;
@@ -41,15 +41,15 @@ public:
     engine::GameObject* LevelUpPanel = nullptr;
     engine::GameObject* GameOverPanel = nullptr;
     engine::GameObject* PausePanel = nullptr;
-    engine::GameObject* Gameoverbutton = nullptr;   // continue for 20 coins
-    engine::GameObject* watchvideobutton = nullptr; // continue by video
-    engine::Text* GameOverValue = nullptr;          // coins earned so far, on the game-over panel
-    engine::Text* TimerValue = nullptr;             // the countdown
-    engine::Text* PauseScore = nullptr;             // coins earned so far, on the pause panel
-    engine::Text* cointext = nullptr;               // the balance
-    engine::AudioSource* AudioBG = nullptr;         // background music
-    float timerforpanel = kCountdownSeconds;        // seconds left on the game-over panel
-    bool clickshop = false;                         // a shop request in the last 0.5 s
+    engine::GameObject* Gameoverbutton = nullptr;    // continue for 20 coins
+    engine::GameObject* watchvideobutton = nullptr;  // continue by video
+    engine::Text* GameOverValue = nullptr;           // coins earned so far, on the game-over panel
+    engine::Text* TimerValue = nullptr;              // the countdown
+    engine::Text* PauseScore = nullptr;              // coins earned so far, on the pause panel
+    engine::Text* cointext = nullptr;                // the balance
+    engine::AudioSource* AudioBG = nullptr;          // background music
+    float timerforpanel = kCountdownSeconds;         // seconds left on the game-over panel
+    bool clickshop = false;                          // a shop request in the last 0.5 s
 
     // Bound to the scene's buttons.
     void StartGame(bool i);
@@ -111,13 +111,13 @@ private:
     void backKey();
     void setClockRunning(bool running);
 
-    bool dying_ = false;        // between the last life and the panel
-    bool continued_ = false;    // this game over's continue was taken
-    bool coinOfferGone_ = false; // the video button was pressed: the coin offer is withdrawn
+    bool dying_ = false;          // between the last life and the panel
+    bool continued_ = false;      // this game over's continue was taken
+    bool coinOfferGone_ = false;  // the video button was pressed: the coin offer is withdrawn
     engine::SequenceHandle dyingSequence_ = 0;
-    bool ending_ = false;       // the run's end is under way (the countdown is not acted on again)
-    bool runOpen_ = false;      // a run was started and not yet paid
-    int levelBreak_ = 0;        // level breaks running (a second may start before the first ends)
+    bool ending_ = false;   // the run's end is under way (the countdown is not acted on again)
+    bool runOpen_ = false;  // a run was started and not yet paid
+    int levelBreak_ = 0;    // level breaks running (a second may start before the first ends)
 };
 
 // Registers the run frame's fields and operations on a derived manager T, under the names the

@@ -28,9 +28,10 @@ constexpr float kFirstPlatformX = -3, kFirstPlatformScale = 200;
 constexpr float kNewPlatformDistance = 7;  // a new platform comes in this far right of the one behind
 constexpr float kSlideSpeed = 5;
 constexpr float kStickOffsetX = 0.25f;  // the stick grows from just ahead of the figure
-constexpr float kFigureHalfWidth = 0.05f;  // the core of the figure's body: its collider reaches a platform a few frames earlier
+constexpr float kFigureHalfWidth =
+    0.05f;  // the core of the figure's body: its collider reaches a platform a few frames earlier
 constexpr float kDeathGravityScale = 2;
-constexpr float kDiamondDepth = 0.6f;    // how far below the stick line the diamonds hang
+constexpr float kDiamondDepth = 0.6f;  // how far below the stick line the diamonds hang
 
 enum Child { kEnd = 0, kMark = 1, kTop = 2, kDiamond = 3 };
 
@@ -332,7 +333,8 @@ void StickHeroScript::LateUpdate() {
         }
     }
     // Over a platform the figure always stands.
-    if (playerRotated && player && (overlapsPlatform(_prevPlatform) || overlapsPlatform(_nextPlatform))) SetPlayerUpright();
+    if (playerRotated && player && (overlapsPlatform(_prevPlatform) || overlapsPlatform(_nextPlatform)))
+        SetPlayerUpright();
     // The collider follows the figure's side of the stick.
     if (player)
         if (auto* c = player->GetComponent<Collider2D>()) {

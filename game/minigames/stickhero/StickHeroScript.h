@@ -41,7 +41,7 @@ public:
     static inline bool movePlayer = false;   // the figure walks
     static inline bool isSurvival = false;   // the tip landed on the next platform
     static inline bool isDead = false;
-    static inline bool moveCam = false;      // the camera follows the figure
+    static inline bool moveCam = false;  // the camera follows the figure
     static inline engine::GameObject* s_stick = nullptr;
     static inline engine::GameObject* s_player = nullptr;
 

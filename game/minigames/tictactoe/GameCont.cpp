@@ -18,8 +18,8 @@ using namespace engine;
 namespace {
 constexpr const char* kHub = "MiniGames";
 // Rows, columns, diagonals: the order decides which line is drawn when one mark makes two.
-constexpr std::array<std::array<int, 3>, 8> kLines{{
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
+constexpr std::array<std::array<int, 3>, 8> kLines{
+    {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
 
 std::string counted(float n) { return std::to_string(static_cast<int>(n)); }
 

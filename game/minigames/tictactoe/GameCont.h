@@ -87,7 +87,7 @@ private:
     void clearBoard();
     void loopMusic();
     void playOnce(const engine::AssetRef<engine::AudioClip>& clip);
-    void payTally(bool loss);  // "MoneyMiniGame" keeps the tally of a loss
+    void payTally(bool loss);    // "MoneyMiniGame" keeps the tally of a loss
     void showWinLine(int line);  // -1: none
     void showCounts();
     GridSpace* cell(int i) const;

@@ -23,7 +23,7 @@ public:
     engine::Color O_color{0.95f, 0.45f, 0.6f, 1};
     engine::AudioSource* zvukKlik = nullptr;
     engine::AssetRef<engine::AudioClip> Muzika;  // the click
-    GameCont* Gamecontroller = nullptr;  // the board's controller, in the same scene: both go together
+    GameCont* Gamecontroller = nullptr;          // the board's controller, in the same scene: both go together
     // The round marks drawn in the cell (may be null); the text keeps the mark the lines read.
     engine::GameObject* markX = nullptr;
     engine::GameObject* markO = nullptr;

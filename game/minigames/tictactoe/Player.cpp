@@ -36,13 +36,14 @@ bool readRecord(const nlohmann::json& j, FieldContext& ctx, const char* what,
 
 bool FieldCodec<Player>::read(const nlohmann::json& j, Player& out, FieldContext& ctx) {
     Player p;
-    if (!readRecord(j, ctx, "a player { panel, text, button }", [&](const std::string& k, const nlohmann::json& v, bool& ok) {
-            if (k == "panel") ok = FieldCodec<Image*>::read(v, p.panel, ctx);
-            else if (k == "text") ok = FieldCodec<Text*>::read(v, p.text, ctx);
-            else if (k == "button") ok = FieldCodec<Button*>::read(v, p.button, ctx);
-            else return false;
-            return true;
-        }))
+    if (!readRecord(j, ctx, "a player { panel, text, button }",
+                    [&](const std::string& k, const nlohmann::json& v, bool& ok) {
+                        if (k == "panel") ok = FieldCodec<Image*>::read(v, p.panel, ctx);
+                        else if (k == "text") ok = FieldCodec<Text*>::read(v, p.text, ctx);
+                        else if (k == "button") ok = FieldCodec<Button*>::read(v, p.button, ctx);
+                        else return false;
+                        return true;
+                    }))
         return false;
     out = p;
     return true;
@@ -50,12 +51,13 @@ bool FieldCodec<Player>::read(const nlohmann::json& j, Player& out, FieldContext
 
 bool FieldCodec<PlayerColor>::read(const nlohmann::json& j, PlayerColor& out, FieldContext& ctx) {
     PlayerColor c;
-    if (!readRecord(j, ctx, "a player colour { panelColor, textColor }", [&](const std::string& k, const nlohmann::json& v, bool& ok) {
-            if (k == "panelColor") ok = FieldCodec<Color>::read(v, c.panelColor, ctx);
-            else if (k == "textColor") ok = FieldCodec<Color>::read(v, c.textColor, ctx);
-            else return false;
-            return true;
-        }))
+    if (!readRecord(j, ctx, "a player colour { panelColor, textColor }",
+                    [&](const std::string& k, const nlohmann::json& v, bool& ok) {
+                        if (k == "panelColor") ok = FieldCodec<Color>::read(v, c.panelColor, ctx);
+                        else if (k == "textColor") ok = FieldCodec<Color>::read(v, c.textColor, ctx);
+                        else return false;
+                        return true;
+                    }))
         return false;
     out = c;
     return true;

@@ -15,14 +15,19 @@ TEST(AnimationClip, SampleFollowsEachKeysInterpolation) {
     struct Case {
         float time, expected;
     } cases[] = {
-        {-1, 0},        // before the first key: its value
-        {0, 0},   {0.5f, 5},  {0.75f, 7.5f},
-        {1, 10},  {1.5f, 10}, {1.999f, 10},  // step holds until the next key
+        {-1, 0},  // before the first key: its value
+        {0, 0},
+        {0.5f, 5},
+        {0.75f, 7.5f},
+        {1, 10},
+        {1.5f, 10},
+        {1.999f, 10},  // step holds until the next key
         {2, 20},
         {2.5f, 20 + 20 * 0.15625f},  // smoothstep(0.25) = 0.15625
         {3, 30},                     // smooth passes the midpoint at the middle
         {3.5f, 20 + 20 * 0.84375f},
-        {4, 40},  {9, 40},  // after the last key: its value
+        {4, 40},
+        {9, 40},  // after the last key: its value
     };
     for (const auto& c : cases) EXPECT_NEAR(sampleTrack(keys, c.time), c.expected, 1e-4f) << "t=" << c.time;
 }

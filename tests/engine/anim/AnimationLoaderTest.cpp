@@ -44,9 +44,11 @@ const char* kValid = R"({
   ]
 })";
 
-const char* kClipFile = R"({"clips": [{"name": "wave", "length": 1, "loop": true, "tracks": {"Head.rotation": [[0, 5]]}}]})";
+const char* kClipFile =
+    R"({"clips": [{"name": "wave", "length": 1, "loop": true, "tracks": {"Head.rotation": [[0, 5]]}}]})";
 
-ControllerLoadResult parseWith(const std::string& text, std::map<std::string, std::string> files = {{"more.clips.json", kClipFile}}) {
+ControllerLoadResult parseWith(const std::string& text,
+                               std::map<std::string, std::string> files = {{"more.clips.json", kClipFile}}) {
     return parseController(text, "pet.controller.json", [files](const std::string& name) -> std::optional<std::string> {
         auto it = files.find(name);
         if (it == files.end()) return std::nullopt;
@@ -131,15 +133,19 @@ TEST(AnimationLoader, ErrorsNameTheFileAndTheJsonPath) {
         {R"("length": 2, "loop": true,)", R"("length": 0, "loop": true,)",
          R"(/clips/0/length: a clip's length must be above 0 seconds)"},
         {R"({"time": 1.5, "call")", R"({"time": 2.5, "call")", R"(/clips/0/events/1/time: event time)"},
-        {R"({"time": 0, "call": "CheckIddleState"})", R"({"time": 0, "call": ""})", R"(/clips/0/events/0/call: must not be empty)"},
+        {R"({"time": 0, "call": "CheckIddleState"})", R"({"time": 0, "call": ""})",
+         R"(/clips/0/events/0/call: must not be empty)"},
         {R"([1, 10, "smooth"])", R"([1, 10, "bouncy"])",
          R"(/clips/0/tracks/Head.rotation/1/2: unknown interpolation "bouncy")"},
-        {R"("Body/Arm.x": [[0, 1]])", R"("Body/Arm.x": [])", R"(/clips/0/tracks/Body~1Arm.x: expected a non-empty array of keys)"},
+        {R"("Body/Arm.x": [[0, 1]])", R"("Body/Arm.x": [])",
+         R"(/clips/0/tracks/Body~1Arm.x: expected a non-empty array of keys)"},
         {R"("speed": 1.5,)", R"("speed": 1.5, "sped": 2,)", R"(/layers/0/states/0/sped: unknown key "sped")"},
         {R"({"to": "Wave", "seconds": 0.2, "conditions": [{"parameter": "Go", "mode": "if"}]})", R"({"to": "Wave"})",
          R"(/layers/0/anyState/0: a transition needs an exit time or at least one condition)"},
-        {R"("duration": 0.25,)", R"("duration": 0.25, "seconds": 1,)", R"(/layers/0/states/0/transitions/0: give either)"},
-        {R"({"name": "JustState"})", R"({"name": "Idle"})", R"(/layers/0/states/2/name: duplicate state "Idle" in layer "Base")"},
+        {R"("duration": 0.25,)", R"("duration": 0.25, "seconds": 1,)",
+         R"(/layers/0/states/0/transitions/0: give either)"},
+        {R"({"name": "JustState"})", R"({"name": "Idle"})",
+         R"(/layers/0/states/2/name: duplicate state "Idle" in layer "Base")"},
         {R"({"name": "Go", "type": "trigger"})", R"({"name": "Go", "type": "switch"})",
          R"(/parameters/1/type: unknown parameter type "switch")"},
         {R"("clipFiles": ["more.clips.json"])", R"("clipFiles": ["gone.clips.json"])",
@@ -152,8 +158,8 @@ TEST(AnimationLoader, ErrorsNameTheFileAndTheJsonPath) {
         EXPECT_FALSE(result.ok()) << c.expected;
         bool found = false;
         for (const auto& e : result.errors) found = found || e.find(c.expected) != std::string::npos;
-        EXPECT_TRUE(found) << "expected: " << c.expected << "\n got: "
-                           << (result.errors.empty() ? std::string("(no error)") : result.errors.front());
+        EXPECT_TRUE(found) << "expected: " << c.expected
+                           << "\n got: " << (result.errors.empty() ? std::string("(no error)") : result.errors.front());
     }
 }
 
@@ -173,9 +179,7 @@ TEST(AnimationLoader, NeverCrashesOnDamagedText) {
     for (size_t n = 0; n < text.size(); n += 3) {
         auto result = parseWith(text.substr(0, n));
         EXPECT_FALSE(result.ok() && !result.errors.empty());
-        if (!result.ok()) {
-            EXPECT_FALSE(result.errors.empty()) << n;
-        }
+        if (!result.ok()) { EXPECT_FALSE(result.errors.empty()) << n; }
     }
     for (const char* shape : {"[]", "42", "null", R"({"layers": {}})", R"({"layers": [1]})", R"({"layers": []})",
                               R"({"layers": [{"name": "L", "states": [{"name": 3}]}]})",

@@ -154,11 +154,7 @@ TEST(AnimatorLayers, OverrideAndAdditiveLayersBlendByWeight) {
     struct Case {
         float overWeight, addWeight, x, z;
     } cases[] = {
-        {0, 0, 2, 4},
-        {0.5f, 0, 6, 4},
-        {1, 0, 10, 4},
-        {0, 0.5f, 2, 4 + 0.5f * (3 - 1)},
-        {1, 1, 10, 4 + (3 - 1)},
+        {0, 0, 2, 4},   {0.5f, 0, 6, 4}, {1, 0, 10, 4}, {0, 0.5f, 2, 4 + 0.5f * (3 - 1)}, {1, 1, 10, 4 + (3 - 1)},
         {2, -1, 10, 4},  // weights are clamped to 0..1
     };
     for (const auto& c : cases) {
@@ -236,7 +232,7 @@ TEST(AnimatorEvents, FireOncePerPassIncludingLoopWrapsAndLongFrames) {
     EXPECT_EQ(r.take(), Calls{});
     a.update(0.5f);
     EXPECT_EQ(r.take(), Calls({"Start"}));  // the wrap to the next loop
-    a.update(2.0f);                          // a long frame over two more loops, in time order
+    a.update(2.0f);                         // a long frame over two more loops, in time order
     EXPECT_EQ(r.take(), Calls({"Half", "Start", "Half", "Start"}));
     a.update(10000.0f);  // a stall: bounded, not thousands of calls
     EXPECT_LE(r.take().size(), 128u);
@@ -457,7 +453,7 @@ TEST(AnimatorController, SwapKeepsStateAndTimeWhereTheyExistElseDefault) {
     EXPECT_EQ(a.currentStateName(), "Wave");
     EXPECT_NEAR(a.normalizedTime(), 0.3f, 1e-5f);
     EXPECT_FLOAT_EQ(a.layerWeight(1), 0.7f);
-    EXPECT_TRUE(a.getBool("Happy"));         // same name and type: kept
+    EXPECT_TRUE(a.getBool("Happy"));          // same name and type: kept
     EXPECT_FLOAT_EQ(a.getFloat("Level"), 0);  // changed type: default
     EXPECT_EQ(a.channelIndex("x"), x);        // indices survive the swap
     a.update(0);

@@ -74,15 +74,21 @@ TEST(AudioMixer, UnknownParameterAndGroupAreRefusedAndLogged) {
 }
 
 TEST(AudioMixer, BadLayoutsKeepThePreviousOne) {
-    struct Case { const char* name; const char* json; };
+    struct Case {
+        const char* name;
+        const char* json;
+    };
     const Case cases[] = {
         {"not json", "{ groups: "},
         {"no groups", R"({"parameters": []})"},
         {"root with parent", R"({"groups": [{"name": "A", "parent": "B"}]})"},
-        {"parent declared later", R"({"groups": [{"name": "A"}, {"name": "B", "parent": "C"}, {"name": "C", "parent": "A"}]})"},
+        {"parent declared later",
+         R"({"groups": [{"name": "A"}, {"name": "B", "parent": "C"}, {"name": "C", "parent": "A"}]})"},
         {"duplicate", R"({"groups": [{"name": "A"}, {"name": "A", "parent": "A"}]})"},
-        {"pitch target without effect", R"({"groups": [{"name": "A"}], "parameters": [{"name": "P", "group": "A", "target": "pitch"}]})"},
-        {"unknown target", R"({"groups": [{"name": "A"}], "parameters": [{"name": "P", "group": "A", "target": "colour"}]})"},
+        {"pitch target without effect",
+         R"({"groups": [{"name": "A"}], "parameters": [{"name": "P", "group": "A", "target": "pitch"}]})"},
+        {"unknown target",
+         R"({"groups": [{"name": "A"}], "parameters": [{"name": "P", "group": "A", "target": "colour"}]})"},
     };
     for (const auto& c : cases) {
         AudioMixer mixer;
@@ -162,7 +168,8 @@ TEST(AudioMixer, LoopedSourceLoopsAndStopEnds) {
     mixer.play(s);
     const auto out = pullLeft(mixer, 48000);  // ten times the clip
     EXPECT_TRUE(mixer.isPlaying(s));
-    for (std::size_t i = 0; i < out.size(); i += 997) ASSERT_NEAR(out[i], clip->samples[i % clip->frames()], 1e-5f) << i;
+    for (std::size_t i = 0; i < out.size(); i += 997)
+        ASSERT_NEAR(out[i], clip->samples[i % clip->frames()], 1e-5f) << i;
     EXPECT_NEAR(mixer.time(s), 0.0, 1e-9);  // exactly ten loops: back at the start
     mixer.stop(s);
     EXPECT_FALSE(mixer.isPlaying(s));
@@ -191,12 +198,16 @@ TEST(AudioMixer, PauseKeepsPositionAndPositionIsSettable) {
 }
 
 TEST(AudioMixer, SpectrumOfAPureTonePeaksInItsBin) {
-    struct Case { int bins; double freq; SpectrumWindow window; };
+    struct Case {
+        int bins;
+        double freq;
+        SpectrumWindow window;
+    };
     const Case cases[] = {
-        {1024, 48000.0 * 100 / 2048, SpectrumWindow::Blackman},     // on bin 100
+        {1024, 48000.0 * 100 / 2048, SpectrumWindow::Blackman},  // on bin 100
         {1024, 48000.0 * 100 / 2048, SpectrumWindow::Rectangular},
         {64, 48000.0 * 10 / 128, SpectrumWindow::Hann},
-        {8192, 1000.0, SpectrumWindow::BlackmanHarris},              // between bins
+        {8192, 1000.0, SpectrumWindow::BlackmanHarris},  // between bins
     };
     for (const auto& c : cases) {
         AudioMixer mixer;
@@ -226,7 +237,7 @@ TEST(AudioMixer, SpectrumAndOutputDataFollowTheSource) {
     std::vector<float> last(512);
     mixer.getOutputData(s, last);
     for (float v : last) ASSERT_FLOAT_EQ(v, 0.125f);  // after the source's volume
-    pullLeft(mixer, 48000);  // stopped long ago: the readout has gone silent
+    pullLeft(mixer, 48000);                           // stopped long ago: the readout has gone silent
     std::vector<float> bins(256);
     mixer.getSpectrum(s, bins);
     for (float b : bins) ASSERT_EQ(b, 0.0f);
@@ -300,7 +311,7 @@ TEST(AudioMixer, AdvanceMovesSourcesAsRenderDoes) {
             sources.emplace_back(a, b);
         }
     } m;
-    m.add(dcClip(0.05), 1.0f, false, 0.01, false);            // runs off its end
+    m.add(dcClip(0.05), 1.0f, false, 0.01, false);             // runs off its end
     m.add(sineClip(440, 0.1, 0.5f), 1.37f, true, 0.0, false);  // pitched loop
     m.add(sineClip(300, 0.3, 0.8f), 0.9f, false, 0.02, true);  // the recorder's kind
     for (int chunk : {735, 735, 1000, 256, 4000, 735}) {

@@ -21,7 +21,8 @@ inline engine::AudioClipPtr sineClip(double freq, double seconds, float amplitud
 
 // A constant level: makes start and end times exact to the sample.
 inline engine::AudioClipPtr dcClip(double seconds, float level = 0.25f, int rate = 48000) {
-    return engine::makeClip("dc", rate, 1, std::vector<float>(static_cast<std::size_t>(std::llround(seconds * rate)), level));
+    return engine::makeClip("dc", rate, 1,
+                            std::vector<float>(static_cast<std::size_t>(std::llround(seconds * rate)), level));
 }
 
 // Pulls `frames` frames and returns the left channel (the tests play mono clips).
@@ -85,10 +86,12 @@ struct LogCapture {
     }
     ~LogCapture() { engine::log::setSink(previous); }
     bool contains(std::string_view needle) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(needle) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(needle) != std::string::npos; });
     }
     long count(std::string_view needle) const {
-        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(needle) != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(needle) != std::string::npos; });
     }
     std::string text() const {
         std::string out;

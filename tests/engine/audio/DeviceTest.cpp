@@ -1,5 +1,5 @@
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <chrono>
 #include <cstdio>
@@ -23,7 +23,8 @@ using namespace audiotest;
 namespace {
 
 std::string tempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("zuzu_audio_" + std::to_string(::getpid()) + "_" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("zuzu_audio_" + std::to_string(::getpid()) + "_" + name))
+        .string();
 }
 
 }  // namespace

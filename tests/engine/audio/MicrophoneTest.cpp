@@ -34,7 +34,7 @@ AudioClip ramp(int rate, int frames, int channels = 1) {
 TEST(MicrophoneBuffer, WritesWrapOnlyWhenLooping) {
     struct Case {
         bool loop;
-        long written;       // frames offered in total (in chunks of 3)
+        long written;  // frames offered in total (in chunks of 3)
         long expectTaken;
         long expectPosition;
     } cases[] = {{false, 12, 10, 10}, {true, 12, 12, 2}, {true, 10, 10, 0}, {false, 9, 9, 9}};
@@ -223,7 +223,8 @@ TEST(SdlMicrophone, CapturesThroughSdlCallback) {
         EXPECT_EQ(mic.deviceCaps(name).minRate, SdlMicrophone::kMinRate);
         AudioClipPtr clip = mic.start(name, false, 1, 16000);
         ASSERT_TRUE(clip);
-        for (int i = 0; i < 200 && mic.position(name) < 4000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 200 && mic.position(name) < 4000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         long pos = mic.position(name);
         EXPECT_GE(pos, 4000);
         float peak = 0;

@@ -44,7 +44,10 @@ Shifted playThroughVoice(float ratio, int window, const AudioClipPtr& clip) {
 }  // namespace
 
 TEST(PitchShift, RaisesTheFundamentalByTheRatioAndKeepsTheLength) {
-    struct Case { float ratio; int window; };
+    struct Case {
+        float ratio;
+        int window;
+    };
     const Case cases[] = {{1.6f, 1024}, {2.0f, 1024}, {0.5f, 1024}, {1.25f, 256}, {1.5f, 4096}};
     const auto clip = vowelClip();
     for (const auto& c : cases) {
@@ -59,7 +62,8 @@ TEST(PitchShift, RaisesTheFundamentalByTheRatioAndKeepsTheLength) {
         // Pitch from the steady middle of what came out.
         const std::size_t mid = (first + last) / 2;
         const double f = fundamentalHz(out.data() + mid - 4800, 9600, 48000);
-        EXPECT_NEAR(f / 200.0, c.ratio, 0.03 * c.ratio) << "ratio " << c.ratio << " window " << c.window << " measured " << f;
+        EXPECT_NEAR(f / 200.0, c.ratio, 0.03 * c.ratio)
+            << "ratio " << c.ratio << " window " << c.window << " measured " << f;
     }
 }
 

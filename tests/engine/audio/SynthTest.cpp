@@ -30,11 +30,13 @@ double rms(const AudioClip& c, std::size_t from, std::size_t to) {
 TEST(SoundRecipes, ShippedRecipesRenderEverySoundTheGameNumbers) {
     LogCapture log;
     const auto& lib = shipped();
-    for (const char* name : {"ui_00_click", "ui_01_confirm", "ui_02_shop", "ui_03_open_panel", "ui_04_buy", "ui_05_coins",
-                             "ui_06_select", "ui_07_camera", "ui_08_switch", "ui_09_bag", "ui_10_card_tap", "ui_11_birthday",
-                             "ui_12_flip", "ui_14_reward_shown", "ui_16_level_up", "ui_18_ball", "ui_19_pop", "ui_20_tick",
-                             "ui_22_toothbrush", "ui_23_rating", "ui_24_daily_reward", "ui_wrong_bonk", "music_00_bath",
-                             "music_03_bedroom_game", "music_04_birthday", "music_06_menus"})
+    for (const char* name :
+         {"ui_00_click",        "ui_01_confirm",  "ui_02_shop",    "ui_03_open_panel",      "ui_04_buy",
+          "ui_05_coins",        "ui_06_select",   "ui_07_camera",  "ui_08_switch",          "ui_09_bag",
+          "ui_10_card_tap",     "ui_11_birthday", "ui_12_flip",    "ui_14_reward_shown",    "ui_16_level_up",
+          "ui_18_ball",         "ui_19_pop",      "ui_20_tick",    "ui_22_toothbrush",      "ui_23_rating",
+          "ui_24_daily_reward", "ui_wrong_bonk",  "music_00_bath", "music_03_bedroom_game", "music_04_birthday",
+          "music_06_menus"})
         EXPECT_TRUE(lib.contains(name)) << name;
     EXPECT_EQ(lib.get("no_such_sound"), nullptr);
     EXPECT_TRUE(log.contains("no_such_sound"));
@@ -76,7 +78,10 @@ TEST(SoundRecipes, InterfaceSoundsAreShortAndMusicIsAQuietTempoExactLoop) {
             EXPECT_LT(clip->lengthSeconds(), 3.0) << name;  // the fanfares are the longest
         }
     }
-    struct Loop { const char* name; double bpm; };
+    struct Loop {
+        const char* name;
+        double bpm;
+    };
     for (const Loop l : {Loop{"music_00_bath", 104}, Loop{"music_03_bedroom_game", 108}, Loop{"music_04_birthday", 100},
                          Loop{"music_06_menus", 90}}) {
         const auto clip = lib.get(l.name);
@@ -93,7 +98,8 @@ TEST(SoundRecipes, SeveralInterfaceSoundsAtOnceDoNotClipTheMix) {
     AudioMixer mixer;
     ASSERT_TRUE(mixer.loadLayoutFile(contentPath("audio/mixer.json")));
     const auto& lib = shipped();
-    for (const char* name : {"ui_05_coins", "ui_01_confirm", "ui_04_buy", "ui_16_level_up", "ui_14_reward_shown", "ui_19_pop"}) {
+    for (const char* name :
+         {"ui_05_coins", "ui_01_confirm", "ui_04_buy", "ui_16_level_up", "ui_14_reward_shown", "ui_19_pop"}) {
         const SourceId s = mixer.createSource();
         mixer.setClip(s, lib.get(name));
         mixer.setGroup(s, "SFX");
@@ -214,9 +220,13 @@ TEST(SoundRecipes, SoundsThatCannotBeMadeAreSilentAndNamedOnce) {
 }
 
 TEST(SoundRecipes, NoteNames) {
-    struct Case { const char* name; int midi; };
-    for (const Case c : {Case{"C4", 60}, Case{"A4", 69}, Case{"F#5", 78}, Case{"Bb3", 58}, Case{"C-1", 0}, Case{"60", 60},
-                         Case{"c4", 60}})
+    struct Case {
+        const char* name;
+        int midi;
+    };
+    for (const Case c : {Case{"C4", 60}, Case{"A4", 69}, Case{"F#5", 78}, Case{"Bb3", 58}, Case{"C-1", 0},
+                         Case{"60", 60}, Case{"c4", 60}})
         EXPECT_EQ(parseNoteName(c.name), c.midi) << c.name;
-    for (const char* bad : {"", "H4", "C", "C#", "4C", "C4x", "60a"}) EXPECT_FALSE(parseNoteName(bad).has_value()) << bad;
+    for (const char* bad : {"", "H4", "C", "C#", "4C", "C4x", "60a"})
+        EXPECT_FALSE(parseNoteName(bad).has_value()) << bad;
 }

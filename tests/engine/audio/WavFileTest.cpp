@@ -22,7 +22,8 @@ TEST(WavFile, RoundTripsPcmAndFloat) {
         EXPECT_EQ(back->channels, 1);
         ASSERT_EQ(back->frames(), clip->frames());
         const float tolerance = format == WavSampleFormat::Pcm16 ? 0.5f / 32768 + 1e-7f : 0.0f;
-        for (std::size_t i = 0; i < clip->samples.size(); ++i) ASSERT_NEAR(back->samples[i], clip->samples[i], tolerance);
+        for (std::size_t i = 0; i < clip->samples.size(); ++i)
+            ASSERT_NEAR(back->samples[i], clip->samples[i], tolerance);
     }
     std::filesystem::remove(path);
 }
@@ -45,7 +46,10 @@ TEST(WavFile, DamagedFilesAreRefusedWithoutCrashing) {
         {"8-bit", variant([](auto& b) { b[34] = 8; })},
         {"6 channels", variant([](auto& b) { b[22] = 6; })},
         {"rate 0", variant([](auto& b) { std::memset(b.data() + 24, 0, 4); })},
-        {"huge fmt", variant([](auto& b) { b[16] = 0xFF; b[17] = 0xFF; })},
+        {"huge fmt", variant([](auto& b) {
+             b[16] = 0xFF;
+             b[17] = 0xFF;
+         })},
     };
     for (const auto& [name, bytes] : bad) {
         LogCapture log;
@@ -53,7 +57,10 @@ TEST(WavFile, DamagedFilesAreRefusedWithoutCrashing) {
         EXPECT_TRUE(log.contains(name)) << name;
     }
     // A data chunk longer than the file (a writer that died): read what is there.
-    auto truncated = variant([](auto& b) { b[40] = 0xF0; b[41] = 0xFF; });
+    auto truncated = variant([](auto& b) {
+        b[40] = 0xF0;
+        b[41] = 0xFF;
+    });
     const auto partial = readWavBytes(truncated, "truncated");
     ASSERT_TRUE(partial.has_value());
     EXPECT_EQ(partial->frames(), 2u);

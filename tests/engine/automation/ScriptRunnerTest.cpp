@@ -52,10 +52,12 @@ struct FailingProbe : engine::Component {
 engine::AutoRegisterComponent<FailingProbe> registerFailingProbe("FailingProbe");
 
 struct RunnerWorld {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zuzu-runner-" + std::to_string(std::random_device{}()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zuzu-runner-" + std::to_string(std::random_device{}()));
     RunnerWorld() {
         std::filesystem::create_directories(dir / "content/scenes");
-        std::ofstream(dir / "content/scenes/Empty.scene.json") << R"({ "objects": [ { "name": "Thing", "components": [ { "type": "FailingProbe" } ] },
+        std::ofstream(dir / "content/scenes/Empty.scene.json")
+            << R"({ "objects": [ { "name": "Thing", "components": [ { "type": "FailingProbe" } ] },
             { "name": "A", "components": [ { "type": "RunnerProbe", "fields": { "n": 1, "v": [1.5, 2] } } ] },
             { "name": "B", "components": [ { "type": "RunnerProbe", "fields": { "n": 2 } } ] } ] })";
     }
@@ -89,9 +91,9 @@ TEST(ScriptRunner, ExitStatuses) {
     EXPECT_EQ(w.run("store int A 5\nexpect store.int A == 5\n"), 0);
     EXPECT_EQ(w.run("store int A 5\nexpect store.int A == 6\nexpect store.int A == 5\n"), 1);
     // Wrong scripts: unknown command, unknown class, operator, missing scene, bad number.
-    for (const char* bad : {"dance\n", "start\nwhere NoSuchClass\n", "store int A 1\nexpect store.int A ~= 1\n",
-                            "start Nowhere\n", "store int A five\n", "frames 2\n", "start\ncall Nope.Op\n",
-                            "start\ntap Empty:Missing\n"})
+    for (const char* bad :
+         {"dance\n", "start\nwhere NoSuchClass\n", "store int A 1\nexpect store.int A ~= 1\n", "start Nowhere\n",
+          "store int A five\n", "frames 2\n", "start\ncall Nope.Op\n", "start\ntap Empty:Missing\n"})
         EXPECT_EQ(w.run(bad), 2) << bad;
     // Spans of time that are no real span, or longer than a year.
     for (const char* bad : {"start\nwait inf\n", "start\nwait nan\n", "start\nwait 1e30\n", "start\nwait 31700000\n",
@@ -114,18 +116,25 @@ TEST(ScriptRunner, AMissingNameTheGameLogsFailsTheScriptUnlessItIsDeclared) {
 TEST(ScriptRunner, OutputIsOneJsonObjectPerLine) {
     RunnerWorld w;
     std::string out;
-    EXPECT_EQ(w.run("store string S \"a b\"\nprint store.string S\nexpect store.has S == true\nstart\nprint scene.active\n", &out), 0);
-    EXPECT_EQ(out, "{\"line\":2,\"expr\":\"store.string S\",\"value\":\"a b\"}\n"
-                   "{\"line\":3,\"expect\":\"store.has S == true\",\"ok\":true,\"value\":true}\n"
-                   "{\"line\":5,\"expr\":\"scene.active\",\"value\":\"Empty\"}\n");
+    EXPECT_EQ(
+        w.run("store string S \"a b\"\nprint store.string S\nexpect store.has S == true\nstart\nprint scene.active\n",
+              &out),
+        0);
+    EXPECT_EQ(out,
+              "{\"line\":2,\"expr\":\"store.string S\",\"value\":\"a b\"}\n"
+              "{\"line\":3,\"expect\":\"store.has S == true\",\"ok\":true,\"value\":true}\n"
+              "{\"line\":5,\"expr\":\"scene.active\",\"value\":\"Empty\"}\n");
 }
 
 TEST(ScriptRunner, ToleranceAndComparisons) {
     RunnerWorld w;
-    EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.1\nexpect store.float F > 1\nexpect store.float F <= 1.05\n"), 0);
+    EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.1\nexpect store.float F > 1\nexpect store.float "
+                    "F <= 1.05\n"),
+              0);
     EXPECT_EQ(w.run("store float F 1.05\nexpect store.float F == 1 ~0.01\n"), 1);
     // Lists compare element by element, numbers whatever their type.
-    EXPECT_EQ(w.run("start\nexpect field Empty:B RunnerProbe.n == 2.0\nexpect field Empty:A RunnerProbe.v == [1.5,2]\n"), 0);
+    EXPECT_EQ(
+        w.run("start\nexpect field Empty:B RunnerProbe.n == 2.0\nexpect field Empty:A RunnerProbe.v == [1.5,2]\n"), 0);
     EXPECT_EQ(w.run("start\nexpect field Empty:A RunnerProbe.v == [1.5,2.5]\n"), 1);
     EXPECT_EQ(w.run("start\nexpect field Empty:A RunnerProbe.v == [1.5]\n"), 1);
 }
@@ -157,12 +166,14 @@ TEST(ScriptRunner, ACallThatFailsInTheGameFailsTheScriptAtItsLine) {
     std::string out;
     testing::internal::CaptureStderr();
     // The failing call does not stop the script: the lines after it run, as after a false expect.
-    int status = w.run("start\ncall FailingProbe.Count\ncall FailingProbe.Fail\ncall FailingProbe.Count\n"
-                       "expect field FailingProbe.count == 3\n",
-                       &out);
+    int status = w.run(
+        "start\ncall FailingProbe.Count\ncall FailingProbe.Fail\ncall FailingProbe.Count\n"
+        "expect field FailingProbe.count == 3\n",
+        &out);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
-    EXPECT_NE(err.find("line 3: `call FailingProbe.Fail` failed: FailingProbe.Fail failed: out of milk"), std::string::npos)
+    EXPECT_NE(err.find("line 3: `call FailingProbe.Fail` failed: FailingProbe.Fail failed: out of milk"),
+              std::string::npos)
         << err;
     EXPECT_NE(out.find("\"ok\":true"), std::string::npos) << out;
     // Calls that run to their end leave the status alone; a call the script gets wrong is a wrong script.
@@ -213,7 +224,10 @@ TEST(ScriptRunner, AStoreThatCannotBeSavedFailsTheRunAtItsLine) {
 TEST(ScriptRunner, BytesThatAreNotUtf8AreReplacedInTheOutput) {
     RunnerWorld w;
     std::string out;
-    EXPECT_EQ(w.run("store string S \"a\xff\xfe" "b\"\nprint store.string S\nexpect store.string S == \"\xc3\"\n", &out), 1);
+    EXPECT_EQ(w.run("store string S \"a\xff\xfe"
+                    "b\"\nprint store.string S\nexpect store.string S == \"\xc3\"\n",
+                    &out),
+              1);
     EXPECT_NE(out.find("{\"line\":2,\"expr\":\"store.string S\",\"value\":\"a\xEF\xBF\xBD"), std::string::npos) << out;
     EXPECT_NE(out.find("\"line\":3"), std::string::npos) << out;
 }

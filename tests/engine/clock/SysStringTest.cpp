@@ -67,8 +67,19 @@ TEST(SysString, KindsOfTheTopBits) {
 
 TEST(SysString, UndecodableText) {
     const SettableClock clock;
-    const char* bad[] = {"", " 1", "1 ", "+5", "12a", "-", "99999999999999999999", "--1", "1.5",
-                         "9223372036854775808", "-9223372036854775809", "0x10", "\u0661"};
+    const char* bad[] = {"",
+                         " 1",
+                         "1 ",
+                         "+5",
+                         "12a",
+                         "-",
+                         "99999999999999999999",
+                         "--1",
+                         "1.5",
+                         "9223372036854775808",
+                         "-9223372036854775809",
+                         "0x10",
+                         "\u0661"};
     for (const char* text : bad) EXPECT_FALSE(SysString::decode(text, clock).has_value()) << '"' << text << '"';
 
     // Valid integers whose ticks lie past 9999-12-31, in each kind.
@@ -97,8 +108,8 @@ private:
 
 TEST(SysString, DecodesWithTheOffsetValidAtTheStoredInstant) {
     const int64_t change = Ticks::fromCivil(2026, 3, 29, 1, 0, 0);  // 01:00 UTC
-    const int64_t saved = change - minutes(30);                      // 01:30 local, +01:00
-    const int64_t now = change + minutes(30);                        // 03:30 local, +02:00
+    const int64_t saved = change - minutes(30);                     // 01:30 local, +01:00
+    const int64_t now = change + minutes(30);                       // 03:30 local, +02:00
     const SteppingZoneClock clock(now, change);
     const auto decoded = SysString::decode(SysString::encodeUtc(saved), clock);
     ASSERT_TRUE(decoded.has_value());
@@ -161,7 +172,8 @@ TEST(SystemClock, Sanity) {
     const int64_t localNow = clock.localNowTicks();
     EXPECT_NEAR(static_cast<double>(localNow - clock.utcNowTicks()), static_cast<double>(minutes(330)),
                 static_cast<double>(Ticks::kPerSecond));
-    if (oldTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (oldTz) setenv("TZ", saved.c_str(), 1);
+    else unsetenv("TZ");
     tzset();
 }
 

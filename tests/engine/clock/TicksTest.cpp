@@ -18,18 +18,20 @@ int64_t chronoTicks(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
 }
 
 TEST(Ticks, KnownInstantsMatchAnIndependentCalendar) {
-    struct Case { int y; unsigned m, d; int hh, mm, ss; };
+    struct Case {
+        int y;
+        unsigned m, d;
+        int hh, mm, ss;
+    };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0},        {1, 12, 31, 23, 59, 59}, {4, 2, 29, 12, 0, 0},
-        {100, 3, 1, 0, 0, 0},      {1600, 2, 29, 1, 2, 3},  {1900, 3, 1, 0, 0, 0},
-        {1970, 1, 1, 0, 0, 0},     {2000, 2, 29, 23, 0, 0}, {2026, 3, 5, 14, 15, 2},
-        {2026, 12, 22, 20, 15, 0}, {9999, 12, 31, 23, 59, 59},
+        {1, 1, 1, 0, 0, 0},      {1, 12, 31, 23, 59, 59},   {4, 2, 29, 12, 0, 0},       {100, 3, 1, 0, 0, 0},
+        {1600, 2, 29, 1, 2, 3},  {1900, 3, 1, 0, 0, 0},     {1970, 1, 1, 0, 0, 0},      {2000, 2, 29, 23, 0, 0},
+        {2026, 3, 5, 14, 15, 2}, {2026, 12, 22, 20, 15, 0}, {9999, 12, 31, 23, 59, 59},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
         const int64_t expected = chronoTicks(c.y, c.m, c.d, c.hh, c.mm, c.ss);
-        EXPECT_EQ(Ticks::fromCivil(c.y, static_cast<int>(c.m), static_cast<int>(c.d), c.hh, c.mm, c.ss),
-                  expected);
+        EXPECT_EQ(Ticks::fromCivil(c.y, static_cast<int>(c.m), static_cast<int>(c.d), c.hh, c.mm, c.ss), expected);
         const Ticks::Civil back = Ticks::toCivil(expected);
         EXPECT_EQ(back.year, c.y);
         EXPECT_EQ(back.month, static_cast<int>(c.m));
@@ -67,12 +69,14 @@ TEST(Ticks, ParseIsoLocal) {
 }
 
 TEST(Ticks, ParseUtcOffset) {
-    struct Case { const char* text; std::optional<int64_t> minutes; };
+    struct Case {
+        const char* text;
+        std::optional<int64_t> minutes;
+    };
     const Case cases[] = {
-        {"Z", 0},           {"+00:00", 0},      {"+01:00", 60},   {"-05:30", -330}, {"+0545", 345},
-        {"+09", 540},       {"+14:00", 840},    {"-12:00", -720}, {"+14:01", {}},   {"+15:00", {}},
-        {"01:00", {}},      {"+1:00", {}},      {"+01:60", {}},   {"+01:0", {}},    {"", {}},
-        {"+01:00 ", {}},
+        {"Z", 0},        {"+00:00", 0},    {"+01:00", 60}, {"-05:30", -330}, {"+0545", 345}, {"+09", 540},
+        {"+14:00", 840}, {"-12:00", -720}, {"+14:01", {}}, {"+15:00", {}},   {"01:00", {}},  {"+1:00", {}},
+        {"+01:60", {}},  {"+01:0", {}},    {"", {}},       {"+01:00 ", {}},
     };
     for (const Case& c : cases) {
         const auto got = Ticks::parseUtcOffset(c.text);

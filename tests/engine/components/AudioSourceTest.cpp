@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/audio/FrameClockAudioDevice.h"
 #include "engine/audio/WavFile.h"
@@ -34,7 +34,8 @@ struct SourceWorld : SceneWorld {
     SourceWorld() {
         registerAudioComponents();
         engine->services().set(std::make_shared<AudioServices>(AudioServices{mixer, std::make_shared<AudioLibrary>()}));
-        writeScene("S", R"({"name": "S", "objects": [ {"name": "Speaker", "components": [ {"type": "AudioSource"} ]} ]})");
+        writeScene("S",
+                   R"({"name": "S", "objects": [ {"name": "Speaker", "components": [ {"type": "AudioSource"} ]} ]})");
         engine->scenes().loadNow("S", LoadMode::Single);
         object = engine->FindObject("S:Speaker");
         source = object ? object->GetComponent<AudioSource>() : nullptr;
@@ -48,7 +49,8 @@ double rms(const std::vector<float>& s) {
 }
 
 std::string tempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("zuzu_components_" + std::to_string(::getpid()) + "_" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("zuzu_components_" + std::to_string(::getpid()) + "_" + name))
+        .string();
 }
 
 }  // namespace
@@ -131,7 +133,9 @@ TEST(AudioSource, PausedSourceResumesWhereItStopped) {
 TEST(AudioSource, WithoutAMixerEverythingIsAcceptedAndSilent) {
     SceneWorld w;
     registerAudioComponents();
-    w.writeScene("S", R"({"name": "S", "objects": [ {"name": "Speaker", "components": [ {"type": "AudioSource", "fields": {"volume": 0.5}} ]} ]})");
+    w.writeScene(
+        "S",
+        R"({"name": "S", "objects": [ {"name": "Speaker", "components": [ {"type": "AudioSource", "fields": {"volume": 0.5}} ]} ]})");
     w.engine->scenes().loadNow("S", LoadMode::Single);
     auto* s = w.engine->FindObject("S:Speaker")->GetComponent<AudioSource>();
     ASSERT_NE(s, nullptr);

@@ -43,7 +43,8 @@ struct MaterialWorld : SceneWorld {
         writeScene("S", R"({"objects": [
           {"name": "Ordered", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "swatch", "materialSlots": ["paint", "base"]}}]},
           {"name": "ByName", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "swatch"}}]},
-          {"name": "H", "components": [{"type": "Holder", "fields": )" + holderFields + R"(}]},
+          {"name": "H", "components": [{"type": "Holder", "fields": )" +
+                            holderFields + R"(}]},
           {"name": "Cam", "components": [{"type": "Camera"}]}]})");
         engine->scenes().LoadScene("S");
         frames(1);
@@ -115,10 +116,11 @@ TEST(Materials, ADrawnSpriteShowsEveryChangeOfItsColoursAtOnce) {
     engine::DrawList list;
     auto drawn = [&] {
         list.clear();
-        engine::RenderContext ctx{list, engine::Letterbox::fit(1080, 1920), text, meshes, w.art, engine::Camera::main()};
+        engine::RenderContext ctx{
+            list, engine::Letterbox::fit(1080, 1920), text, meshes, w.art, engine::Camera::main()};
         sprite->Draw(ctx);
         return list.batches().empty() || list.batches()[0].vertices.empty() ? engine::Color{0, 0, 0, 0}
-                                                                           : list.batches()[0].vertices[0].color;
+                                                                            : list.batches()[0].vertices[0].color;
     };
     const engine::Color red{1, 0, 0, 1}, darkRed{0.5f, 0, 0, 1}, halfRed{1, 0, 0, 0.5f};
     EXPECT_EQ(drawn(), red) << "the slot's own colour";

@@ -67,7 +67,8 @@ TEST_F(Gallery, SavesThePictureAndNeverOverwritesOne) {
     ASSERT_FALSE(red.empty());
     standIn->call("createDirectoryAndSaveFile", {red, "2026-03-05-141502.png"});
     standIn->call("createDirectoryAndSaveFile", {blue, "2026-03-05-141502.png"});
-    const fs::path first = dir / "Pictures/Zuzu/2026-03-05-141502.png", second = dir / "Pictures/Zuzu/2026-03-05-141502-2.png";
+    const fs::path first = dir / "Pictures/Zuzu/2026-03-05-141502.png",
+                   second = dir / "Pictures/Zuzu/2026-03-05-141502-2.png";
     ASSERT_TRUE(fs::exists(first));
     ASSERT_TRUE(fs::exists(second)) << "a second picture of the same name is kept beside the first";
     EXPECT_EQ(loadPng(first.string()).pixel(1, 1), 0xFF0000FFu);
@@ -131,8 +132,15 @@ TEST(FileNames, PlainNamesAndDistinctPaths) {
     struct Case {
         const char* name;
         bool plain;
-    } cases[] = {{"2026-03-05-141502.png", true}, {"a b.png", true}, {"..", false}, {".", false}, {"", false},
-                 {"../x", false},                 {"x/y", false},    {"x\\y", false}, {"x\ty", false}};
+    } cases[] = {{"2026-03-05-141502.png", true},
+                 {"a b.png", true},
+                 {"..", false},
+                 {".", false},
+                 {"", false},
+                 {"../x", false},
+                 {"x/y", false},
+                 {"x\\y", false},
+                 {"x\ty", false}};
     for (const Case& c : cases) EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name;
 
     const fs::path d = fs::temp_directory_path() / "zuzu-distinct";

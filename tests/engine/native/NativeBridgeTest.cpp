@@ -30,11 +30,10 @@ namespace {
 
 // The answers addressed to the test's bridge stand-in, as the game's installer addresses them.
 DesktopStandInSettings answered(DesktopStandInSettings s) {
-    s.answers = {"Ads", "SetVideoTrue", "VideoEndedGood", "NoExitPanelAd", "PremisijeZaTalkinga",
-                 "GivePremissionToRecordAudioFromAS"};
+    s.answers = {"Ads",           "SetVideoTrue",        "VideoEndedGood",
+                 "NoExitPanelAd", "PremisijeZaTalkinga", "GivePremissionToRecordAudioFromAS"};
     return s;
 }
-
 
 std::vector<std::string> g_received;  // "Op(arg)" in delivery order
 
@@ -141,13 +140,19 @@ TEST_F(World, InboxReadsTextAsTheOperationsTypeAndRefusesWhatIsNot) {
     NativeInbox& inbox = installNativeInbox(*engine);
     addReceiver();
     frames(1);
-    const char* good[][3] = {{"Flag", "true", "Flag(true)"},   {"Flag", " False ", "Flag(false)"},
-                             {"Count", "42", "Count(42)"},     {"Count", "-7", "Count(-7)"},
+    const char* good[][3] = {{"Flag", "true", "Flag(true)"},
+                             {"Flag", " False ", "Flag(false)"},
+                             {"Count", "42", "Count(42)"},
+                             {"Count", "-7", "Count(-7)"},
                              {"Level", "0.5", "Level(0.500000)"}};
-    const char* bad[][3] = {{"Flag", "maybe", "true or false"}, {"Flag", "1", "true or false"},
-                            {"Flag", "", "true or false"},      {"Count", "4.5", "a whole number"},
-                            {"Count", "99999999999", "a whole number"}, {"Count", "ten", "a whole number"},
-                            {"Level", "nan", "a number"},       {"Level", "1e99", "a number"}};
+    const char* bad[][3] = {{"Flag", "maybe", "true or false"},
+                            {"Flag", "1", "true or false"},
+                            {"Flag", "", "true or false"},
+                            {"Count", "4.5", "a whole number"},
+                            {"Count", "99999999999", "a whole number"},
+                            {"Count", "ten", "a whole number"},
+                            {"Level", "nan", "a number"},
+                            {"Level", "1e99", "a number"}};
     for (auto& m : good) inbox.post({"Ads", m[0], m[1]});
     for (auto& m : bad) inbox.post({"Ads", m[0], m[1]});
     frames(1);
@@ -263,7 +268,8 @@ TEST_F(World, StandInVideoRewardsOnlyWhenWatchedToTheEnd) {
 }
 
 TEST_F(World, StandInVideoCountsRealTimeWhileTheGameIsPaused) {
-    DesktopNativeStandIn& standIn = installDesktopNative(*engine, answered(DesktopStandInSettings::parse(std::nullopt, "1")));
+    DesktopNativeStandIn& standIn =
+        installDesktopNative(*engine, answered(DesktopStandInSettings::parse(std::nullopt, "1")));
     addReceiver();
     frames(1);
     engine->time().timeScale = 0;
@@ -340,11 +346,16 @@ TEST(UrlOpener, OnlyWebAndStoreLinksWithoutSpacesOrControls) {
         const char* url;
         bool ok;
     } cases[] = {
-        {"https://example.org/a?b=c", true},   {"HTTP://example.org", true},
-        {"market://details?id=x.y", true},     {"https://", false},
-        {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
-        {"https://a.org/x; rm -rf ~", false},  {"https://a.org/\nx", false},
-        {"", false},                           {"ftp://a.org", false},
+        {"https://example.org/a?b=c", true},
+        {"HTTP://example.org", true},
+        {"market://details?id=x.y", true},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://a.org/x; rm -rf ~", false},
+        {"https://a.org/\nx", false},
+        {"", false},
+        {"ftp://a.org", false},
     };
     for (auto& c : cases) EXPECT_EQ(isOpenableUrl(c.url), c.ok) << c.url;
     EXPECT_FALSE(openUrl("file:///etc/passwd"));

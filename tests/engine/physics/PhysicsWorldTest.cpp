@@ -219,8 +219,8 @@ TEST(PhysicsWorld, PointAndRayQueriesFindTheNearestAndRespectMasksAndTriggers) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->name, "Far");
     EXPECT_FALSE(world.raycast({0, 0}, {1, 0}, 2, engine::PhysicsWorld::kAllLayers, false));  // short of the box
-    EXPECT_FALSE(world.raycast({0, 0}, {0, -1}, 100));    // nothing below
-    EXPECT_FALSE(world.raycast({0, 0}, {0, 0}, 100));     // no direction
+    EXPECT_FALSE(world.raycast({0, 0}, {0, -1}, 100));                                        // nothing below
+    EXPECT_FALSE(world.raycast({0, 0}, {0, 0}, 100));                                         // no direction
 
     EXPECT_EQ(world.overlapPoint({0, 5.5f})->gameObject()->name, "Tri");
     EXPECT_EQ(world.overlapPoint({0.9f, 5.9f}), nullptr);  // outside the triangle's slope
@@ -255,7 +255,7 @@ TEST(PhysicsWorld, ShapeFollowsTheObjectsScale) {
     apple->transform.position = {0, 3.4f, 0};  // radius 0.4 stops short of the mouth's top at 2.3
     w.frames(2);
     EXPECT_EQ(count("Mouth TriggerEnter Apple/Untagged"), 0);
-    apple->transform.scale = {3, 3, 1};        // radius 1.2 now reaches it
+    apple->transform.scale = {3, 3, 1};  // radius 1.2 now reaches it
     w.frames(2);
     EXPECT_EQ(count("Mouth TriggerEnter Apple/Untagged"), 1);
 }
@@ -276,9 +276,10 @@ std::string pileUp() {
     std::string objects = R"({ "name": "Ground", "position": [0, -5, 0],
         "components": [ {"type": "Collider2D", "fields": {"size": [8, 1]}} ] })";
     for (int i = 0; i < 20; ++i)
-        objects += R"(, { "name": "B)" + std::to_string(i) + R"(", "position": [)" + std::to_string((i % 5) * 0.37 - 0.8) +
-                   ", " + std::to_string(i * 0.6) + R"(, 0], "rotation": [0, 0, )" + std::to_string(i * 13) +
-                   R"(], "components": [ {"type": "Rigidbody2D"}, {"type": "Collider2D", "fields": {"size": [0.5, 0.3]}} ] })";
+        objects +=
+            R"(, { "name": "B)" + std::to_string(i) + R"(", "position": [)" + std::to_string((i % 5) * 0.37 - 0.8) +
+            ", " + std::to_string(i * 0.6) + R"(, 0], "rotation": [0, 0, )" + std::to_string(i * 13) +
+            R"(], "components": [ {"type": "Rigidbody2D"}, {"type": "Collider2D", "fields": {"size": [0.5, 0.3]}} ] })";
     PhysicsScene w(objects);
     w.frames(240);
     std::string out;

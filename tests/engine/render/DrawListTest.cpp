@@ -13,7 +13,8 @@ namespace {
 // or the other (so that two meshes differ in their indices as well).
 Mesh square(float shade, bool otherDiagonal = false) {
     Mesh m;
-    for (Vec2 p : {Vec2{0, 0}, Vec2{10, 0}, Vec2{10, 10}, Vec2{0, 10}}) m.vertices.push_back({p, {shade, 0.5f, 0.25f, 1}, {}});
+    for (Vec2 p : {Vec2{0, 0}, Vec2{10, 0}, Vec2{10, 10}, Vec2{0, 10}})
+        m.vertices.push_back({p, {shade, 0.5f, 0.25f, 1}, {}});
     m.indices = otherDiagonal ? std::vector<uint32_t>{0, 1, 3, 1, 2, 3} : std::vector<uint32_t>{0, 1, 2, 0, 2, 3};
     return m;
 }
@@ -48,7 +49,8 @@ std::string describe(const DrawList& list) {
     for (const DrawBatch& b : list.batches()) {
         s += "[t" + std::to_string(b.texture) + (b.clip ? " clipped" : "");
         for (const Vertex& v : b.vertices)
-            s += " " + std::to_string(v.pos.x) + "," + std::to_string(v.pos.y) + ":" + std::to_string(v.color.toRGBA8());
+            s +=
+                " " + std::to_string(v.pos.x) + "," + std::to_string(v.pos.y) + ":" + std::to_string(v.color.toRGBA8());
         for (uint32_t i : b.indices) s += " " + std::to_string(i);
         s += "]";
     }

@@ -52,32 +52,47 @@ TEST(TileMask, RectanglesCoverTheMarkedTilesOnce) {
         size_t rects;
     };
     const Case cases[] = {
-        {"nothing", {}, "000000"
-                        "000000"
-                        "000000"
-                        "000000"
-                        "000000", 0},
+        {"nothing",
+         {},
+         "000000"
+         "000000"
+         "000000"
+         "000000"
+         "000000",
+         0},
         {"an empty box", {{40, 40, 40, 90}}, std::string(30, '0'), 0},
-        {"one pixel", {{kT + 1, kT + 1, kT + 2, kT + 2}}, "000000"
-                                                          "010000"
-                                                          "000000"
-                                                          "000000"
-                                                          "000000", 1},
-        {"a column over three rows", {{2 * kT, 0, 3 * kT, 3 * kT}}, "001000"
-                                                                    "001000"
-                                                                    "001000"
-                                                                    "000000"
-                                                                    "000000", 1},
-        {"two boxes, overlapping", {{0, 0, 2 * kT, 2 * kT}, {kT, kT, 3 * kT, 2 * kT}}, "110000"
-                                                                                      "111000"
-                                                                                      "000000"
-                                                                                      "000000"
-                                                                                      "000000", 2},
-        {"past the output's edges", {{-50, 4 * kT + 1, w + 50, h + 50}}, "000000"
-                                                                         "000000"
-                                                                         "000000"
-                                                                         "000000"
-                                                                         "111111", 1},
+        {"one pixel",
+         {{kT + 1, kT + 1, kT + 2, kT + 2}},
+         "000000"
+         "010000"
+         "000000"
+         "000000"
+         "000000",
+         1},
+        {"a column over three rows",
+         {{2 * kT, 0, 3 * kT, 3 * kT}},
+         "001000"
+         "001000"
+         "001000"
+         "000000"
+         "000000",
+         1},
+        {"two boxes, overlapping",
+         {{0, 0, 2 * kT, 2 * kT}, {kT, kT, 3 * kT, 2 * kT}},
+         "110000"
+         "111000"
+         "000000"
+         "000000"
+         "000000",
+         2},
+        {"past the output's edges",
+         {{-50, 4 * kT + 1, w + 50, h + 50}},
+         "000000"
+         "000000"
+         "000000"
+         "000000"
+         "111111",
+         1},
     };
     for (const Case& c : cases) {
         TileMask mask;
@@ -98,21 +113,23 @@ TEST(TileMask, RectanglesCoverTheMarkedTilesOnce) {
     layer.add({0, 0, 3 * kT, 2 * kT});
     damage.add({2 * kT, kT, 5 * kT, 3 * kT});
     layer.intersect(damage);
-    EXPECT_EQ(tilesOf(layer.rects(), w, h), "000000"
-                                            "001000"
-                                            "000000"
-                                            "000000"
-                                            "000000");
+    EXPECT_EQ(tilesOf(layer.rects(), w, h),
+              "000000"
+              "001000"
+              "000000"
+              "000000"
+              "000000");
     // Subtracted, the tiles the other marks go (the composite copied where nothing moves).
     TileMask still;
     still.reset(w, h);
     still.addAll();
     still.subtract(damage);
-    EXPECT_EQ(tilesOf(still.rects(), w, h), "111111"
-                                            "110001"
-                                            "110001"
-                                            "111111"
-                                            "111111");
+    EXPECT_EQ(tilesOf(still.rects(), w, h),
+              "111111"
+              "110001"
+              "110001"
+              "111111"
+              "111111");
     TileMask other;
     other.reset(w + kT, h);
     still.subtract(other);
@@ -129,9 +146,9 @@ TEST(LayerCache, AStillRunAfterManyMovingBatchesIsStillALayer) {
     const size_t moving = 40;
     auto frame = [&](float offset) {
         std::vector<DrawBatch> b;
-        b.push_back(batch(0, 0.1f, 200));                                           // the room
+        b.push_back(batch(0, 0.1f, 200));                                                  // the room
         for (size_t i = 0; i < moving; ++i) b.push_back(batch(offset, 0.2f + i * 0.01f));  // the pet
-        for (int i = 0; i < 4; ++i) b.push_back(batch(500.f + i * 20, 0.7f, 80));   // the interface
+        for (int i = 0; i < 4; ++i) b.push_back(batch(500.f + i * 20, 0.7f, 80));          // the interface
         return b;
     };
     LayerCache cache(false);

@@ -137,7 +137,8 @@ TEST(ShelfPacker, PlacesDoNotOverlapUntilTheAtlasIsFull) {
         EXPECT_EQ(p->y1 - p->y0, h);
         EXPECT_TRUE(p->x0 >= 0 && p->y0 >= 0 && p->x1 <= 100 && p->y1 <= 60) << w << "x" << h;
         for (const PixelBox& q : placed)
-            EXPECT_TRUE(p->x1 <= q.x0 || q.x1 <= p->x0 || p->y1 <= q.y0 || q.y1 <= p->y0) << w << "x" << h << " overlaps";
+            EXPECT_TRUE(p->x1 <= q.x0 || q.x1 <= p->x0 || p->y1 <= q.y0 || q.y1 <= p->y0)
+                << w << "x" << h << " overlaps";
         placed.push_back(*p);
     }
     // 40x20 and 40x18 share the first shelf; 30x20 no longer fits there and opens a second;

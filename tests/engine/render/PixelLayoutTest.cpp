@@ -14,10 +14,11 @@ using namespace engine;
 TEST(PixelLayout, PacksAsSdlMapsColoursAndFallsBackToRgba) {
     std::vector<uint8_t> rgba;
     for (int i = 0; i < 7; ++i)
-        for (uint8_t v : {uint8_t(10 + i), uint8_t(100 + i * 3), uint8_t(200 + i), uint8_t(255 - i * 30)}) rgba.push_back(v);
-    for (uint32_t format : {uint32_t(SDL_PIXELFORMAT_RGBA32), uint32_t(SDL_PIXELFORMAT_ARGB8888),
-                            uint32_t(SDL_PIXELFORMAT_RGB888), uint32_t(SDL_PIXELFORMAT_BGRA8888),
-                            uint32_t(SDL_PIXELFORMAT_ABGR8888), uint32_t(SDL_PIXELFORMAT_BGR888)}) {
+        for (uint8_t v : {uint8_t(10 + i), uint8_t(100 + i * 3), uint8_t(200 + i), uint8_t(255 - i * 30)})
+            rgba.push_back(v);
+    for (uint32_t format :
+         {uint32_t(SDL_PIXELFORMAT_RGBA32), uint32_t(SDL_PIXELFORMAT_ARGB8888), uint32_t(SDL_PIXELFORMAT_RGB888),
+          uint32_t(SDL_PIXELFORMAT_BGRA8888), uint32_t(SDL_PIXELFORMAT_ABGR8888), uint32_t(SDL_PIXELFORMAT_BGR888)}) {
         const PixelLayout layout = PixelLayout::of(format);
         ASSERT_EQ(layout.format(), format) << SDL_GetPixelFormatName(format);
         SDL_PixelFormat* sdl = SDL_AllocFormat(format);

@@ -20,7 +20,8 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY (the test script runs this under Xvfb)";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
     const int w = 360, h = 480;  // letterboxed: scale 0.25, bars left and right
-    SDL_Window* window = SDL_CreateWindow("render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow("render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     ASSERT_NE(sdl, nullptr) << SDL_GetError();
@@ -33,7 +34,9 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
     Mesh m;
     TessellationOptions o;
     o.pixelScale = 0.25f;
-    tessellate(VectorShape::circle({540, 960}, 300, Fill::linear({1, 0.8f, 0.6f, 1}, {0.8f, 0.4f, 0.2f, 1})).withOutline(6, {0.5f, 0.2f, 0.1f, 1}), o, m);
+    tessellate(VectorShape::circle({540, 960}, 300, Fill::linear({1, 0.8f, 0.6f, 1}, {0.8f, 0.4f, 0.2f, 1}))
+                   .withOutline(6, {0.5f, 0.2f, 0.1f, 1}),
+               o, m);
     list.addMesh(m);
     list.addQuad({100, 1500, 880, 200}, {0, 0, 0, 0.5f});
     list.addTexturedQuad({200, 1600, 400, 200}, id);
@@ -85,7 +88,8 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
     SDL_RenderPresent(sdl);
     ASSERT_EQ(shown.pixels.size(), software.pixels.size());
     int off = 0;
-    for (size_t i = 0; i < shown.pixels.size(); ++i) off += std::abs(int(shown.pixels[i]) - int(software.pixels[i])) > 2;
+    for (size_t i = 0; i < shown.pixels.size(); ++i)
+        off += std::abs(int(shown.pixels[i]) - int(software.pixels[i])) > 2;
     EXPECT_EQ(off, 0);
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);

@@ -28,7 +28,10 @@ int countNot(const Bitmap& img, uint32_t value) {
 }  // namespace
 
 TEST(SoftwareRenderer, FilledRectCoversExactlyItsPixels) {
-    struct Case { Rect rect; int x0, y0, x1, y1; };  // expected pixel range, end exclusive
+    struct Case {
+        Rect rect;
+        int x0, y0, x1, y1;
+    };  // expected pixel range, end exclusive
     Case cases[] = {
         {{10, 20, 30, 40}, 10, 20, 40, 60},
         {{10.4f, 20.6f, 5, 5}, 10, 21, 15, 26},  // centres at .5 decide
@@ -74,9 +77,7 @@ TEST(SoftwareRenderer, SharedEdgesNeitherCrackNorBlendTwice) {
             uint32_t v = img.pixel(x, y);
             Vec2 p{x + 0.5f, y + 0.5f};
             float d = (p - c).length();
-            if (d < 145) {
-                ASSERT_EQ(v, 0x808080FFu) << "hole or double blend at " << x << "," << y;
-            }
+            if (d < 145) { ASSERT_EQ(v, 0x808080FFu) << "hole or double blend at " << x << "," << y; }
             ASSERT_TRUE(v == 0x808080FFu || v == 0x000000FFu) << "double blend at " << x << "," << y;
             covered += v != 0x000000FFu;
         }
@@ -98,7 +99,10 @@ TEST(SoftwareRenderer, SharedEdgesNeitherCrackNorBlendTwice) {
 }
 
 TEST(SoftwareRenderer, AlphaBlendingUsesStraightAlphaOver) {
-    struct Case { Color below, above; uint32_t expected; };
+    struct Case {
+        Color below, above;
+        uint32_t expected;
+    };
     Case cases[] = {
         {{0, 0, 1, 1}, {1, 0, 0, 0.5f}, 0x800080FF},   // red 50 % over blue
         {{1, 1, 1, 1}, {0, 0, 0, 0.25f}, 0xBFBFBFFF},  // black 25 % over white
@@ -134,8 +138,10 @@ TEST(SoftwareRenderer, GradientEndpointsAndInterpolation) {
     cv.r.draw(list);
     const Bitmap& img = cv.r.image();
     Color left = img.color(0, 8), mid = img.color(128, 8), right = img.color(255, 8);
-    EXPECT_GT(left.r, 0.99f); EXPECT_LT(left.b, 0.01f);
-    EXPECT_GT(right.b, 0.99f); EXPECT_LT(right.r, 0.01f);
+    EXPECT_GT(left.r, 0.99f);
+    EXPECT_LT(left.b, 0.01f);
+    EXPECT_GT(right.b, 0.99f);
+    EXPECT_LT(right.r, 0.01f);
     EXPECT_NEAR(mid.r, 127.5f / 256, 0.01f);
     EXPECT_NEAR(mid.b, 128.5f / 256, 0.01f);
 }
@@ -241,7 +247,8 @@ TEST(SoftwareRenderer, TexturesAndClipRects) {
     EXPECT_EQ(img.pixel(90, 10), 0x00FF00FFu);
     EXPECT_EQ(img.pixel(90, 90), 0xFF0000FFu);
     Color blended = img.color(50, 25);  // between texels along x: a mix
-    EXPECT_GT(blended.r, 0.3f); EXPECT_GT(blended.g, 0.3f);
+    EXPECT_GT(blended.r, 0.3f);
+    EXPECT_GT(blended.g, 0.3f);
     EXPECT_EQ(img.pixel(205, 5), 0xFFFFFFFFu);
     EXPECT_EQ(img.pixel(195, 5), 0x000000FFu);
     EXPECT_EQ(img.pixel(205, 15), 0x000000FFu);
@@ -253,12 +260,15 @@ TEST(SoftwareRenderer, TexturesAndClipRects) {
 }
 
 TEST(Letterbox, CentresTheCanvasAndMapsBack) {
-    struct Case { int w, h; float scale, ox, oy; };
+    struct Case {
+        int w, h;
+        float scale, ox, oy;
+    };
     Case cases[] = {
         {1080, 1920, 1, 0, 0},
         {540, 960, 0.5f, 0, 0},
         {1920, 1080, 1080.f / 1920, (1920 - 1080 * 1080.f / 1920) / 2, 0},  // landscape: bars left and right
-        {1080, 2400, 1, 0, 240},                                             // tall phone: bars top and bottom
+        {1080, 2400, 1, 0, 240},                                            // tall phone: bars top and bottom
         {2160, 3840, 2, 0, 0},
     };
     for (const Case& c : cases) {
@@ -317,8 +327,8 @@ TEST(SoftwareRenderer, LayersDrawWhatStandsStillOnceAndTheSamePicture) {
         TessellationOptions o;
         o.pixelScale = 4;  // fine curves: runs long enough to be worth a layer
         for (int i = 0; i < 6; ++i)
-            tessellate(VectorShape::circle({180.f + i * 140, 500}, 120, Fill::solid({0.9f, 0.5f, 0.2f - i * 0.03f, 1})), o,
-                       back);
+            tessellate(VectorShape::circle({180.f + i * 140, 500}, 120, Fill::solid({0.9f, 0.5f, 0.2f - i * 0.03f, 1})),
+                       o, back);
         list.addMesh(back);
         // Moves, partly under the interface: drawn as it is.
         list.addQuad({moverX, 1300, 300, 300}, {0.2f, 0.8f, 0.3f, 0.6f});
@@ -381,7 +391,8 @@ TEST(SoftwareRenderer, GradientSliversStayInTheirColoursAndBounds) {
     for (int i = 0; i < 20; ++i) {
         const float x = 100 + i * 40, w = 0.001f + i * 0.02f;
         list.addTriangle(Vertex{{x, 100}, red, {}}, Vertex{{x + w, 100}, blue, {}}, Vertex{{x + 3, 900}, red, {}});
-        list.addTriangle(Vertex{{x, 1000}, blue, {}}, Vertex{{x + 30, 1000.0005f}, red, {}}, Vertex{{x + 15, 1001}, blue, {}});
+        list.addTriangle(Vertex{{x, 1000}, blue, {}}, Vertex{{x + 30, 1000.0005f}, red, {}},
+                         Vertex{{x + 15, 1001}, blue, {}});
     }
     c.r.draw(list);
     for (int y = 0; y < 1920; ++y)

@@ -16,11 +16,14 @@ float triArea(Vec2 a, Vec2 b, Vec2 c) { return std::fabs((b.x - a.x) * (c.y - a.
 
 // Geometric area, and coverage (alpha-weighted: alpha varies linearly, so its mean over a
 // triangle is the mean of the vertex alphas).
-struct Areas { float geometric = 0, coverage = 0; };
+struct Areas {
+    float geometric = 0, coverage = 0;
+};
 Areas areasOf(const Mesh& m) {
     Areas a;
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const Vertex &p = m.vertices[m.indices[i]], &q = m.vertices[m.indices[i + 1]], &r = m.vertices[m.indices[i + 2]];
+        const Vertex &p = m.vertices[m.indices[i]], &q = m.vertices[m.indices[i + 1]],
+                     &r = m.vertices[m.indices[i + 2]];
         float area = triArea(p.pos, q.pos, r.pos);
         a.geometric += area;
         a.coverage += area * (p.color.a + q.color.a + r.color.a) / 3;
@@ -49,7 +52,11 @@ Mesh tess(const VectorShape& s, bool aa, float pixelScale = 1) {
 }  // namespace
 
 TEST(Tessellator, FilledAreasMatchAnalyticAreas) {
-    struct Case { const char* name; VectorShape shape; float area; };
+    struct Case {
+        const char* name;
+        VectorShape shape;
+        float area;
+    };
     // An L-shape (concave) and a five-pointed star (concave, 10 vertices).
     std::vector<Vec2> star;
     for (int k = 0; k < 10; ++k) {
@@ -63,9 +70,11 @@ TEST(Tessellator, FilledAreasMatchAnalyticAreas) {
         {"small circle", VectorShape::circle({50, 50}, 12, Fill::solid({1, 0, 0})), kPi * 12 * 12},
         {"rounded rect", VectorShape::roundedRect({10, 20, 400, 200}, 40, Fill::solid({0, 1, 0})),
          400 * 200 - (4 - kPi) * 40 * 40},
-        {"rounded rect, mixed corners", VectorShape::roundedRect({0, 0, 300, 100}, 0, 50, 10, 40, Fill::solid({0, 1, 0})),
+        {"rounded rect, mixed corners",
+         VectorShape::roundedRect({0, 0, 300, 100}, 0, 50, 10, 40, Fill::solid({0, 1, 0})),
          300 * 100 - (1 - kPi / 4) * (50 * 50 + 10 * 10 + 40 * 40)},
-        {"L polygon", VectorShape::polygon({{0, 0}, {200, 0}, {200, 50}, {50, 50}, {50, 200}, {0, 200}}, Fill::solid({0, 0, 1})),
+        {"L polygon",
+         VectorShape::polygon({{0, 0}, {200, 0}, {200, 50}, {50, 50}, {50, 200}, {0, 200}}, Fill::solid({0, 0, 1})),
          200 * 50 + 50 * 150},
         {"star", VectorShape::polygon(star, Fill::solid({1, 1, 0})), starArea},
     };
@@ -99,7 +108,10 @@ TEST(Tessellator, ConcaveTriangulationStaysInsideThePolygon) {
 
 TEST(Tessellator, DegenerateInputGivesNoTrianglesAndNoGarbage) {
     float nan = std::nanf("");
-    struct Case { const char* name; VectorShape shape; };
+    struct Case {
+        const char* name;
+        VectorShape shape;
+    };
     Case cases[] = {
         {"empty polygon", VectorShape::polygon({}, Fill::solid({}))},
         {"two points", VectorShape::polygon({{0, 0}, {10, 10}}, Fill::solid({}))},
@@ -152,9 +164,8 @@ TEST(Tessellator, CurvesFollowTheOutputScale) {
     EXPECT_GT(large[0].size(), small[0].size() * 3 / 2);
 
     // A cubic path lies on the curve: check midpoint of a symmetric arch.
-    auto path = flattenShape(VectorShape::pathShape({moveTo({0, 0}), cubicTo({0, -100}, {100, -100}, {100, 0})}, false,
-                                                    Fill::none()),
-                             0.1f);
+    auto path = flattenShape(
+        VectorShape::pathShape({moveTo({0, 0}), cubicTo({0, -100}, {100, -100}, {100, 0})}, false, Fill::none()), 0.1f);
     ASSERT_EQ(path.size(), 1u);
     float top = 0;
     for (Vec2 p : path[0]) top = std::min(top, p.y);
@@ -216,32 +227,49 @@ TEST(Tessellator, RadialRampsAreRightEverywhereAndEllipsesTakeFewTriangles) {
         VectorShape shape;
         Vec2 centre;
         float radius;
-        size_t maxTriangles;  // 0: any
+        size_t maxTriangles;   // 0: any
         float pixelScale = 1;  // what the mesh is cut for (it is drawn at 1 all the same)
     };
     const Case cases[] = {
-        {"circle, soft", VectorShape::circle({100, 100}, 80, Fill::radial(inner, soft, {100, 100}, 80)), {100, 100}, 80,
+        {"circle, soft",
+         VectorShape::circle({100, 100}, 80, Fill::radial(inner, soft, {100, 100}, 80)),
+         {100, 100},
+         80,
          200},
         {"ellipse, soft, the ramp's circle its bounds'",
-         VectorShape::ellipse({100, 100}, {60, 90}, Fill::radial(inner, soft)), {100, 100}, 90, 200},
-        {"circle, steep", VectorShape::circle({100, 100}, 80, Fill::radial(inner, steep, {100, 100}, 80)), {100, 100},
-         80, 0},
-        {"rectangle", VectorShape::roundedRect({20, 40, 160, 120}, 0, Fill::radial(inner, soft, {100, 100}, 100)),
-         {100, 100}, 100, 0},
-        {"centre off the shape", VectorShape::circle({100, 100}, 60, Fill::radial(inner, steep, {20, 20}, 200)),
-         {20, 20}, 200, 0},
+         VectorShape::ellipse({100, 100}, {60, 90}, Fill::radial(inner, soft)),
+         {100, 100},
+         90,
+         200},
+        {"circle, steep",
+         VectorShape::circle({100, 100}, 80, Fill::radial(inner, steep, {100, 100}, 80)),
+         {100, 100},
+         80,
+         0},
+        {"rectangle",
+         VectorShape::roundedRect({20, 40, 160, 120}, 0, Fill::radial(inner, soft, {100, 100}, 100)),
+         {100, 100},
+         100,
+         0},
+        {"centre off the shape",
+         VectorShape::circle({100, 100}, 60, Fill::radial(inner, steep, {20, 20}, 200)),
+         {20, 20},
+         200,
+         0},
         // Cut for a small drawing, the outline is coarse unless the ramp asks for more points;
         // a fan took it from over a thousand triangles.
         {"ellipse, soft, cut for a third of its size",
-         VectorShape::ellipse({100, 100}, {60, 90}, Fill::radial(inner, soft)), {100, 100}, 90, 200, 0.3f},
+         VectorShape::ellipse({100, 100}, {60, 90}, Fill::radial(inner, soft)),
+         {100, 100},
+         90,
+         200,
+         0.3f},
     };
     for (const Case& c : cases) {
         const Color outer = c.shape.fill.color2;
         Mesh m = tess(c.shape, false, c.pixelScale);
         expectWellFormed(m);
-        if (c.maxTriangles) {
-            EXPECT_LE(m.triangleCount(), c.maxTriangles) << c.what;
-        }
+        if (c.maxTriangles) { EXPECT_LE(m.triangleCount(), c.maxTriangles) << c.what; }
         SoftwareRenderer sw(1080, 1920);  // the canvas's own size: output pixels are canvas pixels
         sw.beginFrame({0, 0, 0, 1});
         DrawList list;
@@ -257,7 +285,8 @@ TEST(Tessellator, RadialRampsAreRightEverywhereAndEllipsesTakeFewTriangles) {
                 float t = std::clamp((p - c.centre).length() / c.radius, 0.f, 1.f);
                 const float want[3] = {inner.r + (outer.r - inner.r) * t, inner.g + (outer.g - inner.g) * t,
                                        inner.b + (outer.b - inner.b) * t};
-                for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(px[k]) - int(std::lround(want[k] * 255))));
+                for (int k = 0; k < 3; ++k)
+                    worst = std::max(worst, std::abs(int(px[k]) - int(std::lround(want[k] * 255))));
             }
         EXPECT_GT(covered, 100) << c.what;
         EXPECT_LE(worst, 4) << c.what;

@@ -19,7 +19,8 @@ struct TextFixture : testing::Test {
         int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x)
-                if (img.pixel(x, y) != clear) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                if (img.pixel(x, y) != clear)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         if (x1 < 0) return {};
         return {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
     }
@@ -54,7 +55,11 @@ TEST_F(TextFixture, WrapsToTheWidthAndBreaksOnNewlines) {
 }
 
 TEST_F(TextFixture, AlignsInsideTheBox) {
-    struct Case { HAlign h; VAlign v; float cx, cy; };  // expected ink centre, canvas px
+    struct Case {
+        HAlign h;
+        VAlign v;
+        float cx, cy;
+    };  // expected ink centre, canvas px
     Rect box{100, 200, 600, 300};
     Case cases[] = {
         {HAlign::Left, VAlign::Top, -1, -1},

@@ -63,16 +63,16 @@ TEST(VectorSprite, RendersTheExpectedColoursAtProbePixels) {
     ASSERT_EQ(sprite.shapes().size(), 4u);
     EXPECT_EQ(sprite.shapes().back().part, "eye");  // order 5 sorts it last, over the body
     Bitmap img = render(sprite, {});
-    expectColor(img, 100 + 50, 100 + 50, 0xFF0000FF);   // body, slot default
-    expectColor(img, 100 + 100, 100 + 100, 0x0000FFFF); // eye over body
-    Color outline = img.color(100 + 20, 100 + 100);     // on the body's left edge
+    expectColor(img, 100 + 50, 100 + 50, 0xFF0000FF);    // body, slot default
+    expectColor(img, 100 + 100, 100 + 100, 0x0000FFFF);  // eye over body
+    Color outline = img.color(100 + 20, 100 + 100);      // on the body's left edge
     Color expected = darken({1, 0, 0, 1}, 0.25f);
     EXPECT_NEAR(outline.r, expected.r, 0.02f);
     EXPECT_LT(outline.g, 0.02f);
-    expectColor(img, 100 + 220, 100 + 1, 0xFCFFFCFF, 4);   // gradient top: white
-    expectColor(img, 100 + 220, 100 + 198, 0x03FF03FF, 4); // gradient bottom: the accent slot
-    expectColor(img, 100 + 300, 100 + 100, 0x00FF00FF);    // the line
-    expectColor(img, 100 + 400, 100 + 100, 0x000000FF);    // nothing there
+    expectColor(img, 100 + 220, 100 + 1, 0xFCFFFCFF, 4);    // gradient top: white
+    expectColor(img, 100 + 220, 100 + 198, 0x03FF03FF, 4);  // gradient bottom: the accent slot
+    expectColor(img, 100 + 300, 100 + 100, 0x00FF00FF);     // the line
+    expectColor(img, 100 + 400, 100 + 100, 0x000000FF);     // nothing there
     // The eye's top edge passes through this pixel's centre: half blue, half red, when the
     // curve keeps within 0.2 px of its chords.
     Color edge = render(sprite, {}, Affine2::translate({100, 100}), 0.2f).color(100 + 100, 100 + 70);
@@ -110,21 +110,29 @@ TEST(VectorSprite, MaterialsTintSlotsAndLeaveLiteralsAlone) {
 }
 
 TEST(VectorSprite, BadJsonIsReportedWithFileAndPath) {
-    struct Case { const char* json; const char* expected; };
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
     Case cases[] = {
         {R"({"slots": {"fur": "#AA8844"}, "shapes": [{"type":"circle","center":[0,0],"radius":5,"fill":"fur"},
             {"type":"circle","center":[0,0],"radius":5,"fill":"fur"}, {"type":"circle","center":[0,0],"radius":5,"fill":"fur"},
             {"type":"circle","center":[0,0],"radius":5,"fill":"skin"}]})",
          "content/art/pet.json: shapes[3].fill: unknown slot \"skin\""},
         {R"({"shapes": [{"type":"hexagon"}]})", "content/art/pet.json: shapes[0].type: unknown shape type"},
-        {R"({"shapes": [{"type":"circle","center":[0],"radius":5,"fill":"#fff"}]})", "shapes[0].center: expected [x, y]"},
-        {R"({"shapes": [{"type":"circle","center":[0,0],"radius":-5,"fill":"#fff"}]})", "shapes[0].radius: must be positive"},
+        {R"({"shapes": [{"type":"circle","center":[0],"radius":5,"fill":"#fff"}]})",
+         "shapes[0].center: expected [x, y]"},
+        {R"({"shapes": [{"type":"circle","center":[0,0],"radius":-5,"fill":"#fff"}]})",
+         "shapes[0].radius: must be positive"},
         {R"({"shapes": [{"type":"rect","rect":[0,0,1,1],"fill":"#GG0000"}]})", "shapes[0].fill: bad colour"},
-        {R"({"shapes": [{"type":"path","d":[["M",0,0],["X",1,1]],"fill":"#fff"}]})", "shapes[0].d[1][0]: unknown path command"},
+        {R"({"shapes": [{"type":"path","d":[["M",0,0],["X",1,1]],"fill":"#fff"}]})",
+         "shapes[0].d[1][0]: unknown path command"},
         {R"({"shapes": [{"type":"path","d":[["C",0,0]],"fill":"#fff"}]})", "shapes[0].d[0]: \"C\" takes 6 numbers"},
         {R"({"shapes": [{"type":"line","points":[[0,0],[1,1]],"color":"#fff"}]})", "shapes[0].width: a line needs"},
-        {R"({"shapes": [{"type":"polygon","points":[[0,0],[1,1]],"fill":"#fff"}]})", "shapes[0].points: needs at least 3"},
-        {R"({"shapes": [{"type":"circle","center":[0,0],"radius":5,"fill":{"linear":["#fff"]}}]})", "shapes[0].fill.linear"},
+        {R"({"shapes": [{"type":"polygon","points":[[0,0],[1,1]],"fill":"#fff"}]})",
+         "shapes[0].points: needs at least 3"},
+        {R"({"shapes": [{"type":"circle","center":[0,0],"radius":5,"fill":{"linear":["#fff"]}}]})",
+         "shapes[0].fill.linear"},
         {R"({"slots": {"a": 3}, "shapes": []})", "content/art/pet.json: slots.a: expected"},
         {R"({"shapes": 3})", "content/art/pet.json: shapes: missing or not an array"},
         {R"({"shapes": [ )", "content/art/pet.json: "},
@@ -140,7 +148,8 @@ TEST(VectorSprite, BadJsonIsReportedWithFileAndPath) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->shapes().size(), 3u);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("broken_shape.json: shapes[3].fill: unknown slot \"skin\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("broken_shape.json: shapes[3].fill: unknown slot \"skin\""), std::string::npos)
+        << errors[0];
     // Comments are allowed.
     EXPECT_TRUE(parseErrors("// a comment\n{ /* x */ \"shapes\": [] }").empty());
 }
@@ -156,7 +165,8 @@ TEST(VectorSprite, ASquashedSpriteKeepsItsEdgesAlongTheAxisItKeeps) {
     for (float squash : {1.f, 0.1f, 0.02f}) {
         // 200 pixels wide from x = 100, centred on y = 500: along that row, the left end fades
         // over a pixel or two, not over many.
-        const Bitmap img = render(*bar, {}, Affine2::translate({100, 500 - 50 * squash}) * Affine2::scale(Vec2{1, squash}));
+        const Bitmap img =
+            render(*bar, {}, Affine2::translate({100, 500 - 50 * squash}) * Affine2::scale(Vec2{1, squash}));
         int fading = 0;
         for (int x = 90; x < 140; ++x) {
             const int red = int(img.pixel(x, 500) >> 24);
@@ -200,7 +210,7 @@ TEST(VectorArtLibrary, ShippedArtLoadsCleanly) {
     Bitmap img = render(*lib.find("sample_button"), {}, Affine2::translate({540, 960}));
     expectColor(img, 540, 960 - 150, 0x000000FF);  // above the button: nothing
     Color face = img.color(540 + 80, 960 - 40);
-    EXPECT_GT(face.g, face.r + 0.2f);  // the green face
+    EXPECT_GT(face.g, face.r + 0.2f);                // the green face
     expectColor(img, 540 + 10, 960, 0xFFFFFFFF, 3);  // the white play icon
 }
 
@@ -234,18 +244,31 @@ TEST(SpriteMeshCache, TessellatesOncePerSpriteMaterialsAndScale) {
 }
 
 TEST(ColorUtil, ConversionsAndShades) {
-    struct Case { Color rgb; float h, s, l; };
+    struct Case {
+        Color rgb;
+        float h, s, l;
+    };
     Case cases[] = {
-        {{1, 0, 0}, 0, 1, 0.5f}, {{0, 1, 0}, 120, 1, 0.5f}, {{0, 0, 1}, 240, 1, 0.5f},
-        {{1, 1, 1}, 0, 0, 1}, {{0.5f, 0.25f, 0.75f}, 270, 0.5f, 0.5f}, {{1, 0.8f, 0.6f}, 30, 1, 0.8f},
+        {{1, 0, 0}, 0, 1, 0.5f},
+        {{0, 1, 0}, 120, 1, 0.5f},
+        {{0, 0, 1}, 240, 1, 0.5f},
+        {{1, 1, 1}, 0, 0, 1},
+        {{0.5f, 0.25f, 0.75f}, 270, 0.5f, 0.5f},
+        {{1, 0.8f, 0.6f}, 30, 1, 0.8f},
     };
     for (const Case& c : cases) {
         Hsl h = toHsl(c.rgb);
-        EXPECT_NEAR(h.h, c.h, 0.1f); EXPECT_NEAR(h.s, c.s, 1e-3f); EXPECT_NEAR(h.l, c.l, 1e-3f);
+        EXPECT_NEAR(h.h, c.h, 0.1f);
+        EXPECT_NEAR(h.s, c.s, 1e-3f);
+        EXPECT_NEAR(h.l, c.l, 1e-3f);
         Color back = fromHsl(h);
-        EXPECT_NEAR(back.r, c.rgb.r, 1e-3f); EXPECT_NEAR(back.g, c.rgb.g, 1e-3f); EXPECT_NEAR(back.b, c.rgb.b, 1e-3f);
+        EXPECT_NEAR(back.r, c.rgb.r, 1e-3f);
+        EXPECT_NEAR(back.g, c.rgb.g, 1e-3f);
+        EXPECT_NEAR(back.b, c.rgb.b, 1e-3f);
         Color hsv = fromHsv(toHsv(c.rgb));
-        EXPECT_NEAR(hsv.r, c.rgb.r, 1e-3f); EXPECT_NEAR(hsv.g, c.rgb.g, 1e-3f); EXPECT_NEAR(hsv.b, c.rgb.b, 1e-3f);
+        EXPECT_NEAR(hsv.r, c.rgb.r, 1e-3f);
+        EXPECT_NEAR(hsv.g, c.rgb.g, 1e-3f);
+        EXPECT_NEAR(hsv.b, c.rgb.b, 1e-3f);
     }
     Color honey = *parseHexColor("#E8A94C");
     Color outline = darken(honey, 0.25f);
@@ -255,5 +278,6 @@ TEST(ColorUtil, ConversionsAndShades) {
     EXPECT_NEAR(hueShift({1, 0, 0}, -120).b, 1, 1e-3f);
     EXPECT_EQ(parseHexColor("#11223344")->toRGBA8(), 0x11223344u);
     EXPECT_EQ(parseHexColor("#abc")->toRGBA8(), 0xAABBCCFFu);
-    for (const char* bad : {"", "#", "112233", "#12345", "#GGGGGG", "#1122334455"}) EXPECT_FALSE(parseHexColor(bad)) << bad;
+    for (const char* bad : {"", "#", "112233", "#12345", "#GGGGGG", "#1122334455"})
+        EXPECT_FALSE(parseHexColor(bad)) << bad;
 }

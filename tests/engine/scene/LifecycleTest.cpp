@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
+#include "SceneTestSupport.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
-#include "SceneTestSupport.h"
 
 namespace {
 

@@ -2,15 +2,17 @@
 // objects that survive loads.
 #include <gtest/gtest.h>
 
+#include "SceneTestSupport.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
-#include "SceneTestSupport.h"
 
 namespace {
 
 TEST(SceneLoading, SingleReplacesAdditiveStacksPersistentSurvives) {
     SceneWorld w;
-    w.writeScene("Home", R"({ "objects": [ { "name": "Keeper" }, { "name": "Cam", "components": [ { "type": "Camera" } ] } ] })");
+    w.writeScene(
+        "Home",
+        R"({ "objects": [ { "name": "Keeper" }, { "name": "Cam", "components": [ { "type": "Camera" } ] } ] })");
     w.writeScene("Over", R"({ "objects": [ { "name": "Panel" } ] })");
     w.writeScene("Other", R"({ "objects": [ { "name": "Thing" } ] })");
     auto& sm = w.engine->scenes();

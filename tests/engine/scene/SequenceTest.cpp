@@ -1,9 +1,9 @@
 // Timed sequences: waits in game and real time, cancelling, and stopping with the owner.
 #include <gtest/gtest.h>
 
+#include "SceneTestSupport.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
-#include "SceneTestSupport.h"
 
 namespace {
 

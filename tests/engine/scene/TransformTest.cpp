@@ -2,8 +2,8 @@
 // change to any transform in the chain, and a new parent, must still show at once.
 #include <gtest/gtest.h>
 
-#include "engine/scene/Scene.h"
 #include "SceneTestSupport.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

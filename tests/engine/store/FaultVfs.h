@@ -90,7 +90,9 @@ private:
             f->pMethods = nullptr;
             return rc;
         };
-        m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); };
+        m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return real(f)->pMethods->xRead(real(f), b, n, o);
+        };
         m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
             if (FaultVfs* v = current()) {
                 v->op();
@@ -106,19 +108,29 @@ private:
         m.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) { return real(f)->pMethods->xFileSize(real(f), s); };
         m.xLock = [](sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); };
         m.xUnlock = [](sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); };
-        m.xCheckReservedLock = [](sqlite3_file* f, int* o) { return real(f)->pMethods->xCheckReservedLock(real(f), o); };
-        m.xFileControl = [](sqlite3_file* f, int op, void* a) { return real(f)->pMethods->xFileControl(real(f), op, a); };
+        m.xCheckReservedLock = [](sqlite3_file* f, int* o) {
+            return real(f)->pMethods->xCheckReservedLock(real(f), o);
+        };
+        m.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return real(f)->pMethods->xFileControl(real(f), op, a);
+        };
         m.xSectorSize = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); };
         m.xDeviceCharacteristics = [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); };
         m.xShmMap = [](sqlite3_file* f, int pg, int sz, int ext, void volatile** p) {
             if (current() && current()->failShm) return SQLITE_IOERR_SHMSIZE;
             return real(f)->pMethods->xShmMap(real(f), pg, sz, ext, p);
         };
-        m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return real(f)->pMethods->xShmLock(real(f), o, n, fl); };
+        m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            return real(f)->pMethods->xShmLock(real(f), o, n, fl);
+        };
         m.xShmBarrier = [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); };
         m.xShmUnmap = [](sqlite3_file* f, int del) { return real(f)->pMethods->xShmUnmap(real(f), del); };
-        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return real(f)->pMethods->xFetch(real(f), o, n, p); };
-        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return real(f)->pMethods->xUnfetch(real(f), o, p); };
+        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+            return real(f)->pMethods->xFetch(real(f), o, n, p);
+        };
+        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return real(f)->pMethods->xUnfetch(real(f), o, p);
+        };
         return m;
     }
 

@@ -48,11 +48,11 @@ void killAfterFlush(const fs::path& dir, int coins) {
 TEST(StoreFault, AFullDiskKeepsAHealthySaveWherePlaysFromItAndSavesOnceItCan) {
     struct Case {
         const char* name;
-        bool walInFile;     // the last flushes sit in a -wal (the game was killed)
-        bool failShm;       // the -shm cannot be made
-        bool failWrites;    // nothing can be written
-        int coinsSeen;      // what the game plays with while the disk is full
-        int coinsAfter;     // what the file holds after the disk frees up and a flush
+        bool walInFile;   // the last flushes sit in a -wal (the game was killed)
+        bool failShm;     // the -shm cannot be made
+        bool failWrites;  // nothing can be written
+        int coinsSeen;    // what the game plays with while the disk is full
+        int coinsAfter;   // what the file holds after the disk frees up and a flush
     };
     const Case cases[] = {
         {"the -shm is refused", false, true, false, 42, 42},
@@ -156,8 +156,9 @@ TEST(StoreFault, ADeathDuringTheFirstCreationNeverLeavesAFileThatLooksDamaged) {
 // A rollback journal of an unfinished transaction, as a killed writer of a rollback-mode
 // database leaves it.
 void makeHotJournal(const fs::path& file) {
-    execSql(file, "CREATE TABLE notes(body TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                  "WHERE i < 2000) INSERT INTO notes SELECT printf('%.200c', 'a') FROM n;");
+    execSql(file,
+            "CREATE TABLE notes(body TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+            "WHERE i < 2000) INSERT INTO notes SELECT printf('%.200c', 'a') FROM n;");
     fflush(stdout);
     const pid_t child = fork();
     ASSERT_GE(child, 0);

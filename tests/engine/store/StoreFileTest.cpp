@@ -52,7 +52,9 @@ TEST(StoreFile, BadFilesAreMovedAsideAndAFreshStoreStarts) {
         {"random bytes", [](const fs::path& d) { writeBytes(d / kFile, randomBytes(8192, 1)); }},
         {"empty file", [](const fs::path& d) { writeBytes(d / kFile, ""); }},
         {"another program's database",
-         [](const fs::path& d) { execSql(d / kFile, "CREATE TABLE notes(id INTEGER, body TEXT); INSERT INTO notes VALUES (1, 'mine');"); }},
+         [](const fs::path& d) {
+             execSql(d / kFile, "CREATE TABLE notes(id INTEGER, body TEXT); INSERT INTO notes VALUES (1, 'mine');");
+         }},
         {"tables named like ours, other marker",
          [](const fs::path& d) {
              execSql(d / kFile,
@@ -125,8 +127,8 @@ TEST(StoreFile, JournalsGoAlongAndNoAsideFileIsEverReplaced) {
         // The moved journal sits beside its database, under the same aside name.
         bool found = false;
         for (const auto& p : filesStartingWith(dir.path(), "prefs.sqlite3.corrupt-"))
-            if (readBytes(p) == wal) found = fs::exists(p.string().substr(0, p.string().size() - 4)) &&
-                                             p.string().ends_with("-wal");
+            if (readBytes(p) == wal)
+                found = fs::exists(p.string().substr(0, p.string().size() - 4)) && p.string().ends_with("-wal");
         EXPECT_TRUE(found) << "round " << round;
     }
     // Three rounds, most likely within one second: three distinct aside files, none lost.
@@ -208,8 +210,9 @@ TEST(StoreFile, AStoreLockedByAnotherProcessIsLeftUntouched) {
     const fs::path file = dir.path() / kFile;
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                  "UPDATE prefs SET value = 'x' WHERE key = 'key0';",
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE prefs SET value = 'x' WHERE key = 'key0';",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     LogCatcher logs;

@@ -50,10 +50,8 @@ TEST(Store, ReadsWithAnotherTypeGiveTheReadsDefault) {
         const char* s;
     };
     const Case cases[] = {
-        {"Coins", Store::ValueType::Int, 120, 0, ""},
-        {"flag", Store::ValueType::Int, 1, 0, ""},
-        {"happyvalue", Store::ValueType::Float, 0, 73.25f, ""},
-        {"number-like", Store::ValueType::String, 0, 0, "42"},
+        {"Coins", Store::ValueType::Int, 120, 0, ""},           {"flag", Store::ValueType::Int, 1, 0, ""},
+        {"happyvalue", Store::ValueType::Float, 0, 73.25f, ""}, {"number-like", Store::ValueType::String, 0, 0, "42"},
         {"float-like", Store::ValueType::String, 0, 0, "1.5"},
     };
     TempDir dir;
@@ -99,10 +97,14 @@ TEST(Store, ValuesSurviveReopenBitForBit) {
                             std::numeric_limits<float>::max(),
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
-                            std::bit_cast<float>(0x7fc00001u),  // NaN with a payload
-                            std::bit_cast<float>(0xffbfffffu)}; // negative signalling NaN
-    const std::string strings[] = {"", "local_en", "Zuzu \xc3\xa9\xe2\x98\x85", std::string("a\0b", 3),
-                                   std::string(100'000, 'x'), "-8584288867834775808"};
+                            std::bit_cast<float>(0x7fc00001u),   // NaN with a payload
+                            std::bit_cast<float>(0xffbfffffu)};  // negative signalling NaN
+    const std::string strings[] = {"",
+                                   "local_en",
+                                   "Zuzu \xc3\xa9\xe2\x98\x85",
+                                   std::string("a\0b", 3),
+                                   std::string(100'000, 'x'),
+                                   "-8584288867834775808"};
     TempDir dir;
     {
         auto store = Store::open(dir.path());
@@ -118,7 +120,8 @@ TEST(Store, ValuesSurviveReopenBitForBit) {
     for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store->getInt("i" + std::to_string(i), 99), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i)
         EXPECT_EQ(bits(store->getFloat("f" + std::to_string(i), 99.f)), bits(floats[i])) << i;
-    for (size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(store->getString("s" + std::to_string(i), "?"), strings[i]);
+    for (size_t i = 0; i < std::size(strings); ++i)
+        EXPECT_EQ(store->getString("s" + std::to_string(i), "?"), strings[i]);
     EXPECT_EQ(store->getInt("", 0), 5);
     EXPECT_EQ(store->getInt("\xe2\x98\x85key", 0), 6);
 }
@@ -156,9 +159,9 @@ TEST(Store, DestroyingWithoutFlushLosesTheUnflushedWrites) {
         store->setInt("Coins", 50);
         store->setString("Name", "Zuzu");
         store->flush();
-        store->setInt("Coins", 75);   // changed, not flushed
-        store->deleteKey("Name");     // deleted, not flushed
-        store->setInt("level", 2);    // new, not flushed
+        store->setInt("Coins", 75);  // changed, not flushed
+        store->deleteKey("Name");    // deleted, not flushed
+        store->setInt("level", 2);   // new, not flushed
     }
     auto store = Store::open(dir.path());
     EXPECT_EQ(store->getInt("Coins"), 50);
@@ -287,7 +290,8 @@ TEST(Store, AFlushWithNothingDirtyTouchesNoFile) {
     store->setInt("Coins", 50);
 
     const Store::Stats before = store->stats();
-    const FileStamp db = stampOf(file), wal = stampOf(fs::path(file) += "-wal"), shm = stampOf(fs::path(file) += "-shm");
+    const FileStamp db = stampOf(file), wal = stampOf(fs::path(file) += "-wal"),
+                    shm = stampOf(fs::path(file) += "-shm");
     ASSERT_GE(wal.size, 0) << "expected a WAL journal";
     const long long written = threadWriteChars();
     for (int i = 0; i < 1000; ++i) store->flush();

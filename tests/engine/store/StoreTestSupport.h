@@ -106,7 +106,7 @@ struct FileStamp {
 };
 
 inline FileStamp stampOf(const fs::path& p) {
-    struct stat st{};
+    struct stat st {};
     if (stat(p.c_str(), &st) != 0) return {};
     return {static_cast<long long>(st.st_size), st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
 }
@@ -142,7 +142,8 @@ inline void asPlainUser(const fs::path& tree, const std::function<void()>& prepa
     }
     constexpr uid_t kNobody = 65534;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(tree, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(tree, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec))
         ASSERT_EQ(lchown(it->path().c_str(), kNobody, kNobody), 0);
     ASSERT_EQ(lchown(tree.c_str(), kNobody, kNobody), 0);
     for (fs::path p = tree.parent_path(); p != p.root_path() && !p.empty(); p = p.parent_path())
@@ -159,7 +160,8 @@ inline void asPlainUser(const fs::path& tree, const std::function<void()>& prepa
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check as a plain user failed (status " << status << ")";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the check as a plain user failed (status " << status << ")";
 }
 
 }  // namespace engine::testing_support

@@ -57,9 +57,7 @@ TEST(OpBinding, AcceptedFormsKeepClassOpAndTypedArg) {
         EXPECT_EQ(b.className, "BindingProbe") << c.json;
         EXPECT_EQ(b.op, c.op) << c.json;
         EXPECT_EQ(b.hasArg, c.hasArg) << c.json;
-        if (c.hasArg) {
-            EXPECT_EQ(b.arg.type(), c.argType) << c.json;
-        }
+        if (c.hasArg) { EXPECT_EQ(b.arg.type(), c.argType) << c.json; }
         EXPECT_TRUE(b.targetPath.empty());
     }
     OpBinding b;

@@ -127,7 +127,8 @@ TEST(SoapEntry, ABadEntryNamesWhatIsWrong) {
     }
     engine::FieldContext ok;
     Element e;
-    ASSERT_TRUE(engine::FieldCodec<Element>::read(nlohmann::json::parse(R"({"cost": 40, "watchvideo": true, "imgtoset": "bath_soap_1"})"), e, ok))
+    ASSERT_TRUE(engine::FieldCodec<Element>::read(
+        nlohmann::json::parse(R"({"cost": 40, "watchvideo": true, "imgtoset": "bath_soap_1"})"), e, ok))
         << ok.error;
     EXPECT_EQ(e.cost, 40);
     EXPECT_TRUE(e.watchvideo);

@@ -39,7 +39,8 @@ TEST_F(Pantry, CatalogueHoldsFiftyEightNamedFoodsPricedByTheGroupRule) {
     struct Group {
         int first, last, lo, hi;  // prices lo..hi, multiples of 5
     };
-    const Group groups[] = {{0, 8, 20, 60}, {9, 17, 5, 20}, {18, 26, 50, 95}, {27, 35, 5, 20}, {36, 44, 50, 95}, {45, 53, 5, 20}};
+    const Group groups[] = {{0, 8, 20, 60},  {9, 17, 5, 20},   {18, 26, 50, 95},
+                            {27, 35, 5, 20}, {36, 44, 50, 95}, {45, 53, 5, 20}};
     std::set<std::string> pictures;
     for (int i = 0; i < 58; ++i) {
         SCOPED_TRACE(i);
@@ -166,7 +167,8 @@ TEST_F(Pantry, AnOrdinaryMealFillsHungerByHalfItsPriceAndEmptiesTheToiletByAQuar
         game.frames(10);
         DragFood* drag = nullptr;
         for (auto* comp : game.engine().AllInstances("FoodTile"))
-            if (static_cast<FoodTile*>(comp)->numberinlist == food) drag = comp->gameObject()->GetComponentInChildren<DragFood>();
+            if (static_cast<FoodTile*>(comp)->numberinlist == food)
+                drag = comp->gameObject()->GetComponentInChildren<DragFood>();
         ASSERT_NE(drag, nullptr);
         setMeters({10, 90, 70, 70});
         drag->Eat();

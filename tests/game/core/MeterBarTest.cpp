@@ -17,8 +17,8 @@ std::string printed(float v) {
 }
 
 TEST(MeterBar, LabelReadsAsPrintfWould) {
-    const float cases[] = {0.f,   0.04f, 0.05f, 0.25f,   0.75f,  0.95f, 1.f,   9.95f, 57.25f, 57.35f, 99.94f,
-                           99.95f, 100.f, 123.45f, 1e8f, 1e9f, 3e9f, -0.f, -0.01f, -3.25f, 1e-30f};
+    const float cases[] = {0.f,    0.04f, 0.05f,   0.25f, 0.75f, 0.95f, 1.f,  9.95f,  57.25f, 57.35f, 99.94f,
+                           99.95f, 100.f, 123.45f, 1e8f,  1e9f,  3e9f,  -0.f, -0.01f, -3.25f, 1e-30f};
     for (float v : cases) EXPECT_EQ(MeterBar::label(v), printed(v)) << "value " << v;
     EXPECT_EQ(MeterBar::label(57.25f), "57.2%");  // a tie goes to even, as printf has it
 

@@ -37,22 +37,47 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kSessions[] = {
-    "startup/first_launch_played.zz", "startup/empty_name.zz",       "tutorial/played_to_the_end.zz",
-    "tutorial/skip_button.zz",        "home/last_room.zz",           "home/room_entry_saves.zz",
-    "home/toilet_visit.zz",           "home/lamp.zz",                "home/shop_jump.zz",
-    "home/back_key.zz",               "levels/first_entry_birthday.zz", "levels/grow_up.zz",
-    "core/first_real_entry.zz",       "core/temporary_pet.zz",       "core/background_asleep_needing_toilet.zz",
-    "services/coins_and_exit.zz",     "services/video_watched_to_the_end.zz", "sound/mute_and_music.zz",
-    "voice/mic_off_never_listens.zz", "voice/thought_bubble.zz",  "home/bath_twice.zz",
-    "home/escape_closes_on_top.zz",   "levels/birthday_survives_quit.zz",
-    "bath/buy_soap.zz",               "bath/cold_shower.zz",         "sink/payouts.zz",
-    "settings/switches_survive_relaunch.zz", "settings/social_rewards_once.zz",
+    "startup/first_launch_played.zz",
+    "startup/empty_name.zz",
+    "tutorial/played_to_the_end.zz",
+    "tutorial/skip_button.zz",
+    "home/last_room.zz",
+    "home/room_entry_saves.zz",
+    "home/toilet_visit.zz",
+    "home/lamp.zz",
+    "home/shop_jump.zz",
+    "home/back_key.zz",
+    "levels/first_entry_birthday.zz",
+    "levels/grow_up.zz",
+    "core/first_real_entry.zz",
+    "core/temporary_pet.zz",
+    "core/background_asleep_needing_toilet.zz",
+    "services/coins_and_exit.zz",
+    "services/video_watched_to_the_end.zz",
+    "sound/mute_and_music.zz",
+    "voice/mic_off_never_listens.zz",
+    "voice/thought_bubble.zz",
+    "home/bath_twice.zz",
+    "home/escape_closes_on_top.zz",
+    "levels/birthday_survives_quit.zz",
+    "bath/buy_soap.zz",
+    "bath/cold_shower.zz",
+    "sink/payouts.zz",
+    "settings/switches_survive_relaunch.zz",
+    "settings/social_rewards_once.zz",
     "settings/language_de_reloads_home.zz",
-    "reminders/leaving_the_house.zz", "reminders/quit_schedules.zz", "screenshots/two_in_one_second.zz",
+    "reminders/leaving_the_house.zz",
+    "reminders/quit_schedules.zz",
+    "screenshots/two_in_one_second.zz",
     "rewards/card_coins.zz",
-    "rewards/daily_once_a_day.zz",    "rewards/wheel_decoration.zz",  "promotions/video_reward.zz",
-    "promotions/refused_payment_keeps_offer.zz", "shop/shop_over_home.zz",
-    "foodgame/right_and_wrong_taps.zz", "foodgame/payout.zz", "foodgame/shop_pauses_the_run.zz",
+    "rewards/daily_once_a_day.zz",
+    "rewards/wheel_decoration.zz",
+    "promotions/video_reward.zz",
+    "promotions/refused_payment_keeps_offer.zz",
+    "shop/shop_over_home.zz",
+    "foodgame/right_and_wrong_taps.zz",
+    "foodgame/payout.zz",
+    "foodgame/shop_pauses_the_run.zz",
     "drawlines/solved_by_dragging.zz",
 };
 
@@ -62,12 +87,14 @@ struct InlineSession {
     const char* script;
 };
 const InlineSession kInlineSessions[] = {
-    {"the pantry gives a food", "clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\n"
-                                "store int RoomCount 1\nstart Main\nwait 0.5\ncall FoodManager.AddFoodDirect 3\nframes 2\n"},
+    {"the pantry gives a food",
+     "clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\n"
+     "store int RoomCount 1\nstart Main\nwait 0.5\ncall FoodManager.AddFoodDirect 3\nframes 2\n"},
     {"the studio rents a brush and the wardrobe dresses the pet",
      "clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\nstore int RoomCount 1\n"
      "start Main\nwait 0.5\ncall RoomManager.GoToCustom\nframes 1\ncall MakeUpManager.EnterClass 0\nframes 2\n"
-     "native Ads.SetVideoTrue \"MakeUp\"\nframes 1\ncall MakeUpManager.BuyWatch 1\nnative Ads.VideoEndedGood \"MakeUp\"\n"
+     "native Ads.SetVideoTrue \"MakeUp\"\nframes 1\ncall MakeUpManager.BuyWatch 1\nnative Ads.VideoEndedGood "
+     "\"MakeUp\"\n"
      "frames 2\ncall RoomManager.GoToBedroom\nframes 1\ncall RoomManager.GoToClothRoom\nframes 1\n"
      "call ArrangManager.AddButtonFuncAsset \"special\"\nframes 1\ncall ArrangManager.HueSet\nframes 1\n"
      "call RoomManager.ExitClothRoom\nframes 2\n"},
@@ -75,17 +102,17 @@ const InlineSession kInlineSessions[] = {
 
 std::set<std::string> namedKeys() {
     std::set<std::string> out;
-    for (auto list : {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
-                      std::span<const std::string_view>(keys::kServicesKeys),
-                      std::span<const std::string_view>(keys::kSettingsKeys),
-                      std::span<const std::string_view>(keys::kVoiceKeys), std::span<const std::string_view>(keys::kMakeUpKeys),
-                      std::span<const std::string_view>(keys::kBathKeys),
-                      std::span<const std::string_view>(keys::kNotifyKeys),
-                      std::span<const std::string_view>(keys::kScreenshotKeys),
-                      std::span<const std::string_view>(keys::kRewardsKeys), std::span<const std::string_view>(keys::kShopKeys),
-                      std::span<const std::string_view>(keys::kRunFrameKeys),
-                      std::span<const std::string_view>(keys::kFoodGameKeys),
-                      std::span<const std::string_view>(keys::kDrawLinesKeys)})
+    for (auto list :
+         {std::span<const std::string_view>(keys::kCoreKeys), std::span<const std::string_view>(keys::kHomeKeys),
+          std::span<const std::string_view>(keys::kServicesKeys),
+          std::span<const std::string_view>(keys::kSettingsKeys), std::span<const std::string_view>(keys::kVoiceKeys),
+          std::span<const std::string_view>(keys::kMakeUpKeys), std::span<const std::string_view>(keys::kBathKeys),
+          std::span<const std::string_view>(keys::kNotifyKeys),
+          std::span<const std::string_view>(keys::kScreenshotKeys),
+          std::span<const std::string_view>(keys::kRewardsKeys), std::span<const std::string_view>(keys::kShopKeys),
+          std::span<const std::string_view>(keys::kRunFrameKeys),
+          std::span<const std::string_view>(keys::kFoodGameKeys),
+          std::span<const std::string_view>(keys::kDrawLinesKeys)})
         for (std::string_view k : list) out.emplace(k);
     return out;
 }
@@ -97,7 +124,8 @@ bool madeOfNamedParts(std::string_view key) {
                           std::span<const std::string_view>(keys::kBathKeyPrefixes)})
         for (std::string_view prefix : prefixes)
             if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return true;
-    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key) || keys::isNotifyKey(key) || keys::isLevelUnlockedKey(key);
+    return keys::isCatalogueKey(key) || keys::isMakeUpKey(key) || keys::isNotifyKey(key) ||
+           keys::isLevelUnlockedKey(key);
 }
 
 // The keys a script stores itself (`store int KEY V` and the like).

@@ -69,11 +69,11 @@ TEST(Catalogue, ItemsGoWhereTheirCategorySays) {
     TestGame g;
     g.returningPlayer();
     auto& s = g.host->store();
-    s.setInt("3bed", 2);       // the bunk bed on the bedroom's anchor
-    s.setInt("5fur", 1);       // tiger stripes on both forms' fur
-    s.setInt("5eyes", 2);      // star pupils
-    s.setInt("5cloth", 3);     // overalls, drawn for each form
-    s.setInt("5hats", 4);      // the beanie
+    s.setInt("3bed", 2);    // the bunk bed on the bedroom's anchor
+    s.setInt("5fur", 1);    // tiger stripes on both forms' fur
+    s.setInt("5eyes", 2);   // star pupils
+    s.setInt("5cloth", 3);  // overalls, drawn for each form
+    s.setInt("5hats", 4);   // the beanie
     s.flush();
     ASSERT_TRUE(g.host->launch());
     g.frames(30);
@@ -181,7 +181,8 @@ TEST(Catalogue, AClothesRewardShownByTheCardsMovesOnAfterAFifthOfASecond) {
 // comes off again when the wardrobe closes.
 TEST(Catalogue, AFacePaintIsWornHoweverItIsChosenAndStays) {
     auto paintOf = [](TestGame& g) {
-        auto* head = g.engine().FindObject("Main:Pet/Small/Body/Head/HeadShape")->GetComponent<engine::SpriteRenderer>();
+        auto* head =
+            g.engine().FindObject("Main:Pet/Small/Body/Head/HeadShape")->GetComponent<engine::SpriteRenderer>();
         return head->materialAt(1)->texture;
     };
     {

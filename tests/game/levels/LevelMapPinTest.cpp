@@ -53,9 +53,11 @@ TEST(LevelMapPin, HidesNoOtherLevelsNumberAtAnyLevel) {
         EXPECT_LT(childIndex("Pet"), childIndex("Markers")) << "the pin is drawn over the markers";
         for (size_t i = 0; i < map->levels.size(); ++i) {
             if (static_cast<int>(i) == current) continue;
-            engine::GameObject* number = map->levels[i]->children().empty() ? nullptr : map->levels[i]->children().front().get();
+            engine::GameObject* number =
+                map->levels[i]->children().empty() ? nullptr : map->levels[i]->children().front().get();
             ASSERT_NE(number, nullptr);
-            EXPECT_FALSE(touchesDisc(pinRect, engine::canvasRectOf(number))) << "the pin reaches the number of marker " << i + 1;
+            EXPECT_FALSE(touchesDisc(pinRect, engine::canvasRectOf(number)))
+                << "the pin reaches the number of marker " << i + 1;
         }
         // It still points at its own marker: its tip reaches the marker's disc.
         EXPECT_TRUE(touchesDisc(pinRect, engine::canvasRectOf(map->levels[current])));

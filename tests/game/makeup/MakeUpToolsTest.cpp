@@ -11,9 +11,9 @@
 #include "engine/scene/TouchArea.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/CharacterManager.h"
+#include "game/home/RoomManager.h"
 #include "game/makeup/DragMakeUp.h"
 #include "game/makeup/MakeUpManager.h"
-#include "game/home/RoomManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -29,10 +29,13 @@ struct Studio {
         g.frames(3);
     }
     DragMakeUp* brush(int cls, int n) {
-        auto* o = g.engine().FindObject("Main:Rooms/MakeUp/Tray/Class" + std::to_string(cls) + "/Page0/Brush" + std::to_string(n));
+        auto* o = g.engine().FindObject("Main:Rooms/MakeUp/Tray/Class" + std::to_string(cls) + "/Page0/Brush" +
+                                        std::to_string(n));
         return o ? o->GetComponent<DragMakeUp>() : nullptr;
     }
-    engine::Vec2 zone(const char* name) { return g.engine().FindObject(std::string("Main:Rooms/MakeUp/Zones/") + name)->worldPosition(); }
+    engine::Vec2 zone(const char* name) {
+        return g.engine().FindObject(std::string("Main:Rooms/MakeUp/Zones/") + name)->worldPosition();
+    }
     // The finger goes down on the brush's tip and is held at `to`, `frames` frames.
     void hold(DragMakeUp* b, engine::Vec2 to, int frames) {
         engine::Touch t;

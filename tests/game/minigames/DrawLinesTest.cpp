@@ -79,7 +79,9 @@ std::vector<Path> solve(const DrawLevel& level) {
     return grow(0, level.dots[0].a) ? paths : std::vector<Path>{};
 }
 
-std::vector<DrawLevel> shipped() { return drawlevels::load(fs::path(ZUZU_SOURCE_DIR) / "content/drawlines/levels.json"); }
+std::vector<DrawLevel> shipped() {
+    return drawlevels::load(fs::path(ZUZU_SOURCE_DIR) / "content/drawlines/levels.json");
+}
 
 TEST(DrawLines, EveryShippedLevelIsSolvedWithEveryCellCovered) {
     const std::vector<DrawLevel> levels = shipped();

@@ -59,8 +59,9 @@ struct SeededGame {
 // A minute and a half of a player who taps the two first bags in a fixed rhythm, whatever falls:
 // some taps are right, some wrong, some foods fall; no continue is taken.
 std::string fixedTaps() {
-    std::string s = "store int firstlaunchh 1\nstore int FoodGame 1\nstart FoodGame\nframes 2\n"
-                    "call FoodGameManager.StartGame true\n";
+    std::string s =
+        "store int firstlaunchh 1\nstore int FoodGame 1\nstart FoodGame\nframes 2\n"
+        "call FoodGameManager.StartGame true\n";
     for (int i = 0; i < 120; ++i) s += "frames 43\ntap Canvas/Bag" + std::to_string((i * 5 / 3) % 2) + "\n";
     return s;
 }
@@ -138,7 +139,8 @@ TEST(FoodGame, KindsInPlayFollowTheLevel) {
             FoodGameManager::Lifes = 1000;
             g.frames(1);
         }
-        for (int k = 0; k <= level + 1; ++k) EXPECT_GT(seen[static_cast<size_t>(k)], 0) << "kind " << k << " at level " << level;
+        for (int k = 0; k <= level + 1; ++k)
+            EXPECT_GT(seen[static_cast<size_t>(k)], 0) << "kind " << k << " at level " << level;
     }
 }
 

@@ -23,7 +23,8 @@ struct Hms {
 };
 
 Hms keysOf(engine::Store& s, const std::string& room) {
-    return {s.getInt("hourUnlock" + room, -1), s.getInt("minuteUnlock" + room, -1), s.getInt("secondUnlock" + room, -1)};
+    return {s.getInt("hourUnlock" + room, -1), s.getInt("minuteUnlock" + room, -1),
+            s.getInt("secondUnlock" + room, -1)};
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ TEST(ReminderSchedule, DueTimesFromTheKeysAndNothingFromBadOnes) {
     s->setInt("hourUnlockkitchen", 0);
     s->setInt("minuteUnlockkitchen", 5);
     s->setInt("secondUnlockkitchen", 0);
-    s->setInt("hourUnlockwc", 2);  // minutes and seconds missing: no reminder
+    s->setInt("hourUnlockwc", 2);        // minutes and seconds missing: no reminder
     s->setInt("hourUnlockbedroom", -1);  // negative: no reminder
     s->setInt("minuteUnlockbedroom", 0);
     s->setInt("secondUnlockbedroom", 0);

@@ -31,7 +31,9 @@ struct HouseWithCompanion : TestGame {
     PetManager& pets() { return *PetManager::instance; }
     engine::AnimatorComponent& anim() { return *pets().AnimPet; }
     // The state the companion was last asked to show: the one faded to, or the one playing.
-    std::string shown() { return anim().IsInTransition(0) ? anim().GetNextStateName(0) : anim().GetCurrentStateName(0); }
+    std::string shown() {
+        return anim().IsInTransition(0) ? anim().GetNextStateName(0) : anim().GetCurrentStateName(0);
+    }
     void needs(float toilet, float hunger, float sleep) {
         WcValueManager::value = toilet;
         KitchenHangryManager::value = hunger;

@@ -36,7 +36,7 @@ namespace {
 
 struct Odds {
     const char* name;
-    std::array<int, 3> pieces;   // held before every draw
+    std::array<int, 3> pieces;  // held before every draw
     double coins, empty, pet1, pet2, pet3;
 };
 
@@ -115,8 +115,12 @@ TEST(CatchRoomLever, LeansTowardTheFingerWithinItsTravel) {
     };
     // The lever stands at the origin; straight up is no lean, a finger to the right leans it
     // right (negative about z) and the lean never passes 30 degrees.
-    const Case cases[] = {{{0, 5}, 0.f}, {{5, 0}, -30.f}, {{-5, 0}, 30.f}, {{1, 10}, 100.f * std::sin(std::atan2(10.f, 1.f) / 2 - 0.785398f)},
-                          {{-1, 10}, 100.f * std::sin(std::atan2(10.f, -1.f) / 2 - 0.785398f)}, {{0, -5}, -30.f}};
+    const Case cases[] = {{{0, 5}, 0.f},
+                          {{5, 0}, -30.f},
+                          {{-5, 0}, 30.f},
+                          {{1, 10}, 100.f * std::sin(std::atan2(10.f, 1.f) / 2 - 0.785398f)},
+                          {{-1, 10}, 100.f * std::sin(std::atan2(10.f, -1.f) / 2 - 0.785398f)},
+                          {{0, -5}, -30.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pointer.x << "," << c.pointer.y);
         EXPECT_NEAR(MoveCatch::targetLean({0, 0}, c.pointer), c.lean, 1e-3);
@@ -132,7 +136,8 @@ TEST(PlayRoomWalls, FitTheScreenEdges) {
     ASSERT_NE(walls, nullptr);
     Camera* cam = walls->mainCam;
     ASSERT_NE(cam, nullptr);
-    const Vec2 topLeft = cam->canvasToWorld({0, 0}), bottomRight = cam->canvasToWorld({Camera::kCanvasWidth, Camera::kCanvasHeight});
+    const Vec2 topLeft = cam->canvasToWorld({0, 0}),
+               bottomRight = cam->canvasToWorld({Camera::kCanvasWidth, Camera::kCanvasHeight});
     auto check = [](Collider2D* c, Vec2 offset, const char* what) {
         ASSERT_NE(c, nullptr) << what;
         EXPECT_TRUE(c->attached()) << what << " is in the world";

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/components/AudioSource.h"
 #include "engine/native/NativeSetup.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/components/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "game/voice/SoundManager.h"
 #include "game/screenshots/ScreenshotPreview.h"
 #include "game/screenshots/TakeScreenshot.h"
+#include "game/voice/SoundManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {

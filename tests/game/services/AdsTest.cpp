@@ -355,7 +355,8 @@ TEST_F(AdsTest, ExitPanelAnswerOpensTheHomeExitMenu) {
 // The language files this world ships: a name from the native part is stored only when it is one.
 void shipLanguages(const std::filesystem::path& content, std::initializer_list<const char*> names) {
     std::filesystem::create_directories(content / "Languages");
-    for (const char* n : names) std::ofstream(content / "Languages" / (std::string(n) + ".txt")) << "msgid \"k\"\nmsgstr \"t\"\n";
+    for (const char* n : names)
+        std::ofstream(content / "Languages" / (std::string(n) + ".txt")) << "msgid \"k\"\nmsgstr \"t\"\n";
 }
 
 TEST_F(AdsTest, LanguageFromTheNativePartIsStoredOnlyAsAPlainLanguageName) {
@@ -365,10 +366,18 @@ TEST_F(AdsTest, LanguageFromTheNativePartIsStoredOnlyAsAPlainLanguageName) {
         const char* lang;
         bool stored;
     } cases[] = {
-        {"local_de", true},          {"local_pt-BR", true},     {"local_zh_Hans", true},
-        {"local_", false},           {"de", false},             {"local_../../prefs", false},
-        {"local_de/x", false},       {"local_de.txt", false},   {"local_d e", false},
-        {"LOCAL_de", false},         {"", false},               {"local_\xc3\xa9", false},
+        {"local_de", true},
+        {"local_pt-BR", true},
+        {"local_zh_Hans", true},
+        {"local_", false},
+        {"de", false},
+        {"local_../../prefs", false},
+        {"local_de/x", false},
+        {"local_de.txt", false},
+        {"local_d e", false},
+        {"LOCAL_de", false},
+        {"", false},
+        {"local_\xc3\xa9", false},
         {"local_xx", false},  // a plain name, but no such file is shipped
     };
     for (auto& c : cases) {
@@ -406,8 +415,11 @@ TEST_F(AdsTest, GameOverCountersAskForAnAdEachShowing) {
     for (auto& c : cases) {
         boot();
         std::string scene = "Over" + std::to_string(n++);
-        writeScene(scene, std::string(R"([{ "name": "GameOver", "active": false, "components": [ { "type": "brojiReklame", "fields": { )") +
-                              c.flags + " } } ] }]");
+        writeScene(
+            scene,
+            std::string(
+                R"([{ "name": "GameOver", "active": false, "components": [ { "type": "brojiReklame", "fields": { )") +
+                c.flags + " } } ] }]");
         PlayerPrefs::SetInt(c.key, 4);
         ASSERT_NE(eng->scenes().loadNow(scene, LoadMode::Single), nullptr);
         GameObject* screen = eng->FindObject(scene + ":GameOver");
@@ -419,9 +431,8 @@ TEST_F(AdsTest, GameOverCountersAskForAnAdEachShowing) {
         if (c.label) {
             EXPECT_EQ(store->getInt(c.key, 0), 6) << c.flags;
             EXPECT_EQ(native->count("ShowInterstitial"), 2) << c.flags;
-            EXPECT_EQ(callsTo("FlurryCall2"),
-                      (std::vector<std::string>{std::string("ShowInterstitial***") + c.label,
-                                                std::string("ShowInterstitial***") + c.label}));
+            EXPECT_EQ(callsTo("FlurryCall2"), (std::vector<std::string>{std::string("ShowInterstitial***") + c.label,
+                                                                        std::string("ShowInterstitial***") + c.label}));
             EXPECT_EQ(counter->gameOverBrojac, 6);
         } else {
             EXPECT_EQ(store->getInt(c.key, 0), 4) << c.flags;

@@ -103,9 +103,11 @@ TEST_F(CoinTest, ANegativePriceIsRefusedAndTheBalanceHoldsAtTheEndsOfAnInt) {
         int start, add, expected;
     };
     const Case cases[] = {
-        {"a reward past the top stops there", std::numeric_limits<int>::max() - 10, 100, std::numeric_limits<int>::max()},
+        {"a reward past the top stops there", std::numeric_limits<int>::max() - 10, 100,
+         std::numeric_limits<int>::max()},
         {"the top itself plus one", std::numeric_limits<int>::max(), 1, std::numeric_limits<int>::max()},
-        {"a debit past the bottom stops there", std::numeric_limits<int>::min() + 10, -100, std::numeric_limits<int>::min()},
+        {"a debit past the bottom stops there", std::numeric_limits<int>::min() + 10, -100,
+         std::numeric_limits<int>::min()},
         {"an ordinary reward", 50, 25, 75},
     };
     for (const Case& c : cases) {

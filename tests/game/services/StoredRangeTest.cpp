@@ -55,9 +55,14 @@ TEST(StoredRange, IntsAndIndicesAreHeldInRange) {
         bool held;
     };
     const Case within[] = {
-        {0, 0, INT_MAX, 0, false},          {-1, 0, INT_MAX, 0, true},      {INT_MIN, 0, INT_MAX, 0, true},
-        {INT_MAX, 0, INT_MAX, INT_MAX, false}, {0, 1, INT_MAX, 1, true},    {7, 1, INT_MAX, 7, false},
-        {5, 0, 4, 4, true},                 {4, 0, 4, 4, false},
+        {0, 0, INT_MAX, 0, false},
+        {-1, 0, INT_MAX, 0, true},
+        {INT_MIN, 0, INT_MAX, 0, true},
+        {INT_MAX, 0, INT_MAX, INT_MAX, false},
+        {0, 1, INT_MAX, 1, true},
+        {7, 1, INT_MAX, 7, false},
+        {5, 0, 4, 4, true},
+        {4, 0, 4, 4, false},
     };
     for (const Case& c : within) {
         SCOPED_TRACE(testing::Message() << c.stored << " in [" << c.lo << ", " << c.hi << "]");
@@ -70,7 +75,7 @@ TEST(StoredRange, IntsAndIndicesAreHeldInRange) {
         bool held;
     };
     const IndexCase indices[] = {
-        {0, 5, 0, 0, false}, {4, 5, 0, 4, false}, {5, 5, 0, 0, true}, {-1, 5, 2, 2, true},
+        {0, 5, 0, 0, false},      {4, 5, 0, 4, false},      {5, 5, 0, 0, true}, {-1, 5, 2, 2, true},
         {INT_MAX, 5, 0, 0, true}, {INT_MIN, 5, 0, 0, true}, {0, 0, 0, 0, true},
     };
     for (const IndexCase& c : indices) {

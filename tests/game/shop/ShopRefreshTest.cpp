@@ -19,7 +19,9 @@ namespace {
 class FailingCounter : public Component {
 public:
     void RefreshCoinDisplay() { throw std::runtime_error("the counter broke"); }
-    static void Register(ClassBuilder<FailingCounter>& b) { b.op("RefreshCoinDisplay", &FailingCounter::RefreshCoinDisplay); }
+    static void Register(ClassBuilder<FailingCounter>& b) {
+        b.op("RefreshCoinDisplay", &FailingCounter::RefreshCoinDisplay);
+    }
 };
 
 // Registers the failing controller under a name no real component has yet.
@@ -44,7 +46,8 @@ TEST_F(ShopRefresh, AFailingScreenIsLoggedAndTheRestAreRefreshed) {
     writeScene("Shop", R"([ { "name": "Shop", "components": [ { "type": "ShopManager" } ] } ])");
     store->setInt("Coins", 40);
     for (const char* s : {"Main", "Jump", "SnakeGame", "Promotion", "Shop"})
-        ASSERT_NE(eng->scenes().loadNow(s, s == std::string("Main") ? LoadMode::Single : LoadMode::Additive), nullptr) << s;
+        ASSERT_NE(eng->scenes().loadNow(s, s == std::string("Main") ? LoadMode::Single : LoadMode::Additive), nullptr)
+            << s;
     frames(2);
     ASSERT_NE(ShopManager::instance, nullptr);
     // Another screen changed the balance behind everyone's back.

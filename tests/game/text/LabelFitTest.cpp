@@ -71,13 +71,15 @@ TextStyle styleOf(TextRenderer& r, Text& t, const std::string& text, const Rect&
 }
 
 // Checks one text in one label; returns the failure, or empty.
-std::string misfit(TextRenderer& r, const Label& l, const std::string& lang, const std::string& key, const std::string& s) {
+std::string misfit(TextRenderer& r, const Label& l, const std::string& lang, const std::string& key,
+                   const std::string& s) {
     const TextStyle style = styleOf(r, *l.text, s, l.box);
     const Vec2 size = r.measure(s, style);
     if (size.x <= l.box.w + kSlack && size.y <= l.box.h + kSlack) return {};
     return lang + " \"" + key + "\" = \"" + s + "\" in " + l.where + ": " + std::to_string(int(size.x)) + "x" +
-           std::to_string(int(size.y)) + " in a box of " + std::to_string(int(l.box.w)) + "x" + std::to_string(int(l.box.h)) +
-           " (font " + std::to_string(int(style.size)) + ", smallest " + std::to_string(int(l.text->minFontSize)) + ")\n";
+           std::to_string(int(size.y)) + " in a box of " + std::to_string(int(l.box.w)) + "x" +
+           std::to_string(int(l.box.h)) + " (font " + std::to_string(int(style.size)) + ", smallest " +
+           std::to_string(int(l.text->minFontSize)) + ")\n";
 }
 
 TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
@@ -116,7 +118,8 @@ TEST(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
             Text* name = ArrangManager::instance->NameOfAsset;
             for (Component* c : e.AllInstances("InstatiateArrangItems"))
                 for (const Elements& item : static_cast<InstatiateArrangItems*>(c)->arrangmentObjects)
-                    labels.push_back({{name->gameObject()->path(), name, canvasRectOf(name->gameObject())}, item.nameofElement});
+                    labels.push_back(
+                        {{name->gameObject()->path(), name, canvasRectOf(name->gameObject())}, item.nameofElement});
         }
         for (const std::string& lang : langs) {
             ASSERT_TRUE(TextManager::LoadLanguage(lang)) << lang;

@@ -29,8 +29,10 @@ protected:
         const fs::path shipped = fs::path(ZUZU_SOURCE_DIR) / "content";
         fs::create_directories(dir / "content" / "Languages");
         for (const auto& e : fs::directory_iterator(shipped))
-            if (e.path().filename() != "Languages") fs::create_directory_symlink(e.path(), dir / "content" / e.path().filename());
-        previous_ = engine::log::setSink([this](engine::LogLevel, std::string_view m) { logged_ += std::string(m) + "\n"; });
+            if (e.path().filename() != "Languages")
+                fs::create_directory_symlink(e.path(), dir / "content" / e.path().filename());
+        previous_ =
+            engine::log::setSink([this](engine::LogLevel, std::string_view m) { logged_ += std::string(m) + "\n"; });
     }
     void TearDown() override {
         engine::log::setSink(previous_);
@@ -62,7 +64,8 @@ protected:
     }
 
     static constexpr const char* kReturning =
-        "clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\nstore int RoomCount 1\n";
+        "clock 2026-03-05T10:00:00 +01:00\nstore int firstlaunchh 1\nstore int firsttimeenter 1\nstore int RoomCount "
+        "1\n";
 
 private:
     std::string logged_;
@@ -114,14 +117,16 @@ TEST_F(LanguageLoading, BadFilesLoadWhatTheyCanAndNameTheLine) {
     language("local_de",
              "\xEF\xBB\xBFmsgid \"shop\"\r\nmsgstr \"Laden\"\r\n\r\n"  // a byte-order mark and CR LF
              "msgid \"shop\"\r\nmsgstr \"Geschäft\"\r\n\r\n"           // 6: a duplicate keeps the first
-             "msgid \"back\r\nmsgstr \"Zur\xFF" "ck\"\r\n\r\n"          // 7: no closing quote, 8: not UTF-8
-             "msgid \"settings\"\r\n\r\n"                                // 11: no text line
-             "msgid \"done\"\r\nmsgstr \"Fertig\r\n");                   // 13: no closing quote
+             "msgid \"back\r\nmsgstr \"Zur\xFF"
+             "ck\"\r\n\r\n"                             // 7: no closing quote, 8: not UTF-8
+             "msgid \"settings\"\r\n\r\n"               // 11: no text line
+             "msgid \"done\"\r\nmsgstr \"Fertig\r\n");  // 13: no closing quote
     run(std::string(kReturning) +
         "store string Language \"local_de\"\nstart Main\nwait 0.5\n"
         "expect field TextManager.language == \"local_de\"\n"
         "expect text.key shop == \"Laden\"\n"
-        "expect text.key back == \"Zur\xEF\xBF\xBD" "ck\"\n"
+        "expect text.key back == \"Zur\xEF\xBF\xBD"
+        "ck\"\n"
         "expect text.key settings == \"settings\"\n"
         "expect text.key done == \"Fertig\"\n"
         "expect text Main:Overlay/ShopButton/Label == \"Laden\"\n");

@@ -59,7 +59,8 @@ std::map<std::string, std::string> usedKeys() {
             used.emplace((*it)[1], e.path().filename().string());
     }
     // GetText keys, and the keys the game gives the native stand-in's video screen (its VideoLook).
-    static const std::regex codeKey(R"re((?:GetText\(\s*|\.titleKey = |\.noticeKey = )"((?:[^"\\]|\\.)*)"(?:\s*\)|,|\s*\}))re");
+    static const std::regex codeKey(
+        R"re((?:GetText\(\s*|\.titleKey = |\.noticeKey = )"((?:[^"\\]|\\.)*)"(?:\s*\)|,|\s*\}))re");
     for (const char* dir : {"game", "app"})
         sources::forEachLine(dir, [&](const std::string& file, int n, const std::string& line) {
             for (std::sregex_iterator it(line.begin(), line.end(), codeKey), end; it != end; ++it)
@@ -113,7 +114,8 @@ TEST(Languages, GettextReadsThem) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(f.table.count("")) << name << ".txt has no gettext header (an entry with the empty key)";
         const fs::path file = kLanguages / (name + ".txt");
-        const std::string cmd = "msgfmt --check -o /dev/null '" + file.string() + "' 2>'" + (dir / "err").string() + "'";
+        const std::string cmd =
+            "msgfmt --check -o /dev/null '" + file.string() + "' 2>'" + (dir / "err").string() + "'";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << sources::readFile(dir / "err");
     }
     fs::remove_all(dir);

@@ -52,7 +52,8 @@ TEST(MicPermission, GrantedWithAMicrophoneSoTheSwitchWorksAndUnansweredWithout) 
     const auto with = scripted_game::run(kScript, {{"mic-file", wav}});
     std::filesystem::remove(wav);
     EXPECT_EQ(with.status, 0) << with.output;
-    EXPECT_NE(with.output.find(R"("expr":"field PremisijeZaTalkinga.hasRecPremission","value":true)"), std::string::npos)
+    EXPECT_NE(with.output.find(R"("expr":"field PremisijeZaTalkinga.hasRecPremission","value":true)"),
+              std::string::npos)
         << with.output;
     // The switch flips the setting each time: off, then on again.
     EXPECT_NE(with.output.find(R"("line":12,"expr":"store.int MicOnOff","value":1)"), std::string::npos) << with.output;
@@ -60,8 +61,10 @@ TEST(MicPermission, GrantedWithAMicrophoneSoTheSwitchWorksAndUnansweredWithout) 
 
     const auto without = scripted_game::run(kScript);
     EXPECT_EQ(without.status, 0) << without.output;
-    EXPECT_NE(without.output.find(R"("expr":"field PremisijeZaTalkinga.hasRecPremission","value":false)"), std::string::npos)
+    EXPECT_NE(without.output.find(R"("expr":"field PremisijeZaTalkinga.hasRecPremission","value":false)"),
+              std::string::npos)
         << without.output;
     EXPECT_NE(without.output.find(R"("line":12,"expr":"store.int MicOnOff","value":0)"), std::string::npos)
-        << "no permission: the switch changes nothing\n" << without.output;
+        << "no permission: the switch changes nothing\n"
+        << without.output;
 }

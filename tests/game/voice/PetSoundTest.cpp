@@ -71,8 +71,8 @@ TEST(PetSound, TapsAFallAKickAndAStrokeAreHeard) {
         double from, to;
     };
     const Moment heard[] = {
-        {"the first bonk", 3.0, 3.4}, {"the second bonk", 4.0, 4.4}, {"the fall", 5.0, 5.8},
-        {"the kick", 8.5, 8.9}, {"the stroke's purr", 10.0, 12.0},
+        {"the first bonk", 3.0, 3.4}, {"the second bonk", 4.0, 4.4},     {"the fall", 5.0, 5.8},
+        {"the kick", 8.5, 8.9},       {"the stroke's purr", 10.0, 12.0},
     };
     for (const Moment& m : heard) EXPECT_GT(peak(m.from, m.to), 0.05) << m.what << " is silent";
 }

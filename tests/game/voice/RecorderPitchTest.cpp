@@ -63,7 +63,8 @@ protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() / ("zuzu-pitch-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir / "content" / "audio");
-        std::filesystem::copy_file(ZUZU_SOURCE_DIR "/content/audio/mixer.json", dir / "content" / "audio" / "mixer.json");
+        std::filesystem::copy_file(ZUZU_SOURCE_DIR "/content/audio/mixer.json",
+                                   dir / "content" / "audio" / "mixer.json");
         oldSink = log::setSink([](LogLevel, std::string_view) {});
         statics::resetAll();
         registerUiComponents();

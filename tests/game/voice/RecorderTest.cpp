@@ -49,7 +49,8 @@ protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() / ("zuzu-voice-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir / "content" / "audio");
-        std::filesystem::copy_file(ZUZU_SOURCE_DIR "/content/audio/mixer.json", dir / "content" / "audio" / "mixer.json");
+        std::filesystem::copy_file(ZUZU_SOURCE_DIR "/content/audio/mixer.json",
+                                   dir / "content" / "audio" / "mixer.json");
         oldSink = log::setSink([this](LogLevel, std::string_view m) { logged.emplace_back(m); });
         statics::resetAll();
         store = Store::inMemory();
@@ -158,7 +159,10 @@ TEST_F(VoiceWorld, CutsFromBeforeTheVoiceToOneSecondBeforeTheSilenceWasJudged) {
 // what the ring holds, never frames it has overwritten.
 TEST_F(VoiceWorld, TheRingWrapsWithoutLosingTheVoice) {
     const double wait = AudioRecorder::kRingSeconds - 0.5;  // the voice straddles the wrap
-    struct Case { double talk; bool cutEarly; };
+    struct Case {
+        double talk;
+        bool cutEarly;
+    };
     for (Case c : {Case{1.5, false}, Case{AudioRecorder::kRingSeconds + 4.0, true}}) {
         AudioClip file = clipOf({silence(wait), tone(c.talk, 330), silence(5.0)});
         hear(file);
@@ -185,7 +189,10 @@ TEST_F(VoiceWorld, TalkingOnWithShortPausesKeepsRecording) {
     auto* r = makeRecorder();
     int clips = 0;
     AudioClipPtr got;
-    r->OnRecordingEnd.AddListener([&](AudioClipPtr c) { ++clips; got = c; });
+    r->OnRecordingEnd.AddListener([&](AudioClipPtr c) {
+        ++clips;
+        got = c;
+    });
     ASSERT_TRUE(r->StartRecording());
     ASSERT_TRUE(runUntil([&] { return got != nullptr; }, 12.0));
     EXPECT_EQ(clips, 1);
@@ -257,9 +264,7 @@ TEST_F(VoiceWorld, AStopWhileWaitingForVoiceDeliversNothing) {
         EXPECT_EQ(delivered, 0);
         EXPECT_EQ(playbacks, 0);
         EXPECT_FALSE(ScenexManager::isRecorderStarted);
-        if (m) {
-            EXPECT_EQ(m->clip, nullptr);
-        }
+        if (m) { EXPECT_EQ(m->clip, nullptr); }
         if (m) engine::Destroy(m->gameObject());
         engine::Destroy(r->gameObject());
         engine::Destroy(p->gameObject());
@@ -280,7 +285,9 @@ TEST_F(VoiceWorld, ManagerLoopsRecordPlayRecordAndReleasesEachClip) {
     p->OnPlaybackStart.AddListener([&] { ++starts; });
     p->OnPlaybackEnd.AddListener([&](bool done) { ends.push_back(done); });
     std::weak_ptr<const AudioClip> first;
-    r->OnRecordingEnd.AddListener([&](AudioClipPtr c) { if (first.expired()) first = c; });
+    r->OnRecordingEnd.AddListener([&](AudioClipPtr c) {
+        if (first.expired()) first = c;
+    });
 
     m->ClickButtonStart();
     EXPECT_TRUE(ScenexManager::isRecorderStarted);
@@ -424,8 +431,8 @@ TEST_F(VoiceWorld, SpeechFromAWavFileIsCutAndPlayedBack) {
     // The speech starts after the 1 s pad: the clip starts 0.2 s before it was noticed.
     EXPECT_NEAR(r->StartSample() / double(speech->sampleRate), 0.8, 0.1);
     double spoken = speech->lengthSeconds() - 4.0;
-    EXPECT_GT(got->lengthSeconds(), spoken);               // the whole phrase, with its lead-in
-    EXPECT_LT(got->lengthSeconds(), spoken + 0.2 + 1.2);   // and at most ~1 s of the silence after
+    EXPECT_GT(got->lengthSeconds(), spoken);              // the whole phrase, with its lead-in
+    EXPECT_LT(got->lengthSeconds(), spoken + 0.2 + 1.2);  // and at most ~1 s of the silence after
     EXPECT_TRUE(p->isPlaying() || runUntil([&] { return p->isPlaying(); }, 0.2));
 }
 

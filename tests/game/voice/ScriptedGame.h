@@ -2,12 +2,12 @@
 // The whole game run headless from a runner script, as `zuzu --headless --script` runs it,
 // with the host settings a test gives (an audio recording, a microphone file): for tests that
 // need what a scenario cannot read, such as the recorded sound.
+#include <unistd.h>
 #include <filesystem>
-#include <utility>
-#include <vector>
 #include <sstream>
 #include <string>
-#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "app/AppSetup.h"
 #include "engine/automation/ScriptRunner.h"

@@ -32,7 +32,8 @@ using namespace engine;
 namespace {
 
 std::string tempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("zuzu_sound_" + std::to_string(::getpid()) + "_" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("zuzu_sound_" + std::to_string(::getpid()) + "_" + name))
+        .string();
 }
 
 // A screen other than the home scene, holding the sound objects as Main does, with short
@@ -61,7 +62,9 @@ struct SoundWorld : SceneWorld {
     AudioSource* music() const { return SoundManager::Instance ? SoundManager::Instance->SceneSound : nullptr; }
     // The listener is asked to stop: the voice controller clears the flag, or, in a build
     // without it, the call by name is logged as skipped.
-    bool stopAsked() const { return !ScenexManager::isRecorderStarted || loggedContains("CharacterControllSound.StopRecording"); }
+    bool stopAsked() const {
+        return !ScenexManager::isRecorderStarted || loggedContains("CharacterControllSound.StopRecording");
+    }
 };
 
 }  // namespace
@@ -203,23 +206,25 @@ TEST(GameSound, RecordedRunHasTheSoundsAndSilenceWhereMuted) {
         zuzu::setUpHost(host);
         host.boot();
         ASSERT_TRUE(host.launch());
-        auto frames = [&](int n) { for (int i = 0; i < n; ++i) host.frame(); };
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) host.frame();
+        };
         auto call = [&](const char* cls, const char* op, std::vector<Value> args) {
             EXPECT_EQ(callFirstInstance(*host.engine(), cls, op, args, "test"), CallOutcome::Done) << op;
         };
-        frames(60);                                                  // 0-1 s: the room entry's click, then quiet
+        frames(60);  // 0-1 s: the room entry's click, then quiet
         call("UISounds", "ClickPlay", {Value(5), Value(0.0f), Value(0)});
         call("UISounds", "PlaySceneSound", {Value(6), Value(true)});
-        frames(60);                                                  // 1-2 s: coins, music in
-        frames(60);                                                  // 2-3 s: music
+        frames(60);  // 1-2 s: coins, music in
+        frames(60);  // 2-3 s: music
         PlayerPrefs::SetInt("SoundOnOff", 1);
         call("SoundManager", "CheckSoundState", {});
-        frames(60);                                                  // 3-4 s: muted
+        frames(60);  // 3-4 s: muted
         PlayerPrefs::SetInt("SoundOnOff", 0);
         call("SoundManager", "CheckSoundState", {});
-        frames(60);                                                  // 4-5 s: music again
+        frames(60);  // 4-5 s: music again
         host.engine()->services().get<AudioMixer>()->setFloat("MasterVolume", -80);
-        frames(60);                                                  // 5-6 s: whole output off
+        frames(60);  // 5-6 s: whole output off
         host.quit();
     }
     auto clip = readWavFile(wav);
@@ -238,11 +243,12 @@ TEST(GameSound, RecordedRunHasTheSoundsAndSilenceWhereMuted) {
     };
     const auto quiet = stats(0.5, 1.0), coins = stats(1.0, 1.5), music = stats(2.2, 3.0), muted = stats(3.0, 4.0),
                again = stats(4.3, 5.0), off = stats(5.0, 6.0);
-    std::printf("rms/peak: quiet %.4f/%.3f coins %.4f/%.3f music %.4f/%.3f muted %.4f/%.3f again %.4f/%.3f off %.4f/%.3f\n",
-                quiet.first, quiet.second, coins.first, coins.second, music.first, music.second, muted.first,
-                muted.second, again.first, again.second, off.first, off.second);
+    std::printf(
+        "rms/peak: quiet %.4f/%.3f coins %.4f/%.3f music %.4f/%.3f muted %.4f/%.3f again %.4f/%.3f off %.4f/%.3f\n",
+        quiet.first, quiet.second, coins.first, coins.second, music.first, music.second, muted.first, muted.second,
+        again.first, again.second, off.first, off.second);
     EXPECT_EQ(quiet.second, 0.0);
-    EXPECT_GT(coins.second, 0.3);   // the chime peaks at 0.5 at the source, SFX at 0 dB
+    EXPECT_GT(coins.second, 0.3);  // the chime peaks at 0.5 at the source, SFX at 0 dB
     EXPECT_LE(coins.second, 1.0);
     EXPECT_GT(music.first, 0.003);  // 0.3-peak loop, 12 dB down, at volume 0.8
     EXPECT_LT(music.second, 0.1);

@@ -22,15 +22,16 @@
 #include "game/voice/AudioPlayer.h"
 #include "game/voice/AudioRecorder.h"
 #include "game/voice/CharacterControllSound.h"
-#include "tests/support/TestGame.h"
 #include "game/voice/PremisijeZaTalkinga.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
 std::filesystem::path tempDir(const char* what) {
-    auto d = std::filesystem::temp_directory_path() / (std::string("zuzu-") + what + "-" + std::to_string(std::random_device{}()));
+    auto d = std::filesystem::temp_directory_path() /
+             (std::string("zuzu-") + what + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(d);
     return d;
 }
@@ -152,7 +153,9 @@ TEST(VoicePetSounds, MutedOrListeningPetSoundsBehave) {
     EXPECT_FALSE(v.CharAudio->isPlaying());
 }
 
-bool haveTool(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
+bool haveTool(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 // End to end: the player says a short sentence; the pet cups its ear when the voice begins,
 // repeats it through the pitch shifter while showing "Speak_Start", and listens again after.
@@ -160,8 +163,8 @@ TEST(VoiceLoopEndToEnd, SpeechIsHeardRepeatedPitchedAndListeningResumes) {
     if (!haveTool("espeak-ng") || !haveTool("sox")) GTEST_SKIP() << "espeak-ng or sox is missing";
     auto dir = tempDir("voice-e2e");
     auto raw = dir / "raw.wav", wav = dir / "speech.wav";
-    std::string make = "espeak-ng -w '" + raw.string() + "' 'hello little friend, how are you' && sox '" + raw.string() +
-                       "' '" + wav.string() + "' pad 1.0 0";
+    std::string make = "espeak-ng -w '" + raw.string() + "' 'hello little friend, how are you' && sox '" +
+                       raw.string() + "' '" + wav.string() + "' pad 1.0 0";
     ASSERT_EQ(std::system(make.c_str()), 0);
     Home h(1, {{"mic-file", wav.string()}});
     ASSERT_NE(ScenexManager::Instance, nullptr);
