@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/runframe/RunNames.h"
 #include "game/minigames/runframe/RunState.h"
+#include "game/minigames/runframe/RunStyle.h"
 
 class RunFrame : public engine::Component {
 public:
@@ -92,6 +93,14 @@ protected:
     // One frame of play while a run is in progress and the game-over panel is not up; dt is
     // game time (0 while the clock is stopped).
     virtual void playFrame(float dt) {}
+    // How this game's frame parts from the food game's (RunStyle.h).
+    virtual const RunStyle& style() const;
+    // GameOver acted (true: a death, before the offers are set; false: the run is about to end).
+    virtual void onGameOver(bool over) {}
+    // The game-over panel came up.
+    virtual void onOffer() {}
+    // A continue (coins or video) resumed the run.
+    virtual void onContinue() {}
 
     // Stops the clock for the level break, shows the banner, and after kLevelBreakSeconds of
     // real time hides it and starts the clock again unless the game was paused meanwhile.
@@ -101,7 +110,8 @@ protected:
     bool tutorialDone() const;
 
 private:
-    engine::Sequence dieThenOffer();
+    engine::Sequence dieThenOffer(float seconds);
+    void offerNow();
     engine::Sequence endNextFrame();
     engine::Sequence levelBreak();
     engine::Sequence shopGuard();
