@@ -301,7 +301,7 @@ write_scene("Jump", "The jump game: each tap kicks the pet up the tower of ledge
     world("Sky", [0, 0], [], [world(f"Piece{k}", [0, -15 + k * 10], [sprite('jump_sky', -20)]) for k in range(4)]),
     world("Ground", [0, -4.4], [sprite('jump_ground', -5)]),
     world("Game", [0, 0], [], [world("Ledges", [0, 0])]),
-    kicked_pet([0, -3.2], "JumpPlayerControll", 0.17, 0.36, 4.5, 1.1),
+    kicked_pet([0, -3.2], "JumpPlayerControll", 0.17, 0.36, 5.6, 1.1),
     canvas([jump_main, jump_top, jump_start, jump_pause, jump_over]),
 ], {**JUMP_LEDGES, **EFFECT_TEMPLATES})
 
