@@ -324,7 +324,7 @@ def ring(name, icing_front='donut_ring_front'):
 
 def strip(name, art, y, layer, far):
     return world(name, [0, y], [c("ScrollBG", i=far, Scroll=[0.05, 0], tileWidth=10.8)],
-                 [world(f"Tile{k}", [k * 10.8 - 5.4, 0], [sprite(art, layer)]) for k in range(2)])
+                 [world(f"Tile{k}", [k * 10.8, 0], [sprite(art, layer)]) for k in range(2)])
 
 
 donut_main, donut_top = hud(DONUT, [hint("donut_tutorial")])
@@ -339,7 +339,7 @@ write_scene("Donut", "The donut flight: each tap kicks the pet up; fly through t
     world("Storm", [0, 5.25], [sprite('donut_storm', 14), trigger(size=[9, 0.8])], tag="Respawn"),
     world("Brambles", [0, -4.75], [sprite('donut_brambles', 14), trigger(size=[9, 0.7], offset=[0, -0.3])], tag="Respawn"),
     world("Game", [0, 0], [], [world("Rings", [3.6, 0])]),
-    kicked_pet([-1.0, 0], "PlayerControl", 0.15, 0.3, 4.5, 0.9),
+    kicked_pet([-1.0, 0], "PlayerControl", 0.15, 0.3, 9.5, 0.9),
     canvas([donut_main, donut_top, donut_start, donut_pause, donut_over]),
 ], {"Ring": ring("Ring"), **EFFECT_TEMPLATES})
 

@@ -87,7 +87,9 @@ write('jump_line', [poly(star(x, 0, 11, 5), '#FFD166AA', o=0) for x in range(-15
 # The donut flight. Its camera shows 5.6 units across, so a repeat of a strip is 10.8 units
 # (1080 px) and two copies side by side cover the view whatever the offset.
 write('donut_sky', [
-    rect([-540, -560, 1080, 1120], {"linear": ['#FFD9E8', '#CDEBFF'], "angle": 90}, o=0),
+    # Bands rather than one gradient, so the two copies of the strip meet without a seam.
+    *[rect([-540, -560 + k * 140, 1080, 142], col, o=0) for k, col in enumerate(
+        ['#FFD9E8', '#FCDCEB', '#F6E0EF', '#EEE3F3', '#E5E6F6', '#DCE8F9', '#D4E9FB', '#CDEBFF'])],
     *cloud(-380, -330, 220, '#FFFFFFCC'), *cloud(-40, -420, 160, '#FFFFFFB3'), *cloud(300, -280, 250, '#FFFFFFD0'),
     *cloud(120, -120, 130, '#FFFFFF99'), *cloud(-300, -40, 150, '#FFFFFF99'),
 ])
@@ -106,21 +108,21 @@ DOUGH, ICING = '#E8A15C', '#FF8FB4'
 SPRINKLES = ['#FFFFFF', '#8FD3FF', '#FFD166', '#7CCB5E']
 def ring_half(front, icing=ICING):
     side = 1 if front else -1
-    d = [["M", 0, -130], ["Q", side * 60, -130, side * 60, 0], ["Q", side * 60, 130, 0, 130],
+    d = [["M", 0, -130], ["Q", side * 78, -130, side * 78, 0], ["Q", side * 78, 130, 0, 130],
          ["L", 0, 80], ["Q", side * 25, 80, side * 25, 0], ["Q", side * 25, -80, 0, -80], ["Z"]]
     shapes = [path(d, sh(DOUGH), o=5)]
-    ic = [["M", 0, -122], ["Q", side * 52, -122, side * 52, 0], ["Q", side * 52, 122, 0, 122],
-          ["L", 0, 90], ["Q", side * 32, 90, side * 32, 0], ["Q", side * 32, -90, 0, -90], ["Z"]]
+    ic = [["M", 0, -122], ["Q", side * 66, -122, side * 66, 0], ["Q", side * 66, 122, 0, 122],
+          ["L", 0, 90], ["Q", side * 34, 90, side * 34, 0], ["Q", side * 34, -90, 0, -90], ["Z"]]
     shapes.append(path(ic, sh(icing, 0.05), o=0))
     if front:
-        for k, (x, y) in enumerate([(40, -70), (44, 10), (36, 80), (22, -104), (24, 104)]):
+        for k, (x, y) in enumerate([(48, -70), (52, 10), (44, 80), (26, -104), (28, 104), (56, -30), (54, 46)]):
             shapes.append(rect([x - 4, y - 9, 8, 18], SPRINKLES[k % 4], 4, o=0))
     return shapes
 write('donut_ring_back', ring_half(False, '#F07AA2'))
 write('donut_ring_front', ring_half(True))
 write('donut_crumb', [ell([0, 0], [14, 11], sh(DOUGH)), ell([-3, -3], [8, 5], ICING, o=0)])
 # The deadly edge of the view: a band of storm cloud (top) and of brambles (bottom).
-write('donut_storm', [rect([-540, -60, 1080, 120], '#9AA7C7', o=0)] + cloud(-380, 40, 260, '#8C99BA') + cloud(0, 50, 300, '#8C99BA') + cloud(380, 40, 260, '#8C99BA'))
+write('donut_storm', [rect([-540, -60, 1080, 120], '#B9B4DC', o=0)] + cloud(-380, 40, 260, '#AEA8D4') + cloud(0, 50, 300, '#AEA8D4') + cloud(380, 40, 260, '#AEA8D4'))
 write('donut_brambles', [rect([-540, 0, 1080, 120], sh('#5E9E4A'), o=0)] +
       [poly([[x - 22, 10], [x, -34], [x + 22, 10]], sh('#4C8A3C'), o=0) for x in range(-520, 541, 60)])
 
