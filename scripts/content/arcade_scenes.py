@@ -99,11 +99,11 @@ def pet_look(scale):
     return p
 
 
-def kicked_pet(pos, controller_kind, pet_scale, radius, density, gravity):
+def kicked_pet(pos, controller_kind, pet_scale, radius, density, gravity, damping=0):
     """The tap-kicked pet: a 2D body held static until the first kick, a round collider, the
     controller, and a squash-and-stretch layer (Bounce) above the pet's own rig."""
     return world("Player", pos, [
-        c("Rigidbody2D", bodyType=2, gravityScale=gravity, fixedRotation=True, angularDamping=0.05),
+        c("Rigidbody2D", bodyType=2, gravityScale=gravity, linearDamping=damping, fixedRotation=True, angularDamping=0.05),
         c("Collider2D", shape=1, radius=radius, density=density, friction=0),
         c(controller_kind, AnimChar="Player/Bounce", ParticleDead="Burst")],
         [world("Bounce", [0, 0], animated("arcade_pet"), [pet_look(pet_scale)])])
@@ -339,7 +339,7 @@ write_scene("Donut", "The donut flight: each tap kicks the pet up; fly through t
     world("Storm", [0, 5.25], [sprite('donut_storm', 14), trigger(size=[9, 0.8])], tag="Respawn"),
     world("Brambles", [0, -4.75], [sprite('donut_brambles', 14), trigger(size=[9, 0.7], offset=[0, -0.3])], tag="Respawn"),
     world("Game", [0, 0], [], [world("Rings", [3.6, 0])]),
-    kicked_pet([-1.0, 0], "PlayerControl", 0.15, 0.3, 9.5, 0.9),
+    kicked_pet([-1.0, 0], "PlayerControl", 0.15, 0.3, 9.5, 0.9, 1.2),
     canvas([donut_main, donut_top, donut_start, donut_pause, donut_over]),
 ], {"Ring": ring("Ring"), **EFFECT_TEMPLATES})
 
