@@ -40,9 +40,9 @@ def cloud(cx, cy, w, fill='#FFFFFF', o=0):
 # ---------------------------------------------------------------------------------------------
 # The jump game. Its camera shows 10 units of height, so one piece of sky is 10 units (1000 px)
 # and repeats seamlessly: the same blue at its top and bottom edge, clouds wholly inside it.
+# The camera clears to the sky's blue, so the piece draws only what lies on it (a software
+# renderer pays for every pixel drawn over another).
 write('jump_sky', [
-    rect([-360, -500, 720, 1000], '#BFE6FF', o=0),
-    ell([0, -250], [420, 160], '#CDEBFF', o=0), ell([0, 250], [420, 160], '#B5E0FF', o=0),
     *cloud(-190, -330, 200, '#FFFFFFD9'), *cloud(210, -60, 170, '#FFFFFFCC'), *cloud(-150, 240, 230, '#FFFFFFE0'),
     *cloud(180, 400, 140, '#FFFFFFB3'),
     poly(star(250, -380, 16, 7), '#FFF6C2', o=0), poly(star(-280, 60, 12, 5), '#FFF6C2', o=0),
@@ -130,14 +130,16 @@ write('donut_brambles', [rect([-540, 0, 1080, 120], sh('#5E9E4A'), o=0)] +
 # The rabbit meadow, 1080 x 1920 around its centre: a sky with a sun, a fence, the meadow in
 # three bands (the rows of holes), flowers.
 write('rabbit_meadow', [
-    rect([-540, -960, 1080, 1920], {"linear": ['#CDEBFF', '#E9F7FF'], "angle": 90}, o=0),
+    # The sky only where it shows (the camera clears to its top colour); each band of the meadow
+    # drawn once, not stacked over the one before.
+    rect([-540, -960, 1080, 720], {"linear": ['#CDEBFF', '#E9F7FF'], "angle": 90}, o=0),
     ell([330, -700], [110, 110], '#FFE58A', o=0), ell([330, -700], [80, 80], '#FFF1B8', o=0),
     *cloud(-300, -720, 240, '#FFFFFFE0'), *cloud(60, -560, 180, '#FFFFFFCC'),
-    path([["M", -540, -380], ["Q", -200, -520, 120, -400], ["Q", 360, -320, 540, -420], ["L", 540, 960], ["L", -540, 960], ["Z"]], sh('#BFE6A0'), o=0),
+    path([["M", -540, -380], ["Q", -200, -520, 120, -400], ["Q", 360, -320, 540, -420], ["L", 540, -250], ["L", -540, -250], ["Z"]], sh('#BFE6A0'), o=0),
     *[rect([x, -470 + (x + 540) * 0.02, 18, 110], sh('#F5E1C8'), 6, o={"width": 3, "color": '#D9BC98'}) for x in range(-520, 540, 90)],
     rect([-540, -440, 1080, 14], '#F5E1C8', o=0), rect([-540, -400, 1080, 14], '#F5E1C8', o=0),
-    rect([-540, -260, 1080, 1220], {"linear": ['#A7DC8A', '#8FD16F'], "angle": 90}, o=0),
-    path([["M", -540, 140], ["Q", 0, 60, 540, 140], ["L", 540, 960], ["L", -540, 960], ["Z"]], sh('#9AD67C'), o=0),
+    rect([-540, -260, 1080, 420], {"linear": ['#A7DC8A', '#9ED680'], "angle": 90}, o=0),
+    path([["M", -540, 140], ["Q", 0, 60, 540, 140], ["L", 540, 500], ["Q", 0, 420, -540, 500], ["Z"]], sh('#9AD67C'), o=0),
     path([["M", -540, 520], ["Q", 0, 440, 540, 520], ["L", 540, 960], ["L", -540, 960], ["Z"]], sh('#8CCB6D'), o=0),
     *[e for x, y, c in [(-460, -180, '#FFFFFF'), (420, -120, '#FFB3C7'), (-420, 330, '#FFD166'), (450, 420, '#FFFFFF'),
                         (-470, 780, '#FFB3C7'), (470, 850, '#FFD166'), (0, 900, '#FFFFFF')]
