@@ -70,9 +70,7 @@ void RabbitManager::tapEffects() {
     }
 }
 
-bool RabbitManager::tapsCount() const {
-    return runState.StartGameClick && !runState.Gameover && !runState.IsPaused;
-}
+bool RabbitManager::tapsCount() const { return runState.StartGameClick && !runState.Gameover && !runState.IsPaused; }
 
 void RabbitManager::onRunStart() {
     SetImgRabbit(false);

@@ -38,8 +38,8 @@ public:
     effectsounds::Clips sounds;  // [0] intro, [1] good tap, [2] game over
     engine::ObjectTemplate ParticleKill;
     engine::Image* img = nullptr;
-    std::vector<std::string> Imgset;                 // [0] during a run, [1] at game over
-    std::vector<engine::Vec3> PointsToInstantiate;   // the holes, in order
+    std::vector<std::string> Imgset;                   // [0] during a run, [1] at game over
+    std::vector<engine::Vec3> PointsToInstantiate;     // the holes, in order
     std::vector<engine::GameObject*> ParentForRabbit;  // three layers
     std::vector<engine::ObjectTemplate> Rabbits;
     std::vector<engine::Vec3> RandomRotation;  // two rotations, used in turn

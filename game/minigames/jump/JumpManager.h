@@ -23,21 +23,21 @@ public:
     static constexpr float kCameraDepth = -10;
 
     static inline JumpManager* instance = nullptr;
-    static inline int HowMuchGot = 0;         // points this run
-    static inline float positionnew = 0;      // height of the last ledge
-    static inline RunState runState;          // Coins, Gameover, StartGameClick, IsPaused
+    static inline int HowMuchGot = 0;     // points this run
+    static inline float positionnew = 0;  // height of the last ledge
+    static inline RunState runState;      // Coins, Gameover, StartGameClick, IsPaused
 
     engine::Text* CountDisplay = nullptr;
     engine::GameObject* SceneMain = nullptr;  // the game world, shown only during a run
     engine::AudioSource* AudioFX = nullptr;
-    effectsounds::Clips sounds;               // [0] death, [1] jump
+    effectsounds::Clips sounds;  // [0] death, [1] jump
     std::vector<engine::ObjectTemplate> Templates;
-    engine::GameObject* item = nullptr;           // the ledge last made
-    engine::GameObject* CharacterMain = nullptr;  // the pet
-    engine::GameObject* CaseForEnemies = nullptr; // parent of all ledges
-    engine::GameObject* BGcentar = nullptr;       // the background
-    float Distance = 4;                           // height between ledges
-    engine::Vec3 PosChar{0, 0, 0};                // the pet's start position
+    engine::GameObject* item = nullptr;            // the ledge last made
+    engine::GameObject* CharacterMain = nullptr;   // the pet
+    engine::GameObject* CaseForEnemies = nullptr;  // parent of all ledges
+    engine::GameObject* BGcentar = nullptr;        // the background
+    float Distance = 4;                            // height between ledges
+    engine::Vec3 PosChar{0, 0, 0};                 // the pet's start position
 
     void AdCount();
     void JumpSound();

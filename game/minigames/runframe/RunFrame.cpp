@@ -205,8 +205,7 @@ void RunFrame::AddCoins() {
 void RunFrame::CoinsContinue() {
     RunState& s = run();
     // One continue per game over, only from the panel, only while its coin offer stands.
-    if (!s.Gameover || dying_ || ending_ || continued_ || coinOfferGone_ || s.Coins < runcoins::kContinuePrice)
-        return;
+    if (!s.Gameover || dying_ || ending_ || continued_ || coinOfferGone_ || s.Coins < runcoins::kContinuePrice) return;
     runsounds::click(runsounds::kClick);
     s.Coins -= runcoins::kContinuePrice;
     runcoins::store(s.Coins);
