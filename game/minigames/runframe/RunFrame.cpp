@@ -13,6 +13,7 @@
 #include "game/minigames/runframe/RunFrameKeys.h"
 #include "game/minigames/runframe/RunSounds.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinDisplays.h"
 
 using namespace engine;
 
@@ -67,6 +68,14 @@ void RunFrame::Start() {
     show(LevelUpPanel, false);
     show(Tutorial, false);
 }
+
+void RunFrame::OnEnable() {
+    balanceListener_ = coindisplays::balanceChanged.AddListener([this](std::string_view scene) {
+        if (scene == names().scene) RefreshCoinDisplay();
+    });
+}
+
+void RunFrame::OnDisable() { coindisplays::balanceChanged.RemoveListener(balanceListener_); }
 
 void RunFrame::OnDestroy() {
     if (Engine::hasCurrent()) Engine::current().time().timeScale = 1;

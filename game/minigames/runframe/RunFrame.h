@@ -76,6 +76,10 @@ public:
     std::string_view runStateName() const;
 
     void Start() override;
+    // While enabled, the shop's word that the balance changed under this game's scene
+    // (game/services/CoinDisplays.h) shows it again.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     // However the scene is left, the clock runs again: the next scene must not start frozen.
     void OnDestroy() override;
@@ -128,6 +132,7 @@ private:
     bool ending_ = false;   // the run's end is under way (the countdown is not acted on again)
     bool runOpen_ = false;  // a run was started and not yet paid
     int levelBreak_ = 0;    // level breaks running (a second may start before the first ends)
+    int balanceListener_ = 0;
 };
 
 // Registers the run frame's fields and operations on a derived manager T, under the names the
