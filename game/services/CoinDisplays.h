@@ -11,4 +11,7 @@ namespace coindisplays {
 
 inline engine::Event<std::string_view> balanceChanged;
 
+// Raises balanceChanged for the screen on `scene`.
+inline void changedOn(std::string_view scene) { balanceChanged.Invoke(scene); }
+
 }  // namespace coindisplays

@@ -70,10 +70,10 @@ const CounterScene kCounterScenes[] = {
      [](Engine& e) {
          if (auto* s = FirstInstance<SinkManager>(e)) s->RefreshCoinDisplay();
      }},
-    {"CatchRabbit", [](Engine&) { coindisplays::balanceChanged.Invoke("CatchRabbit"); }},
-    {"Donut", [](Engine&) { coindisplays::balanceChanged.Invoke("Donut"); }},
+    {"CatchRabbit", [](Engine&) { coindisplays::changedOn("CatchRabbit"); }},
+    {"Donut", [](Engine&) { coindisplays::changedOn("Donut"); }},
     {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
-    {"Jump", [](Engine&) { coindisplays::balanceChanged.Invoke("Jump"); }},
+    {"Jump", [](Engine&) { coindisplays::changedOn("Jump"); }},
     {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
     {"Promotion",
      [](Engine& e) {
