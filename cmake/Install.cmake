@@ -25,7 +25,10 @@ add_custom_command(OUTPUT ${_icon_files}
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/zuzu.6.gz
   COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/zuzu.6 > ${CMAKE_BINARY_DIR}/zuzu.6.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/zuzu.6)
-add_custom_target(zuzu_desktop_files ALL DEPENDS ${_icon_files} ${CMAKE_BINARY_DIR}/zuzu.6.gz)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
+add_custom_target(zuzu_desktop_files ALL DEPENDS ${_icon_files} ${CMAKE_BINARY_DIR}/zuzu.6.gz ${CMAKE_BINARY_DIR}/changelog.gz)
 
 set(ZUZU_APP_ID example.zuzu.Zuzu)
 install(TARGETS zuzu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -35,19 +38,23 @@ install(FILES packaging/${ZUZU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAD
 install(FILES packaging/${ZUZU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_BINARY_DIR}/zuzu.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zuzu)
+install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zuzu)
 
 set(CPACK_PACKAGE_NAME zuzu)
 set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_VENDOR "The Zuzu developers")
 set(CPACK_PACKAGE_CONTACT "The Zuzu developers <maintainers@zuzu.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "round little cartoon pet to look after")
-set(CPACK_PACKAGE_DESCRIPTION "Zuzu is a single-player virtual pet: feed, wash and put to bed a round \
-honey-coloured creature in its house, decorate its rooms, dress it up, and play mini games for coins.")
+# Debian's description lines stay within 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "Zuzu is a single-player virtual pet: feed, wash and put to bed a round
+honey-coloured creature in its house, decorate its rooms, dress it up, and play
+mini games for coins.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A game, with its executable in bin as GNUInstallDirs and the freedesktop layout have it (Debian's
+# own archive puts games in /usr/games, which lintian notes; the desktop entry and PATH find bin).
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zuzu.example/)

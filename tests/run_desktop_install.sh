@@ -83,8 +83,8 @@ wait 1
 expect scene.active == "Main"
 screenshot $prefix/home.png
 ZZ
-"$prefix/bin/zuzu" --headless --data-dir "$data" --script "$prefix/play.zz" >"$prefix/play.out" ||
-  { cat "$prefix/play.out"; fail "the installed game did not play headless"; }
+"$prefix/bin/zuzu" --headless --data-dir "$data" --script "$prefix/play.zz" >"$prefix/play.out" 2>"$prefix/play.err" ||
+  { cat "$prefix/play.out" "$prefix/play.err"; fail "the installed game did not play headless"; }
 # The home screen drawn from the installed art: a whole picture, not an empty canvas.
 [ "$(stat -c %s "$prefix/home.png" 2>/dev/null || echo 0)" -gt 50000 ] || fail "the installed game drew no home screen"
 [ "$(find "$prefix/share/zuzu/content" -name '*.py' | wc -l)" = 0 ] || fail "generator scripts installed as content"

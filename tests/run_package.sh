@@ -42,7 +42,8 @@ echo "... and $(grep -c '^/usr/share/zuzu/content/.*\.' "$work/files") content f
 for f in /usr/bin/zuzu /usr/share/applications/example.zuzu.Zuzu.desktop /usr/share/metainfo/example.zuzu.Zuzu.metainfo.xml \
   /usr/share/icons/hicolor/16x16/apps/zuzu.png /usr/share/icons/hicolor/48x48/apps/zuzu.png \
   /usr/share/icons/hicolor/256x256/apps/zuzu.png /usr/share/icons/hicolor/512x512/apps/zuzu.png \
-  /usr/share/icons/hicolor/scalable/apps/zuzu.svg /usr/share/man/man6/zuzu.6.gz /usr/share/doc/zuzu/copyright \
+  /usr/share/icons/hicolor/scalable/apps/zuzu.svg /usr/share/man/man6/zuzu.6.gz \
+  /usr/share/doc/zuzu/copyright /usr/share/doc/zuzu/changelog.gz \
   /usr/share/zuzu/content/scenes/Main.scene.json /usr/share/zuzu/content/Languages/local_en.txt; do
   grep -qx "$f" "$work/files" || fail "the package lacks $f"
 done
