@@ -4,6 +4,8 @@
 # Checks its file list against the freedesktop layout, that the game reads its content from the
 # root and not from the source tree it was built from, and that its declared dependencies cover
 # every library the installed executable loads (each library's Debian package is among them).
+# As root, it is also installed into a root that holds only its declared dependencies and
+# theirs, and played there in a chroot (in a mount namespace of its own, for /proc).
 # tests/run_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -78,6 +80,8 @@ content=$(sed -n 's/^Content folder: //p' <<<"$help")
 echo "content folder: $content"
 mkdir -p "$work/data"
 cat >"$work/play.zz" <<ZZ
+clock 2026-03-05T10:00:00 +01:00
+store string RewardDate "3/5/2026"
 store int firstlaunchh 1
 store int firsttimeenter 1
 start Main
@@ -91,6 +95,45 @@ if "$root/usr/bin/zuzu" --headless --data-dir "$work/data" --script "$work/play.
 else
   cat "$work/play.out" "$work/play.err"; fail "the packaged game did not play headless"
 fi
+# The root of its dependencies: only the files of the packages it declares and of theirs (this
+# machine's installed copies), the package installed there, the game started in a chroot with
+# nothing of the machine's beside them. A dependency that is missing and is not a library the
+# linker names (the fonts, which the texts open by path) shows as an error in its log there.
+echo "== a root of its declared dependencies only, the game in a chroot"
+if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null && command -v chroot >/dev/null &&
+  unshare -mpf --mount-proc=/proc true 2>/dev/null; then
+  deproot=$work/deproot
+  mkdir -p "$deproot"/usr/{bin,sbin,lib,lib64} "$deproot"/{proc,tmp,dev,etc}
+  # The merged /usr of a Debian system: the packages name /lib/... and /bin/... paths.
+  for d in bin sbin lib lib64; do ln -s "usr/$d" "$deproot/$d"; done
+  # shellcheck disable=SC2086
+  closure=$(apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
+    --no-breaks --no-replaces --no-enhances $names 2>/dev/null | grep -v '^[ <]' | sort -u)
+  for p in $closure; do dpkg -L "$p" 2>/dev/null || true; done | sort -u | while read -r f; do
+    case "$f" in /bin | /sbin | /lib | /lib64 | /lib32 | /libx32) continue ;; esac
+    if [ -L "$f" ] || [ -f "$f" ]; then echo "${f#/}"; fi
+  done >"$work/closure.files"
+  # A file tar cannot read is left out, and shows in the run below if the game needed it.
+  { tar -C / --no-recursion -cf - -T "$work/closure.files" 2>/dev/null || true; } |
+    tar -C "$deproot" --keep-directory-symlink -xf -
+  dpkg --root="$deproot" --force-depends -i "$deb" >"$work/dpkg-deproot.log" 2>&1 ||
+    { cat "$work/dpkg-deproot.log"; fail "dpkg --root could not install the package beside its dependencies"; }
+  ldconfig -r "$deproot"
+  mkdir -p "$deproot/tmp/data"
+  sed "s#$work/home.png#/tmp/home.png#" "$work/play.zz" >"$deproot/tmp/play.zz"
+  if unshare -mpf --mount-proc="$deproot/proc" chroot "$deproot" /usr/bin/zuzu --headless --data-dir /tmp/data \
+    --script /tmp/play.zz >"$work/chroot.out" 2>"$work/chroot.err"; then
+    echo "$(echo "$closure" | wc -w) packages ($(du -sh "$deproot" | cut -f1)); played in the chroot:" \
+      "$(grep -c '"ok":true' "$work/chroot.out" || true) expectations held"
+  else
+    cat "$work/chroot.out" "$work/chroot.err"; fail "the game did not play in the root of its dependencies"
+  fi
+  grep 'zuzu error' "$work/chroot.err" | sed 's/^/FAIL: in the chroot: /' | grep . && status=1
+  [ -s "$deproot/tmp/home.png" ] || fail "the game in the chroot drew no home screen"
+else
+  echo "skipped: a chroot of its own needs root and a mount namespace (unshare), which this run has not"
+fi
+
 # The save stays in the folder it was given, never in the root's share folder.
 [ -z "$(find "$root/usr" -name 'prefs.sqlite3*')" ] || fail "the game wrote its save into the installed tree"
 [ $status = 0 ] && echo "the package installs into a fresh root and plays there"
