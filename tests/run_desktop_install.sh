@@ -71,6 +71,11 @@ fi
 
 echo "== the installed game"
 help=$("$prefix/bin/zuzu" --help)
+# The manual page names every option the game's --help lists.
+page_text=$(gzip -dc "$page" | sed 's/\\-/-/g')
+for option in $(grep -oE '^  --[a-z0-9-]+' <<<"$help" | sort -u); do
+  grep -q -- "$option" <<<"$page_text" || fail "the manual page does not name $option (zuzu --help does)"
+done
 content=$(sed -n 's/^Content folder: //p' <<<"$help")
 [ "$content" = "$prefix/share/zuzu/content" ] || fail "the installed game reads its content from '$content'"
 data=$prefix/data
