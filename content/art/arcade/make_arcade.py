@@ -79,9 +79,10 @@ write('jump_spike', spikes + [
     line([[-18, -10], [-6, -6]], 4, '#3B2A33'), line([[18, -10], [6, -6]], 4, '#3B2A33'),
 ])
 # A ledge's cloud puff at the side of the tower: a cushion of cloud, 180 px wide.
-write('jump_puff', cloud(0, 0, 180, sh('#FFFFFF', 0.05), o={"width": 4, "color": '#D6E8F5'}))
+# Pink, so the tower's ledges never read as the sky's clouds.
+write('jump_puff', cloud(0, 0, 180, sh('#FFE1F0', 0.06), o={"width": 5, "color": '#F2AFCF'}))
 # The score line of a ledge: a row of small golden stars across the gap.
-write('jump_line', [poly(star(x, 0, 11, 5), '#FFD166AA', o=0) for x in range(-150, 151, 50)])
+write('jump_line', [poly(star(x, 0, 12, 5), '#FFC83DCC', o=0) for x in range(-150, 151, 50)])
 
 # ---------------------------------------------------------------------------------------------
 # The donut flight. Its camera shows 5.6 units across, so a repeat of a strip is 10.8 units
