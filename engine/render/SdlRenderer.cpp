@@ -79,6 +79,7 @@ void SdlRenderer::targetsLost(bool device) {
     textureCache_.clear();
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
+    frameFilled_ = false;
 }
 
 void SdlRenderer::setOutputSize(int width, int height) {
@@ -461,17 +462,28 @@ void SdlRenderer::endFrame() {
             return;
         }
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        frameFilled_ = false;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) {
-        log::error("SdlRenderer: cannot lock the frame's texture: ", SDL_GetError());
-        return;
+    // Only the tiles the frame changed, where the texture holds the frame before: SDL's
+    // software renderer keeps a streaming texture's pixels as they were left (its surface), so
+    // a rectangle locked and packed leaves the rest as it stood.
+    const TileMask* changed = frameFilled_ ? cpu_->changedTiles() : nullptr;
+    const PixelBox whole{0, 0, image.width, image.height};
+    for (const PixelBox& box : changed ? changed->rects() : std::span<const PixelBox>(&whole, 1)) {
+        const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(frame_, &r, &pixels, &pitch) != 0) {
+            log::error("SdlRenderer: cannot lock the frame's texture: ", SDL_GetError());
+            frameFilled_ = false;
+            return;
+        }
+        for (int y = 0; y < r.h; ++y)
+            frameLayout_.pack(image.at(r.x, r.y + y),
+                              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch), r.w);
+        SDL_UnlockTexture(frame_);
     }
-    for (int y = 0; y < image.height; ++y)
-        frameLayout_.pack(image.at(0, y),
-                          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch), image.width);
-    SDL_UnlockTexture(frame_);
+    frameFilled_ = true;
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
