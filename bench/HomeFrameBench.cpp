@@ -318,11 +318,10 @@ std::vector<Size> sizes() {
     const std::vector<Size> all = sizes();
     for (const View& v : kViews)
         for (Size size : all)
-            benchmark::RegisterBenchmark(
-                (std::string("BM_HomeFrame/") + v.name + "/" + std::to_string(size.width) + "x" +
-                 std::to_string(size.height))
-                    .c_str(),
-                [&v, size](benchmark::State& s) { BM_HomeFrame(s, v, size); })
+            benchmark::RegisterBenchmark((std::string("BM_HomeFrame/") + v.name + "/" + std::to_string(size.width) +
+                                          "x" + std::to_string(size.height))
+                                             .c_str(),
+                                         [&v, size](benchmark::State& s) { BM_HomeFrame(s, v, size); })
                 ->Iterations(iterations())
                 ->Unit(benchmark::kMillisecond);
     return true;

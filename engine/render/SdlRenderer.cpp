@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderWorker.h"
 #include "engine/render/SdlGeometry.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -36,6 +38,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const Te
         std::string_view(info.name) == "software") {
         cpu_ = std::make_unique<SoftwareRenderer>(width, height, textures);
         cpu_->setLayers(true);
+        // A second core, where the process has one, draws half of what moves
+        // (ZUZU_RENDER_THREADS=1 keeps it to one).
+        const char* threads = std::getenv("ZUZU_RENDER_THREADS");
+        cpu_->setThreads(threads && *threads ? std::atoi(threads) : RenderWorker::coresAvailable() >= 2 ? 2 : 1);
         if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
             frameLayout_ = PixelLayout::of(SDL_GetWindowPixelFormat(window));
     } else if (drawing == Drawing::Auto && SDL_RenderTargetSupported(renderer_)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/RenderWorker.h"
 #include "engine/render/TriangleRaster.h"
 
 namespace engine {
@@ -54,6 +55,13 @@ inline void over4(const uint8_t* s, uint8_t* d) {
 
 SoftwareRenderer::SoftwareRenderer(int width, int height, const TextureStore* textures)
     : image_(width, height), textures_(textures) {}
+
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::setThreads(int threads) {
+    if (threads > 1 && !worker_) worker_ = std::make_unique<RenderWorker>();
+    else if (threads <= 1) worker_.reset();
+}
 
 void SoftwareRenderer::setOutputSize(int width, int height) {
     image_ = Bitmap(width, height);
@@ -163,12 +171,13 @@ void SoftwareRenderer::draw(const DrawList& list) {
             }
         }
         canvasPending_ = barsPending_ = false;
-        drawSteps(steps, batches, toOutput, canvas, &redraw_);
+        drawTiles(steps, batches, toOutput, canvas, redraw_);
         changedAll_ = false;
         ++framesKept_;
     } else {
         fillBars();
-        if (!drawFromComposite(steps, batches, toOutput, canvas)) drawSteps(steps, batches, toOutput, canvas, nullptr);
+        if (!drawFromComposite(steps, batches, toOutput, canvas))
+            drawSteps(steps, batches, toOutput, canvas, nullptr, scratch_);
         fillCanvas();  // a frame of no batches
     }
     layers_.remember(batches, versions_);
@@ -211,7 +220,8 @@ bool SoftwareRenderer::drawLayer(const LayerCache::Step& step, std::span<const D
 // batches between them drawn one by one. With `tiles`, layers only there (what is drawn one
 // by one lies within them).
 void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
-                                 const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles) {
+                                 const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles,
+                                 TileMask& scratch) {
     for (size_t s = 0; s < steps.size(); ++s) {
         const LayerCache::Step& step = steps[s];
         if (!step.layer) {
@@ -223,10 +233,10 @@ void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std
         const LayerCache::Layer& layer = *step.layer;
         if (s > 0) {
             if (tiles) {
-                scratch_ = layer.covered;
-                scratch_.intersect(*tiles);
+                scratch = layer.covered;
+                scratch.intersect(*tiles);
             }
-            composite(layer.pixels, tiles ? scratch_ : layer.covered, image_, canvas);
+            composite(layer.pixels, tiles ? scratch : layer.covered, image_, canvas);
             continue;
         }
         if (tiles) copyTiles(layer.pixels, *tiles, image_, canvas);
@@ -266,8 +276,50 @@ bool SoftwareRenderer::drawFromComposite(const std::vector<LayerCache::Step>& st
     scratch_.subtract(damage_);
     copyTiles(composite_, scratch_, image_, canvas);
     canvasPending_ = false;
-    drawSteps(steps, batches, toOutput, canvas, &damage_);
+    drawTiles(steps, batches, toOutput, canvas, damage_);
     return true;
+}
+
+// Below this many pixels of tiles a frame is drawn on one thread: handing half over costs more.
+constexpr long kBandPixels = 32 * 1024;
+
+void SoftwareRenderer::drawTiles(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
+                                 const Affine2& toOutput, const ClipBox& canvas, const TileMask& tiles) {
+    long area = 0;
+    for (const ClipBox& t : tiles.rects()) area += long(t.x1 - t.x0) * (t.y1 - t.y0);
+    if (!worker_ || area < kBandPixels) {
+        drawSteps(steps, batches, toOutput, canvas, &tiles, scratch_);
+        return;
+    }
+    // The row of tiles that halves the tiles' pixels: a band is the canvas above it, the other
+    // the canvas below, and every batch and layer is cut to its band (TriangleRaster: a cut
+    // triangle draws the very bytes it draws whole).
+    int split = canvas.y0;
+    long above = 0;
+    for (int y = canvas.y0; y < canvas.y1 && above * 2 < area; y += TileMask::kTile) {
+        const int row0 = y / TileMask::kTile * TileMask::kTile, row1 = row0 + TileMask::kTile;
+        for (const ClipBox& t : tiles.rects())
+            if (t.y0 < row1 && t.y1 > row0) above += long(t.x1 - t.x0) * (std::min(t.y1, row1) - std::max(t.y0, row0));
+        split = std::min(canvas.y1, row1);
+    }
+    struct Band {
+        SoftwareRenderer* self;
+        const std::vector<LayerCache::Step>* steps;
+        std::span<const DrawBatch> batches;
+        const Affine2* toOutput;
+        ClipBox box;
+        const TileMask* tiles;
+        TileMask* scratch;
+        static void run(void* arg) {
+            Band& b = *static_cast<Band*>(arg);
+            b.self->drawSteps(*b.steps, b.batches, *b.toOutput, b.box, b.tiles, *b.scratch);
+        }
+    };
+    Band lower{this, &steps, batches, &toOutput, {canvas.x0, split, canvas.x1, canvas.y1}, &tiles, &bandScratch_};
+    worker_->start(&Band::run, &lower);
+    Band upper{this, &steps, batches, &toOutput, {canvas.x0, canvas.y0, canvas.x1, split}, &tiles, &scratch_};
+    Band::run(&upper);
+    worker_->wait();
 }
 
 // `from`'s pixels copied onto `to` over the whole canvas.

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include <memory>
+
 #include "engine/render/LayerCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStore.h"
@@ -16,6 +18,7 @@ class SoftwareRenderer : public Renderer {
 public:
     // `textures` may be null (textured batches are then skipped); it must outlive the renderer.
     SoftwareRenderer(int width, int height, const TextureStore* textures = nullptr);
+    ~SoftwareRenderer() override;
 
     void beginFrame(Color clear) override;
     void draw(const DrawList& list) override;
@@ -39,6 +42,11 @@ public:
     // (the first frame, new layers, another size or colour): a window copies only these on.
     const TileMask* changedTiles() const { return changedAll_ ? nullptr : &redraw_; }
     uint64_t framesKept() const { return framesKept_; }  // frames drawn over the one before
+    // The next frame is drawn whole, not over this one (the image was written to from outside).
+    void redrawWhole() { kept_ = false; }
+    // Threads that draw a frame's tiles, each its own band of rows (1 or 2; 1 by default): the
+    // same bytes either way.
+    void setThreads(int threads);
 
 private:
     using ClipBox = PixelBox;
@@ -48,7 +56,10 @@ private:
     bool drawLayer(const LayerCache::Step& step, std::span<const DrawBatch> batches, bool opaque,
                    const Affine2& toOutput, const ClipBox& canvas);
     void drawSteps(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
-                   const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles);
+                   const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles, TileMask& scratch);
+    // drawSteps in the tiles, in two bands of rows at once where there is a worker.
+    void drawTiles(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
+                   const Affine2& toOutput, const ClipBox& canvas, const TileMask& tiles);
     bool drawFromComposite(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
                            const Affine2& toOutput, const ClipBox& canvas);
     static void copyCanvas(const Bitmap& from, Bitmap& to, const ClipBox& canvas);
@@ -81,6 +92,8 @@ private:
     ClipBox keptCanvas_;
     bool changedAll_ = true;
     uint64_t framesKept_ = 0;
+    std::unique_ptr<class RenderWorker> worker_;
+    TileMask bandScratch_;
 };
 
 }  // namespace engine
