@@ -490,7 +490,17 @@ void SdlRenderer::endFrame() {
         SDL_UnlockTexture(frame_);
     }
     frameFilled_ = true;
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    // The window's surface, too, keeps what was copied to it (SDL's software renderer draws
+    // into the window's own framebuffer and presents it whole): only the changed tiles are
+    // copied on, the whole picture when it may have changed anywhere.
+    if (!changed) {
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        return;
+    }
+    for (const PixelBox& box : changed->rects()) {
+        const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        SDL_RenderCopy(renderer_, frame_, &r, &r);
+    }
 }
 
 Bitmap SdlRenderer::readPixels() {
