@@ -129,8 +129,9 @@ TEST(SdlRenderer, TheWindowHoldsEveryFrameWhenOnlyChangedTilesAreSent) {
         list.clear();
         list.addMesh(back);
         Mesh mover;
-        tessellate(VectorShape::circle({x, 300 + x * 1.6f}, 120, Fill::linear({0.2f, 0.7f, 0.4f, 1}, {0.1f, 0.2f, 0.8f, 1})),
-                   o, mover);
+        tessellate(
+            VectorShape::circle({x, 300 + x * 1.6f}, 120, Fill::linear({0.2f, 0.7f, 0.4f, 1}, {0.1f, 0.2f, 0.8f, 1})),
+            o, mover);
         list.addMesh(mover);
         list.addMesh(front);
         window_.beginFrame({0.98f, 0.9f, 0.84f, 1});
