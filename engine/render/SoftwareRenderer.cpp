@@ -241,7 +241,8 @@ void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std
         }
         if (tiles) copyTiles(layer.pixels, *tiles, image_, canvas);
         else copyCanvas(layer.pixels, image_, canvas);
-        canvasPending_ = false;
+        // Written only when it is not so already: two bands run this at once (drawTiles).
+        if (canvasPending_) canvasPending_ = false;
     }
 }
 
