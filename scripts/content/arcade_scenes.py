@@ -330,7 +330,7 @@ def strip(name, art, y, layer, far):
 donut_main, donut_top = hud(DONUT, [hint("donut_tutorial")])
 donut_start, donut_pause, donut_over = panels(DONUT, "game_donut", "donut_how", "donut_ring_front")
 write_scene("Donut", "The donut flight: each tap kicks the pet up; fly through the rings, never into their icing.", [
-    camera('#FFE4EE', 5),
+    camera('#F8E1EE', 5),
     manager("Donut", DONUT, "music_donut", {**frame_fields("Donut"),
         "sounds": ["arcade_point", "arcade_boing", "arcade_fall"], "SceneMain": "Game", "Templates": ["Ring"],
         "CharacterMain": "Player", "CaseForTemplates": "Game/Rings"}, ["arcade_point"]),

@@ -88,9 +88,8 @@ write('jump_line', [poly(star(x, 0, 12, 5), '#FFC83DCC', o=0) for x in range(-15
 # The donut flight. Its camera shows 5.6 units across, so a repeat of a strip is 10.8 units
 # (1080 px) and two copies side by side cover the view whatever the offset.
 write('donut_sky', [
-    # Bands rather than one gradient, so the two copies of the strip meet without a seam.
-    *[rect([-540, -560 + k * 140, 1080, 142], col, o=0) for k, col in enumerate(
-        ['#FFD9E8', '#FCDCEB', '#F6E0EF', '#EEE3F3', '#E5E6F6', '#DCE8F9', '#D4E9FB', '#CDEBFF'])],
+    # The camera clears to the sky's colour: the strip carries only its clouds and a soft glow,
+    # so its drift every frame repaints little.
     *cloud(-380, -330, 220, '#FFFFFFCC'), *cloud(-40, -420, 160, '#FFFFFFB3'), *cloud(300, -280, 250, '#FFFFFFD0'),
     *cloud(120, -120, 130, '#FFFFFF99'), *cloud(-300, -40, 150, '#FFFFFF99'),
 ])
