@@ -11,8 +11,9 @@ from what the game printed. After every step it checks:
   coins-negative  the balance never below 0
   coins-unlogged  the balance changed by exactly the changes the game logged ("Coins: earned
                   N" / "Coins: spent N"), across kills and relaunches too
-  goods-unpaid    goods that appeared in the save cost at least their price in coins spent in
-                  that step (unless a video was watched to its end: its reward is free)
+  goods-unpaid    things bought (not foods: those are won too) that appeared in the save cost
+                  at least their price in coins spent in that step (unless a video was watched
+                  to its end or a prize was won in it: those are free)
   goods-lost      a thing bought (not a food: those are eaten) never leaves the save
   key-type        every stored key keeps its type (and the meters are floats, "Coins" an int)
   pet-state       each layer of the pet's animators is in a state its controller has
@@ -57,7 +58,7 @@ STUCK_STEPS = 120
 # (weight, kind): what a player does, roughly as often as a player does it.
 ACTIONS = [(52, "tap"), (9, "drag"), (9, "back"), (16, "wait"), (3, "background"), (2, "quit"), (3, "kill"),
            (1, "process-kill"), (3, "screenshot")]
-REWARD_LINE = re.compile(r"\": watched to its end; given")
+REWARD_LINE = re.compile(r"\": watched to its end; given|LevelCardManager: a prize given")
 COIN_LINE = re.compile(r"Coins: (earned|spent) (\d+), balance (-?\d+) \(was (-?\d+)\)")
 
 
@@ -330,17 +331,23 @@ class Soak:
             if isinstance(v, int) and v > 0:
                 owned[t["key"]] = (v if t["kind"] == "food" else 1, t)
         if self.owned is not None:
+            # Foods are won too (the gift wheel, a video's random food), so only the things
+            # that are only ever bought or given for a video count here.
             gained = 0
+            new = []
             for key, (n, t) in owned.items():
-                gained += max(0, n - self.owned.get(key, (0, t))[0]) * t["price"]
+                if t["kind"] != "food" and n > self.owned.get(key, (0, t))[0]:
+                    gained += (n - self.owned.get(key, (0, t))[0]) * t["price"]
+                    new.append(key)
             for key, (n, t) in self.owned.items():
                 if t["kind"] != "food" and key not in owned:
                     raise Fault("goods-lost", f"\"{key}\" (bought for {t['price']}) is no longer owned")
-            # A video watched to its end gives its reward for no price; an offer of the
+            # A video watched to its end and a prize of the gift wheel or a level's cards give
+            # goods for no price; an offer of the
             # promotions may cost more than its goods alone, a game costs coins to play.
             if gained > self.spent_in_step and not self.rewarded:
-                raise Fault("goods-unpaid", f"goods worth {gained} appeared while {self.spent_in_step} coins were "
-                            "spent")
+                raise Fault("goods-unpaid", f"goods worth {gained} ({', '.join(sorted(new))}) appeared while "
+                            f"{self.spent_in_step} coins were spent")
             self.checks += 2
         self.owned = owned
 
