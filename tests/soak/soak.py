@@ -109,8 +109,8 @@ def rss_kb(pid):
 class Session:
     """One game process reading its script from a pipe."""
 
-    def __init__(self, zuzu, data, seed, content_dir, log_path):
-        command = [zuzu, "--headless", "--video-seconds", "1", "--data-dir", data, "--seed", str(seed),
+    def __init__(self, zuzu, data, seed, content_dir, log_path, wrap=None):
+        command = (wrap.split() if wrap else []) + [zuzu, "--headless", "--video-seconds", "1", "--data-dir", data, "--seed", str(seed),
                    "--script", "-"]
         if content_dir:
             command += ["--content-dir", content_dir]
@@ -204,7 +204,8 @@ class Soak:
 
     # -- the game ---------------------------------------------------------------------------
     def launch(self, first):
-        self.session = Session(self.args.zuzu, self.data, self.seed, self.args.content_dir, self.log_path)
+        self.session = Session(self.args.zuzu, self.data, self.seed, self.args.content_dir, self.log_path,
+                               self.args.wrap)
         lines = []
         if first:
             lines += [line for line in BASE if not line.startswith("store int Coins")]
@@ -450,7 +451,8 @@ class Soak:
         self.session = None
         for i, s in enumerate(steps):
             if i == 0:
-                self.session = Session(self.args.zuzu, self.data, self.seed, self.args.content_dir, self.log_path)
+                self.session = Session(self.args.zuzu, self.data, self.seed, self.args.content_dir, self.log_path,
+                               self.args.wrap)
             self.run_step(s)
 
     def close(self):
@@ -570,6 +572,7 @@ def main():
     ap.add_argument("--shrink", action="store_true", help="with --replay: shrink a failing list")
     ap.add_argument("--shrink-seconds", type=float, default=600.0, help="time for shrinking a failure (0: none)")
     ap.add_argument("--keep", action="store_true", help="keep the work folder")
+    ap.add_argument("--wrap", help="a command the game runs under, e.g. \"heaptrack -o FILE\" (memory, debugging)")
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="zuzu-soak-")
     began = time.monotonic()
