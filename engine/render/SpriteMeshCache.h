@@ -25,7 +25,8 @@ public:
     // `pixelScale`: output pixels per sprite unit. The reference stays valid until endFrame().
     const CachedMesh& get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
                           const TessellationOptions& base = {});
-    void endFrame();
+    // As TextRenderer::endFrame: `skipped` counts the frames that passed undrawn since the last.
+    void endFrame(uint64_t skipped = 0);
     void clear() { entries_.clear(); }
 
     size_t size() const { return entries_.size(); }

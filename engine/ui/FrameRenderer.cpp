@@ -58,8 +58,13 @@ const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
                      [](const UiItem& a, const UiItem& b) { return a.canvasOrder < b.canvasOrder; });
     for (auto& u : ui_) u.c->Draw(ctx);
 
-    text_.endFrame();
-    meshes_.endFrame();
+    // The caches age by game frames, drawn or not: a headless game draws only its screenshots.
+    const long now = engine.time().frameCount;
+    const uint64_t skipped = (lastBuiltEngine_ == &engine && now > lastBuiltFrame_ + 1) ? now - lastBuiltFrame_ - 1 : 0;
+    lastBuiltEngine_ = &engine;
+    lastBuiltFrame_ = now;
+    text_.endFrame(skipped);
+    meshes_.endFrame(skipped);
     return list_;
 }
 

@@ -369,7 +369,9 @@ class Soak:
                 self.pets.append((p, layers))
 
     def sample_memory(self):
-        if self.game_seconds >= self.next_hour * 3600:
+        # Taken in the house, the first step past each game hour there: the scene on top
+        # decides much of what is resident, so samples compare like with like.
+        if self.game_seconds >= self.next_hour * 3600 and self.scene == HOME:
             self.rss.append((self.next_hour, self.session.proc.pid, rss_kb(self.session.proc.pid)))
             while self.game_seconds >= self.next_hour * 3600:
                 self.next_hour += 1
