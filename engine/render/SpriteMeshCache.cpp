@@ -26,8 +26,8 @@ const CachedMesh& SpriteMeshCache::get(const VectorSprite& sprite, const Materia
     return it->second.cached;
 }
 
-void SpriteMeshCache::endFrame(uint64_t skipped) {
-    frame_ += 1 + skipped;
+void SpriteMeshCache::endFrame() {
+    ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<uint64_t>(evictAfter_)) it = entries_.erase(it);
         else ++it;

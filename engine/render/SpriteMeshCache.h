@@ -25,8 +25,9 @@ public:
     // `pixelScale`: output pixels per sprite unit. The reference stays valid until endFrame().
     const CachedMesh& get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
                           const TessellationOptions& base = {});
-    // As TextRenderer::endFrame: `skipped` counts the frames that passed undrawn since the last.
-    void endFrame(uint64_t skipped = 0);
+    void endFrame();
+    // As TextRenderer::skipFrames: frames that passed undrawn before the one about to be drawn.
+    void skipFrames(uint64_t frames) { frame_ += frames; }
     void clear() { entries_.clear(); }
 
     size_t size() const { return entries_.size(); }

@@ -352,8 +352,8 @@ Rect TextRenderer::draw(DrawList& list, std::string_view text, const TextStyle& 
     return quad;
 }
 
-void TextRenderer::endFrame(uint64_t skipped) {
-    frame_ += 1 + skipped;
+void TextRenderer::endFrame() {
+    ++frame_;
     // Text fitted to its box asks for many pixel sizes over a long session, and each open
     // size keeps its own glyphs: past a bound they all close here, between frames, where no
     // layout holds one, and the sizes in use open again as they are drawn.

@@ -28,6 +28,14 @@ Color FrameRenderer::clearColor(Engine&) const {
 
 const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
     list_.clear();
+    // The caches age by game frames, drawn or not: a headless game draws only its screenshots.
+    const long now = engine.time().frameCount;
+    if (lastBuiltEngine_ == &engine && now > lastBuiltFrame_ + 1) {
+        text_.skipFrames(static_cast<uint64_t>(now - lastBuiltFrame_ - 1));
+        meshes_.skipFrames(static_cast<uint64_t>(now - lastBuiltFrame_ - 1));
+    }
+    lastBuiltEngine_ = &engine;
+    lastBuiltFrame_ = now;
     if (drawablesVersion_ != GameObject::hierarchyVersion()) {
         drawables_.clear();
         for (Component* c : engine.liveComponents())
@@ -58,13 +66,8 @@ const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
                      [](const UiItem& a, const UiItem& b) { return a.canvasOrder < b.canvasOrder; });
     for (auto& u : ui_) u.c->Draw(ctx);
 
-    // The caches age by game frames, drawn or not: a headless game draws only its screenshots.
-    const long now = engine.time().frameCount;
-    const uint64_t skipped = (lastBuiltEngine_ == &engine && now > lastBuiltFrame_ + 1) ? now - lastBuiltFrame_ - 1 : 0;
-    lastBuiltEngine_ = &engine;
-    lastBuiltFrame_ = now;
-    text_.endFrame(skipped);
-    meshes_.endFrame(skipped);
+    text_.endFrame();
+    meshes_.endFrame();
     return list_;
 }
 
