@@ -32,6 +32,7 @@ void setText(Text* t, int value) {
 std::string_view RunFrame::runStateName() const {
     const RunState& s = run();
     if (s.IsPaused) return "Paused";
+    if (dying_) return "Dying";
     if (s.Gameover) return "GameOver";
     if (!s.StartGameClick) return "Ready";
     if (dying_) return "Dying";
@@ -69,8 +70,8 @@ void RunFrame::OnDestroy() {
 
 void RunFrame::Update() {
     const float dt = engine().time().deltaTime;
-    if (AudioBG && runsounds::soundOn() && AudioBG->volume < kMusicVolume)
-        AudioBG->setVolume(std::min(kMusicVolume, AudioBG->volume + dt));
+    if (AudioBG && runsounds::soundOn() && AudioBG->volume < musicVolume())
+        AudioBG->setVolume(std::min(musicVolume(), AudioBG->volume + dt));
 
     // The shop opened over the game takes the back key first.
     if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) backKey();
@@ -78,7 +79,8 @@ void RunFrame::Update() {
     RunState& s = run();
     if (s.StartGameClick && !s.Gameover) playFrame(dt);
 
-    if (s.Gameover && !ending_) {
+    // A game that stops at death holds Gameover before its panel is up: no countdown until then.
+    if (s.Gameover && !ending_ && !dying_) {
         timerforpanel -= dt;
         if (TimerValue) TimerValue->text = std::to_string(static_cast<int>(std::lround(std::max(0.f, timerforpanel))));
         if (timerforpanel <= 0) {
@@ -91,7 +93,7 @@ void RunFrame::Update() {
 void RunFrame::backKey() {
     RunState& s = run();
     if (s.IsPaused) PauseIt(false);
-    else if (s.Gameover) {
+    else if (s.Gameover && !dying_) {
         // Back on the offers declines them: the run ends and pays, as when the countdown runs out.
         if (!ending_) {
             GameOver(false);
@@ -128,6 +130,7 @@ void RunFrame::GameOver(bool over) {
     if (over) {
         if (dying_ || s.Gameover || !s.StartGameClick) return;
         dying_ = true;
+        if (stopsAtDeath()) s.Gameover = true;
         show(Gameoverbutton, s.Coins >= runcoins::kContinuePrice);
         show(watchvideobutton, Ads::IHaveWW);
         dyingSequence_ = StartSequence(dieThenOffer());
@@ -140,7 +143,7 @@ void RunFrame::GameOver(bool over) {
 }
 
 Sequence RunFrame::dieThenOffer() {
-    co_await WaitForSeconds(kDyingSeconds);
+    co_await WaitForSeconds(dyingSeconds());
     dying_ = false;
     continued_ = false;
     coinOfferGone_ = false;
@@ -184,7 +187,7 @@ void RunFrame::AddCoins() {
 void RunFrame::CoinsContinue() {
     RunState& s = run();
     // One continue per game over, only from the panel, only while its coin offer stands.
-    if (!s.Gameover || ending_ || continued_ || coinOfferGone_ || s.Coins < runcoins::kContinuePrice) return;
+    if (!s.Gameover || dying_ || ending_ || continued_ || coinOfferGone_ || s.Coins < runcoins::kContinuePrice) return;
     runsounds::click(runsounds::kClick);
     s.Coins -= runcoins::kContinuePrice;
     runcoins::store(s.Coins);
@@ -194,7 +197,7 @@ void RunFrame::CoinsContinue() {
 
 void RunFrame::WatchVideo() {
     RunState& s = run();
-    if (!s.Gameover || ending_ || continued_) return;
+    if (!s.Gameover || dying_ || ending_ || continued_) return;
     if (Ads::IHaveWW) Ads::ShowVideo(std::string(names().videoId));
     coinOfferGone_ = true;
     show(Gameoverbutton, false);
@@ -203,7 +206,7 @@ void RunFrame::WatchVideo() {
 void RunFrame::ContinueVideo() {
     RunState& s = run();
     // A video reported after the run ended (or twice) resumes nothing.
-    if (!s.Gameover || ending_ || continued_) return;
+    if (!s.Gameover || dying_ || ending_ || continued_) return;
     runsounds::click(runsounds::kClick);
     resumeAfterContinue();
 }
@@ -216,6 +219,7 @@ void RunFrame::resumeAfterContinue() {
     s.StartGameClick = true;
     timerforpanel = kCountdownSeconds;
     showTutorialIfDue();
+    onContinue();
 }
 
 void RunFrame::PauseIt(bool i) {
@@ -233,6 +237,7 @@ void RunFrame::PauseIt(bool i) {
     show(PausePanel, false);
     runsounds::click(runsounds::kClick);
     setClockRunning(true);
+    if (holdsClock()) engine().time().timeScale = 0;
     showTutorialIfDue();
 }
 
@@ -303,7 +308,7 @@ void RunFrame::showCoins() { setText(cointext, run().Coins); }
 bool RunFrame::tutorialDone() const { return PlayerPrefs::GetInt(names().tutorialKey, 0) != 0; }
 
 void RunFrame::showTutorialIfDue() {
-    if (!tutorialDone()) show(Tutorial, true);
+    if (tutorialDue()) show(Tutorial, true);
 }
 
 void RunFrame::hideTutorial() { show(Tutorial, false); }

@@ -51,8 +51,8 @@ public:
     float timerforpanel = kCountdownSeconds;         // seconds left on the game-over panel
     bool clickshop = false;                          // a shop request in the last 0.5 s
 
-    // Bound to the scene's buttons.
-    void StartGame(bool i);
+    // Bound to the scene's buttons. A game whose start takes a moment (a run-up) overrides it.
+    virtual void StartGame(bool i);
     void PauseIt(bool i);
     void CoinsContinue();
     void WatchVideo();
@@ -65,7 +65,7 @@ public:
     void RefreshCoinDisplay();
     // true: the last life is gone (the panel follows after kDyingSeconds); false: the run ends
     // (paid on the next frame).
-    void GameOver(bool over);
+    virtual void GameOver(bool over);
     void AddCoins();
 
     bool dying() const { return dying_; }
@@ -92,6 +92,20 @@ protected:
     // One frame of play while a run is in progress and the game-over panel is not up; dt is
     // game time (0 while the clock is stopped).
     virtual void playFrame(float dt) {}
+    // A continue was taken (the panel is down and the run resumes): put the play back in order.
+    virtual void onContinue() {}
+    // Game time from the end of a run's play to its game-over panel.
+    virtual float dyingSeconds() const { return kDyingSeconds; }
+    // true: play stops at the moment of death (Gameover is set at once; the panel, its offers
+    // and its countdown still wait dyingSeconds). false: play goes on until the panel.
+    virtual bool stopsAtDeath() const { return false; }
+    // true while the game keeps the clock stopped for a moment of its own (a count before play
+    // resumes): lifting a pause then leaves the clock to the game.
+    virtual bool holdsClock() const { return false; }
+    // Whether the tutorial hint is still to be shown (by default until the game's key is set).
+    virtual bool tutorialDue() const { return !tutorialDone(); }
+    // The volume the music fades in to.
+    virtual float musicVolume() const { return kMusicVolume; }
 
     // Stops the clock for the level break, shows the banner, and after kLevelBreakSeconds of
     // real time hides it and starts the clock again unless the game was paused meanwhile.
