@@ -31,11 +31,13 @@ void SnakeMove::Start() {
     goingRight = false;
     Fall = false;
     previous_ = gameObject()->transform.position;
+    place = previous_;
 }
 
 void SnakeMove::Click() {
     const RunState& s = SnakeManager::runState;
-    if (!s.StartGameClick || s.Gameover || s.IsPaused) return;
+    // A pet falling turns no more: the tap changes nothing then.
+    if (!s.StartGameClick || s.Gameover || s.IsPaused || Fall) return;
     // During the count after a continue the clock stands: the heading set from the checkpoint
     // holds until the walk starts.
     if (SnakeManager::instance && SnakeManager::instance->counting()) return;
@@ -53,6 +55,7 @@ void SnakeMove::PlaySound(int i) {
 void SnakeMove::placeAt(Vec3 p) {
     gameObject()->transform.position = p;
     previous_ = p;
+    place = p;
     velocity = {0, 0, 0};
 }
 
@@ -69,7 +72,7 @@ void SnakeMove::FixedUpdate() {
     const RunState& s = SnakeManager::runState;
     if (s.StartGameClick && !s.Gameover && !s.IsPaused && !Fall) walk(dt);
     // The body: held up by a tile under it while it stands on the path's top, else it falls.
-    const bool held = !Fall && t.position.y >= kStandHeight - 1e-4f && velocity.y <= 0 &&
+    const bool held = t.position.y >= kStandHeight - 1e-4f && velocity.y <= 0 &&
                       SnakeChunk::tileUnder(t.position.x, t.position.z);
     if (held) {
         velocity.y = 0;
@@ -82,6 +85,7 @@ void SnakeMove::FixedUpdate() {
         if (SnakeManager* m = SnakeManager::instance) m->petAnim(kFallState, kFallFade);
         Fall = true;
     }
+    place = t.position;
     meetBoxes();
 }
 
@@ -122,6 +126,7 @@ void SnakeMove::Register(ClassBuilder<SnakeMove>& b) {
     b.field("Sounds", &SnakeMove::Sounds);
     b.field("isKinematic", &SnakeMove::isKinematic);
     b.field("velocity", &SnakeMove::velocity);
+    b.field("place", &SnakeMove::place);
     b.op("Click", &SnakeMove::Click);
     b.op("PlaySound", &SnakeMove::PlaySound);
     b.reset([] {

@@ -37,6 +37,7 @@ public:
     std::vector<engine::AssetRef<engine::AudioClip>> Sounds;  // the pet's sounds by index
     bool isKinematic = false;                  // frozen: no gravity, no walking
     engine::Vec3 velocity{0, 0, 0};            // world units a second (the fall)
+    engine::Vec3 place{0, 0, 0};               // the body's 3D place after the last step (read by scripts)
 
     // Bound to the full-screen tap area.
     void Click();
