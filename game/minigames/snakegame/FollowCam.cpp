@@ -22,6 +22,14 @@ void FollowCam::FixedUpdate() {
     t.position.z += (want.z - t.position.z) * f;
 }
 
+void FollowCam::snap() {
+    if (!target) return;
+    Transform& t = gameObject()->transform;
+    t.position.x = target->transform.position.x + offset.x;
+    t.position.z = target->transform.position.z + offset.z;
+    previous_ = t.position;
+}
+
 Vec3 FollowCam::lookPoint() const {
     const Vec3 at = snakeiso::lerp(previous_, gameObject()->transform.position, snakeiso::stepFraction(engine().time()));
     return {at.x - offset.x, at.y - offset.y, at.z - offset.z};

@@ -15,6 +15,9 @@ public:
 
     // The world point drawn at the screen's anchor this frame.
     engine::Vec3 lookPoint() const;
+    // Over the target at once: the pet put back on a checkpoint is seen there, not left at the
+    // screen's edge while the clock stands for the count.
+    void snap();
 
     void Start() override;
     void FixedUpdate() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/runframe/RunSounds.h"
+#include "game/minigames/snakegame/FollowCam.h"
 #include "game/minigames/snakegame/SnakeMove.h"
 #include "game/shop/CoinCounters.h"
 
@@ -95,6 +96,7 @@ void SnakeManager::backToCheckpoint() {
     if (!pet) return;
     pet->isKinematic = false;
     pet->placeAt({PositionCheckPoint.x, SnakeMove::kStandHeight, PositionCheckPoint.z});
+    if (auto* cam = FirstInstance<FollowCam>(engine())) cam->snap();
 }
 
 void SnakeManager::onContinue() {
