@@ -251,7 +251,7 @@ def main():
     camera3d = world("Camera", [pet_start[0] - 30, 30, pet_start[2] - 30], [c("FollowCam", target="World/Player", smoothing=5)])
     views = world("Views", [0, 0, 0], [], [
         world("Behind", [0, 0, 0], [c("SnakeView", sortingLayer=1, front=False, cam="World/Camera", pet="World/Player",
-                                      rippleSprite="sg_ripple")]),
+                                      rippleSprite="sg_ripple", rippleSpacing=24)]),
         world("InFront", [0, 0, 0], [c("SnakeView", sortingLayer=3, front=True, cam="World/Camera", pet="World/Player")])])
     tap = world("TapArea", [0, 0, 0], [c("TouchArea", size=[12, 20], sortingOrder=0), c("SnakeTap")])
     scene = {"name": "SnakeGame", "objects": [

@@ -37,17 +37,17 @@ def path(d, fill, o=4, **k): return dict(type='path', d=d, fill=fill, outline=o,
 left = [[-HX, 0], [0, HY], [0, HY + SIDE], [-HX, SIDE]]
 right = [[0, HY], [HX, 0], [HX, SIDE], [0, HY + SIDE]]
 top = [[0, -HY], [HX, 0], [0, HY], [-HX, 0]]
-write('sg_tile', [
-    poly(left, {"linear": ['#F2B77A', '#C98552'], "angle": 90}, o=0),
-    poly(right, {"linear": ['#D99462', '#A86A40'], "angle": 90}, o=0),
-    # The water's foam where the sides meet it.
-    poly([[-HX, SIDE - 14], [0, HY + SIDE - 14], [0, HY + SIDE], [-HX, SIDE]], '#FFFFFF88', o=0),
-    poly([[0, HY + SIDE - 14], [HX, SIDE - 14], [HX, SIDE], [0, HY + SIDE]], '#FFFFFF66', o=0),
-    poly(top, {"linear": ['#FFF1CF', '#F7D9A0'], "angle": 90}, o=0),
-    # A soft inner edge so neighbouring tops read as one path with seams.
-    poly([[0, -HY + 10], [HX - 17, 0], [0, HY - 10], [-HX + 17, 0]], '#FFF6DE66', o=0),
-    line([[-HX, 0], [0, HY], [HX, 0]], 3, '#E3B47A'),
-])
+# Three shapes only: the tiles fill much of the screen and move every frame, so each layer of
+# them costs its area again. The sides' gradients run down to the water's foamy light. A side
+# that a neighbouring tile hides is left out: "_nox" has no -x side (the left one), "_noz" no
+# -z side (the right one), "_top" neither.
+LEFT = poly(left, {"linear": ['#F2B77A', '#D59A6A'], "angle": 90}, o=0)
+RIGHT = poly(right, {"linear": ['#D99462', '#B98060'], "angle": 90}, o=0)
+TOP = poly(top, {"linear": ['#FFF1CF', '#F5D597'], "angle": 90}, o=0)
+write('sg_tile', [LEFT, RIGHT, TOP])
+write('sg_tile_nox', [RIGHT, TOP])
+write('sg_tile_noz', [LEFT, TOP])
+write('sg_tile_top', [TOP])
 
 # The gem: a faceted pink jewel with a glint, floating over the path; its shadow is its own.
 write('sg_gem', [

@@ -27,6 +27,21 @@ bool SnakeChunk::tileUnder(float x, float z) {
     return false;
 }
 
+uint8_t SnakeChunk::hiddenSides(size_t i) {
+    if (hidden_.size() != Cells.size()) {
+        hidden_.assign(Cells.size(), 0);
+        const auto at = [&](float x, float z) {
+            for (const engine::Vec3& c : Cells)
+                if (std::fabs(c.x - x) < 0.01f && std::fabs(c.z - z) < 0.01f) return true;
+            return false;
+        };
+        for (size_t k = 0; k < Cells.size(); ++k)
+            hidden_[k] = static_cast<uint8_t>((at(Cells[k].x - kTile, Cells[k].z) ? 1 : 0) |
+                                              (at(Cells[k].x, Cells[k].z - kTile) ? 2 : 0));
+    }
+    return i < hidden_.size() ? hidden_[i] : 0;
+}
+
 void SnakeChunk::Register(engine::ClassBuilder<SnakeChunk>& b) { b.field("Cells", &SnakeChunk::Cells); }
 
 ZUZU_REGISTER_COMPONENT(SnakeChunk)

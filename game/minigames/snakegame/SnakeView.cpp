@@ -64,14 +64,15 @@ void SnakeView::Draw(RenderContext& ctx) {
     if (!front && !rippleSprite.empty()) drawRipples(ctx, look);
 
     items_.clear();
-    for (const SnakeChunk* chunk : SnakeChunk::live()) {
+    for (SnakeChunk* chunk : SnakeChunk::live()) {
         if (!chunk->isActiveAndEnabled()) continue;
         const Vec3 o = snakeiso::worldPoint(chunk->gameObject());
-        for (const Vec3& cell : chunk->Cells) {
+        for (size_t k = 0; k < chunk->Cells.size(); ++k) {
+            const Vec3& cell = chunk->Cells[k];
             const Vec3 g{o.x + cell.x, SnakeMove::kStandHeight, o.z + cell.z};
             const Vec2 at = snakeiso::project(g, look);
             if (!onScreen(at) || inFront(g, petAt, standing, false) != front) continue;
-            items_.push_back({snakeiso::depth(g), at, nullptr, 1, 1});
+            items_.push_back({snakeiso::depth(g), at, nullptr, chunk->hiddenSides(k), 1, 1});
         }
     }
     const float now = static_cast<float>(engine().time().time);
@@ -85,27 +86,52 @@ void SnakeView::Draw(RenderContext& ctx) {
         const Vec2 at = snakeiso::project({g.x, g.y + lift, g.z}, look);
         if (!onScreen(at) || inFront(g, petAt, standing, true) != front) continue;
         // Just nearer than the tile it stands on, so it is drawn over that tile.
-        items_.push_back({snakeiso::depth(g) - 0.001f, at, s, size, alpha});
+        items_.push_back({snakeiso::depth(g) - 0.001f, at, s, 0, size, alpha});
     }
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
-    const VectorSprite* tile = tile_.find(ctx.art, tileSprite);
+    // Tiles in a row between two pictures go out as one mesh: the tile's cached mesh copied at
+    // each place, one batch instead of one per tile.
+    // By hidden sides: all shown, no -x side, no -z side, neither.
+    static constexpr const char* kSuffix[4] = {"", "_nox", "_noz", "_top"};
+    const CachedMesh* tileMeshes[4] = {};
+    const float pixelScale = ctx.outputScale() * (ctx.list.transform() * view * toCanvas).maxScale();
+    for (int k = 0; k < 4 && pixelScale > 0; ++k) {
+        if (tileNames_[k].empty()) tileNames_[k] = tileSprite + kSuffix[k];
+        const VectorSprite* art = tile_[k].find(ctx.art, tileNames_[k]);
+        if (!art && k > 0) art = tile_[0].find(ctx.art, tileSprite);
+        if (art) tileMeshes[k] = &ctx.meshes.get(*art, none_, pixelScale);
+    }
+    run_.clear();
+    const auto flush = [&] {
+        if (run_.empty()) return;
+        ctx.list.addMesh(run_, view * toCanvas, color);
+        run_.clear();
+    };
     for (const Item& it : items_) {
         if (!it.picture) {
-            if (!tile) continue;
-            drawSprite(ctx.list, *tile, view * Affine2::translate(it.at) * toCanvas, none_, ctx.outputScale(),
-                       &ctx.meshes, color);
+            const CachedMesh* tileMesh = tileMeshes[it.hidden & 3];
+            if (!tileMesh) continue;
+            const Vec2 offset{it.at.x * kUnitsPerWorldUnit, -it.at.y * kUnitsPerWorldUnit};
+            const auto base = static_cast<uint32_t>(run_.vertices.size());
+            for (Vertex v : tileMesh->mesh.vertices) {
+                v.pos = {v.pos.x + offset.x, v.pos.y + offset.y};
+                run_.vertices.push_back(v);
+            }
+            for (uint32_t i : tileMesh->mesh.indices) run_.indices.push_back(base + i);
             ++tilesDrawn_;
             continue;
         }
         const VectorSprite* art = it.picture->lookup.find(ctx.art, it.picture->sprite);
         if (!art) continue;
+        flush();
         Color tint = color;
         tint.a *= it.alpha;
         drawSprite(ctx.list, *art, view * Affine2::translate(it.at) * Affine2::scale(it.size) * toCanvas, none_,
                    ctx.outputScale(), &ctx.meshes, tint);
         ++picturesDrawn_;
     }
+    flush();
 }
 
 void SnakeView::drawRipples(RenderContext& ctx, Vec3 look) {

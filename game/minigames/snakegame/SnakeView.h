@@ -40,12 +40,15 @@ private:
         float depth;
         engine::Vec2 at;  // drawing plane
         IsoSprite* picture;  // null: a tile
+        uint8_t hidden;      // a tile's sides hidden by its neighbours (SnakeChunk::hiddenSides)
         float size, alpha;
     };
     bool inFront(engine::Vec3 ground, engine::Vec3 petAt, bool standing, bool picture) const;
     void drawRipples(engine::RenderContext& ctx, engine::Vec3 look);
     std::vector<Item> items_;
-    engine::SpriteLookup tile_, ripple_;
+    std::string tileNames_[4];
+    engine::Mesh run_;  // the tiles drawn in a row, in the tile's own units
+    engine::SpriteLookup tile_[4], ripple_;
     engine::MaterialMap none_;
     int tilesDrawn_ = 0, picturesDrawn_ = 0;
 };
