@@ -66,7 +66,7 @@ const std::string kFoodGameScript = foodGameScript();
 void snakeOnAStraight() {
     SnakeMove* pet = SnakeMove::instance;
     if (!pet) return;
-    SnakeMove::Fall = false;
+    SnakeMove::setFall(false);
     pet->isKinematic = false;
     pet->placeAt({28, SnakeMove::kStandHeight, 12});
     pet->setHeading(true);
@@ -97,7 +97,8 @@ const View kViews[] = {
     {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
     // The zig-zag walk in a run, the pet trotting up a straight: the first chunk and the next
     // in view, gems and obstacles on them, the camera following.
-    {"SnakeGame", "start SnakeGame\nwait 1\ncall SnakeManager.CreateNewTile\ncall SnakeManager.StartGame true\nwait 1.1\n",
+    {"SnakeGame",
+     "start SnakeGame\nwait 1\ncall SnakeManager.CreateNewTile\ncall SnakeManager.StartGame true\nwait 1.1\n",
      snakeOnAStraight, "frames 2\n"},
     // The ski slope a second into a run: 300 pines on the slope (a dozen of them on screen),
     // the skier and its trail, the score.

@@ -42,11 +42,9 @@ inline constexpr OpName kOutsideTheHouse[] = {
     {"RabbitManager", "RefreshCoinDisplay", Reach::Class},
     {"DonutManager", "RefreshCoinDisplay", Reach::Class},
     {"JumpManager", "RefreshCoinDisplay", Reach::Class},
-    {"SnakeManager", "RefreshCoinDisplay", Reach::Class},
     // The mini games.
     {"RabbitManager", "ContinueVideo", Reach::Class},
     {"JumpManager", "ContinueVideo", Reach::Class},
-    {"SnakeManager", "ContinueVideo", Reach::Class},
     {"DonutManager", "ContinueVideo", Reach::Class},
     {"DajPare", "Odgledano", Reach::Class},
     {"MainMenu", "Odgledano", Reach::Class},

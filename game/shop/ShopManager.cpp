@@ -18,6 +18,7 @@
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/BalanceEvents.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
@@ -73,7 +74,7 @@ const CounterScene kCounterScenes[] = {
     {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
     {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
     {"Jump", [](Engine&) { callByName("JumpManager.RefreshCoinDisplay", {}, kSource); }},
-    {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
+    {"SnakeGame", [](Engine&) { balanceevents::reread().Invoke("SnakeGame"); }},
     {"Promotion",
      [](Engine& e) {
          if (auto* p = FirstInstance<PromotionMenager>(e)) p->RefreshCoinDisplay();

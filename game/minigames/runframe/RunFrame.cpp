@@ -13,6 +13,7 @@
 #include "game/minigames/runframe/RunFrameKeys.h"
 #include "game/minigames/runframe/RunSounds.h"
 #include "game/services/Ads.h"
+#include "game/services/BalanceEvents.h"
 
 using namespace engine;
 
@@ -62,6 +63,18 @@ void RunFrame::Start() {
     show(PausePanel, false);
     show(LevelUpPanel, false);
     show(Tutorial, false);
+}
+
+void RunFrame::OnEnable() {
+    if (rereadListener_ == 0)
+        rereadListener_ = balanceevents::reread().AddListener([this](std::string_view scene) {
+            if (scene == names().scene) RefreshCoinDisplay();
+        });
+}
+
+void RunFrame::OnDisable() {
+    balanceevents::reread().RemoveListener(rereadListener_);
+    rereadListener_ = 0;
 }
 
 void RunFrame::OnDestroy() {

@@ -76,6 +76,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // While enabled it answers the shop's word that the balance may have changed under it.
+    void OnEnable() override;
+    void OnDisable() override;
     // However the scene is left, the clock runs again: the next scene must not start frozen.
     void OnDestroy() override;
 
@@ -132,6 +135,7 @@ private:
     bool ending_ = false;   // the run's end is under way (the countdown is not acted on again)
     bool runOpen_ = false;  // a run was started and not yet paid
     int levelBreak_ = 0;    // level breaks running (a second may start before the first ends)
+    int rereadListener_ = 0;
 };
 
 // Registers the run frame's fields and operations on a derived manager T, under the names the

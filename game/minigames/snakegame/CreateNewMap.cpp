@@ -74,7 +74,7 @@ void CreateNewMap::PetEntered(SnakeMove* pet) {
     }
     if (isCheckPoint && game) {
         game->PositionCheckPoint = here;
-        SnakeManager::movedirection = !isRight;
+        SnakeManager::setMovedirection(!isRight);
     }
 }
 

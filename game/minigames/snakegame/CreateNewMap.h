@@ -18,10 +18,10 @@ public:
     static constexpr float kRemoveAfter = 2;  // game seconds
     static constexpr int kItemSound = 6;
 
-    bool Destroyer = false;    // this box removes the chunk it belongs to
+    bool Destroyer = false;  // this box removes the chunk it belongs to
     bool isCheckPoint = false;
-    bool isRight = false;      // the heading at this checkpoint, inverted when recorded
-    bool iscollected = false;  // its item was taken
+    bool isRight = false;                     // the heading at this checkpoint, inverted when recorded
+    bool iscollected = false;                 // its item was taken
     engine::GameObject* ChunkRoot = nullptr;  // the box's parent, taken when the scene starts
     engine::Vec3 size{4, 4, 4};               // the box's extent, world units
     bool petInside = false;                   // the pet's centre is in the box

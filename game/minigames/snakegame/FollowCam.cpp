@@ -31,7 +31,8 @@ void FollowCam::snap() {
 }
 
 Vec3 FollowCam::lookPoint() const {
-    const Vec3 at = snakeiso::lerp(previous_, gameObject()->transform.position, snakeiso::stepFraction(engine().time()));
+    const Vec3 at =
+        snakeiso::lerp(previous_, gameObject()->transform.position, snakeiso::stepFraction(engine().time()));
     return {at.x - offset.x, at.y - offset.y, at.z - offset.z};
 }
 

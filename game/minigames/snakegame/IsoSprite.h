@@ -13,8 +13,8 @@
 class IsoSprite : public engine::Component {
 public:
     std::string sprite;
-    float lift = 0;          // world units above its place
-    float bob = 0;           // world units it floats up and down (an item waiting to be taken)
+    float lift = 0;  // world units above its place
+    float bob = 0;   // world units it floats up and down (an item waiting to be taken)
     bool burst = false;
     float burstSeconds = 0.5f;
     float scale = 1;

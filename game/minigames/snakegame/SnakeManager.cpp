@@ -9,7 +9,6 @@
 #include "game/minigames/runframe/RunSounds.h"
 #include "game/minigames/snakegame/FollowCam.h"
 #include "game/minigames/snakegame/SnakeMove.h"
-#include "game/shop/CoinCounters.h"
 
 using namespace engine;
 
@@ -20,11 +19,6 @@ constexpr float kQuickFade = 0.01f;
 void show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
-
-// The shop over the game reads the balance again through this, so it never includes the game.
-const bool kCounterAdded = coincounters::add("SnakeGame", [](Engine& e) {
-    if (auto* m = FirstInstance<SnakeManager>(e)) m->RefreshCoinDisplay();
-});
 }  // namespace
 
 const RunNames& SnakeManager::names() const { return kNames; }
@@ -47,7 +41,7 @@ void SnakeManager::Start() {
     if (Countertreesec) Countertreesec->gameObject()->SetActive(false);
     show(Tutorial, true);
     if (SnakeMove* pet = SnakeMove::instance) pet->setHeading(false);
-    SnakeMove::Fall = false;
+    SnakeMove::setFall(false);
 }
 
 void SnakeManager::StartGame(bool i) {
@@ -61,7 +55,7 @@ void SnakeManager::StartGame(bool i) {
         return;
     }
     if (startingRun_ || runState.StartGameClick || runState.Gameover) return;
-    SnakeMove::Fall = false;
+    SnakeMove::setFall(false);
     show(StartPanel, false);
     petAnim("Shity_Start_Game", kQuickFade);
     startingRun_ = true;
@@ -102,7 +96,7 @@ void SnakeManager::backToCheckpoint() {
 void SnakeManager::onContinue() {
     backToCheckpoint();
     petAnim("Shity_movment", kQuickFade);
-    SnakeMove::Fall = false;
+    SnakeMove::setFall(false);
     if (SnakeMove* pet = SnakeMove::instance) pet->setHeading(movedirection);
     StartSequence(countThenWalk());
 }

@@ -22,16 +22,16 @@ class AnimatorComponent;
 
 class SnakeManager : public RunFrame {
 public:
-    static constexpr float kRunUpSeconds = 1;      // from the start tap to the walk
-    static constexpr float kPanelSeconds = 1;      // from the game over to its panel
-    static constexpr float kCountLead = 0.05f;     // real time from a continue to the count
-    static constexpr float kCountStep = 1;         // real time between "3", "2", "1" and the walk
+    static constexpr float kRunUpSeconds = 1;             // from the start tap to the walk
+    static constexpr float kPanelSeconds = 1;             // from the game over to its panel
+    static constexpr float kCountLead = 0.05f;            // real time from a continue to the count
+    static constexpr float kCountStep = 1;                // real time between "3", "2", "1" and the walk
     static constexpr engine::Vec3 kChunkStep{64, 0, 56};  // from one chunk's origin to the next
 
     static inline SnakeManager* instance = nullptr;
-    static inline int HowMuchGot = 0;           // points this run
-    static inline bool movedirection = false;   // the heading recorded at the last checkpoint
-    static inline RunState runState;            // Coins, Gameover, StartGameClick, IsPaused
+    static inline int HowMuchGot = 0;          // points this run
+    static inline bool movedirection = false;  // the heading recorded at the last checkpoint
+    static inline RunState runState;           // Coins, Gameover, StartGameClick, IsPaused
 
     engine::Text* CountDisplay = nullptr;
     std::vector<engine::ObjectTemplate> Templates;  // path-chunk templates
@@ -42,6 +42,8 @@ public:
     engine::AnimatorComponent* MainAnim = nullptr;  // its animator
     engine::Text* Countertreesec = nullptr;         // the 3-2-1 text
     engine::GameObject* World = nullptr;            // where new chunks go
+
+    static void setMovedirection(bool alongZ) { movedirection = alongZ; }
 
     void StartGame(bool i) override;
     void GameOver(bool over) override;

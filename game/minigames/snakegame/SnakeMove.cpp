@@ -72,8 +72,8 @@ void SnakeMove::FixedUpdate() {
     const RunState& s = SnakeManager::runState;
     if (s.StartGameClick && !s.Gameover && !s.IsPaused && !Fall) walk(dt);
     // The body: held up by a tile under it while it stands on the path's top, else it falls.
-    const bool held = t.position.y >= kStandHeight - 1e-4f && velocity.y <= 0 &&
-                      SnakeChunk::tileUnder(t.position.x, t.position.z);
+    const bool held =
+        t.position.y >= kStandHeight - 1e-4f && velocity.y <= 0 && SnakeChunk::tileUnder(t.position.x, t.position.z);
     if (held) {
         velocity.y = 0;
         t.position.y = std::max(t.position.y, kStandHeight);

@@ -31,13 +31,15 @@ public:
     static inline bool goingRight = false;  // true: heading along +z; false: along +x
     static inline bool Fall = false;        // the pet has left the path
 
-    float Speed = 0.12f;                       // distance per physics step
-    engine::Vec3 rotatey{0, 90, 0};            // the +x heading's Euler angles
+    float Speed = 0.12f;             // distance per physics step
+    engine::Vec3 rotatey{0, 90, 0};  // the +x heading's Euler angles
     engine::AudioSource* CharacterAudio = nullptr;
     std::vector<engine::AssetRef<engine::AudioClip>> Sounds;  // the pet's sounds by index
-    bool isKinematic = false;                  // frozen: no gravity, no walking
-    engine::Vec3 velocity{0, 0, 0};            // world units a second (the fall)
-    engine::Vec3 place{0, 0, 0};               // the body's 3D place after the last step (read by scripts)
+    bool isKinematic = false;                                 // frozen: no gravity, no walking
+    engine::Vec3 velocity{0, 0, 0};                           // world units a second (the fall)
+    engine::Vec3 place{0, 0, 0};  // the body's 3D place after the last step (read by scripts)
+
+    static void setFall(bool fallen) { Fall = fallen; }
 
     // Bound to the full-screen tap area.
     void Click();

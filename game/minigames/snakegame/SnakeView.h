@@ -19,12 +19,12 @@ class IsoSprite;
 
 class SnakeView : public engine::SpriteRenderer {
 public:
-    bool front = false;                 // draws what lies in front of the pet (else behind it)
+    bool front = false;  // draws what lies in front of the pet (else behind it)
     FollowCam* cam = nullptr;
     engine::GameObject* pet = nullptr;  // the pet's 3D body
     std::string tileSprite = "sg_tile";
-    std::string rippleSprite;           // drawn on the water (the behind view only)
-    float rippleSpacing = 16;           // world units between ripples
+    std::string rippleSprite;  // drawn on the water (the behind view only)
+    float rippleSpacing = 16;  // world units between ripples
 
     // What this view drew in its last frame (for the benchmark and tests).
     int tilesDrawn() const { return tilesDrawn_; }
@@ -38,7 +38,7 @@ public:
 private:
     struct Item {
         float depth;
-        engine::Vec2 at;  // drawing plane
+        engine::Vec2 at;     // drawing plane
         IsoSprite* picture;  // null: a tile
         uint8_t hidden;      // a tile's sides hidden by its neighbours (SnakeChunk::hiddenSides)
         float size, alpha;
