@@ -14,4 +14,7 @@ inline engine::Event<std::string_view>& reread() {
     return event;
 }
 
+// Tells the screen of `scene` (if it listens) to read the balance again.
+inline void tell(std::string_view scene) { reread().Invoke(scene); }
+
 }  // namespace balanceevents

@@ -74,7 +74,7 @@ const CounterScene kCounterScenes[] = {
     {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
     {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
     {"Jump", [](Engine&) { callByName("JumpManager.RefreshCoinDisplay", {}, kSource); }},
-    {"SnakeGame", [](Engine&) { balanceevents::reread().Invoke("SnakeGame"); }},
+    {"SnakeGame", [](Engine&) { balanceevents::tell("SnakeGame"); }},
     {"Promotion",
      [](Engine& e) {
          if (auto* p = FirstInstance<PromotionMenager>(e)) p->RefreshCoinDisplay();
