@@ -10,6 +10,7 @@ The tile is drawn to the projection in game/minigames/snakegame/SnakeIso.h: a 4-
 is a diamond 4 x 0.2598 x 100 = 104 px across each way and 4 x 0.15 x 100 = 60 px up and down;
 its side reaches from the path's top (2.5) to the water (0): 2.5 x 0.36 x 100 = 90 px."""
 import json
+import math
 import os
 import sys
 
@@ -33,6 +34,12 @@ def write(name, shapes):
 def path(d, fill, o=4, **k): return dict(type='path', d=d, fill=fill, outline=o, **k)
 
 
+def flat_shadow(rx, ry, y=0):
+    """A soft shadow as a ten-sided polygon: round enough at its size, a handful of triangles."""
+    return poly([[round(rx * math.cos(a * math.pi / 5), 1), round(y + ry * math.sin(a * math.pi / 5), 1)] for a in range(10)],
+                '#3A203A33', o=0)
+
+
 # The tile: top diamond around (0, 0); the two visible sides hang below its near edges.
 left = [[-HX, 0], [0, HY], [0, HY + SIDE], [-HX, SIDE]]
 right = [[0, HY], [HX, 0], [HX, SIDE], [0, HY + SIDE]]
@@ -49,12 +56,14 @@ write('sg_tile_nox', [RIGHT, TOP])
 write('sg_tile_noz', [LEFT, TOP])
 write('sg_tile_top', [TOP])
 
+# The pictures on the path are drawn every frame wherever they move, so they keep to a few flat
+# shapes without outlines (each outline is a ring of triangles of its own).
 # The gem: a faceted pink jewel with a glint, floating over the path; its shadow is its own.
 write('sg_gem', [
-    ell([0, 0], [30, 11], '#3A203A33', o=0),
-    poly([[0, -120], [34, -92], [0, -40], [-34, -92]], sh('#FF5C9A'), o=4),
+    flat_shadow(30, 11),
+    poly([[0, -120], [34, -92], [0, -40], [-34, -92]], '#F0508C', o=0),
     poly([[0, -120], [34, -92], [0, -92]], '#FF9CC2', o=0),
-    poly([[-34, -92], [0, -92], [0, -40]], '#E0407E', o=0),
+    poly([[-34, -92], [0, -92], [0, -40]], '#D8387A', o=0),
     poly([[-10, -108], [-2, -114], [-6, -100]], '#FFFFFFDD', o=0),
 ])
 # The gem as an interface icon (the score plate, the start card), filling its box.
@@ -67,23 +76,23 @@ write('sg_gem_icon', [
 ])
 # The obstacles stand on a tile: a round boulder with moss, and a wooden crate.
 write('sg_rock', [
-    ell([0, 4], [70, 24], '#3A203A33', o=0),
-    path([["M", -62, 0], ["Q", -70, -70, -20, -92], ["Q", 30, -110, 58, -60], ["Q", 76, -20, 56, 4], ["Q", 0, 22, -62, 0], ["Z"]],
-         {"linear": ['#B9B2C8', '#857C99'], "angle": 90}),
-    path([["M", -40, -76], ["Q", -10, -104, 30, -92], ["Q", 0, -80, -40, -76], ["Z"]], '#8FD38A', o=0),
-    ell([-24, -58], [14, 9], '#FFFFFF55', o=0),
+    flat_shadow(70, 24, 4),
+    poly([[-62, 0], [-66, -44], [-44, -80], [-10, -98], [28, -96], [56, -66], [64, -26], [52, 4], [0, 14]],
+         {"linear": ['#B9B2C8', '#857C99'], "angle": 90}, o=0),
+    poly([[-40, -76], [-14, -96], [26, -94], [0, -82]], '#8FD38A', o=0),
+    poly([[-36, -62], [-18, -70], [-14, -54], [-30, -50]], '#FFFFFF55', o=0),
 ])
 write('sg_crate', [
-    ell([0, 6], [66, 22], '#3A203A33', o=0),
-    poly([[-58, -20], [0, 12], [0, -64], [-58, -96]], sh('#D9925A'), o=4),
-    poly([[0, 12], [58, -20], [58, -96], [0, -64]], sh('#B87440'), o=4),
-    poly([[-58, -96], [0, -128], [58, -96], [0, -64]], sh('#F0B27A'), o=4),
-    line([[-58, -96], [0, 12]], 5, '#A8683A'), line([[0, -64], [58, -20]], 5, '#8C5530'),
-    line([[-29, -112], [29, -80]], 4, '#C98A54'),
+    flat_shadow(66, 22, 6),
+    poly([[-58, -20], [0, 12], [0, -64], [-58, -96]], {"linear": ['#E09E66', '#C9824C'], "angle": 90}, o=0),
+    poly([[0, 12], [58, -20], [58, -96], [0, -64]], {"linear": ['#C07E4A', '#A86A3A'], "angle": 90}, o=0),
+    poly([[-58, -96], [0, -128], [58, -96], [0, -64]], '#F0B27A', o=0),
+    poly([[-58, -90], [-52, -96], [0, 4], [-6, 10]], '#A8683A', o=0),
+    poly([[0, -58], [4, -64], [58, -26], [54, -20]], '#8C5530', o=0),
 ])
 # The checkpoint flag at a chunk's first tile.
 write('sg_flag', [
-    ell([0, 2], [22, 8], '#3A203A33', o=0),
+    flat_shadow(22, 8, 2),
     rect([-4, -150, 8, 152], '#8C6A58', 4, o=0),
     path([["M", 4, -148], ["Q", 50, -160, 78, -132], ["Q", 50, -112, 4, -112], ["Z"]], sh('#7CCB5E')),
     ell([0, -152], [9, 9], sh('#FFD166')),
@@ -97,8 +106,7 @@ write('sg_sparkle', [
 write('sg_poof', [ell([-26, -20], [30, 18], '#FFFFFF99', o=0), ell([22, -28], [26, 16], '#FFFFFF88', o=0),
                   ell([0, -44], [22, 14], '#FFFFFF77', o=0)])
 # The water: a ripple on it, and the splash where the pet goes in.
-write('sg_ripple', [dict(type='path', d=[["M", -40, 0], ["Q", -20, -10, 0, 0], ["Q", 20, 10, 40, 0]], closed=False,
-                         width=5, color='#FFFFFF66')])
+write('sg_ripple', [poly([[-40, 0], [-20, -8], [0, -2], [20, 4], [40, -2], [20, 8], [0, 3], [-20, -3]], '#FFFFFF66', o=0)])
 write('sg_splash', [
     ell([0, 0], [90, 30], '#FFFFFFAA', o=0),
     ell([0, 0], [60, 18], '#BFEFFF', o=0),
