@@ -10,6 +10,7 @@
 #include "engine/platform/MicrophoneInstaller.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/BedroomSleepManager.h"
@@ -19,6 +20,8 @@
 #include "game/core/WcValueManager.h"
 #include "game/notify/ReminderSchedule.h"
 #include "game/services/NativeBridgeSetup.h"
+#include "game/settings/PlayerComfort.h"
+#include "game/settings/SettingsManager.h"
 
 namespace zuzu {
 
@@ -33,6 +36,16 @@ void setUpHost(engine::GameHost& host) {
     // The desktop's reminders: the game starting means the player is back, so nothing pending
     // is shown; quitting leaves the due times for `zuzu --remind`.
     host.addInstaller([](engine::GameHost&, engine::Engine& e) { reminders::cancelAll(e.store()); });
+    // The player's comfort settings as stored, and keyboard focus held inside the house's
+    // modal panels.
+    host.addInstaller([](engine::GameHost& h, engine::Engine& e) {
+        comfort::applyStored(e);
+        if (auto* focus = h.keyboardFocus()) focus->setTrapClass("ModalPanel");
+    });
+    // M mutes and unmutes everywhere but while a name is being typed.
+    host.addFrameHook([](engine::GameHost&, engine::Engine& e) {
+        if (!e.input().textFocus && e.input().keyPressed('m')) SettingsManager::ToggleMute();
+    });
     host.addQuitHook([](engine::GameHost& h) { reminders::scheduleAtQuit(h.store(), h.clock().utcNowTicks()); });
 }
 

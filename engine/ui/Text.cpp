@@ -28,6 +28,8 @@ void Text::Register(ClassBuilder<Text>& b) {
     b.field("wrap", &Text::wrap);
     b.field("richText", &Text::richText);
     b.field("raycastTarget", &Text::raycastTarget);
+    b.staticField("sizeScale", &Text::sizeScale);
+    b.reset([] { sizeScale = 1; });
 }
 
 }  // namespace engine

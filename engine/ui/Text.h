@@ -24,6 +24,9 @@ public:
     bool richText = true;  // <color=#RRGGBB>..</color> tags
     bool raycastTarget = false;
 
+    // The player's text size for every label (1: as authored).
+    static inline float sizeScale = 1;
+
     const std::string* textValue() const override { return &text; }
     bool hitTest(Vec2 canvasPoint, HitDepth& depth) const override;
     bool canvasBounds(Rect& out) const override;

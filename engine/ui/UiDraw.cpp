@@ -78,6 +78,9 @@ void Image::Draw(RenderContext& ctx) {
 }
 
 float Text::drawnFontSize(TextRenderer& renderer, const Rect& box) const {
+    // The player's text size scales the label's size and its floor alike: a label that had to
+    // shrink still reads larger.
+    const float fontSize = this->fontSize * sizeScale, minFontSize = this->minFontSize * sizeScale;
     if (minFontSize <= 0 || minFontSize >= fontSize) return fontSize;
     if (fitText_ == text && fitBox_.x == box.w && fitBox_.y == box.h && fitFor_ == fontSize && fitBold_ == bold)
         return fitSize_;

@@ -1,0 +1,150 @@
+#include "engine/ui/KeyboardFocus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/components/RenderContext.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UiOpacity.h"
+
+namespace engine {
+
+namespace {
+
+bool interactable(Component* c) {
+    if (auto* b = dynamic_cast<Button*>(c)) return b->interactable && b->opacity > 0.05f;
+    if (auto* t = dynamic_cast<Toggle*>(c)) return t->interactable;
+    if (auto* f = dynamic_cast<InputField*>(c)) return f->interactable;
+    return false;
+}
+
+bool inside(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+// Rows of the reading order: controls whose centres lie within this many canvas pixels of
+// one another's height count as one row, read left to right.
+constexpr float kRow = 48;
+
+}  // namespace
+
+std::vector<Component*> KeyboardFocus::reachable(Engine& engine) const {
+    Input& in = engine.input();
+    // The innermost modal layer shown: the input's own, else the last shown trap (drawn last,
+    // so on top).
+    GameObject* trap = in.modal;
+    if (!trap && !trapClass_.empty())
+        for (Component* c : engine.AllInstances(trapClass_))
+            if (c->isActiveAndEnabled()) trap = c->gameObject();
+
+    struct Item {
+        Component* c;
+        Rect r;
+    };
+    std::vector<Item> items;
+    auto collect = [&](const Scene* scene) {
+        for (Component* c : engine.liveComponents()) {
+            if (!c->isActiveAndEnabled() || !interactable(c)) continue;
+            GameObject* o = c->gameObject();
+            if (trap ? !inside(o, trap) : o->scene() != scene) continue;
+            if (inheritedOpacity(o) <= 0.05f) continue;
+            Rect r = canvasRectOf(o);
+            if (r.w <= 0 || r.h <= 0) continue;
+            items.push_back({c, r});
+        }
+    };
+    if (trap) collect(nullptr);
+    else {
+        // The top scene's controls; a scene with none (a picture over the house) hands the
+        // keyboard to the one below.
+        const auto& scenes = engine.scenes().scenes();
+        const Scene* top = engine.scenes().topScene();
+        bool below = false;
+        for (auto it = scenes.rbegin(); it != scenes.rend() && items.empty(); ++it) {
+            if (it->get() == top) below = true;
+            if (below && (*it)->isLoaded() && (*it)->name() != "DontDestroyOnLoad") collect(it->get());
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        float ay = std::floor((a.r.y + a.r.h / 2) / kRow), by = std::floor((b.r.y + b.r.h / 2) / kRow);
+        if (ay != by) return ay < by;
+        return a.r.x + a.r.w / 2 < b.r.x + b.r.w / 2;
+    });
+    std::vector<Component*> out;
+    out.reserve(items.size());
+    for (auto& i : items) out.push_back(i.c);
+    return out;
+}
+
+void KeyboardFocus::update(Engine& engine) {
+    Input& in = engine.input();
+    // The pointer takes over: the ring goes until the next Tab.
+    if (in.touchCount() > 0) visible_ = false;
+    const bool tab = in.keyPressed(keycode::Tab), back = in.keyPressed(keycode::ShiftTab);
+    const bool typing = in.textFocus != nullptr;
+    const bool pressKey = !typing && (in.keyPressed(keycode::Return) || in.keyPressed(keycode::KeypadEnter) ||
+                                      in.keyPressed(keycode::Space));
+    if (!visible_ && !tab && !back) return;
+
+    list_ = reachable(engine);
+    auto at = std::find(list_.begin(), list_.end(), focused_);
+    if (at == list_.end()) {
+        // The focused control went (its panel closed, its scene unloaded): focus starts over.
+        focused_ = nullptr;
+        focusedObject_ = nullptr;
+    }
+    if (tab || back) {
+        if (typing)
+            if (auto* field = focused_ ? dynamic_cast<InputField*>(focused_) : nullptr) field->DeactivateInputField();
+        visible_ = true;
+        move(engine, back ? -1 : 1);
+    } else if (pressKey && focused_) {
+        press();
+    }
+    if (focused_ && focused_->gameObject()) ring_ = canvasRectOf(focused_->gameObject());
+}
+
+void KeyboardFocus::move(Engine&, int step) {
+    if (list_.empty()) {
+        focused_ = nullptr;
+        focusedObject_ = nullptr;
+        return;
+    }
+    const int n = static_cast<int>(list_.size());
+    auto at = std::find(list_.begin(), list_.end(), focused_);
+    int i = at == list_.end() ? (step > 0 ? 0 : n - 1) : (static_cast<int>(at - list_.begin()) + step + n) % n;
+    focused_ = list_[static_cast<size_t>(i)];
+    focusedObject_ = focused_->gameObject();
+}
+
+void KeyboardFocus::press() {
+    if (auto* b = dynamic_cast<Button*>(focused_)) b->Click();
+    else if (auto* t = dynamic_cast<Toggle*>(focused_)) t->SetIsOn(!t->isOn);
+    else if (auto* f = dynamic_cast<InputField*>(focused_)) f->ActivateInputField();
+}
+
+void KeyboardFocus::draw(RenderContext& ctx) const {
+    if (!visible()) return;
+    // Two rings, dark outside and light inside, so the focus shows on pale cards and on dark
+    // shades alike.
+    auto frame = [&](Rect r, float w, Color c) {
+        ctx.list.addQuad({r.x, r.y, r.w, w}, c);
+        ctx.list.addQuad({r.x, r.y + r.h - w, r.w, w}, c);
+        ctx.list.addQuad({r.x, r.y + w, w, r.h - 2 * w}, c);
+        ctx.list.addQuad({r.x + r.w - w, r.y + w, w, r.h - 2 * w}, c);
+    };
+    const float pad = 14;
+    Rect outer{ring_.x - pad, ring_.y - pad, ring_.w + 2 * pad, ring_.h + 2 * pad};
+    frame(outer, 12, {0.22f, 0.11f, 0.29f, 1});
+    frame({outer.x + 4, outer.y + 4, outer.w - 8, outer.h - 8}, 5, {1.0f, 0.83f, 0.2f, 1});
+}
+
+}  // namespace engine
