@@ -23,6 +23,7 @@ void Text::Register(ClassBuilder<Text>& b) {
     b.field("color", &Text::color);
     b.field("fontSize", &Text::fontSize);
     b.field("minFontSize", &Text::minFontSize);
+    b.field("maxFontSize", &Text::maxFontSize);
     b.field("bold", &Text::bold);
     b.field("alignment", &Text::alignment);
     b.field("wrap", &Text::wrap);
