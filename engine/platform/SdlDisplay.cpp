@@ -68,7 +68,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size
             x = remembered->x, y = remembered->y;
             size = {float(remembered->width), float(remembered->height)};
         } else {
+            // A monitor unplugged since: centred on the first display, at the remembered size
+            // where that fits on it.
             log::info("window: the remembered place is on no display now; the window opens centred");
+            if (n > 0 && remembered->width <= rects[2] && remembered->height <= rects[3])
+                size = {float(remembered->width), float(remembered->height)};
         }
         fullscreen = fullscreen || remembered->fullscreen;
     }

@@ -143,8 +143,8 @@ void KeyboardFocus::draw(RenderContext& ctx) const {
     };
     const float pad = 14;
     Rect outer{ring_.x - pad, ring_.y - pad, ring_.w + 2 * pad, ring_.h + 2 * pad};
-    frame(outer, 12, {0.22f, 0.11f, 0.29f, 1});
-    frame({outer.x + 4, outer.y + 4, outer.w - 8, outer.h - 8}, 5, {1.0f, 0.83f, 0.2f, 1});
+    frame(outer, 16, {0.22f, 0.11f, 0.29f, 1});
+    frame({outer.x + 5, outer.y + 5, outer.w - 10, outer.h - 10}, 7, {1.0f, 0.83f, 0.2f, 1});
 }
 
 }  // namespace engine
