@@ -28,9 +28,11 @@ namespace zuzu {
 void setUpHost(engine::GameHost& host) {
     host.addInstaller([](engine::GameHost&, engine::Engine&) { engine::registerUiComponents(); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::installNativeBridge(h, e); });
-    host.addInstaller([audio = std::make_shared<engine::AudioSetup>()](engine::GameHost& h, engine::Engine& e) {
+    auto audio = std::make_shared<engine::AudioSetup>();
+    host.addInstaller([audio](engine::GameHost& h, engine::Engine& e) {
         audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
     });
+    host.addPauseHook([audio](bool paused) { audio->setPaused(paused); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { engine::installMicrophone(h, e); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::answerMicrophonePermission(h, e); });
     // The desktop's reminders: the game starting means the player is back, so nothing pending

@@ -30,6 +30,9 @@ usage: zuzu [options]
   --window WxH          window size in pixels (default 540x960)
   --fullscreen          open full screen (F11 switches; the window's size and place are
                         remembered in DATA-DIR/window.txt unless --window is given)
+  --pause-without-focus yes|no  the game stands still while its window has no focus (default:
+                        yes; no under --script, whose timing is its own, so window tests that
+                        share a display do not stop one another)
   --max-fps N           at most N frames a second (e.g. 30 on battery); the game's clock is
                         the same at any rate. Default: the settings' choice (the display's rate)
   --audio-out WAV       write everything the mixer plays, in frame time
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
     config.headless = false;
     std::string script;
     bool remind = false;
+    std::optional<bool> pauseWithoutFocus;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -141,6 +145,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             config.maxFps = static_cast<int>(fps);
+        } else if (a == "--pause-without-focus") {
+            const std::string v = value();
+            if (v != "yes" && v != "no") {
+                std::cerr << "zuzu: --pause-without-focus takes yes or no\n";
+                return 2;
+            }
+            pauseWithoutFocus = v == "yes";
         } else if (a == "--fullscreen") config.fullscreen = true;
         else if (a == "--audio-out" || a == "--mic-file" || a == "--video-ready" || a == "--video-seconds" ||
                  a == "--pictures-dir" || a == "--rate-url")
@@ -180,6 +191,7 @@ int main(int argc, char** argv) {
 
     config.settableClock = !script.empty();
     config.rememberWindow = !config.headless;
+    config.pauseWithoutFocus = pauseWithoutFocus.value_or(script.empty());
     config.firstScene = zuzu::kFirstScene;
     engine::GameHost host(config);
     zuzu::setUpHost(host);

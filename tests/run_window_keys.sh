@@ -12,7 +12,7 @@ data=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 export XDG_PICTURES_DIR="$data/Pictures"
-"$zuzu" --data-dir "$data" --seed 1 --script "$script" >"$data/out" 2>"$data/err" &
+"$zuzu" --data-dir "$data" --seed 1 --pause-without-focus yes --script "$script" >"$data/out" 2>"$data/err" &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
 [ -n "$wid" ] || { echo "the game's window did not appear"; cat "$data/err"; exit 1; }

@@ -73,8 +73,9 @@ void GameHost::boot() {
     engine_->services().setBorrowed<VectorArtLibrary>(&frames_->art());
     // The game's own screenshots read back the frame the display draws.
     engine_->services().set(std::make_shared<ScreenCapture>());
-    // Keyboard play: one focus for the whole run, drawn by the frame renderer.
-    if (!focus_) focus_ = std::make_shared<KeyboardFocus>();
+    // Keyboard play: a focus of this process state's own (nothing it points at outlives the
+    // engine), drawn by the frame renderer.
+    focus_ = std::make_shared<KeyboardFocus>();
     engine_->services().set<KeyboardFocus>(focus_);
     if (config_.maxFps > 0) display_->setMaxFps(config_.maxFps);
     engine_->services().set(
@@ -99,7 +100,10 @@ void GameHost::frame() {
     if (settable_) settable_->advance(dt);
     // Without focus the game stands still, as in `background`: the clock runs on, and the
     // meters catch up by the wall clock when focus comes back.
-    paused_ = config_.pauseWithoutFocus && !engine_->hasFocus();
+    const bool paused = config_.pauseWithoutFocus && !engine_->hasFocus();
+    if (paused != paused_)
+        for (auto& hook : pauseHooks_) hook(paused);
+    paused_ = paused;
     if (paused_) {
         display_->idle();
         return;

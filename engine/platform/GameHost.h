@@ -56,6 +56,8 @@ public:
     // Runs after each frame's update with the frame's input still readable (the desktop's
     // shortcuts), before the frame is drawn.
     void addFrameHook(Installer hook) { frameHooks_.push_back(std::move(hook)); }
+    // Told when the game stops for want of focus and when it goes on (the sound holds still).
+    void addPauseHook(std::function<void(bool)> hook) { pauseHooks_.push_back(std::move(hook)); }
     // Runs after every quit, once the game has shut down: its last flushes are on disk and
     // store() reads them back. For what the desktop does with what the game left behind.
     void addQuitHook(std::function<void(GameHost&)> hook) { quitHooks_.push_back(std::move(hook)); }
@@ -97,6 +99,7 @@ private:
     std::vector<Installer> installers_;
     std::vector<std::function<void(GameHost&)>> quitHooks_;
     std::vector<Installer> frameHooks_;
+    std::vector<std::function<void(bool)>> pauseHooks_;
     std::shared_ptr<KeyboardFocus> focus_;
     std::unique_ptr<WallClock> clock_;
     SettableClock* settable_ = nullptr;

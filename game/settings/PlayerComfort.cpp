@@ -36,7 +36,7 @@ bool validFps(int fps) {
 
 void applyStored(engine::Engine&) {
     applyTextSize(textSize());
-    PetCaption::enabled = captions();
+    PetCaption::setEnabled(captions());
     applyMaxFps(maxFps());
 }
 
@@ -54,7 +54,7 @@ bool captions() { return PlayerPrefs::GetInt(keys::kCaptions, 0) != 0; }
 void setCaptions(bool on) {
     PlayerPrefs::SetInt(keys::kCaptions, on ? 1 : 0);
     PlayerPrefs::Save();
-    PetCaption::enabled = on;
+    PetCaption::setEnabled(on);
     if (!on) PetCaption::hide();
 }
 

@@ -20,6 +20,7 @@ class PetCaption : public engine::Component {
 public:
     static inline PetCaption* instance = nullptr;
     static inline bool enabled = false;  // the player's setting, applied from the store
+    static void setEnabled(bool on) { enabled = on; }
 
     engine::GameObject* plate = nullptr;  // shown while a caption is up
     engine::Text* label = nullptr;        // its words
