@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "engine/components/RenderContext.h"
+#include "engine/render/Camera2D.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardTarget.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UiOpacity.h"
@@ -18,6 +20,7 @@ namespace engine {
 namespace {
 
 bool interactable(Component* c) {
+    if (dynamic_cast<KeyboardTarget*>(c)) return true;
     if (auto* b = dynamic_cast<Button*>(c)) return b->interactable && b->opacity > 0.05f;
     if (auto* t = dynamic_cast<Toggle*>(c)) return t->interactable;
     if (auto* f = dynamic_cast<InputField*>(c)) return f->interactable;
@@ -55,8 +58,16 @@ std::vector<Component*> KeyboardFocus::reachable(Engine& engine) const {
             if (!c->isActiveAndEnabled() || !interactable(c)) continue;
             GameObject* o = c->gameObject();
             if (trap ? !inside(o, trap) : o->scene() != scene) continue;
-            if (inheritedOpacity(o) <= 0.05f) continue;
-            Rect r = canvasRectOf(o);
+            Rect r;
+            if (auto* t = dynamic_cast<KeyboardTarget*>(c)) {
+                // A thing in the picture: only where it is on the screen now (the house's
+                // other rooms lie beside the one in view).
+                if (!t->area(r) || r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= kCanvasSize.x || r.y >= kCanvasSize.y)
+                    continue;
+            } else {
+                if (inheritedOpacity(o) <= 0.05f) continue;
+                r = canvasRectOf(o);
+            }
             if (r.w <= 0 || r.h <= 0) continue;
             items.push_back({c, r});
         }
@@ -107,9 +118,10 @@ void KeyboardFocus::update(Engine& engine) {
         visible_ = true;
         move(engine, back ? -1 : 1);
     } else if (pressKey && focused_) {
-        press();
+        press(engine);
     }
-    if (focused_ && focused_->gameObject()) ring_ = canvasRectOf(focused_->gameObject());
+    if (auto* t = dynamic_cast<KeyboardTarget*>(focused_)) t->area(ring_);
+    else if (focused_ && focused_->gameObject()) ring_ = canvasRectOf(focused_->gameObject());
 }
 
 void KeyboardFocus::move(Engine&, int step) {
@@ -125,8 +137,15 @@ void KeyboardFocus::move(Engine&, int step) {
     focusedObject_ = focused_->gameObject();
 }
 
-void KeyboardFocus::press() {
-    if (auto* b = dynamic_cast<Button*>(focused_)) b->Click();
+void KeyboardFocus::press(Engine& engine) {
+    if (auto* t = dynamic_cast<KeyboardTarget*>(focused_)) {
+        Rect r;
+        if (!t->area(r)) return;
+        // A tap at its centre, down and up, for the next frame's touches.
+        const Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+        engine.input().queuePointer({PointerEvent::Kind::Down, 0, at});
+        engine.input().queuePointer({PointerEvent::Kind::Up, 0, at});
+    } else if (auto* b = dynamic_cast<Button*>(focused_)) b->Click();
     else if (auto* t = dynamic_cast<Toggle*>(focused_)) t->SetIsOn(!t->isOn);
     else if (auto* f = dynamic_cast<InputField*>(focused_)) f->ActivateInputField();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Play by keyboard alone: Tab moves a focus ring over the live controls (buttons, switches and
-// text fields) in reading order, Shift+Tab back, Enter or Space presses the focused one as a tap
-// would. Only the controls of the top scene take part, or, while a modal layer is up (the
-// input's modal object, or a shown object of the trap class the app names), only the ones
-// inside it: focus cannot leave a dialog the pointer could not leave either.
+// text fields, and the things in the picture marked KeyboardTarget) in reading order, Shift+Tab back, Enter or Space
+// presses the focused one as a tap would. Only the controls of the top scene take part, or, while a modal layer is up
+// (the input's modal object, or a shown object of the trap class the app names), only the ones inside it: focus cannot
+// leave a dialog the pointer could not leave either.
 //
 // The ring shows from the first Tab and hides again when the pointer is used, so a player of
 // the mouse or the phone never sees it. While it is hidden nothing is walked: a frame without
@@ -40,7 +40,7 @@ public:
 
 private:
     void move(Engine& engine, int step);
-    void press();
+    void press(Engine& engine);
     std::string trapClass_;
     bool visible_ = false;
     // Compared with the reachable list before use, never dereferenced unchecked: the control
