@@ -36,8 +36,9 @@ struct HostConfig {
     // The window's place is remembered in this file of the data folder (interactive runs).
     bool rememberWindow = false;
     // A window that loses focus stops its frames until it has it back, as a phone game is
-    // stopped in the background.
-    bool pauseWithoutFocus = true;
+    // stopped in the background. The app asks for it for a player; tests and benchmarks that
+    // drive a window on a shared display leave it off.
+    bool pauseWithoutFocus = false;
     // Extra settings for services (e.g. "audio-out" -> a WAV path), read by installers.
     std::vector<std::pair<std::string, std::string>> settings;
     std::optional<std::string> setting(std::string_view key) const;
