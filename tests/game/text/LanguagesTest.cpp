@@ -56,9 +56,11 @@ std::set<std::string> petSounds() {
     const nlohmann::json pet = nlohmann::json::parse(in, nullptr, false, true);
     std::set<std::string> out;
     if (!pet.is_object()) return out;
-    for (const auto& c : pet.value("components", nlohmann::json::array())) {
+    const auto components = pet.value("components", nlohmann::json::array());
+    for (const auto& c : components) {
         if (c.value("type", "") != "CharacterControllSound") continue;
-        for (const auto& [field, v] : c.value("fields", nlohmann::json::object()).items())
+        const auto fields = c.value("fields", nlohmann::json::object());
+        for (const auto& [field, v] : fields.items())
             if (v.is_array())
                 for (const auto& clip : v)
                     if (clip.is_string() && clip.get<std::string>().find('/') == std::string::npos)
