@@ -19,6 +19,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/notify/ReminderSchedule.h"
+#include "game/services/CoinLog.h"
 #include "game/services/NativeBridgeSetup.h"
 #include "game/settings/PlayerComfort.h"
 #include "game/settings/SettingsManager.h"
@@ -28,6 +29,7 @@ namespace zuzu {
 void setUpHost(engine::GameHost& host) {
     host.addInstaller([](engine::GameHost&, engine::Engine&) { engine::registerUiComponents(); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::installNativeBridge(h, e); });
+    host.addInstaller([](engine::GameHost&, engine::Engine& e) { zuzu::installCoinLog(e); });
     auto audio = std::make_shared<engine::AudioSetup>();
     host.addInstaller([audio](engine::GameHost& h, engine::Engine& e) {
         audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
