@@ -8,15 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" --tests
 xvfb_pid=
-asan_build=
-asan_log=
 cpus=$(mktemp)
-cleanup() {
-  [ -z "$asan_build" ] || kill -- "-$asan_build" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -f "$cpus" "$asan_log"
-}
-trap cleanup EXIT
+trap 'rm -f "$cpus"; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
 # Window tests need a display; start a private Xvfb when there is none.
 if [ -z "${DISPLAY:-}" ]; then
@@ -28,10 +21,10 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 jobs=$(nproc)
-# ctest runs the tests that compute one per core and, beside them, up to two window tests per
-# core (they mostly wait for their frames): the tests hold "cpus", two per core, from this
-# resource file (tests/CMakeLists.txt).
-ctest_jobs=$((jobs + (jobs * 2 < 8 ? jobs * 2 : 8)))
+# ctest runs the tests that compute one per core; window tests, which mostly wait for their
+# frames, two to a core in the plain build: the tests hold "cpus", two per core, from this
+# resource file (tests/CMakeLists.txt), and the resources, not -j, set how many run at once.
+ctest_jobs=$((jobs * 2))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpus": [{"id": "0", "slots": %d}]}]}\n' $((jobs * 2)) >"$cpus"
 # Each phase says when it starts, in seconds since the script did.
 phase() { echo "== $1 (at ${SECONDS} s)"; }
@@ -40,29 +33,19 @@ run_ctest() { ctest --output-on-failure -j "$ctest_jobs" --resource-spec-file "$
 phase "build (RelWithDebInfo)"
 "$root/scripts/build.sh" "$root/build"
 
-# The sanitizer build starts with the tests, at the lowest priority: it gets the cores only while
-# the tests leave them idle (the window tests mostly wait for their frames), so the tests run as
-# they would alone. With clang the fuzz targets are libFuzzer's and the whole tree carries its
-# coverage; the tests run from the same build. Another compiler gives each target a mutation
-# loop of its own. It is a unity build (batches of files in one unit): the release build above
-# compiles each file on its own, so a file that would not build alone still fails there.
+phase "tests"
+(cd "$root/build" && run_ctest)
+
+phase "build (AddressSanitizer + UndefinedBehaviorSanitizer, with the fuzz targets)"
+# With clang the fuzz targets are libFuzzer's and the whole tree carries its coverage; the tests
+# run from the same build. Another compiler gives each target a mutation loop of its own. It is a
+# unity build (batches of files in one unit): the release build above compiles each file on its
+# own, so a file that would not build alone still fails there.
 compiler=()
 if command -v clang++ >/dev/null && command -v clang >/dev/null; then
   compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 fi
-asan_log=$(mktemp)
-setsid nice -n 19 "$root/scripts/build.sh" "$root/build-asan" -DZUZU_SANITIZE=ON -DZUZU_FUZZ=ON -DZUZU_BENCH=OFF \
-  -DZUZU_UNITY=ON "${compiler[@]}" >"$asan_log" 2>&1 &
-asan_build=$!
-phase "tests"
-(cd "$root/build" && run_ctest)
-
-phase "build (AddressSanitizer + UndefinedBehaviorSanitizer, with the fuzz targets; begun with the tests)"
-asan_status=0
-wait "$asan_build" || asan_status=$?
-asan_build=
-cat "$asan_log"
-[ "$asan_status" -eq 0 ] || { echo "the sanitizer build failed"; exit "$asan_status"; }
+"$root/scripts/build.sh" "$root/build-asan" -DZUZU_SANITIZE=ON -DZUZU_FUZZ=ON -DZUZU_BENCH=OFF -DZUZU_UNITY=ON "${compiler[@]}"
 phase "tests under the sanitizers"
 # Leaks count here too; third-party libraries that keep memory to the end are named in lsan.supp.
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 \
