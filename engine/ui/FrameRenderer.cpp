@@ -9,7 +9,9 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -28,6 +30,14 @@ Color FrameRenderer::clearColor(Engine&) const {
 
 const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
     list_.clear();
+    // The caches age by game frames, drawn or not: a headless game draws only its screenshots.
+    const long now = engine.time().frameCount;
+    if (lastBuiltEngine_ == &engine && now > lastBuiltFrame_ + 1) {
+        text_.skipFrames(static_cast<uint64_t>(now - lastBuiltFrame_ - 1));
+        meshes_.skipFrames(static_cast<uint64_t>(now - lastBuiltFrame_ - 1));
+    }
+    lastBuiltEngine_ = &engine;
+    lastBuiltFrame_ = now;
     if (drawablesVersion_ != GameObject::hierarchyVersion()) {
         drawables_.clear();
         for (Component* c : engine.liveComponents())
@@ -57,6 +67,8 @@ const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
     std::stable_sort(ui_.begin(), ui_.end(),
                      [](const UiItem& a, const UiItem& b) { return a.canvasOrder < b.canvasOrder; });
     for (auto& u : ui_) u.c->Draw(ctx);
+    // The keyboard's focus ring, over everything.
+    if (auto* focus = engine.services().get<KeyboardFocus>()) focus->draw(ctx);
 
     text_.endFrame();
     meshes_.endFrame();
