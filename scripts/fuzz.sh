@@ -7,6 +7,7 @@
 #                                              scene part controller clip art sounds script
 #                                              native language levels save
 #   ZUZU_JOBS=N    build jobs (default: all cores)
+#   ZUZU_FUZZ_JOBS=N   targets fuzzed at once (default: all cores)
 #   ZUZU_FUZZ_BUILD=DIR   use that build folder, configured with -DZUZU_FUZZ=ON and the
 #                  sanitizers (scripts/test.sh's sanitizer build, which the tests ran from),
 #                  instead of a folder of its own: the tree is compiled once for both
@@ -55,21 +56,35 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-status=0
-for t in "${targets[@]}"; do
-  corpus="$dir/corpus/$t"
-  crashes="$dir/crashes/$t"
+# The targets run side by side, one per core (ZUZU_FUZZ_JOBS, default all cores): each still
+# has its full time, and the reports come in the targets' order.
+fuzz_jobs=${ZUZU_FUZZ_JOBS:-$(nproc)}
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+fuzz_one() {
+  local t=$1 corpus="$dir/corpus/$1" crashes="$dir/crashes/$1" log="$dir/fuzz-$1.log" out="$results/$1"
   mkdir -p "$corpus" "$crashes"
   seeds_of "$t" | while read -r f; do cp -f "$f" "$corpus/$(echo "$f" | md5sum | cut -c1-16)"; done
-  echo "== fuzz $t for ${seconds}s"
-  log="$dir/fuzz-$t.log"
   if "$dir/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
        -artifact_prefix="$crashes/" "$corpus" >"$log" 2>&1; then
-    grep -a -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 2 "$log"
+    grep -a -E '^(Done|stat::number_of_executed_units)' "$log" >"$out" || tail -n 2 "$log" >"$out"
   else
-    status=1
-    echo "fuzz $t FAILED (log: $log; inputs kept in $crashes)"
-    grep -a -E 'ERROR|SUMMARY|leak|runtime error' "$log" | head -n 20 || tail -n 30 "$log"
+    { echo "fuzz $t FAILED (log: $log; inputs kept in $crashes)"
+      grep -a -E 'ERROR|SUMMARY|leak|runtime error' "$log" | head -n 20 || tail -n 30 "$log"; } >"$out"
+    touch "$out.failed"
   fi
+}
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge "$fuzz_jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  fuzz_one "$t" &
+  running=$((running + 1))
+done
+wait
+status=0
+for t in "${targets[@]}"; do
+  echo "== fuzz $t for ${seconds}s"
+  cat "$results/$t"
+  [ -e "$results/$t.failed" ] && status=1
 done
 exit $status

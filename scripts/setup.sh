@@ -3,7 +3,7 @@
 # Runs apt-get as root, or through sudo for a normal user. Safe to run again.
 set -euo pipefail
 
-BUILD_PKGS=(build-essential cmake pkg-config
+BUILD_PKGS=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev libsoundtouch-dev libkissfft-dev
   libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libbenchmark-dev libnotify-dev)
 # The install tests: the desktop entry's and AppStream's validators, the package's

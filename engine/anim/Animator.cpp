@@ -14,7 +14,7 @@ constexpr double kMaxEventPasses = 64;
 
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
-const char* typeName(ParameterType type) {
+const char* parameterTypeName(ParameterType type) {
     switch (type) {
         case ParameterType::Bool: return "bool";
         case ParameterType::Float: return "float";
@@ -234,7 +234,7 @@ int Animator::parameterFor(std::string_view name, ParameterType type, const char
     }
     if (controller_->parameters[i].type != type) {
         log::error(describe(), ": ", what, ": parameter \"", name, "\" is a ",
-                   typeName(controller_->parameters[i].type), ", not a ", typeName(type));
+                   parameterTypeName(controller_->parameters[i].type), ", not a ", parameterTypeName(type));
         return -1;
     }
     return i;

@@ -13,8 +13,8 @@
 
 namespace {
 
-struct House : TestGame {
-    House() {
+struct ModalHouse : TestGame {
+    ModalHouse() {
         returningPlayer();
         host->launch();
         frames(30);
@@ -24,7 +24,7 @@ struct House : TestGame {
 }  // namespace
 
 TEST(ModalPanels, EachMarkedPanelHoldsTheHouseWhileItShows) {
-    House h;
+    ModalHouse h;
     ASSERT_FALSE(ArrangManager::CheckPanels()) << "a panel is open at the start";
     std::vector<engine::Component*> panels = h.engine().AllInstances("ModalPanel");
     ASSERT_GE(panels.size(), 7u);
@@ -44,7 +44,7 @@ TEST(ModalPanels, EachMarkedPanelHoldsTheHouseWhileItShows) {
 }
 
 TEST(ModalPanels, ThePanelsTheManagersReferToAreMarked) {
-    House h;
+    ModalHouse h;
     ArrangManager* a = ArrangManager::instance;
     LevelManager* l = LevelManager::instance;
     RoomManager* r = RoomManager::instance;

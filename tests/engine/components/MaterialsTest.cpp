@@ -26,7 +26,7 @@ struct Holder : engine::Component {
     }
 };
 ZUZU_REGISTER_COMPONENT(Holder)
-engine::AutoRegisterComponent<engine::SpriteRenderer> regSprite("SpriteRenderer");
+engine::AutoRegisterComponent<engine::SpriteRenderer> regMaterialSprite("SpriteRenderer");
 
 struct MaterialWorld : SceneWorld {
     engine::VectorArtLibrary art;

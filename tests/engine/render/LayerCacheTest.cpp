@@ -4,16 +4,13 @@
 
 #include "engine/render/LayerCache.h"
 #include "engine/render/TileMask.h"
+#include "tests/engine/render/PixelBoxEquality.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kT = TileMask::kTile;
-
-bool operator==(const PixelBox& a, const PixelBox& b) {
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
-}
 
 // Whether each tile of a w x h output is inside one of the rectangles, as a string of 0/1 by rows.
 std::string tilesOf(const std::vector<PixelBox>& rects, int w, int h) {

@@ -5,14 +5,11 @@
 
 #include "engine/render/PictureCache.h"
 #include "engine/render/ShelfPacker.h"
+#include "tests/engine/render/PixelBoxEquality.h"
 
 using namespace engine;
 
 namespace {
-
-bool operator==(const PixelBox& a, const PixelBox& b) {
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
-}
 
 // A named batch of `triangles` triangles over a 20 x 20 square, placed by `t` (canvas units).
 DrawBatch sprite(uint64_t name, const Affine2& t, size_t triangles = 40) {

@@ -237,13 +237,13 @@ public:
 ZUZU_REGISTER_COMPONENT(LateOnly)
 
 // Its Update and FixedUpdate come from a base between it and Component.
-class Stepper : public engine::Component {
+class SteppingBase : public engine::Component {
 public:
     void Update() override { g_calls.push_back(label() + ".Update"); }
     void FixedUpdate() override { g_calls.push_back(label() + ".Fixed"); }
     virtual std::string label() const = 0;
 };
-class DerivedStepper : public Stepper {
+class DerivedStepper : public SteppingBase {
 public:
     std::string name;
     std::string label() const override { return name; }

@@ -16,11 +16,11 @@ namespace engine {
 namespace {
 using namespace testing_support;
 
-const char* kFile = "prefs.sqlite3";
+const char* kStoreFile = "prefs.sqlite3";
 
-std::vector<fs::path> asideFiles(const fs::path& dir) { return filesStartingWith(dir, "prefs.sqlite3.corrupt-"); }
+std::vector<fs::path> asideCopies(const fs::path& dir) { return filesStartingWith(dir, "prefs.sqlite3.corrupt-"); }
 
-void makeStore(const fs::path& dir, int coins) {
+void makeStoreWithCoins(const fs::path& dir, int coins) {
     auto store = Store::open(dir);
     ASSERT_TRUE(store->isPersistent());
     store->setInt("Coins", coins);
@@ -63,8 +63,8 @@ TEST(StoreFault, AFullDiskKeepsAHealthySaveWherePlaysFromItAndSavesOnceItCan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        const fs::path file = dir.path() / kFile;
-        makeStore(dir.path(), 42);
+        const fs::path file = dir.path() / kStoreFile;
+        makeStoreWithCoins(dir.path(), 42);
         if (c.walInFile) killAfterFlush(dir.path(), 43);
         const std::string before = readBytes(file);
         std::unique_ptr<Store> store;
@@ -75,7 +75,7 @@ TEST(StoreFault, AFullDiskKeepsAHealthySaveWherePlaysFromItAndSavesOnceItCan) {
             LogCatcher logs;
             store = Store::open(dir.path());
             store->setReopenInterval(0);
-            EXPECT_TRUE(asideFiles(dir.path()).empty()) << logs.all();
+            EXPECT_TRUE(asideCopies(dir.path()).empty()) << logs.all();
             EXPECT_EQ(readBytes(file), before);
             EXPECT_EQ(store->getInt("Coins"), c.coinsSeen) << logs.all();
             EXPECT_EQ(store->getString("Name"), "Zuzu");
@@ -92,7 +92,7 @@ TEST(StoreFault, AFullDiskKeepsAHealthySaveWherePlaysFromItAndSavesOnceItCan) {
         auto again = Store::open(dir.path());
         EXPECT_EQ(again->getInt("level"), 7);
         EXPECT_EQ(again->getInt("Coins"), c.coinsAfter);
-        EXPECT_TRUE(asideFiles(dir.path()).empty());
+        EXPECT_TRUE(asideCopies(dir.path()).empty());
     }
 }
 
@@ -112,13 +112,13 @@ TEST(StoreFault, AStoreThatCannotBeCreatedIsCreatedAtTheNextFlushWithEverything)
         store->setString("Name", "Mo");
         EXPECT_FALSE(store->flush());
     }
-    EXPECT_FALSE(fs::exists(dir.path() / kFile)) << "a half-made store was left in place";
+    EXPECT_FALSE(fs::exists(dir.path() / kStoreFile)) << "a half-made store was left in place";
     EXPECT_TRUE(store->flush());
     store.reset();
     auto again = Store::open(dir.path());
     EXPECT_EQ(again->getInt("Coins"), 60);
     EXPECT_EQ(again->getString("Name"), "Mo");
-    EXPECT_TRUE(asideFiles(dir.path()).empty());
+    EXPECT_TRUE(asideCopies(dir.path()).empty());
 }
 
 // Dies at every write, sync and file creation of the very first start in turn; the next
@@ -141,7 +141,7 @@ TEST(StoreFault, ADeathDuringTheFirstCreationNeverLeavesAFileThatLooksDamaged) {
         LogCatcher logs;
         auto store = Store::open(dir.path());
         EXPECT_TRUE(store->isPersistent()) << "killed at op " << n << "\n" << logs.all();
-        EXPECT_TRUE(asideFiles(dir.path()).empty()) << "killed at op " << n << "\n" << logs.all();
+        EXPECT_TRUE(asideCopies(dir.path()).empty()) << "killed at op " << n << "\n" << logs.all();
         store->setInt("Coins", 5);
         EXPECT_TRUE(store->flush());
         if (WIFEXITED(status)) {
@@ -192,7 +192,7 @@ TEST(StoreFault, AHotJournalGoesAsideWithItsFileAndTheKeptCopyIsRolledBack) {
     for (const bool throughOpen : {false, true}) {
         SCOPED_TRACE(throughOpen ? "through Store::open" : "moveAside");
         TempDir dir;
-        const fs::path file = dir.path() / kFile;
+        const fs::path file = dir.path() / kStoreFile;
         makeHotJournal(file);
         if (::testing::Test::HasFatalFailure()) return;
         fs::path kept;
@@ -200,8 +200,8 @@ TEST(StoreFault, AHotJournalGoesAsideWithItsFileAndTheKeptCopyIsRolledBack) {
             LogCatcher logs;
             auto store = Store::open(dir.path());
             EXPECT_TRUE(store->isPersistent()) << logs.all();
-            ASSERT_EQ(asideFiles(dir.path()).size(), 1u) << logs.all();
-            kept = asideFiles(dir.path())[0];
+            ASSERT_EQ(asideCopies(dir.path()).size(), 1u) << logs.all();
+            kept = asideCopies(dir.path())[0];
             store->setInt("Coins", 1);
             EXPECT_TRUE(store->flush());
         } else {
@@ -222,10 +222,10 @@ TEST(StoreFault, AHotJournalGoesAsideWithItsFileAndTheKeptCopyIsRolledBack) {
 TEST(StoreFault, LookingAtASaveThatIsLeftAloneCreatesNothingBesideIt) {
     TempDir dir;
     const fs::path data = dir.path() / "data";
-    makeStore(data, 42);
-    execSql(data / kFile, "UPDATE meta SET value = 2 WHERE name = 'version'");
+    makeStoreWithCoins(data, 42);
+    execSql(data / kStoreFile, "UPDATE meta SET value = 2 WHERE name = 'version'");
     const auto names = namesIn(data);
-    const std::string bytes = readBytes(data / kFile);
+    const std::string bytes = readBytes(data / kStoreFile);
     {
         auto store = Store::open(data);
         EXPECT_FALSE(store->isPersistent());
@@ -233,13 +233,13 @@ TEST(StoreFault, LookingAtASaveThatIsLeftAloneCreatesNothingBesideIt) {
         EXPECT_FALSE(store->flush());
     }
     EXPECT_EQ(namesIn(data), names) << "a newer save";
-    EXPECT_EQ(readBytes(data / kFile), bytes);
+    EXPECT_EQ(readBytes(data / kStoreFile), bytes);
 
-    execSql(data / kFile, "UPDATE meta SET value = 1 WHERE name = 'version'");
+    execSql(data / kStoreFile, "UPDATE meta SET value = 1 WHERE name = 'version'");
     const auto names2 = namesIn(data);
-    const std::string bytes2 = readBytes(data / kFile);
+    const std::string bytes2 = readBytes(data / kStoreFile);
     asPlainUser(
-        dir.path(), [&] { fs::permissions(data / kFile, fs::perms::owner_read | fs::perms::group_read); },
+        dir.path(), [&] { fs::permissions(data / kStoreFile, fs::perms::owner_read | fs::perms::group_read); },
         [&] {
             LogCatcher logs;
             auto store = Store::open(data);
@@ -250,7 +250,7 @@ TEST(StoreFault, LookingAtASaveThatIsLeftAloneCreatesNothingBesideIt) {
             EXPECT_FALSE(store->flush());
             store.reset();
             EXPECT_EQ(namesIn(data), names2) << "a read-only save";
-            EXPECT_EQ(readBytes(data / kFile), bytes2);
+            EXPECT_EQ(readBytes(data / kStoreFile), bytes2);
         });
 }
 
@@ -261,7 +261,7 @@ TEST(StoreFault, AReadOnlyFolderPlaysFromTheSaveAndSaysItCannotSave) {
         SCOPED_TRACE(killed ? "the last flush in the -wal" : "a cleanly closed save");
         TempDir dir;
         const fs::path data = dir.path() / "data";
-        makeStore(data, 42);
+        makeStoreWithCoins(data, 42);
         if (killed) killAfterFlush(data, 43);
         const auto names = namesIn(data);
         asPlainUser(
@@ -316,7 +316,7 @@ TEST(StoreFault, AFlushThatKeepsFailingIsLoggedWhenItStartsAndWhenItRecovers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        makeStore(dir.path(), 1);
+        makeStoreWithCoins(dir.path(), 1);
         LogCatcher logs;
         std::unique_ptr<Store> store;
         {
@@ -344,8 +344,8 @@ TEST(StoreFault, AFlushThatKeepsFailingIsLoggedWhenItStartsAndWhenItRecovers) {
 // nothing beside the save: no empty -wal or -shm for every later look to read through.
 TEST(StoreFault, AStartThatCannotOpenTheSaveLeavesNoEmptyJournalsBeside) {
     TempDir dir;
-    makeStore(dir.path(), 42);
-    const fs::path file = dir.path() / kFile;
+    makeStoreWithCoins(dir.path(), 42);
+    const fs::path file = dir.path() / kStoreFile;
     ASSERT_FALSE(fs::exists(fs::path(file) += "-wal"));
     {
         FaultVfs vfs;

@@ -17,7 +17,7 @@ namespace {
 // Seconds on the recording's clock (it runs in frame time from the launch): the promotion
 // card's close click ends before 2.5 s; the touches come at 3, 4, 5 (the fall), 8.5 (a kick)
 // and 10 (a stroke of 1.5 s).
-constexpr const char* kScript = R"(
+constexpr const char* kPetSoundScript = R"(
 clock 2026-03-05T10:00:00 +01:00
 store string RewardDate "3/5/2026"
 store int firstlaunchh 1
@@ -52,7 +52,7 @@ frames 90
 
 TEST(PetSound, TapsAFallAKickAndAStrokeAreHeard) {
     const std::string wav = scripted_game::tempPath("pet_sound.wav").string();
-    const auto r = scripted_game::run(kScript, {{"audio-out", wav}});
+    const auto r = scripted_game::run(kPetSoundScript, {{"audio-out", wav}});
     EXPECT_EQ(r.status, 0) << r.output;
     auto clip = readWavFile(wav);
     std::filesystem::remove(wav);
