@@ -1,5 +1,6 @@
 #include "engine/render/SpritePictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/TriangleRaster.h"
@@ -57,15 +58,19 @@ SpritePictures::Copy SpritePictures::prepare(const DrawBatch& batch, const Affin
     Entry& e = it->second;
     const Affine2 now = toOutput * batch.source.transform;
     const bool steadyLastFrame = !fresh && e.lastSeen + 1 == frame_ && sameLinear(e.last, now);
+    e.steady = steadyLastFrame ? e.steady + 1 : 0;
     e.lastSeen = frame_;
     e.last = now;
     if (e.picture && sameLinear(e.drawnUnder, now)) {
+        if (++e.copies >= 4) e.wait = 1;
         const int dx = static_cast<int>(std::lround(now.tx - e.drawnUnder.tx));
         const int dy = static_cast<int>(std::lround(now.ty - e.drawnUnder.ty));
         return {e.picture.get(), e.x + dx, e.y + dy};
     }
+    if (e.picture && e.copies < 2) e.wait = std::min(kMaxWait, e.wait * 2);
     drop(e);  // grown, shrunk or turned: what it shows is no longer the sprite
-    if (!steadyLastFrame) return {};
+    if (e.steady < e.wait) return {};
+    e.copies = 0;
 
     // The picture's box: the batch's output pixels and one more all round.
     const PixelBox box = pixelBounds(batch, toOutput, 1);

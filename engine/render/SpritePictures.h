@@ -32,6 +32,7 @@ public:
     // All pictures together hold at most this many output-sized images' pixels; a picture at
     // most one output's.
     static constexpr int kMaxOutputs = 2;
+    static constexpr int kMaxWait = 32;
 
     struct Copy {
         const Bitmap* picture = nullptr;  // null: draw the batch's triangles
@@ -68,6 +69,11 @@ private:
         std::unique_ptr<Bitmap> picture;
         Affine2 drawnUnder;  // the output transform the picture was drawn under
         int x = 0, y = 0;    // the picture's top-left pixel when it was drawn
+        // Frames running under the same linear part, those a picture must wait for, and the
+        // frames the present picture was copied in: a sprite whose picture goes before it was
+        // worth drawing (a ball that rests a frame, then tumbles on) waits twice as long the
+        // next time, up to kMaxWait.
+        int steady = 0, wait = 1, copies = 0;
     };
     void drop(Entry& e);
 
