@@ -40,6 +40,9 @@
 #include "engine/scene/Services.h"
 #include "engine/ui/FrameRenderer.h"
 #include "game/minigames/foodgame/FoodGameManager.h"
+#include "game/minigames/snakegame/FollowCam.h"
+#include "game/minigames/snakegame/SnakeManager.h"
+#include "game/minigames/snakegame/SnakeMove.h"
 
 namespace {
 
@@ -65,6 +68,18 @@ std::string foodGameScript() {
     return s + "wait 1.5\n";
 }
 const std::string kFoodGameScript = foodGameScript();
+// The walk put at the foot of the first chunk's longest straight, heading up it, so the frames
+// timed are frames of walking (however the window's frame times fell before).
+void snakeOnAStraight() {
+    SnakeMove* pet = SnakeMove::instance;
+    if (!pet) return;
+    SnakeMove::setFall(false);
+    pet->isKinematic = false;
+    pet->placeAt({28, SnakeMove::kStandHeight, 12});
+    pet->setHeading(true);
+    if (SnakeManager::instance)
+        if (auto* cam = engine::FirstInstance<FollowCam>(SnakeManager::instance->engine())) cam->snap();
+}
 const View kViews[] = {
     {"Living", ""},
     {"Kitchen", "tap Main:Canvas/RoomButtons/Kitchen\nwait 1\n"},
@@ -87,6 +102,11 @@ const View kViews[] = {
     {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
     // Beside the house: the food sorting game, logic and drawing, with many foods falling.
     {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
+    // The zig-zag walk in a run, the pet trotting up a straight: the first chunk and the next
+    // in view, gems and obstacles on them, the camera following.
+    {"SnakeGame",
+     "start SnakeGame\nwait 1\ncall SnakeManager.CreateNewTile\ncall SnakeManager.StartGame true\nwait 1.1\n",
+     snakeOnAStraight, "frames 2\n"},
     // The ski slope a second into a run: 300 pines on the slope (a dozen of them on screen),
     // the skier and its trail, the score.
     {"ChillySki", "start ChillySki\nwait 1\ncall ChillySkiMain.StartGame\nwait 1\n"},
@@ -107,6 +127,21 @@ const View kViews[] = {
      "press \"StickHero:Main Camera/ColliderEnter\"\nframes 3\n"},
     // The lane car game two seconds into a drive: the road scrolling, cars and coins falling.
     {"Kolca", "start Kolca\nwait 2\n"},
+    // The jump game a second into a climb: the pet kicked up by taps, the camera rising after
+    // it over the endless sky, the first ledges' bees patrolling.
+    {"Jump",
+     "start Jump\nwait 1\nstore int JumpGame 1\ncall JumpManager.StartGame true\nframes 1\n"
+     "call JumpPlayerControll.Tap\nwait 0.4\ncall JumpPlayerControll.Tap\nwait 0.4\ncall JumpPlayerControll.Tap\n"
+     "wait 0.2\n"},
+    // The donut flight with a ring drifting in over the two scrolling strips and the pet kicked.
+    {"Donut",
+     "start Donut\nwait 1\nstore int DonutGame 1\ncall DonutManager.StartGame true\nframes 1\n"
+     "call PlayerControl.Tap\nwait 0.4\ncall PlayerControl.Tap\nwait 1.5\n"},
+    // The rabbit meadow full of rabbits popping up, looking about and ducking.
+    {"CatchRabbit",
+     "start CatchRabbit\nwait 1\nstore int RabbitGame 1\ncall RabbitManager.StartGame true\nframes 1\n"
+     "call RabbitManager.SpawnRabbit\ncall RabbitManager.SpawnRabbit\ncall RabbitManager.SpawnRabbit\n"
+     "call RabbitManager.SpawnRabbit\ncall RabbitManager.SpawnRabbit\ncall RabbitManager.SpawnRabbit\nwait 0.3\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00

@@ -38,16 +38,7 @@ struct OpName {
 // (Ads::rewardTable()), all outside this build: one table, so that a screen that joins the build
 // takes its rows out in one place.
 inline constexpr OpName kOutsideTheHouse[] = {
-    // The coin counters of the screens the shop may lie over (ShopManager::RefreshAll).
-    {"RabbitManager", "RefreshCoinDisplay", Reach::Class},
-    {"DonutManager", "RefreshCoinDisplay", Reach::Class},
-    {"JumpManager", "RefreshCoinDisplay", Reach::Class},
-    {"SnakeManager", "RefreshCoinDisplay", Reach::Class},
-    // The mini games.
-    {"RabbitManager", "ContinueVideo", Reach::Class},
-    {"JumpManager", "ContinueVideo", Reach::Class},
-    {"SnakeManager", "ContinueVideo", Reach::Class},
-    {"DonutManager", "ContinueVideo", Reach::Class},
+    // Owners of video rewards (Ads::rewardTable()) whose screens are not in this build.
     {"DajPare", "Odgledano", Reach::Class},
     {"MainMenu", "Odgledano", Reach::Class},
 };

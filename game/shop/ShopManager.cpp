@@ -18,6 +18,7 @@
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinDisplays.h"
 #include "game/services/CoinManager.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
@@ -69,11 +70,11 @@ const CounterScene kCounterScenes[] = {
      [](Engine& e) {
          if (auto* s = FirstInstance<SinkManager>(e)) s->RefreshCoinDisplay();
      }},
-    {"CatchRabbit", [](Engine&) { callByName("RabbitManager.RefreshCoinDisplay", {}, kSource); }},
-    {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
+    {"CatchRabbit", [](Engine&) { coindisplays::changedOn("CatchRabbit"); }},
+    {"Donut", [](Engine&) { coindisplays::changedOn("Donut"); }},
     {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
-    {"Jump", [](Engine&) { callByName("JumpManager.RefreshCoinDisplay", {}, kSource); }},
-    {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
+    {"Jump", [](Engine&) { coindisplays::changedOn("Jump"); }},
+    {"SnakeGame", [](Engine&) { coindisplays::changedOn("SnakeGame"); }},
     {"Promotion",
      [](Engine& e) {
          if (auto* p = FirstInstance<PromotionMenager>(e)) p->RefreshCoinDisplay();
