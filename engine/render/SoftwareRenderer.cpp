@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "engine/render/RenderWorker.h"
 #include "engine/render/TriangleRaster.h"
@@ -54,7 +56,15 @@ inline void over4(const uint8_t* s, uint8_t* d) {
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(int width, int height, const TextureStore* textures)
-    : image_(width, height), textures_(textures) {}
+    : image_(width, height), textures_(textures) {
+    const char* pictures = std::getenv("ZUZU_SPRITE_PICTURES");
+    spritesOn_ = !(pictures && std::string_view(pictures) == "0");
+}
+
+void SoftwareRenderer::setSpritePictures(bool on) {
+    spritesOn_ = on;
+    if (!on) sprites_.clear();
+}
 
 SoftwareRenderer::~SoftwareRenderer() = default;
 
@@ -147,6 +157,8 @@ void SoftwareRenderer::draw(const DrawList& list) {
     bool layerDrawn = false;
     layerIds_.clear();
     damage_.reset(image_.width, image_.height);
+    copies_.assign(batches.size(), {});
+    if (spritesOn_) sprites_.beginFrame(image_.width, image_.height);
     for (size_t s = 0; s < steps.size(); ++s) {
         const LayerCache::Step& step = steps[s];
         if (step.layer) {
@@ -155,7 +167,13 @@ void SoftwareRenderer::draw(const DrawList& list) {
             continue;
         }
         // The tiles of what is drawn one by one: its vertices' box, a pixel more all round.
-        for (size_t i = step.first; i < step.first + step.count; ++i) damage_.add(pixelBounds(batches[i], toOutput, 1));
+        for (size_t i = step.first; i < step.first + step.count; ++i) {
+            damage_.add(pixelBounds(batches[i], toOutput, 1));
+            if (!spritesOn_) continue;
+            // A picture lies up to half a pixel off the triangles: its own box is drawn too.
+            copies_[i] = sprites_.prepare(batches[i], toOutput);
+            if (copies_[i].picture) damage_.add(copies_[i].box());
+        }
     }
     if (!layerDrawn && keepsLastFrame(canvas)) {
         // Over the last frame: its layers stand as they were, so only where something is drawn
@@ -226,8 +244,10 @@ void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std
         const LayerCache::Step& step = steps[s];
         if (!step.layer) {
             fillCanvas();
-            for (size_t i = step.first; i < step.first + step.count; ++i)
-                drawBatch(batches[i], image_, toOutput, canvas, nullptr);
+            for (size_t i = step.first; i < step.first + step.count; ++i) {
+                if (copies_[i].picture) copyPicture(copies_[i], clipOf(batches[i], toOutput, canvas));
+                else drawBatch(batches[i], image_, toOutput, canvas, nullptr);
+            }
             continue;
         }
         const LayerCache::Layer& layer = *step.layer;
@@ -366,13 +386,8 @@ void SoftwareRenderer::composite(const Bitmap& layer, const TileMask& tiles, Bit
     }
 }
 
-void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput, const ClipBox& canvas,
-                                 TileMask* touched) {
-    const Bitmap* texture = nullptr;
-    if (batch.texture != 0) {
-        texture = textures_ ? textures_->get(batch.texture) : nullptr;
-        if (!texture || texture->empty()) return;  // a texture that is gone draws nothing
-    }
+SoftwareRenderer::ClipBox SoftwareRenderer::clipOf(const DrawBatch& batch, const Affine2& toOutput,
+                                                   const ClipBox& canvas) const {
     ClipBox clip = canvas;
     if (batch.clip) {
         Rect r = transformBounds(toOutput, *batch.clip);
@@ -380,6 +395,43 @@ void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const A
         clip.x0 = std::max(clip.x0, lo(r.x)), clip.y0 = std::max(clip.y0, lo(r.y));
         clip.x1 = std::min(clip.x1, lo(r.x + r.w)), clip.y1 = std::min(clip.y1, lo(r.y + r.h));
     }
+    return clip;
+}
+
+// As composite(), from a picture placed at (copy.x, copy.y), within `clip`.
+void SoftwareRenderer::copyPicture(const SpritePictures::Copy& copy, const ClipBox& clip) {
+    using Alphas = uint32_t __attribute__((vector_size(16)));
+    constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
+    const Bitmap& pic = *copy.picture;
+    const int x0 = std::max(clip.x0, copy.x), x1 = std::min(clip.x1, copy.x + pic.width);
+    const int y0 = std::max(clip.y0, copy.y), y1 = std::min(clip.y1, copy.y + pic.height);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* s = pic.at(x0 - copy.x, y - copy.y);
+        uint8_t* d = image_.at(x0, y);
+        int x = x0;
+        for (; x + 4 <= x1; x += 4, s += 16, d += 16) {
+            Alphas four;
+            std::memcpy(&four, s, 16);
+            const Alphas a = four & kAlpha;
+            if ((a[0] | a[1] | a[2] | a[3]) == 0) continue;
+            if ((a[0] & a[1] & a[2] & a[3]) == kAlpha) {
+                std::memcpy(d, s, 16);
+                continue;
+            }
+            over4(s, d);
+        }
+        for (; x < x1; ++x, s += 4, d += 4) over(s, d);
+    }
+}
+
+void SoftwareRenderer::drawBatch(const DrawBatch& batch, Bitmap& target, const Affine2& toOutput, const ClipBox& canvas,
+                                 TileMask* touched) {
+    const Bitmap* texture = nullptr;
+    if (batch.texture != 0) {
+        texture = textures_ ? textures_->get(batch.texture) : nullptr;
+        if (!texture || texture->empty()) return;  // a texture that is gone draws nothing
+    }
+    const ClipBox clip = clipOf(batch, toOutput, canvas);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     const auto& v = batch.vertices;
     const auto& idx = batch.indices;

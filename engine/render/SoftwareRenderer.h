@@ -10,6 +10,7 @@
 
 #include "engine/render/LayerCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/render/TextureStore.h"
 
 namespace engine {
@@ -47,6 +48,10 @@ public:
     // Threads that draw a frame's tiles, each its own band of rows (1 or 2; 1 by default): the
     // same bytes either way.
     void setThreads(int threads);
+    // Layers on, sprites that only slide are copied from pictures of them (SpritePictures), at
+    // the nearest whole pixel (on by default; ZUZU_SPRITE_PICTURES=0 turns it off).
+    void setSpritePictures(bool on);
+    const SpritePictures& spritePictures() const { return sprites_; }
 
 private:
     using ClipBox = PixelBox;
@@ -62,6 +67,9 @@ private:
                    const Affine2& toOutput, const ClipBox& canvas, const TileMask& tiles);
     bool drawFromComposite(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
                            const Affine2& toOutput, const ClipBox& canvas);
+    ClipBox clipOf(const DrawBatch& batch, const Affine2& toOutput, const ClipBox& canvas) const;
+    // A sprite's picture "over" the image within the clip.
+    void copyPicture(const SpritePictures::Copy& copy, const ClipBox& clip);
     static void copyCanvas(const Bitmap& from, Bitmap& to, const ClipBox& canvas);
     static void copyTiles(const Bitmap& from, const TileMask& tiles, Bitmap& to, const ClipBox& canvas);
     static void composite(const Bitmap& layer, const TileMask& tiles, Bitmap& onto, const ClipBox& canvas);
@@ -94,6 +102,9 @@ private:
     uint64_t framesKept_ = 0;
     std::unique_ptr<class RenderWorker> worker_;
     TileMask bandScratch_;
+    bool spritesOn_ = true;
+    SpritePictures sprites_;
+    std::vector<SpritePictures::Copy> copies_;  // this frame's, by batch
 };
 
 }  // namespace engine

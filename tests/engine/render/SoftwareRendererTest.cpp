@@ -508,3 +508,66 @@ TEST(SoftwareRenderer, AClippedTriangleDrawsTheBytesItDrawsWhole) {
                 ASSERT_EQ(cut.pixel(x, y), whole.pixel(x, y)) << "triangle " << t << " at " << x << "," << y;
     }
 }
+
+// A sprite that only slides is copied from a picture of it at the nearest whole pixel: over
+// whole-pixel moves that is what its triangles draw, within a rounding step or two of a
+// channel; a sprite that grows is drawn from its triangles at once (the picture showed it
+// smaller), and gets a picture again when it stands at its new size. Frames drawn over the
+// last, on two threads, are the frames drawn whole with the same pictures.
+TEST(SoftwareRenderer, SlidingSpritesAreCopiedFromTheirPictures) {
+    Mesh back, sprite;
+    TessellationOptions o;
+    o.pixelScale = 4;
+    for (int i = 0; i < 4; ++i)
+        tessellate(VectorShape::circle({200.f + i * 200, 400.f + i * 300}, 200,
+                                       Fill::linear({0.9f, 0.5f, 0.2f, 1}, {0.3f, 0.6f, 0.9f, 1}, 40.f * i)),
+                   o, back);
+    // Overlapping translucent shades: where the picture's own blending shows if it is off.
+    for (int i = 0; i < 3; ++i)
+        tessellate(VectorShape::circle({20.f * i, 15.f * i}, 120 - 25.f * i,
+                                       Fill::radial({1, 0.9f, 0.6f, 0.9f}, {0.8f, 0.2f, 0.4f, 0.6f})),
+                   o, sprite);
+    ASSERT_GE(sprite.indices.size(), SpritePictures::kMinTriangles * 3);
+    const uint64_t name = newMeshName();
+    struct Frame {
+        float x, y, scale;
+    };
+    // Output pixels are half the canvas's: a move of 2 canvas units is a whole pixel.
+    const std::vector<Frame> frames = {{300, 500, 1},    {300, 520, 1},    {304, 540, 1},      {310, 560, 1},
+                                       {310, 560, 1},    {316, 580, 1},    {316, 580, 1.1f},   {320, 600, 1.1f},
+                                       {322, 620, 1.1f}, {330, 640, 1.1f}, {331, 641.5f, 1.1f}};
+    const Color canvas{0.98f, 0.9f, 0.84f, 1};
+    SoftwareRenderer pictured(540, 960), whole(540, 960), triangles(540, 960);
+    for (SoftwareRenderer* r : {&pictured, &whole, &triangles}) r->setLayers(true);
+    pictured.setThreads(2);
+    triangles.setSpritePictures(false);
+    DrawList list;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Frame& f = frames[i];
+        list.clear();
+        list.addMesh(back);
+        list.addCachedMesh(sprite, name, Affine2::translate({f.x, f.y}) * Affine2::scale(f.scale));
+        whole.redrawWhole();
+        for (SoftwareRenderer* r : {&pictured, &whole, &triangles}) {
+            r->beginFrame(canvas);
+            r->draw(list);
+            r->endFrame();
+        }
+        ASSERT_TRUE(pictured.image().pixels == whole.image().pixels) << "frame " << i;
+        const bool grew = i > 0 && f.scale != frames[i - 1].scale;
+        const bool whole_pixel = std::fmod(f.x, 2) == 0 && std::fmod(f.y, 2) == 0;
+        int off = 0, worst = 0;
+        for (size_t p = 0; p < pictured.image().pixels.size(); ++p) {
+            const int d = std::abs(int(pictured.image().pixels[p]) - int(triangles.image().pixels[p]));
+            worst = std::max(worst, d);
+            off += d > 3;
+        }
+        if (grew) EXPECT_EQ(worst, 0) << "frame " << i;  // its triangles, as without pictures
+        else if (whole_pixel) EXPECT_LE(worst, 3) << "frame " << i;
+        else EXPECT_LT(off, 2000) << "frame " << i;  // half a pixel off along its edge, at most
+    }
+    // A picture when it first stood at its size, another after it grew.
+    EXPECT_EQ(pictured.spritePictures().pictures(), 2u);
+    EXPECT_EQ(pictured.spritePictures().size(), 1u);
+    EXPECT_EQ(triangles.spritePictures().pictures(), 0u);
+}
