@@ -13,12 +13,12 @@
 #include "game/bath/CareScreen.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/OpenBath.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 
 using namespace engine;

@@ -10,10 +10,10 @@
 #include "game/bath/SinkManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/core/Motion.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/GameSounds.h"
 #include "game/voice/SoundManager.h"
 
 using namespace engine;

@@ -13,10 +13,10 @@
 #include "game/bath/CareScreen.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 #include "game/voice/CharacterControllSound.h"
 

@@ -32,6 +32,17 @@ public:
     static inline engine::Event<int> Placed;
     // Raised by setSleeping when the pet falls asleep (true) or wakes (false).
     static inline engine::Event<bool> SleepChanged;
+    // What the pet tells the house and its voice above it. Started: the pet starts, asleep or
+    // not (the house sets its light and lamp). NightZz: the sleeping Zz shown or hidden.
+    // BedroomCloseUp: the bedroom's close-up view on or off. Listen: the pet takes a listening
+    // pose (true: the voice starts its listener) or leaves it (false: the listener stops).
+    static inline engine::Event<bool> Started;
+    static inline engine::Event<bool> NightZz;
+    static inline engine::Event<bool> BedroomCloseUp;
+    static inline engine::Event<bool> Listen;
+    // (Listen's listener is the voice's, added once when the game's code is loaded.)
+    // The pet's listener runs (the voice's ScenexManager::isRecorderStarted, its one writer).
+    static inline bool recorderStarted = false;
 
     engine::GameObject* Character = nullptr;         // the pet's root, moved between rooms
     engine::AnimatorComponent* CharAnim = nullptr;   // the pet's animator

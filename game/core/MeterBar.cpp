@@ -6,7 +6,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/home/ArrangManager.h"
 
 void MeterBar::step(engine::Image* fill, float value, float deltaTime) {
     if (!fill) return;
@@ -55,7 +54,6 @@ void MeterBar::showLabel(engine::Text* text, float value) {
 
 void MeterBar::colourLabel(engine::Text* text, bool visible) {
     if (!text) return;
-    ArrangManager* arrang = ArrangManager::instance;
-    if (!arrang || arrang->ColorForText.size() < 2) return;
-    text->color = arrang->ColorForText[visible ? 0 : 1];
+    if (!labelColours || labelColours->size() < 2) return;
+    text->color = (*labelColours)[visible ? 0 : 1];
 }

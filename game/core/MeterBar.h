@@ -2,6 +2,9 @@
 // What the five need meters share on the HUD: the bar that eases toward the value and the
 // percentage label. A value type each meter holds, so the meter classes stay flat.
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Image;
@@ -17,4 +20,8 @@ struct MeterBar {
     static void showLabel(engine::Text* text, float value);
     // The label colour for a shown (element 0) or hidden (element 1) label.
     static void colourLabel(engine::Text* text, bool visible);
+    // Those two colours: the house's (ArrangManager::ColorForText), handed in while it is the
+    // house's instance; without them a label keeps its colour.
+    static inline const std::vector<engine::Color>* labelColours = nullptr;
+    static void setLabelColours(const std::vector<engine::Color>* c) { labelColours = c; }
 };

@@ -6,7 +6,6 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/bath/SinkManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/Experience.h"
@@ -43,7 +42,7 @@ void WcValueManager::reapplyFlags() {
     // Runs every frame; the store marks nothing dirty when a flag keeps its value, so the
     // flushes below write nothing while nothing changes.
     IsDirtyBool(PlayerPrefs::GetInt(keys::kIsDirty, 0) != 0);
-    if (!SinkManager::IamCleaning) BrushTeethBool(PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) != 0);
+    if (!HouseState::cleaningTeeth) BrushTeethBool(PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) != 0);
 }
 
 void WcValueManager::AddCalculate(float amount) {

@@ -10,12 +10,11 @@
 #include "engine/ui/Slider.h"
 #include "game/core/CharControll.h"
 #include "game/core/CharacterManager.h"
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
-#include "game/levels/LevelManager.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 
@@ -447,8 +446,8 @@ void InstatiateArrangItems::selectShown(int i, bool store) {
 void InstatiateArrangItems::SelectObjectDirect(int i) {
     if (!at(i)) return;
     applyItem(i, Apply::Direct);
-    if (NameSwitch == "cloth" && LevelManager::canDelay) {
-        LevelManager::setCanDelay(false);
+    if (NameSwitch == "cloth" && delayClothes) {
+        delayClothes = false;
         Invoke("delayClothesDirect", 0.15f);
     }
 }

@@ -26,6 +26,9 @@ public:
     static inline int countItemFur = 0;      // never read
     static inline std::string SelectedClas;  // category chosen last in the arrangement mode
     static void setSelectedClas(std::string_view v) { SelectedClas = std::string(v); }
+    // The reward cards above ask the wardrobe's clothes to wait 0.15 s before they browse on
+    // (LevelManager::canDelay names it too); taken by the next direct selection.
+    static inline bool delayClothes = false;
 
     std::vector<Elements> arrangmentObjects;     // the items; item 0 is the default
     std::string NameSwitch;                      // category name ("wall", "bed", "hats"...)

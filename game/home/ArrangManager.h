@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 #include "game/core/HouseState.h"
+#include "game/core/Listening.h"
+#include "game/services/Ads.h"
 
 namespace engine {
 class AnimatorComponent;
@@ -174,6 +177,9 @@ public:
     void WatchvideoPotion();
     void EDPanelRoulleteWatchVideo(bool i);
     void ShowVideoForRoullete();
+    // What a "Gift" video pays when the house is gone as its reward comes: a spin of the living
+    // room's wheel, owed in the store ("giftSpinOwed") and shown at the house's next start.
+    static Ads::VideoWorth giftVideoWorth();
     void CheckPromo();
     // Bedroom views and night mode.
     void SwitchBedroom(bool i);
@@ -188,7 +194,18 @@ public:
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<ArrangManager>& b);
 
+    // What the house tells the rooms' features above it. PanelsClosing: the back key closes the
+    // panels, the level-up among the first (the level manager closes it if shown);
+    // LastPanelsClosing: the same, last of all (the living room's prize card). LightClicked: the
+    // bedroom's light button was tapped (the lamp switches).
+    static inline engine::Event<> PanelsClosing;
+    static inline engine::Event<> LastPanelsClosing;
+    static inline engine::Event<> LightClicked;
+
 private:
+    // On the events of the pet and the services beneath, while this is the instance.
+    Listening listening_;
+    void listen();
     static void registerArrangement(engine::ClassBuilder<ArrangManager>& b);
     static void registerRewards(engine::ClassBuilder<ArrangManager>& b);
     engine::Sequence HideCoinAnim();

@@ -9,17 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/care/FoodManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
+#include "game/core/Experience.h"
 #include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
-#include "game/levels/LevelManager.h"
-#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/StoredRange.h"
 #include "game/text/TextManager.h"
 #include "game/voice/CharacterControllSound.h"
@@ -112,7 +110,7 @@ void ArrangManager::EnterArrang() {
     }
     show(FoodCanvas, false);
     CharacterManager* pet = CharacterManager::instance;
-    if (pet && LevelManager::instance && PlayerPrefs::GetInt(keys::kLevel, 0) != LevelManager::instance->LevelToGrow) {
+    if (pet && Experience::levelToGrow && PlayerPrefs::GetInt(keys::kLevel, 0) != *Experience::levelToGrow) {
         if (pet->Character) pet->Character->transform.scale = {0, 0, 0};
         pet->EnableDisableCharacter(false);
     }
@@ -142,7 +140,7 @@ void ArrangManager::ExitArrang() {
         if (r) show(r->GiftBedroom, offerGifts);
         SwitchBedroom(true);
     }
-    if (RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
+    if (RoomManager::RoomCount == 1) RoomManager::PantryCheck.Invoke();
     // The food overlay is the kitchen's own interface here, so it comes back only there.
     show(FoodCanvas, RoomManager::RoomCount == 1);
     if (offerGifts && r) {
@@ -267,7 +265,7 @@ void ArrangManager::wireWardrobe(const std::string& choice) {
     HueChange(false);
     InstatiateArrangItems* face = element(ClothRoomAssets, kFaceMakeUp);
     bool catalogueFace = (face && face->countitem != 0) || PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1;
-    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(catalogueFace ? 2 : 0);
+    RoomManager::FaceMakeUp.Invoke(catalogueFace ? 2 : 0);
 
     int k = -1;
     for (int i = 0; i <= kSpecial; ++i)
@@ -310,7 +308,7 @@ void ArrangManager::wireWardrobe(const std::string& choice) {
             c->CheckName();
             break;
         case kFaceMakeUp: {
-            if (MakeUpManager::instance) MakeUpManager::instance->SetValues(1);
+            RoomManager::FaceMakeUp.Invoke(1);
             wire(c, categoryButton);
             c->SetDefault();
             c->CheckName();

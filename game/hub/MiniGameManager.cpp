@@ -9,11 +9,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/hub/PlayScreen.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinCounters.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
-#include "game/shop/CoinCounters.h"
 
 using namespace engine;
 

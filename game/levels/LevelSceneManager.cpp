@@ -9,8 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/StoredRange.h"
 
 using namespace engine;

@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "game/bath/BathKeys.h"
 #include "game/care/FoodManager.h"
-#include "game/core/GameSounds.h"
 #include "game/rewards/RewardsKeys.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
 #include "game/shop/PromoCard.h"
@@ -262,3 +262,13 @@ void PromotionMenager::Register(ClassBuilder<PromotionMenager>& b) {
 }
 
 ZUZU_REGISTER_COMPONENT(PromotionMenager)
+
+namespace {
+// The balance changed beneath: the promotion screen shows it anew when it is open.
+const int kCoinsListener = CoinManager::CoinsAdded.AddListener([] {
+    if (!Engine::hasCurrent()) return;
+    Engine& e = Engine::current();
+    if (e.scenes().IsLoaded("Promotion"))
+        if (auto* shop = FirstInstance<PromotionMenager>(e)) shop->RefreshCoinDisplay();
+});
+}  // namespace

@@ -12,16 +12,16 @@
 #include "engine/ui/Text.h"
 #include "game/bath/BathRoomManager.h"
 #include "game/bath/SinkManager.h"
-#include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
-#include "game/core/GameSounds.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/CallsByName.h"
+#include "game/services/CoinCounters.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
-#include "game/shop/CoinCounters.h"
 #include "game/shop/PromotionMenager.h"
 
 using namespace engine;
@@ -47,7 +47,7 @@ struct CounterScene {
     std::string_view scene;
     void (*refresh)(Engine&);
 };
-// The play side's screens add their counters themselves (game/shop/CoinCounters.h).
+// The play side's screens add their counters themselves (game/services/CoinCounters.h).
 void addedCounter(std::string_view scene, Engine& e) {
     if (coincounters::Refresh r = coincounters::find(scene)) r(e);
 }
@@ -215,3 +215,13 @@ void ShopManager::Register(ClassBuilder<ShopManager>& b) {
 }
 
 ZUZU_REGISTER_COMPONENT(ShopManager)
+
+namespace {
+// The balance changed beneath: the shop screen shows it anew when it is open.
+const int kCoinsListener = CoinManager::CoinsAdded.AddListener([] {
+    if (!Engine::hasCurrent()) return;
+    Engine& e = Engine::current();
+    if (e.scenes().IsLoaded("Shop"))
+        if (auto* shop = FirstInstance<ShopManager>(e)) shop->RefreshText();
+});
+}  // namespace
