@@ -64,7 +64,7 @@ void SinkManager::Start() {
     if (ArrangManager::instance) ArrangManager::instance->DisableAssetChar(true);
     if (maincam) maincam->setEnabled(false);
     if (pet) {
-        pet->PlayAnim("NormalIddle", 0.1f, 3);
+        pet->PlayAnim("NormalIddle", 0.1f, CharacterManager::PetLayer::Sink);
         pet->setLayerWeight(CharacterManager::PetLayer::Head, 0);
         pet->setLayerWeight(CharacterManager::PetLayer::Makeup2, 0);
     }

@@ -104,6 +104,11 @@ void CharacterManager::setLayerWeight(int layer, float w) {
     if (CharAnim) CharAnim->SetLayerWeight(layer, w);
 }
 
+void CharacterManager::PlayAnim(std::string state, float fade, PetLayer layer) {
+    const int index = layerIndex(layer);
+    if (index >= 0) PlayAnim(std::move(state), fade, index);
+}
+
 int CharacterManager::layerIndex(PetLayer layer) {
     if (!CharAnim || CharAnim->controllerName().empty()) return -1;
     if (layersOf_ != CharAnim->controllerName()) {
@@ -299,6 +304,7 @@ void CharacterManager::EnableDisableColliders(std::string mode) {
 
 void CharacterManager::EnableDisableCharacter(bool visible) {
     if (Character) Character->transform.scale = visible ? startScale : Vec3{0, 0, 0};
+    Shown.Invoke(visible);
 }
 
 void CharacterManager::SetCharacterTo(int big) {
@@ -396,7 +402,7 @@ void CharacterManager::Register(ClassBuilder<CharacterManager>& b) {
     b.staticField("IsFalled", &CharacterManager::IsFalled);
     b.staticField("canLookat", &CharacterManager::canLookat);
     b.staticField("alreadyselected", &CharacterManager::alreadyselected);
-    b.op("PlayAnim", &CharacterManager::PlayAnim);
+    b.op("PlayAnim", static_cast<void (CharacterManager::*)(std::string, float, int)>(&CharacterManager::PlayAnim));
     b.op("CheckIddleState", &CharacterManager::CheckIddleState);
     b.op("CheckTutorialAnims", &CharacterManager::CheckTutorialAnims);
     b.op("EnterAnims", &CharacterManager::EnterAnims);
@@ -424,6 +430,7 @@ void CharacterManager::Register(ClassBuilder<CharacterManager>& b) {
         SleepChanged.RemoveAllListeners();
         Started.RemoveAllListeners();
         NightZz.RemoveAllListeners();
+        Shown.RemoveAllListeners();
         BedroomCloseUp.RemoveAllListeners();
     });
 }

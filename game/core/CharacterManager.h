@@ -40,6 +40,9 @@ public:
     static inline engine::Event<bool> NightZz;
     static inline engine::Event<bool> BedroomCloseUp;
     static inline engine::Event<bool> Listen;
+    // Raised by EnableDisableCharacter: the pet shown (true) or hidden (false), as the
+    // arrangement mode hides it; what lives beside it, higher up, shows and hides with it.
+    static inline engine::Event<bool> Shown;
     // (Listen's listener is the voice's, added once when the game's code is loaded.)
     // The pet's listener runs (the voice's ScenexManager::isRecorderStarted, its one writer).
     static inline bool recorderStarted = false;
@@ -95,6 +98,8 @@ public:
     int layerIndex(PetLayer layer);
     void setLayerWeight(PetLayer layer, float w);
     static const char* layerName(PetLayer layer);  // its name in the pet's controllers
+    // PlayAnim on a layer by name (skipped, as setLayerWeight is, when the controller lacks it).
+    void PlayAnim(std::string state, float fade, PetLayer layer);
 
     void Awake() override;
     void OnEnable() override;

@@ -45,6 +45,9 @@ inline constexpr std::string_view kAgeYears = "ageyears";  // int: the player's 
 inline constexpr std::string_view kIsSleep = "issleep";                  // int: 1 the light is off, the pet asleep
 inline constexpr std::string_view kGoToToiletSleep = "gototoiletsleep";  // int: 1 put to bed needing the toilet
 
+// The companion chosen to live in the house (the catch room writes it, the roster reads it).
+inline constexpr std::string_view kSelectedPet = "SelectedPet";  // int: 0 none, n the n-th companion
+
 inline constexpr std::string_view kCoreKeys[] = {
     kHappy,           kKitchen,        kWc,
     kSleep,           kBeauty,         kIsBrushTeeth,
@@ -54,7 +57,7 @@ inline constexpr std::string_view kCoreKeys[] = {
     kAlreadyTempChar, kPetFirstBuy,    kFirstTimeToSetPet,
     kBigChar,         kName,           kGender,
     kAgeYears,        kCardsOwed,      kGiftSpinOwed,
-    kGoToToiletSleep,
+    kGoToToiletSleep, kSelectedPet,
 };
 
 }  // namespace keys

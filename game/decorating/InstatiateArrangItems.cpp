@@ -74,10 +74,12 @@ const Elements* InstatiateArrangItems::shown() const {
 InstatiateArrangItems* InstatiateArrangItems::find(int room, const std::string& name) {
     // The arrangement mode's category arrays hold every category, also those of rooms that
     // were never shown (whose components have not started yet).
-    if (!arrang()) return nullptr;
-    for (InstatiateArrangItems* c : arrang()->categoriesOf(room))
-        if (c && c->NameSwitch == name) return c;
-    return nullptr;
+    return arrang() ? of(arrang()->findCategory(room, name)) : nullptr;
+}
+
+bool InstatiateArrangItems::shownVideoOnly() const {
+    const Elements* e = shown();
+    return e && videoOnly(*e);
 }
 
 int InstatiateArrangItems::storedSelection() const {

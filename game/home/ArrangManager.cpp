@@ -160,14 +160,14 @@ void ArrangManager::EnterSettings() {
     SaveSetName(true);
     gamesounds::click(UiSound::OpenPanel);
     if (SettingsPanel) SettingsPanel->SetActive(true);
-    gamesounds::scene(6, true);
+    gamesounds::scene(SceneMusic::Menus, true);
 }
 
 void ArrangManager::ExitSettings() {
     gamesounds::click(UiSound::Click);
     if (SettingsPanel) SettingsPanel->SetActive(false);
     Ads::ShowBanner("UP");
-    gamesounds::scene(6, false);
+    gamesounds::scene(SceneMusic::Menus, false);
 }
 
 void ArrangManager::SaveSetName(bool i) {
@@ -223,7 +223,7 @@ void ArrangManager::GoToShop() {
     }(this));
     gamesounds::click(UiSound::Shop);
     Ads::HideBanner();
-    gamesounds::scene(6, true);
+    gamesounds::scene(SceneMusic::Menus, true);
 }
 
 void ArrangManager::GoToPromo() {
@@ -236,7 +236,7 @@ void ArrangManager::GoToPromo() {
     }(this));
     gamesounds::click(UiSound::Shop);
     Ads::HideBanner();
-    gamesounds::scene(6, true);
+    gamesounds::scene(SceneMusic::Menus, true);
 }
 
 void ArrangManager::SuperMarketOC(bool i) {

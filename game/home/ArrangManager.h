@@ -23,7 +23,7 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class InstatiateArrangItems;
+class ArrangCategory;
 
 class ArrangManager : public engine::Component {
 public:
@@ -111,7 +111,7 @@ public:
     engine::GameObject* selected = nullptr;
     engine::GameObject* Watchvideo = nullptr;
     // Categories per room, in the order of the rooms' category tables, and their buttons.
-    std::vector<InstatiateArrangItems*> LivingAssets, KitchenAssets, WcAssets, BedroomAssets, ClothRoomAssets;
+    std::vector<ArrangCategory*> LivingAssets, KitchenAssets, WcAssets, BedroomAssets, ClothRoomAssets;
     std::vector<engine::Button*> LivingButtons, KitchenButtons, WcButtons, BedroomButtons, ClothButtons;
     engine::GameObject* FoodCanvas = nullptr;  // the kitchen's food overlay
 
@@ -133,7 +133,10 @@ public:
     void PlayBuyIddle();
     void PlayArrowIddle();
     // The categories of a room (0–3, 5 the wardrobe); empty for any other room.
-    const std::vector<InstatiateArrangItems*>& categoriesOf(int room) const;
+    const std::vector<ArrangCategory*>& categoriesOf(int room) const;
+    // The category of this room with this name (null when none): every category, also those of
+    // rooms never shown (whose components have not started yet).
+    ArrangCategory* findCategory(int room, const std::string& name) const;
     // In the tutorial, buying eyes or fur hides that category's button and the case.
     void hideTutorialCategory(const std::string& name);
 
@@ -213,9 +216,9 @@ private:
     // The day the open daily reward is for, stored as "RewardDate" once its coins are taken.
     std::string rewardDay_;
     const std::vector<engine::Button*>& buttonsOf(int room) const;
-    void wire(InstatiateArrangItems* c, engine::Button* categoryButton);
+    void wire(ArrangCategory* c, engine::Button* categoryButton);
     // The category the shared buttons are wired to, and the item a video was asked for.
-    InstatiateArrangItems* wired_ = nullptr;
+    ArrangCategory* wired_ = nullptr;
     int videoRoom_ = -1;
     std::string videoCategory_;
     int videoItem_ = -1;

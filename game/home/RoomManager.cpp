@@ -346,7 +346,7 @@ void RoomManager::GoToClothRoom() {
     if (pet) pet->EnableDisableColliders("disable");
     if (arrang) arrang->EnterClothRoom();
     CustomisationMode(true);
-    if (pet) pet->PlayAnim("NormalState", 0.1f, 1);
+    if (pet) pet->PlayAnim("NormalState", 0.1f, CharacterManager::PetLayer::Overlay1);
     closeThoughtBubble();
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     Ads::ShowBanner("UP");

@@ -39,7 +39,6 @@ constexpr UiSound kClick = UiSound::Click;
 constexpr UiSound kBirthdayCheer = UiSound::Birthday;
 constexpr UiSound kLevelUpFanfare = UiSound::LevelUp;
 constexpr UiSound kPop = UiSound::Pop;
-constexpr int kMenuMusic = 6;
 
 // keys::kLevelUpPending is 1 from the start of a birthday until its level is counted (LevelUp):
 // the experience was spent when the party began, so a game that quits or dies while the
@@ -71,7 +70,7 @@ void LevelManager::Awake() {
         if (RoomManager::instance) RoomManager::instance->GoToLiving();
         if (BirthDayRoom) BirthDayRoom->SetActive(false);
         // The party's music loops; it ends with the party rather than playing on over the house.
-        gamesounds::scene(kBirthdayMusic, false);
+        gamesounds::scene(SceneMusic::Birthday, false);
         LevelUp();
     });
     listening_.on(Ads::LivingRoomWheelWanted, [this](GameObject*& wheel) { wheel = LivingRoullete; });
@@ -167,7 +166,7 @@ Sequence LevelManager::BirthDay() {
         for (Button* b : arrang->RoomUI)
             if (b) b->SetInteractable(false);
     }
-    gamesounds::scene(kBirthdayMusic, true);
+    gamesounds::scene(SceneMusic::Birthday, true);
     if (RoomManager* rooms = RoomManager::instance; rooms && !rooms->Room.empty()) show(rooms->Room[0], false);
     pet = CharacterManager::instance;
     if (pet) {
@@ -292,7 +291,7 @@ void LevelManager::OpenMap() {
     if (ArrangManager::ISTUTORIAL || clickmap || ArrangManager::CheckPanels() || engine().scenes().IsLoaded("BathRoom"))
         return;
     gamesounds::click(kClick);
-    gamesounds::scene(kMenuMusic, true);
+    gamesounds::scene(SceneMusic::Menus, true);
     engine().scenes().LoadScene("Level", LoadMode::Additive);
     clickmap = true;
     StartSequence(ClickMapCooldown());

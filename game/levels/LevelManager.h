@@ -32,7 +32,6 @@ public:
     static inline float xp = 0;           // toward the next level; due at 100, not clamped
     static inline bool& canDelay = InstatiateArrangItems::delayClothes;  // the cards ask the catalogue to wait 0.15 s
     static void setCanDelay(bool v) { canDelay = v; }
-    static constexpr int kBirthdayMusic = 4;  // scene music of the party, until it is closed
 
     engine::Text* LevelText = nullptr;
     engine::Image* LevelDisplay = nullptr;       // fill = xp / 100, eased up

@@ -61,7 +61,7 @@ void LevelSceneManager::Close() {
     engine().scenes().UnloadScene("Level");
     gamesounds::click(UiSound::Click);
     if (Loading) Loading->SetActive(true);
-    gamesounds::scene(6, false);
+    gamesounds::scene(SceneMusic::Menus, false);
 }
 
 void LevelSceneManager::Register(ClassBuilder<LevelSceneManager>& b) {

@@ -55,6 +55,14 @@ void CoinManager::AdCoins(int value) {
     CoinsAdded.Invoke();
 }
 
+int CoinManager::refreshWhileOpen(std::string_view scene, void (*refresh)(Engine&)) {
+    return CoinsAdded.AddListener([scene, refresh] {
+        if (!Engine::hasCurrent()) return;
+        Engine& e = Engine::current();
+        if (e.scenes().IsLoaded(scene)) refresh(e);
+    });
+}
+
 void CoinManager::RemoveCoins(int value) {
     if (value < 0) {
         // Paying a negative price would add coins; earnings go through AdCoins.

@@ -9,13 +9,16 @@
 // than the balance changes nothing (AdCoins, which promotions use with a negated price, may
 // take the balance below 0). The old balances "coins" and "Diamant" are folded into "Coins"
 // once per device ("firstlaunchhcoin" = 1 afterwards).
+#include <string_view>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
+class Engine;
 class Text;
-}
+}  // namespace engine
 
 class CoinManager : public engine::Component {
 public:
@@ -26,6 +29,9 @@ public:
     // was refused for want of coins (the house opens the shop).
     static inline engine::Event<> CoinsAdded;
     static inline engine::Event<> TooFewCoins;
+    // A screen's listener on CoinsAdded: `refresh` runs while the scene `scene` is loaded.
+    // `scene` must outlive the process. Returns the listener's id.
+    static int refreshWhileOpen(std::string_view scene, void (*refresh)(engine::Engine&));
 
     engine::Text* CoinDisplay = nullptr;             // HUD label (may be null)
     engine::Text* CoinDisplaySuperMarket = nullptr;  // supermarket panel label (may be null)

@@ -22,8 +22,8 @@ void clickNumber(int number, float delay) {
     if (Player* s = player()) s->ClickPlay(number, delay, 0);
 }
 
-void scene(int number, bool play) {
-    if (Player* s = player()) s->PlaySceneSound(number, play);
+void scene(SceneMusic music, bool play) {
+    if (Player* s = player()) s->PlaySceneSound(static_cast<int>(music), play);
 }
 
 }  // namespace gamesounds

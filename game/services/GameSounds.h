@@ -31,6 +31,14 @@ enum class UiSound {
 
 #include <functional>
 
+// The scene music by name, each at its number in the scene's table (UISounds.SceneUI).
+enum class SceneMusic {
+    Bath = 0,
+    BedroomGame = 3,
+    Birthday = 4,
+    Menus = 6,
+};
+
 namespace gamesounds {
 
 // What plays the sounds: the first live `UISounds`.
@@ -48,6 +56,6 @@ void click(UiSound sound, float delay = 0);
 // The sound at a number that comes from scene data (a button's binding with its argument).
 void clickNumber(int number, float delay = 0);
 // Starts (play true) or fades out (false) scene music `number`.
-void scene(int number, bool play);
+void scene(SceneMusic music, bool play);
 
 }  // namespace gamesounds

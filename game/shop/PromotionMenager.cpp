@@ -30,7 +30,6 @@ namespace {
 constexpr std::string_view kPromotionScene = "Promotion";
 constexpr UiSound kClick = UiSound::Click;
 constexpr UiSound kOpen = UiSound::Shop;
-constexpr int kMenuMusic = 6;
 
 // The kind and item of an offer template, as its PromoCard says in the scene file, so that a
 // draw can be checked before anything is placed.
@@ -231,7 +230,7 @@ void PromotionMenager::Close() {
     PlayerPrefs::Save();
     engine().scenes().UnloadScene(kPromotionScene);
     gamesounds::click(kClick);
-    gamesounds::scene(kMenuMusic, false);
+    gamesounds::scene(SceneMusic::Menus, false);
     if (engine().scenes().sceneCount() <= 2) Ads::ShowBanner("UP");
 }
 
@@ -265,10 +264,7 @@ ZUZU_REGISTER_COMPONENT(PromotionMenager)
 
 namespace {
 // The balance changed beneath: the promotion screen shows it anew when it is open.
-const int kCoinsListener = CoinManager::CoinsAdded.AddListener([] {
-    if (!Engine::hasCurrent()) return;
-    Engine& e = Engine::current();
-    if (e.scenes().IsLoaded("Promotion"))
-        if (auto* shop = FirstInstance<PromotionMenager>(e)) shop->RefreshCoinDisplay();
+const int kCoinsListener = CoinManager::refreshWhileOpen("Promotion", [](Engine& e) {
+    if (auto* promo = FirstInstance<PromotionMenager>(e)) promo->RefreshCoinDisplay();
 });
 }  // namespace

@@ -31,7 +31,6 @@ namespace {
 constexpr std::string_view kShopScene = "Shop";
 constexpr std::string_view kShopVideo = "shopcoins";
 constexpr UiSound kClick = UiSound::Click;
-constexpr int kMenuMusic = 6;
 constexpr int kWardrobe = 5;
 constexpr float kNoteSeconds = 2;
 
@@ -144,7 +143,7 @@ void ShopManager::Close() {
     show(LoadingIndicator, true);
     engine().scenes().UnloadScene(kShopScene);
     // 3. The menu music ends with the shop.
-    gamesounds::scene(kMenuMusic, false);
+    gamesounds::scene(SceneMusic::Menus, false);
     gamesounds::click(kClick);
     // 4. The pet, if the house is there, takes up its idle again; the wardrobe is entered anew.
     if (CharacterManager* pet = CharacterManager::instance) {
@@ -218,10 +217,7 @@ ZUZU_REGISTER_COMPONENT(ShopManager)
 
 namespace {
 // The balance changed beneath: the shop screen shows it anew when it is open.
-const int kCoinsListener = CoinManager::CoinsAdded.AddListener([] {
-    if (!Engine::hasCurrent()) return;
-    Engine& e = Engine::current();
-    if (e.scenes().IsLoaded("Shop"))
-        if (auto* shop = FirstInstance<ShopManager>(e)) shop->RefreshText();
+const int kCoinsListener = CoinManager::refreshWhileOpen("Shop", [](Engine& e) {
+    if (auto* shop = FirstInstance<ShopManager>(e)) shop->RefreshText();
 });
 }  // namespace
