@@ -32,14 +32,25 @@ TEXT = "KillTestText"
 WRITES_PER_RUN = 60000
 
 
+def text_of(v):
+    """The string written with counter value v: of a length that changes, ending in v."""
+    return f"{'x' * (v % 97)}{v}"
+
+
 def script_from(start, writes):
     # A returning player in the kitchen, so the house runs its meters (which write and flush
     # on their own) while the script's own writes go on.
     lines = ["store int firstlaunchh 1", "store int firsttimeenter 1", "store int RoomCount 1", "start Main",
              "frames 2"]
+    if start > 1:
+        # The run before may have been killed between the counter's write and its string's,
+        # leaving the string a value behind. Its float and string are written again first, so
+        # that after this run's first counter write the string is at most one value behind
+        # again, as the check after each kill expects.
+        lines += [f"store float {FLOAT} {start - 1}.5", f'store string {TEXT} "{text_of(start - 1)}"']
     for v in range(start, start + writes):
         lines += [f"store int {COUNTER} {v}", f"store float {FLOAT} {v}.5",
-                  f'store string {TEXT} "{"x" * (v % 97)}{v}"', f"print store.int {COUNTER}", "frames 1"]
+                  f'store string {TEXT} "{text_of(v)}"', f"print store.int {COUNTER}", "frames 1"]
     return "\n".join(lines) + "\n"
 
 
