@@ -66,7 +66,7 @@ bool recorderRunning() { return CharacterManager::recorderStarted; }
 
 // The pet controller's names of CharacterManager::PetLayer, in its order.
 constexpr const char* kPetLayerNames[] = {"Overlay1", "Overlay2 Bath", "Overlay3 Sink", "Makeup", "Feed",
-                                          "Life",     "Head",          "Makeup2",       "Focus"};
+                                          "Life",     "Head",          "Makeup2",       "Focus",  "Look"};
 static_assert(std::size(kPetLayerNames) == static_cast<size_t>(CharacterManager::PetLayer::Count));
 
 bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(name); }

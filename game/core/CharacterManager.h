@@ -92,7 +92,7 @@ public:
     // The layers of the pet's animator that code weighs or plays by hand. Their indices are
     // asked for by name once per controller and kept; both pet controllers name them alike and
     // in the same order (a content test holds them to it), so a swap keeps them too.
-    enum class PetLayer { Overlay1, Bath, Sink, Makeup, Feed, Life, Head, Makeup2, Focus, Count };
+    enum class PetLayer { Overlay1, Bath, Sink, Makeup, Feed, Life, Head, Makeup2, Focus, Look, Count };
     // The layer's index in the current controller; -1 when it has none (logged once) or before
     // the animator has loaded.
     int layerIndex(PetLayer layer);
