@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AppSetup.h"
+#include "app/ContentDir.h"
 #include "app/RemindMode.h"
 #include "app/SaveInUse.h"
 #include "engine/automation/ScriptRunner.h"
@@ -25,7 +26,8 @@ usage: zuzu [options]
   --script FILE         run an automation script and exit with its status (implies a settable clock)
   --data-dir DIR        where the save (prefs.sqlite3) and every written file go
                         (default: $XDG_DATA_HOME/zuzu, else ~/.local/share/zuzu)
-  --content-dir DIR     the game's content (default: the content folder of this build)
+  --content-dir DIR     the game's content (default: share/zuzu/content beside an installed
+                        game, else the content folder of this build; named below)
   --seed N              seed of the random service (default: 1)
   --window WxH          window size in pixels (default 540x960)
   --fullscreen          open full screen
@@ -91,7 +93,7 @@ bool parseSize(const std::string& s, engine::Vec2& out) {
 
 int main(int argc, char** argv) {
     engine::HostConfig config;
-    config.contentDir = ZUZU_CONTENT_DIR;
+    config.contentDir = zuzu::defaultContentDir().string();
     config.dataDir = defaultDataDir();
     config.headless = false;
     std::string script;
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
+            std::cout << kUsage << "\nContent folder: " << config.contentDir.string() << "\n";
             return 0;
         } else if (a == "--headless") config.headless = true;
         else if (a == "--remind") remind = true;

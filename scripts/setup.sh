@@ -6,7 +6,9 @@ set -euo pipefail
 BUILD_PKGS=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev libsoundtouch-dev libkissfft-dev
   libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libbenchmark-dev libnotify-dev)
-TEST_PKGS=(xvfb xauth espeak-ng sox gettext xdotool)
+# The install tests: the desktop entry's and AppStream's validators, the package's
+# dependencies (dpkg-shlibdeps), the manual page rendered.
+TEST_PKGS=(xvfb xauth espeak-ng sox gettext xdotool desktop-file-utils appstream dpkg-dev man-db)
 
 want=("${BUILD_PKGS[@]}")
 [ "${1:-}" = "--tests" ] && want+=("${TEST_PKGS[@]}")
