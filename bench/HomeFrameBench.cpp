@@ -8,7 +8,12 @@
 // of play (the pet breathing: what a player's frames are); build_ms the draw list alone.
 // live_kept is the share of a moving frame's batches kept as they stood from the frame before.
 //
-// Needs a display (DISPLAY, e.g. an Xvfb). ZUZU_BENCH_RENDER names SDL's render driver:
+// Each view is timed at each window size of ZUZU_BENCH_SIZES (by default 540x960, the phone's
+// portrait window, and 1920x1080, a full screen with the canvas letterboxed in it), the window
+// resized in place and the raw frame made again for it, so every figure has its own raw frame.
+// A benchmark's name ends with its size: --benchmark_filter=/1920x1080 runs one size.
+//
+// Needs a display (DISPLAY, e.g. an Xvfb as large as the largest size). ZUZU_BENCH_RENDER names SDL's render driver:
 // software (the default), or opengl, opengles2, ... for an accelerated one (on a machine
 // without a GPU, opengl is Mesa's software rasteriser).
 // Presents do not wait for vsync, so the figures are the work of a frame.
@@ -18,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -29,6 +35,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/GameHost.h"
+#include "engine/platform/SdlDisplay.h"
 #include "engine/render/Letterbox.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/FrameRenderer.h"
@@ -161,8 +168,20 @@ struct Game {
 
     void run(const std::string& script) { runner->run(script, "home-bench"); }
 
+    // The window at this size, and the raw frame made again for it.
+    void resize(int width, int height) {
+        int w = 0, h = 0;
+        if (sdl) SDL_GetRendererOutputSize(sdl, &w, &h);
+        if (w == width && h == height) return;
+        if (auto* window = dynamic_cast<engine::SdlDisplay*>(host->display())) window->resize(width, height);
+        host->engine()->setScreenSize(host->display()->windowSize());
+        buildRawFrame();
+    }
+
     // 2,000 triangles: the canvas cut into 40 x 25 cells, two translucent triangles each.
     void buildRawFrame() {
+        rawVertices.clear();
+        rawIndices.clear();
         int w = 0, h = 0;
         if (sdl) SDL_GetRendererOutputSize(sdl, &w, &h);
         engine::Letterbox lb = engine::Letterbox::fit(w, h);
@@ -218,7 +237,11 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_HomeFrame(benchmark::State& state, const View& view) {
+struct Size {
+    int width, height;
+};
+
+void BM_HomeFrame(benchmark::State& state, const View& view, Size size) {
     Game& g = game();
     if (!g.sdl) {
         state.SkipWithError("no SDL window (is DISPLAY set?)");
@@ -231,6 +254,7 @@ void BM_HomeFrame(benchmark::State& state, const View& view) {
         if (v.prepare) v.prepare();
         g.run(v.then);
     }
+    g.resize(size.width, size.height);
     g.homeFrame();  // a frame to settle what the view caches
     auto* frames = g.host->engine()->services().get<engine::FrameRenderer>();
     int w = 0, h = 0;
@@ -275,12 +299,31 @@ int iterations() {
     return n && std::atoi(n) > 0 ? std::atoi(n) : 40;
 }
 
+// ZUZU_BENCH_SIZES: the window sizes, e.g. "540x960,1920x1080" (the default).
+std::vector<Size> sizes() {
+    const char* env = std::getenv("ZUZU_BENCH_SIZES");
+    std::string text = env && *env ? env : "540x960,1920x1080";
+    std::vector<Size> out;
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+        Size s{};
+        if (std::sscanf(item.c_str(), "%dx%d", &s.width, &s.height) == 2 && s.width > 0 && s.height > 0)
+            out.push_back(s);
+    }
+    if (out.empty()) out.push_back({540, 960});
+    return out;
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
+    const std::vector<Size> all = sizes();
     for (const View& v : kViews)
-        benchmark::RegisterBenchmark((std::string("BM_HomeFrame/") + v.name).c_str(),
-                                     [&v](benchmark::State& s) { BM_HomeFrame(s, v); })
-            ->Iterations(iterations())
-            ->Unit(benchmark::kMillisecond);
+        for (Size size : all)
+            benchmark::RegisterBenchmark((std::string("BM_HomeFrame/") + v.name + "/" + std::to_string(size.width) +
+                                          "x" + std::to_string(size.height))
+                                             .c_str(),
+                                         [&v, size](benchmark::State& s) { BM_HomeFrame(s, v, size); })
+                ->Iterations(iterations())
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderWorker.h"
 #include "engine/render/SdlGeometry.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -36,6 +38,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, const Te
         std::string_view(info.name) == "software") {
         cpu_ = std::make_unique<SoftwareRenderer>(width, height, textures);
         cpu_->setLayers(true);
+        // A second core, where the process has one, draws half of what moves
+        // (ZUZU_RENDER_THREADS=1 keeps it to one).
+        const char* threads = std::getenv("ZUZU_RENDER_THREADS");
+        cpu_->setThreads(threads && *threads ? std::atoi(threads) : RenderWorker::coresAvailable() >= 2 ? 2 : 1);
         if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
             frameLayout_ = PixelLayout::of(SDL_GetWindowPixelFormat(window));
     } else if (drawing == Drawing::Auto && SDL_RenderTargetSupported(renderer_)) {
@@ -79,6 +85,7 @@ void SdlRenderer::targetsLost(bool device) {
     textureCache_.clear();
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
+    frameFilled_ = false;
 }
 
 void SdlRenderer::setOutputSize(int width, int height) {
@@ -461,18 +468,39 @@ void SdlRenderer::endFrame() {
             return;
         }
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        frameFilled_ = false;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) {
-        log::error("SdlRenderer: cannot lock the frame's texture: ", SDL_GetError());
+    // Only the tiles the frame changed, where the texture holds the frame before: SDL's
+    // software renderer keeps a streaming texture's pixels as they were left (its surface), so
+    // a rectangle locked and packed leaves the rest as it stood.
+    const TileMask* changed = frameFilled_ ? cpu_->changedTiles() : nullptr;
+    const PixelBox whole{0, 0, image.width, image.height};
+    for (const PixelBox& box : changed ? changed->rects() : std::span<const PixelBox>(&whole, 1)) {
+        const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(frame_, &r, &pixels, &pitch) != 0) {
+            log::error("SdlRenderer: cannot lock the frame's texture: ", SDL_GetError());
+            frameFilled_ = false;
+            return;
+        }
+        for (int y = 0; y < r.h; ++y)
+            frameLayout_.pack(image.at(r.x, r.y + y),
+                              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch), r.w);
+        SDL_UnlockTexture(frame_);
+    }
+    frameFilled_ = true;
+    // The window's surface, too, keeps what was copied to it (SDL's software renderer draws
+    // into the window's own framebuffer and presents it whole): only the changed tiles are
+    // copied on, the whole picture when it may have changed anywhere.
+    if (!changed) {
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         return;
     }
-    for (int y = 0; y < image.height; ++y)
-        frameLayout_.pack(image.at(0, y),
-                          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch), image.width);
-    SDL_UnlockTexture(frame_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    for (const PixelBox& box : changed->rects()) {
+        const SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        SDL_RenderCopy(renderer_, frame_, &r, &r);
+    }
 }
 
 Bitmap SdlRenderer::readPixels() {

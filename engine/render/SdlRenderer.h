@@ -101,6 +101,7 @@ private:
     // that SDL copies it to the window without converting every pixel.
     PixelLayout frameLayout_;
     SDL_Texture* frame_ = nullptr;      // cpu_'s picture, output-sized
+    bool frameFilled_ = false;          // frame_ holds cpu_'s last picture
     std::vector<SDL_Vertex> vertices_;  // kept from batch to batch and frame to frame
     std::vector<int> indices_;
     bool gpuLayers_ = false;

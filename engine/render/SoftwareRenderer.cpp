@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/RenderWorker.h"
 #include "engine/render/TriangleRaster.h"
 
 namespace engine {
@@ -55,15 +56,24 @@ inline void over4(const uint8_t* s, uint8_t* d) {
 SoftwareRenderer::SoftwareRenderer(int width, int height, const TextureStore* textures)
     : image_(width, height), textures_(textures) {}
 
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::setThreads(int threads) {
+    if (threads > 1 && !worker_) worker_ = std::make_unique<RenderWorker>();
+    else if (threads <= 1) worker_.reset();
+}
+
 void SoftwareRenderer::setOutputSize(int width, int height) {
     image_ = Bitmap(width, height);
     layers_.clear();
     composite_ = Bitmap();
+    kept_ = false;
 }
 
 void SoftwareRenderer::setLayers(bool on) {
     layersOn_ = on;
     if (!on) layers_.clear(), composite_ = Bitmap();
+    kept_ = false;
 }
 
 SoftwareRenderer::ClipBox SoftwareRenderer::canvasBox() const {
@@ -75,13 +85,21 @@ SoftwareRenderer::ClipBox SoftwareRenderer::canvasBox() const {
 }
 
 void SoftwareRenderer::beginFrame(Color clear) {
+    changedAll_ = true;
     if (image_.empty()) return;
-    ClipBox box = canvasBox();
-    uint32_t bars = barColor().toRGBA8(), c = clear.toRGBA8();
     // With layers, the canvas is filled when the first batches are drawn directly: a first layer
-    // covers it with its own opaque pixels.
+    // covers it with its own opaque pixels. The bars wait too: a frame drawn over the last one
+    // has them already.
     clear_ = clear;
     canvasPending_ = layersOn_;
+    barsPending_ = layersOn_;
+    if (!layersOn_) fillBars();
+}
+
+void SoftwareRenderer::fillBars() {
+    barsPending_ = false;
+    ClipBox box = canvasBox();
+    uint32_t bars = barColor().toRGBA8(), c = clear_.toRGBA8();
     for (int y = 0; y < image_.height; ++y) {
         if (y < box.y0 || y >= box.y1 || box.x0 >= box.x1) {
             fillRow(image_.at(0, y), image_.width, bars);
@@ -91,6 +109,15 @@ void SoftwareRenderer::beginFrame(Color clear) {
         if (!canvasPending_) fillRow(image_.at(box.x0, y), box.x1 - box.x0, c);
         if (box.x1 < image_.width) fillRow(image_.at(box.x1, y), image_.width - box.x1, bars);
     }
+}
+
+void SoftwareRenderer::endFrame() {
+    // A frame that drew nothing: the whole image, as without layers.
+    if (barsPending_) {
+        fillBars();
+        kept_ = false;
+    }
+    fillCanvas();
 }
 
 void SoftwareRenderer::fillCanvas() {
@@ -117,18 +144,64 @@ void SoftwareRenderer::draw(const DrawList& list) {
     const std::vector<LayerCache::Step>& steps = layers_.plan(batches, versions_, image_.width, image_.height);
     // The frame's first step lies on nothing but the canvas colour: a layer there is drawn
     // over it, opaque, and copied in place of the canvas fill.
-    for (size_t s = 0; s < steps.size(); ++s)
-        if (steps[s].layer) drawLayer(steps[s], batches, s == 0, toOutput, canvas);
-    if (!drawFromComposite(steps, batches, toOutput, canvas)) drawSteps(steps, batches, toOutput, canvas, nullptr);
+    bool layerDrawn = false;
+    layerIds_.clear();
+    damage_.reset(image_.width, image_.height);
+    for (size_t s = 0; s < steps.size(); ++s) {
+        const LayerCache::Step& step = steps[s];
+        if (step.layer) {
+            layerDrawn = drawLayer(step, batches, s == 0, toOutput, canvas) || layerDrawn;
+            layerIds_.push_back(step.layer->id);
+            continue;
+        }
+        // The tiles of what is drawn one by one: its vertices' box, a pixel more all round.
+        for (size_t i = step.first; i < step.first + step.count; ++i) damage_.add(pixelBounds(batches[i], toOutput, 1));
+    }
+    if (!layerDrawn && keepsLastFrame(canvas)) {
+        // Over the last frame: its layers stand as they were, so only where something is drawn
+        // one by one, now or in the last frame, can a pixel differ. There the frame is drawn
+        // step by step as a whole one would be (what is drawn one by one lies in those tiles).
+        redraw_ = damage_;
+        redraw_.unite(lastDamage_);
+        if (steps.empty() || !steps[0].layer) {
+            for (const ClipBox& t : redraw_.rects()) {
+                const int x0 = std::max(t.x0, canvas.x0), x1 = std::min(t.x1, canvas.x1);
+                for (int y = std::max(t.y0, canvas.y0); y < std::min(t.y1, canvas.y1) && x0 < x1; ++y)
+                    fillRow(image_.at(x0, y), x1 - x0, clear_.toRGBA8());
+            }
+        }
+        canvasPending_ = barsPending_ = false;
+        drawTiles(steps, batches, toOutput, canvas, redraw_);
+        changedAll_ = false;
+        ++framesKept_;
+    } else {
+        fillBars();
+        if (!drawFromComposite(steps, batches, toOutput, canvas))
+            drawSteps(steps, batches, toOutput, canvas, nullptr, scratch_);
+        fillCanvas();  // a frame of no batches
+    }
     layers_.remember(batches, versions_);
+    kept_ = true;
+    keptIds_ = layerIds_;
+    lastDamage_ = damage_;
+    keptClear_ = clear_.toRGBA8(), keptBars_ = barColor().toRGBA8(), keptCanvas_ = canvas;
+}
+
+// Whether the image holds the last frame drawn with layers, with this frame's colours and canvas
+// and the very layers this frame has.
+bool SoftwareRenderer::keepsLastFrame(const ClipBox& canvas) const {
+    return kept_ && keptIds_ == layerIds_ && keptClear_ == clear_.toRGBA8() && keptBars_ == barColor().toRGBA8() &&
+           keptCanvas_.x0 == canvas.x0 && keptCanvas_.y0 == canvas.y0 && keptCanvas_.x1 == canvas.x1 &&
+           keptCanvas_.y1 == canvas.y1;
 }
 
 // A layer's batches drawn into its pixels, when it was just made or lay over something else.
-void SoftwareRenderer::drawLayer(const LayerCache::Step& step, std::span<const DrawBatch> batches, bool opaque,
+// Whether it was drawn.
+bool SoftwareRenderer::drawLayer(const LayerCache::Step& step, std::span<const DrawBatch> batches, bool opaque,
                                  const Affine2& toOutput, const ClipBox& canvas) {
     LayerCache::Layer& layer = *step.layer;
     const uint64_t background = opaque ? LayerCache::kOpaque | clear_.toRGBA8() : 0;
-    if (!step.fresh && layer.drawnOver == background) return;
+    if (!step.fresh && layer.drawnOver == background) return false;
     if (!step.fresh) layer.pixels.fill(0);
     layer.covered.reset(image_.width, image_.height);
     if (opaque) {
@@ -140,13 +213,15 @@ void SoftwareRenderer::drawLayer(const LayerCache::Step& step, std::span<const D
         drawBatch(batches[i], layer.pixels, toOutput, canvas, &layer.covered);
     layer.drawnOver = background;
     compositeStale_ = true;
+    return true;
 }
 
 // The steps in order onto the image: the first layer copied, later ones "over" it, and the
 // batches between them drawn one by one. With `tiles`, layers only there (what is drawn one
 // by one lies within them).
 void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
-                                 const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles) {
+                                 const Affine2& toOutput, const ClipBox& canvas, const TileMask* tiles,
+                                 TileMask& scratch) {
     for (size_t s = 0; s < steps.size(); ++s) {
         const LayerCache::Step& step = steps[s];
         if (!step.layer) {
@@ -158,15 +233,16 @@ void SoftwareRenderer::drawSteps(const std::vector<LayerCache::Step>& steps, std
         const LayerCache::Layer& layer = *step.layer;
         if (s > 0) {
             if (tiles) {
-                scratch_ = layer.covered;
-                scratch_.intersect(*tiles);
+                scratch = layer.covered;
+                scratch.intersect(*tiles);
             }
-            composite(layer.pixels, tiles ? scratch_ : layer.covered, image_, canvas);
+            composite(layer.pixels, tiles ? scratch : layer.covered, image_, canvas);
             continue;
         }
         if (tiles) copyTiles(layer.pixels, *tiles, image_, canvas);
         else copyCanvas(layer.pixels, image_, canvas);
-        canvasPending_ = false;
+        // Written only when it is not so already: two bands run this at once (drawTiles).
+        if (canvasPending_) canvasPending_ = false;
     }
 }
 
@@ -179,10 +255,9 @@ bool SoftwareRenderer::drawFromComposite(const std::vector<LayerCache::Step>& st
                                          const Affine2& toOutput, const ClipBox& canvas) {
     if (steps.size() < 3 || !steps[0].layer) return false;
     bool moving = false, layerAfterMoving = false;
-    layerIds_.clear();
     for (const LayerCache::Step& step : steps) {
         if (!step.layer) moving = true;
-        else layerIds_.push_back(step.layer->id), layerAfterMoving = layerAfterMoving || moving;
+        else layerAfterMoving = layerAfterMoving || moving;
     }
     if (!layerAfterMoving) return false;
     if (composite_.width != image_.width || composite_.height != image_.height) {
@@ -196,19 +271,56 @@ bool SoftwareRenderer::drawFromComposite(const std::vector<LayerCache::Step>& st
         compositeIds_ = layerIds_;
         compositeStale_ = false;
     }
-    // The tiles of what moves: its vertices' box, a pixel more all round.
-    damage_.reset(image_.width, image_.height);
-    for (const LayerCache::Step& step : steps)
-        if (!step.layer)
-            for (size_t i = step.first; i < step.first + step.count; ++i)
-                damage_.add(pixelBounds(batches[i], toOutput, 1));
+    // The tiles of what moves (damage_, found by draw()).
     scratch_.reset(image_.width, image_.height);
     scratch_.add(canvas);
     scratch_.subtract(damage_);
     copyTiles(composite_, scratch_, image_, canvas);
     canvasPending_ = false;
-    drawSteps(steps, batches, toOutput, canvas, &damage_);
+    drawTiles(steps, batches, toOutput, canvas, damage_);
     return true;
+}
+
+// Below this many pixels of tiles a frame is drawn on one thread: handing half over costs more.
+constexpr long kBandPixels = 32 * 1024;
+
+void SoftwareRenderer::drawTiles(const std::vector<LayerCache::Step>& steps, std::span<const DrawBatch> batches,
+                                 const Affine2& toOutput, const ClipBox& canvas, const TileMask& tiles) {
+    long area = 0;
+    for (const ClipBox& t : tiles.rects()) area += long(t.x1 - t.x0) * (t.y1 - t.y0);
+    if (!worker_ || area < kBandPixels) {
+        drawSteps(steps, batches, toOutput, canvas, &tiles, scratch_);
+        return;
+    }
+    // The row of tiles that halves the tiles' pixels: a band is the canvas above it, the other
+    // the canvas below, and every batch and layer is cut to its band (TriangleRaster: a cut
+    // triangle draws the very bytes it draws whole).
+    int split = canvas.y0;
+    long above = 0;
+    for (int y = canvas.y0; y < canvas.y1 && above * 2 < area; y += TileMask::kTile) {
+        const int row0 = y / TileMask::kTile * TileMask::kTile, row1 = row0 + TileMask::kTile;
+        for (const ClipBox& t : tiles.rects())
+            if (t.y0 < row1 && t.y1 > row0) above += long(t.x1 - t.x0) * (std::min(t.y1, row1) - std::max(t.y0, row0));
+        split = std::min(canvas.y1, row1);
+    }
+    struct Band {
+        SoftwareRenderer* self;
+        const std::vector<LayerCache::Step>* steps;
+        std::span<const DrawBatch> batches;
+        const Affine2* toOutput;
+        ClipBox box;
+        const TileMask* tiles;
+        TileMask* scratch;
+        static void run(void* arg) {
+            Band& b = *static_cast<Band*>(arg);
+            b.self->drawSteps(*b.steps, b.batches, *b.toOutput, b.box, b.tiles, *b.scratch);
+        }
+    };
+    Band lower{this, &steps, batches, &toOutput, {canvas.x0, split, canvas.x1, canvas.y1}, &tiles, &bandScratch_};
+    worker_->start(&Band::run, &lower);
+    Band upper{this, &steps, batches, &toOutput, {canvas.x0, canvas.y0, canvas.x1, split}, &tiles, &scratch_};
+    Band::run(&upper);
+    worker_->wait();
 }
 
 // `from`'s pixels copied onto `to` over the whole canvas.

@@ -54,6 +54,15 @@ void TileMask::subtract(const TileMask& other) {
     dirty_ = true;
 }
 
+void TileMask::unite(const TileMask& other) {
+    if (other.width_ != width_ || other.height_ != height_) {
+        addAll();
+        return;
+    }
+    for (size_t i = 0; i < marked_.size(); ++i) marked_[i] = marked_[i] || other.marked_[i];
+    dirty_ = true;
+}
+
 const std::vector<PixelBox>& TileMask::rects() const {
     if (!dirty_) return rects_;
     dirty_ = false;

@@ -33,6 +33,8 @@ public:
     void intersect(const TileMask& other);
     // Keeps only the tiles `other` does not mark (all when it is of another size).
     void subtract(const TileMask& other);
+    // Marks the tiles `other` marks too (all when it is of another size: nothing is missed).
+    void unite(const TileMask& other);
     bool empty() const { return rects().empty(); }
 
     // Rectangles, in output pixels clamped to the output, that together cover every marked

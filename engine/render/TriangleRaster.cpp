@@ -55,6 +55,8 @@ constexpr float kInv255 = 1.f / 255.f;
 
 // A colour step (channel range 0–1) per pixel beyond which a triangle counts as a sliver.
 constexpr double kSteepColour = 1 << 12;
+// How far off the output (in pixels) a triangle's colour plane may start.
+constexpr int64_t kOriginReach = 1024;
 
 inline void blend(uint8_t* d, float r, float g, float b, float a) {
     if (a <= 0) return;
@@ -239,20 +241,27 @@ void rasterTriangle(Bitmap& target, const Vertex& va, const Vertex& vb, const Ve
     for (int k = 0; k < 4; ++k)
         inRange = inRange && v0[k] >= 0 && v0[k] <= 1 && v1[k] >= 0 && v1[k] <= 1 && v2[k] >= 0 && v2[k] <= 1;
     if (planar) {
-        double dx[4], dy[4], at[4];
+        // The plane starts from the triangle's own first pixel centre, not the clip's, and is
+        // stepped in integers to the clip's: a triangle cut by a tile or band of the frame gives
+        // the very bytes it gives whole. (Held within kOriginReach of the output, so a huge
+        // triangle's steps cannot drift.)
+        const int64_t ox = std::max(-kOriginReach, ceilDiv(minX - kHalf, kSub));
+        const int64_t oy = std::max(-kOriginReach, ceilDiv(minY - kHalf, kSub));
+        const int64_t ex = std::min(ox, px0), ey = std::min(oy, py0);
+        double dx[4], dy[4], at[4], e[3];
+        for (int j = 0; j < 3; ++j) e[j] = double(edge(*ea[j], *eb[j], ex * kSub + kHalf, ey * kSub + kHalf));
         const double perArea = 1.0 / double(area);
         for (int k = 0; k < 4; ++k) {
             const double w[3] = {v0[k] * perArea, v1[k] * perArea, v2[k] * perArea};
             dx[k] = w[0] * double(stepX[0]) + w[1] * double(stepX[1]) + w[2] * double(stepX[2]);
             dy[k] = w[0] * double(stepY[0]) + w[1] * double(stepY[1]) + w[2] * double(stepY[2]);
-            at[k] =
-                w[0] * double(rowW[0] - bias[0]) + w[1] * double(rowW[1] - bias[1]) + w[2] * double(rowW[2] - bias[2]);
+            at[k] = w[0] * e[0] + w[1] * e[1] + w[2] * e[2];
             planar = planar && std::fabs(dx[k]) < kSteepColour && std::fabs(dy[k]) < kSteepColour;
         }
         for (int k = 0; k < 4 && planar; ++k) {
             colourStep[k] = roundToInt(dx[k] * (255 << 16));
             colourStepY[k] = roundToInt(dy[k] * (255 << 16));
-            rowColour[k] = roundToInt(at[k] * (255 << 16));
+            rowColour[k] = roundToInt(at[k] * (255 << 16)) + colourStep[k] * (px0 - ex) + colourStepY[k] * (py0 - ey);
         }
     }
     if (!planar)

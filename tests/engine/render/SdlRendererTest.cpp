@@ -95,3 +95,60 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// On SDL's software renderer a frame is drawn over the one before and only its changed tiles
+// go to the frame's texture and the window: after frames in which a sprite moves over still
+// layers, stops and moves on, the window's own pixels (read back from SDL, presented each
+// frame) are the rasteriser's whole picture.
+TEST(SdlRenderer, TheWindowHoldsEveryFrameWhenOnlyChangedTilesAreSent) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY (the test script runs this under Xvfb)";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+    const int w = 540, h = 960;
+    SDL_Window* window =
+        SDL_CreateWindow("tiles test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    TextureStore textures;
+    SdlRenderer window_(sdl, w, h, &textures);
+    ASSERT_NE(window_.rasteriser(), nullptr);
+    SoftwareRenderer whole(w, h, &textures);
+    whole.setLayers(true);
+    DrawList list;
+    TessellationOptions o;
+    o.pixelScale = 2;  // fine curves: runs long enough to be worth a layer
+    Mesh back, front;
+    for (int i = 0; i < 5; ++i)
+        tessellate(VectorShape::circle({200.f + i * 170, 400.f + i * 250}, 150, Fill::solid({0.9f, 0.5f, 0.2f, 1})), o,
+                   back);
+    for (int i = 0; i < 5; ++i)
+        tessellate(VectorShape::circle({200.f + i * 170, 1600}, 70, Fill::solid({1, 1, 1, 0.7f})), o, front);
+    const float xs[] = {100, 160, 220, 220, 220, 600, 640, 700};
+    for (float x : xs) {
+        list.clear();
+        list.addMesh(back);
+        Mesh mover;
+        tessellate(
+            VectorShape::circle({x, 300 + x * 1.6f}, 120, Fill::linear({0.2f, 0.7f, 0.4f, 1}, {0.1f, 0.2f, 0.8f, 1})),
+            o, mover);
+        list.addMesh(mover);
+        list.addMesh(front);
+        window_.beginFrame({0.98f, 0.9f, 0.84f, 1});
+        window_.draw(list);
+        window_.endFrame();
+        whole.redrawWhole();
+        whole.beginFrame({0.98f, 0.9f, 0.84f, 1});
+        whole.draw(list);
+        whole.endFrame();
+        Bitmap shown(w, h);
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), w * 4), 0)
+            << SDL_GetError();
+        ASSERT_TRUE(shown.pixels == whole.image().pixels) << "at x " << x;
+        SDL_RenderPresent(sdl);
+    }
+    EXPECT_GE(window_.rasteriser()->framesKept(), 4u);
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Tessellator.h"
+#include "engine/render/TriangleRaster.h"
 
 using namespace engine;
 
@@ -403,4 +404,107 @@ TEST(SoftwareRenderer, GradientSliversStayInTheirColoursAndBounds) {
                 << x << "," << y;
             EXPECT_EQ(p[1], 0) << x << "," << y << ": only red and blue are in these triangles";
         }
+}
+
+// A window's frame drawn over the one before (only the tiles of what moves now or moved then)
+// is byte for byte the frame drawn whole with the same layers, on one thread or two (each its
+// band of rows, with triangles, gradients, a texture and a clip cut across the bands' edge),
+// while a sprite moves under and over still layers, stops, leaves, and the background itself
+// moves for a frame.
+TEST(SoftwareRenderer, FramesDrawnOverTheLastAreTheFramesDrawnWhole) {
+    TextureStore textures;
+    TextureId label = textures.add(Bitmap(8, 8, 0x3366CCC0));
+    struct Frame {
+        float moverX, moverY, backShift;
+    };
+    auto build = [&](DrawList& list, const Frame& f) {
+        list.clear();
+        Mesh back, front, mover;
+        TessellationOptions o;
+        o.pixelScale = 4;  // fine curves: runs long enough to be worth a layer
+        for (int i = 0; i < 6; ++i)
+            tessellate(VectorShape::circle({180.f + i * 140 + f.backShift, 500.f + i * 180}, 160,
+                                           Fill::linear({0.9f, 0.5f, 0.2f, 1}, {0.3f, 0.6f, 0.9f, 1}, 30.f * i)),
+                       o, back);
+        list.addMesh(back);
+        // The mover: a shaded, feathered shape, a translucent quad and a clipped textured one.
+        tessellate(
+            VectorShape::circle({f.moverX, f.moverY}, 130, Fill::radial({1, 0.9f, 0.6f, 1}, {0.8f, 0.2f, 0.4f, 0.8f})),
+            o, mover);
+        list.addMesh(mover);
+        list.addQuad({f.moverX - 200, f.moverY + 60, 260, 90}, {0.2f, 0.8f, 0.3f, 0.6f});
+        list.pushClip({f.moverX - 150, f.moverY - 40, 180, 70});
+        list.addTexturedQuad({f.moverX - 180, f.moverY - 80, 300, 160}, label, {1, 1, 1, 0.9f});
+        list.popClip();
+        for (int i = 0; i < 5; ++i)
+            tessellate(VectorShape::circle({200.f + i * 170, 1500}, 70, Fill::solid({1, 1, 1, 0.7f})), o, front);
+        list.addMesh(front);
+    };
+    const Color canvas{0.98f, 0.9f, 0.84f, 1};
+    SoftwareRenderer kept(540, 960, &textures), banded(540, 960, &textures), whole(540, 960, &textures);
+    for (SoftwareRenderer* r : {&kept, &banded, &whole}) r->setLayers(true);
+    banded.setThreads(2);
+    std::vector<Frame> frames;
+    for (int i = 0; i < 8; ++i) frames.push_back({300.f + 45 * i, 700.f + 110 * i, 0});  // down through the HUD
+    frames.push_back(frames.back());                                                     // stops
+    frames.push_back(frames.back());
+    frames.push_back({300, 950, 0});     // jumps back
+    frames.push_back({300, 950, 40});    // the background moves once
+    frames.push_back({320, 960, 40});    // and stands again
+    frames.push_back({4000, 4000, 40});  // the mover leaves the canvas
+    frames.push_back({330, 965, 40});
+    DrawList list;
+    bool partial = false, still = false;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        build(list, frames[i]);
+        whole.redrawWhole();
+        for (SoftwareRenderer* r : {&kept, &banded, &whole}) {
+            r->beginFrame(canvas);
+            r->draw(list);
+            r->endFrame();
+        }
+        ASSERT_TRUE(kept.image().pixels == whole.image().pixels) << "frame " << i;
+        ASSERT_TRUE(banded.image().pixels == whole.image().pixels) << "frame " << i;
+        // What the window copies on: the changed tiles, or all.
+        if (const TileMask* changed = kept.changedTiles()) {
+            const bool moved = i > 0 && (frames[i].moverX != frames[i - 1].moverX);
+            EXPECT_TRUE(!moved || !changed->empty()) << "frame " << i;  // the mover, and where it was
+            partial = partial || moved;
+            still = still || changed->empty();  // the second frame it stands: nothing to copy
+        }
+    }
+    EXPECT_TRUE(partial);
+    EXPECT_TRUE(still);
+    EXPECT_GE(kept.framesKept(), 8u);
+    EXPECT_EQ(whole.framesKept(), 0u);
+    // Another canvas colour: the frame is drawn whole, and is the same again.
+    build(list, frames.back());
+    const uint64_t before = kept.framesKept();
+    for (SoftwareRenderer* r : {&kept, &whole}) {
+        r->beginFrame({0.2f, 0.25f, 0.4f, 1});
+        r->draw(list);
+        r->endFrame();
+    }
+    EXPECT_EQ(kept.framesKept(), before);
+    EXPECT_EQ(kept.changedTiles(), nullptr);
+    EXPECT_TRUE(kept.image().pixels == whole.image().pixels);
+}
+
+// A triangle cut by a clip draws, inside it, the very bytes it draws whole (the bands of a
+// frame drawn on two threads rely on it): gradients of every slope, cut at odd places.
+TEST(SoftwareRenderer, AClippedTriangleDrawsTheBytesItDrawsWhole) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(-60, 300), unit(0, 1);
+    for (int t = 0; t < 200; ++t) {
+        Vertex v[3];
+        for (Vertex& x : v) x = {{pos(rng), pos(rng)}, {unit(rng), unit(rng), unit(rng), 0.5f + unit(rng) / 2}, {}};
+        Bitmap whole(240, 240, 0x202020FF), cut(240, 240, 0x202020FF);
+        rasterTriangle(whole, v[0], v[1], v[2], nullptr, {0, 0, 240, 240}, nullptr);
+        const PixelBox clip{int(unit(rng) * 120), int(unit(rng) * 120), 120 + int(unit(rng) * 120),
+                            120 + int(unit(rng) * 120)};
+        rasterTriangle(cut, v[0], v[1], v[2], nullptr, clip, nullptr);
+        for (int y = clip.y0; y < clip.y1; ++y)
+            for (int x = clip.x0; x < clip.x1; ++x)
+                ASSERT_EQ(cut.pixel(x, y), whole.pixel(x, y)) << "triangle " << t << " at " << x << "," << y;
+    }
 }
