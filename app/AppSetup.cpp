@@ -18,6 +18,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/notify/ReminderSchedule.h"
+#include "game/services/CoinLog.h"
 #include "game/services/NativeBridgeSetup.h"
 
 namespace zuzu {
@@ -25,6 +26,7 @@ namespace zuzu {
 void setUpHost(engine::GameHost& host) {
     host.addInstaller([](engine::GameHost&, engine::Engine&) { engine::registerUiComponents(); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::installNativeBridge(h, e); });
+    host.addInstaller([](engine::GameHost&, engine::Engine& e) { zuzu::installCoinLog(e); });
     host.addInstaller([audio = std::make_shared<engine::AudioSetup>()](engine::GameHost& h, engine::Engine& e) {
         audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
     });

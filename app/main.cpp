@@ -23,7 +23,8 @@ const char* kUsage = R"(zuzu - a virtual pet to look after
 usage: zuzu [options]
 
   --headless            run without a window (frames of 1/60 s)
-  --script FILE         run an automation script and exit with its status (implies a settable clock)
+  --script FILE         run an automation script and exit with its status (implies a settable clock);
+                        FILE - reads the commands from standard input, each run as it arrives
   --data-dir DIR        where the save (prefs.sqlite3) and every written file go
                         (default: $XDG_DATA_HOME/zuzu, else ~/.local/share/zuzu)
   --content-dir DIR     the game's content (default: share/zuzu/content beside an installed
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
     // The script is read whole before anything starts: a folder (which opens as a stream and
     // reads as nothing) or an unreadable file is a wrong command line, not an empty script.
     std::string scriptText;
-    if (!script.empty()) {
+    const bool scriptFromInput = script == "-";
+    if (!script.empty() && !scriptFromInput) {
         std::error_code ec;
         if (std::filesystem::is_directory(script, ec)) {
             std::cerr << "zuzu: the script " << script << " is a folder, not a file\n";
@@ -172,7 +174,8 @@ int main(int argc, char** argv) {
 
     if (!script.empty()) {
         engine::ScriptRunner runner(host, std::cout);
-        int status = runner.run(scriptText, script);
+        // `--script -`: a driver on standard input chooses each line from what the last printed.
+        int status = scriptFromInput ? runner.runStream(std::cin, "stdin") : runner.run(scriptText, script);
         if (host.booted()) host.quit();
         return status;
     }

@@ -4,8 +4,8 @@
 # detection on. Seed corpora come from the shipped content and the scenario scripts.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      SECONDS per target (default 30); targets:
-#                                              scene controller clip art sounds script native
-#                                              language
+#                                              scene part controller clip art sounds script
+#                                              native language levels save
 #   ZUZU_JOBS=N    build jobs (default: all cores)
 #   ZUZU_FUZZ_BUILD=DIR   use that build folder, configured with -DZUZU_FUZZ=ON and the
 #                  sanitizers (scripts/test.sh's sanitizer build, which the tests ran from),
@@ -18,7 +18,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(scene controller clip art sounds script native language)
+[ ${#targets[@]} -eq 0 ] && targets=(scene part controller clip art sounds script native language levels save)
 dir=${ZUZU_FUZZ_BUILD:-"$root/build-fuzz"}
 jobs=${ZUZU_JOBS:-$(nproc)}
 
@@ -38,6 +38,7 @@ cmake --build "$dir" -j "$jobs" --target $(printf 'fuzz_%s ' "${targets[@]}")
 seeds_of() {
   case $1 in
     scene) find "$root/content/scenes" -name '*.scene.json' ;;
+    part) find "$root/content/scenes" -name '*.part.json' ;;
     controller) find "$root/content/anim" -name '*.controller.json' ;;
     clip) find "$root/content/anim" -name '*.clips.json' ;;
     art) find "$root/content/art" -name '*.json' ;;
@@ -45,6 +46,8 @@ seeds_of() {
     script) find "$root/tests/scenarios" "$root/tests/window" -name '*.zz' ;;
     native) find "$root/tests/fuzz/seeds/native" -type f ;;
     language) find "$root/content/Languages" -name '*.txt' ;;
+    levels) find "$root/content/drawlines" -name '*.json' ;;
+    save) find "$root/tests/fuzz/seeds/save" -type f ;;
   esac
 }
 

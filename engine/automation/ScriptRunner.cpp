@@ -147,7 +147,15 @@ bool namesSomethingMissing(std::string_view message) {
 
 int ScriptRunner::run(const std::string& text, const std::string& name) {
     std::istringstream in(text);
-    std::string lineText;
+    return runWatched(in, name, &text);
+}
+
+int ScriptRunner::runStream(std::istream& in, const std::string& name) {
+    streaming_ = true;
+    return runWatched(in, name, nullptr);
+}
+
+int ScriptRunner::runWatched(std::istream& in, const std::string& name, const std::string* prescan) {
     scriptName_ = name;
     line_ = 0;
     // `#! expect-error TEXT` declares a log line the script provokes on purpose: each such line
@@ -158,8 +166,8 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         bool seen = false;
     };
     std::vector<Expected> expected;
-    {
-        std::istringstream scan(text);
+    if (prescan) {
+        std::istringstream scan(*prescan);
         static const std::string kExpect = "#! expect-error ";
         int n = 0;
         for (std::string l; std::getline(scan, l);) {
@@ -187,7 +195,9 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         log::Sink& previous;
         ~RestoreSink() { log::setSink(std::move(previous)); }
     } restore{previous};
+    unexpected_ = &unexpected;
     int status = runLines(in, name);
+    unexpected_ = nullptr;
     if (status == 2) return status;
     for (const std::string& u : unexpected)
         std::cerr
@@ -217,7 +227,17 @@ int ScriptRunner::runLines(std::istream& in, const std::string& name) {
         } catch (const ScriptError& e) {
             std::cerr << name << ":" << line_ << ": " << e.message << "\n";
             std::cerr << "  " << lineText << "\n";
-            return 2;
+            if (!streaming_) return 2;
+            nlohmann::ordered_json j = {{"line", line_}, {"wrong", e.message}};
+            out_ << dumpJson(j) << std::endl;
+            failed_ = true;
+        }
+        if (streaming_ && unexpected_) {
+            for (; reportedUnexpected_ < unexpected_->size(); ++reportedUnexpected_) {
+                nlohmann::ordered_json j = {{"line", line_}, {"missing", (*unexpected_)[reportedUnexpected_]}};
+                out_ << dumpJson(j) << std::endl;
+            }
+            out_.flush();
         }
     }
     return failed_ ? 1 : 0;
@@ -394,6 +414,29 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         Component* c = on ? componentOn(on, cls) : host_.engine()->FirstInstance(cls);
         if (!c) return Value();  // no live instance: nothing to read
         return fi->get(*c);
+    }
+    if (head == "controls") {
+        // The controls a player could touch now: each live object that handles touches and
+        // that a touch at the centre of its area reaches (nothing drawn over it takes the
+        // touch, and under a modal layer only the layer's own).
+        needEngine("controls");
+        Engine& e = *host_.engine();
+        std::vector<GameObject*> candidates;
+        e.forEachComponent([&](Component& c) {
+            GameObject* o = c.gameObject();
+            if (c.isActiveAndEnabled() && c.handlesTouches() && !o->pendingDestroy() &&
+                (candidates.empty() || candidates.back() != o))
+                candidates.push_back(o);
+        });
+        ValueList paths;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            GameObject* o = candidates[i];
+            if (std::find(candidates.begin(), candidates.begin() + i, o) != candidates.begin() + i) continue;
+            Rect r;
+            if (!areaOf(o, r) || r.w <= 0 || r.h <= 0) continue;
+            if (TouchRouter::pick(e, {r.x + r.w / 2, r.y + r.h / 2}) == o) paths.push_back(Value(o->path()));
+        }
+        return Value(paths);
     }
     if (head == "count") {
         // How many live objects carry the class (as `where` lists them).

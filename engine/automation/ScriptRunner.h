@@ -21,6 +21,11 @@ public:
     ScriptRunner(GameHost& host, std::ostream& out);
     // Runs a whole script; returns the exit status.
     int run(const std::string& scriptText, const std::string& scriptName);
+    // Runs commands as they arrive on `in` (a pipe from a driver that chooses each step from
+    // what the last printed): each line runs when it is read, its output is flushed before the
+    // next is read, and a logged missing name is printed at once as {"line":N,"missing":"..."}.
+    // A wrong line is named on standard error and skipped instead of ending the run.
+    int runStream(std::istream& in, const std::string& scriptName);
     // Splits a line into words: spaces separate, "double quotes" group with \" and \\ escapes.
     static bool tokenize(const std::string& line, std::vector<std::string>& words, std::string& error);
 
@@ -30,6 +35,7 @@ public:
 
 private:
     int runLines(std::istream& in, const std::string& scriptName);
+    int runWatched(std::istream& in, const std::string& scriptName, const std::string* prescan);
     // One line's words as a command reads them: its name, its arguments (unquoted, a script
     // error when missing) and a check that no more follow.
     struct Args {
@@ -83,6 +89,9 @@ private:
     int line_ = 0;
     bool failed_ = false;
     bool started_ = false;
+    bool streaming_ = false;                          // runStream: report as it goes, go on past wrong lines
+    std::vector<std::string>* unexpected_ = nullptr;  // the missing names logged so far
+    size_t reportedUnexpected_ = 0;                   // how many of them runStream has printed
     std::vector<std::string> rawWords_;
     LayoutCheck layout_;  // the overlaps a script declared intended
 };

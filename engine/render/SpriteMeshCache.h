@@ -26,6 +26,8 @@ public:
     const CachedMesh& get(const VectorSprite& sprite, const MaterialMap& materials, float pixelScale,
                           const TessellationOptions& base = {});
     void endFrame();
+    // As TextRenderer::skipFrames: frames that passed undrawn before the one about to be drawn.
+    void skipFrames(uint64_t frames) { frame_ += frames; }
     void clear() { entries_.clear(); }
 
     size_t size() const { return entries_.size(); }

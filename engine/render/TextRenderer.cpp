@@ -354,6 +354,14 @@ Rect TextRenderer::draw(DrawList& list, std::string_view text, const TextStyle& 
 
 void TextRenderer::endFrame() {
     ++frame_;
+    // Text fitted to its box asks for many pixel sizes over a long session, and each open
+    // size keeps its own glyphs: past a bound they all close here, between frames, where no
+    // layout holds one, and the sizes in use open again as they are drawn.
+    if (fonts_.size() > kMaxOpenFonts) {
+        for (auto& [key, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+        fonts_.clear();
+    }
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<uint64_t>(evictAfter_)) {
             if (it->second.result.texture) textures_.remove(it->second.result.texture);

@@ -88,7 +88,12 @@ public:
     // whole output pixels. Returns the rectangle the text covers (canvas pixels, local).
     Rect draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box, const Letterbox& output);
 
+    // Ends a drawn frame: texts not drawn for the cache's span of frames go.
     void endFrame();
+    // Frames that passed undrawn before the one about to be drawn (a headless game draws only
+    // for a screenshot): they age the cache as drawn ones do, so what a screenshot drew goes
+    // once as many game frames have gone by as in a window, not after that many screenshots.
+    void skipFrames(uint64_t frames) { frame_ += frames; }
     void clearCache();
     uint64_t rasterizations() const { return rasterizations_; }
     size_t cacheSize() const { return cache_.size(); }
@@ -126,6 +131,7 @@ private:
     std::string paths_[2];
     bool available_ = false;
     bool ttfInit_ = false;
+    static constexpr size_t kMaxOpenFonts = 32;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;  // (bold << 32 | pixel size) -> font
     std::unordered_map<Key, Entry, KeyHash> cache_;
     Key probe_;  // the key being looked up, its text's storage kept from call to call

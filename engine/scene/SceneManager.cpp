@@ -1,6 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -105,6 +108,12 @@ void SceneManager::destroyScene(Scene* scene) {
     if (!active_)
         for (auto& s : scenes_)
             if (s.get() != persistent_ && s->isLoaded()) active_ = s.get();
+#ifdef __GLIBC__
+    // A scene's objects are many small blocks; freed, they would stay with the process, and
+    // a session that has seen its largest scene once would keep that scene's high-water mark
+    // whatever it shows afterwards. A scene change is rare enough to hand them back each time.
+    malloc_trim(0);
+#endif
 }
 
 Scene* SceneManager::loadNow(std::string_view name, LoadMode mode) {

@@ -141,7 +141,20 @@ void Store::put(std::string_view key, StoreValue value) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
-void Store::setInt(std::string_view key, int v) { put(key, static_cast<int32_t>(v)); }
+void Store::setInt(std::string_view key, int v) {
+    if (watcher_ && key == watchedKey_) {
+        const int before = getInt(key, 0);
+        put(key, static_cast<int32_t>(v));
+        if (before != v) watcher_(before, v);
+        return;
+    }
+    put(key, static_cast<int32_t>(v));
+}
+
+void Store::watchInt(std::string key, IntWatcher watcher) {
+    watchedKey_ = std::move(key);
+    watcher_ = std::move(watcher);
+}
 void Store::setFloat(std::string_view key, float v) { put(key, v); }
 void Store::setString(std::string_view key, std::string_view v) { put(key, std::string(v)); }
 

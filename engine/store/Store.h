@@ -35,6 +35,7 @@
 // Not thread-safe: the frame loop owns it and calls it from the main thread.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -109,6 +110,12 @@ public:
     // How often a flush may try again to open a file that could not be opened (milliseconds).
     void setReopenInterval(int64_t ms) { reopenIntervalMs_ = ms; }
 
+    // Told of every change of one int key's value, by whichever writer sets it: a value many
+    // places write (a balance) can be followed from one place. One watched key per store;
+    // an empty function stops the watching.
+    using IntWatcher = std::function<void(int before, int after)>;
+    void watchInt(std::string key, IntWatcher watcher);
+
     std::optional<ValueType> typeOf(std::string_view key) const;
     // Every key, sorted by byte value.
     std::vector<std::string> keys() const;
@@ -138,6 +145,8 @@ private:
     bool failing_ = false;        // the last flush failed (its reason was logged)
     uint64_t failedFlushes_ = 0;  // failed flushes since saving last worked
     int batchDepth_ = 0;          // open Batches; flushes wait while > 0
+    std::string watchedKey_;      // see watchInt
+    IntWatcher watcher_;
     Stats stats_;
 };
 

@@ -28,6 +28,14 @@ Color FrameRenderer::clearColor(Engine&) const {
 
 const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
     list_.clear();
+    // The caches age by game frames, drawn or not: a headless game draws only its screenshots.
+    const long now = engine.time().frameCount;
+    if (lastBuiltEngine_ == &engine && now > lastBuiltFrame_ + 1) {
+        text_.skipFrames(static_cast<uint64_t>(now - lastBuiltFrame_ - 1));
+        meshes_.skipFrames(static_cast<uint64_t>(now - lastBuiltFrame_ - 1));
+    }
+    lastBuiltEngine_ = &engine;
+    lastBuiltFrame_ = now;
     if (drawablesVersion_ != GameObject::hierarchyVersion()) {
         drawables_.clear();
         for (Component* c : engine.liveComponents())

@@ -42,6 +42,8 @@ public:
 private:
     TextureStore textures_;
     TextRenderer text_;
+    const Engine* lastBuiltEngine_ = nullptr;  // the engine and game frame of the last build (cache ageing)
+    long lastBuiltFrame_ = 0;
     SpriteMeshCache meshes_;
     VectorArtLibrary art_;
     DrawList list_;

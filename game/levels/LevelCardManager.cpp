@@ -112,6 +112,8 @@ void LevelCardManager::AddCurrectLevelAsset(int AssetRoom, int RoomSelect, int v
         asset = lastbuyed + 1;
         items[asset].buyedObject = 1;
         c->SavePrefs();
+        // Said in the log, as a change of the balance is: goods won are goods for no price.
+        log::info("LevelCardManager: a prize given, item ", asset, " of ", c->Room, c->NameSwitch);
         std::string sprite = items[asset].ImgOfObject;
         if (sprite.empty() && RoomSelect < static_cast<int>(RoomPictures.size())) sprite = RoomPictures[RoomSelect];
         picture(sprite);

@@ -457,7 +457,9 @@ void MakeUpManager::ShowItems() {
             show(plateChild(slot, 0), false);
         } else {
             show(plateChild(slot, 2), false);
-            PlayerPrefs::DeleteKey(slotKeys_[j].rent);
+            // Not slotKeys_: those are made by the frame's timers for the class they last saw,
+            // and a class just entered may have more brushes than that one.
+            PlayerPrefs::DeleteKey(rentKey(Classnumber, slot));
         }
     }
 }
@@ -505,7 +507,9 @@ void MakeUpManager::rentalTimers() {
             plateColor(slot, Invisible);
         } else {
             show(plateChild(slot, 2), false);
-            PlayerPrefs::DeleteKey(slotKeys_[j].rent);
+            // Not slotKeys_: those are made by the frame's timers for the class they last saw,
+            // and a class just entered may have more brushes than that one.
+            PlayerPrefs::DeleteKey(rentKey(Classnumber, slot));
         }
     }
 }

@@ -210,8 +210,11 @@ void Ads::grant(const VideoReward& r) {
 
 void Ads::VideoEndedGood(std::string Video) {
     IHaveWW = false;
-    if (const VideoReward* r = rewardFor(Video)) grant(*r);
-    else log::warn("native message Ads.VideoEndedGood(\"", Video, "\"): no video has that id; no reward given");
+    if (const VideoReward* r = rewardFor(Video)) {
+        // Said in the log, as a change of the balance is: a reward is coins or goods for no price.
+        log::info(kReward, " \"", r->id, "\": watched to its end; given");
+        grant(*r);
+    } else log::warn("native message Ads.VideoEndedGood(\"", Video, "\"): no video has that id; no reward given");
     FlurryCall("VideoEnded : " + Video);
 }
 

@@ -257,3 +257,25 @@ TEST(LayoutCheck, PatternsMatchWholePaths) {
 }
 
 }  // namespace
+
+// A script from a pipe (`--script -`): a wrong line is answered and skipped rather than ending
+// the run, so a driver that sends a step for an object that has just gone goes on; the status
+// still says something was wrong.
+TEST(ScriptRunner, StreamGoesOnPastAWrongLine) {
+    RunnerWorld w;
+    engine::HostConfig c;
+    c.contentDir = w.dir / "content";
+    c.dataDir = w.dir / "data";
+    c.firstScene = "Empty";
+    c.settableClock = true;
+    engine::GameHost host(c);
+    std::ostringstream o;
+    engine::ScriptRunner r(host, o);
+    std::istringstream in("start\ntap Nowhere\nprint field A RunnerProbe.n\nfrobnicate\nprint field B RunnerProbe.n\n");
+    EXPECT_EQ(r.runStream(in, "stdin"), 1);
+    const std::string out = o.str();
+    EXPECT_NE(out.find(R"({"line":2,"wrong":"no object at \"Nowhere\""})"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"({"line":3,"expr":"field A RunnerProbe.n","value":1})"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"({"line":4,"wrong":)"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"({"line":5,"expr":"field B RunnerProbe.n","value":2})"), std::string::npos) << out;
+}

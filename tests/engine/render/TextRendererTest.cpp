@@ -181,6 +181,27 @@ TEST(TextRenderer, EvictsUnusedEntriesWithTheirTextures) {
     EXPECT_EQ(text.cacheSize(), 1u);
 }
 
+// A headless game draws only for a screenshot: the game frames between two draws age the
+// cache as drawn frames do, so a screenshot's texts go by the next one a while later instead of
+// staying for as many more screenshots as the cache's span (they grew a day's memory by a third).
+TEST(TextRenderer, FramesPassedUndrawnAgeTheCache) {
+    TextureStore textures;
+    TextRenderer text(textures, "", "", 3);
+    if (!text.available()) GTEST_SKIP();
+    TextStyle style;
+    auto first = text.rasterize("first screenshot", style, 1);
+    text.endFrame();
+    text.skipFrames(600);  // ten seconds of game frames later
+    text.rasterize("second screenshot", style, 1);
+    text.endFrame();
+    EXPECT_EQ(textures.get(first.texture), nullptr);
+    EXPECT_EQ(text.cacheSize(), 1u);
+    // Without the frames between, it stays as long as before.
+    auto kept = text.rasterize("kept", style, 1);
+    text.endFrame();
+    EXPECT_NE(textures.get(kept.texture), nullptr);
+}
+
 TEST(TextRenderer, MissingFontIsLoggedAndHarmless) {
     std::vector<std::string> lines;
     auto old = log::setSink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });

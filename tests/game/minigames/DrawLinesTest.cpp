@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -81,6 +82,37 @@ std::vector<Path> solve(const DrawLevel& level) {
 
 std::vector<DrawLevel> shipped() {
     return drawlevels::load(fs::path(ZUZU_SOURCE_DIR) / "content/drawlines/levels.json");
+}
+
+// A level file with mistakes in it (found by the levels fuzz target): a value of the wrong type
+// made the reader throw, and a grid the board lacks or a dot off its grid was kept. Each level
+// keeps its place (the board finds a level's grid by its number), a bad one with no dots.
+TEST(DrawLines, ALevelFileWithMistakesKeepsEveryLevelInPlaceAndOnlyWhatTheBoardCanShow) {
+    const fs::path file = fs::temp_directory_path() / ("zuzu-levels-" + std::to_string(std::random_device{}()));
+    std::ofstream(file) << R"({"levels": [
+        {"size": "3", "timer": 30, "dots": [["DotBlue", 1, 3]]},
+        {"size": 3, "timer": 30, "dots": [["DotBlue", 1, 3], ["DotPink", 2, 4], [7, 1, 2], ["DotRed", 0, 10],
+                                          ["DotGreen", 5, "6"], "DotRed"]},
+        {"size": 40, "timer": 30, "dots": [["DotBlue", 1, 3]]},
+        {"size": 3, "timer": -5},
+        7,
+        {"size": 4, "timer": 45, "dots": [["DotWhite", 16, 1]]}
+    ]})";
+    std::vector<DrawLevel> levels;
+    ASSERT_NO_THROW(levels = drawlevels::load(file));
+    fs::remove(file);
+    ASSERT_EQ(levels.size(), 6u);
+    for (size_t i : {0u, 2u, 3u, 4u}) EXPECT_TRUE(levels[i].dots.empty()) << i;
+    ASSERT_EQ(levels[1].dots.size(), 1u) << "only the pair of a known colour on two of its cells";
+    EXPECT_EQ(levels[1].dots[0].dot, "DotBlue");
+    EXPECT_EQ(levels[5].size, 4);
+    EXPECT_EQ(levels[5].timer, 45);
+    ASSERT_EQ(levels[5].dots.size(), 1u);
+    for (const DrawLevel& l : levels) {
+        EXPECT_GE(l.size, drawlevels::kSmallestGrid);
+        EXPECT_LE(l.size, drawlevels::kLargestGrid);
+        EXPECT_GT(l.timer, 0);
+    }
 }
 
 TEST(DrawLines, EveryShippedLevelIsSolvedWithEveryCellCovered) {
