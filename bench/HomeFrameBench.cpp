@@ -107,6 +107,21 @@ const View kViews[] = {
      "press \"StickHero:Main Camera/ColliderEnter\"\nframes 3\n"},
     // The lane car game two seconds into a drive: the road scrolling, cars and coins falling.
     {"Kolca", "start Kolca\nwait 2\n"},
+    // The jump game a second into a climb: the pet kicked up by taps, the camera rising after
+    // it over the endless sky, the first ledges' bees patrolling.
+    {"Jump",
+     "start Jump\nwait 1\nstore int JumpGame 1\ncall JumpManager.StartGame true\nframes 1\n"
+     "call JumpPlayerControll.Tap\nwait 0.4\ncall JumpPlayerControll.Tap\nwait 0.4\ncall JumpPlayerControll.Tap\n"
+     "wait 0.2\n"},
+    // The donut flight with a ring drifting in over the two scrolling strips and the pet kicked.
+    {"Donut",
+     "start Donut\nwait 1\nstore int DonutGame 1\ncall DonutManager.StartGame true\nframes 1\n"
+     "call PlayerControl.Tap\nwait 0.4\ncall PlayerControl.Tap\nwait 1.5\n"},
+    // The rabbit meadow full of rabbits popping up, looking about and ducking.
+    {"CatchRabbit",
+     "start CatchRabbit\nwait 1\nstore int RabbitGame 1\ncall RabbitManager.StartGame true\nframes 1\n"
+     "call RabbitManager.SpawnRabbit\ncall RabbitManager.SpawnRabbit\ncall RabbitManager.SpawnRabbit\n"
+     "call RabbitManager.SpawnRabbit\ncall RabbitManager.SpawnRabbit\ncall RabbitManager.SpawnRabbit\nwait 0.3\n"},
 };
 
 const char* kIntro = R"(clock 2026-03-05T10:00:00 +01:00

@@ -39,15 +39,9 @@ struct OpName {
 // takes its rows out in one place.
 inline constexpr OpName kOutsideTheHouse[] = {
     // The coin counters of the screens the shop may lie over (ShopManager::RefreshAll).
-    {"RabbitManager", "RefreshCoinDisplay", Reach::Class},
-    {"DonutManager", "RefreshCoinDisplay", Reach::Class},
-    {"JumpManager", "RefreshCoinDisplay", Reach::Class},
     {"SnakeManager", "RefreshCoinDisplay", Reach::Class},
     // The mini games.
-    {"RabbitManager", "ContinueVideo", Reach::Class},
-    {"JumpManager", "ContinueVideo", Reach::Class},
     {"SnakeManager", "ContinueVideo", Reach::Class},
-    {"DonutManager", "ContinueVideo", Reach::Class},
     {"DajPare", "Odgledano", Reach::Class},
     {"MainMenu", "Odgledano", Reach::Class},
 };

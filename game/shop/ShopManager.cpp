@@ -18,6 +18,7 @@
 #include "game/services/Ads.h"
 #include "game/services/CallsByName.h"
 #include "game/services/CoinCounters.h"
+#include "game/services/CoinDisplays.h"
 #include "game/services/CoinManager.h"
 #include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
@@ -68,10 +69,10 @@ const CounterScene kCounterScenes[] = {
      [](Engine& e) {
          if (auto* s = FirstInstance<SinkManager>(e)) s->RefreshCoinDisplay();
      }},
-    {"CatchRabbit", [](Engine&) { callByName("RabbitManager.RefreshCoinDisplay", {}, kSource); }},
-    {"Donut", [](Engine&) { callByName("DonutManager.RefreshCoinDisplay", {}, kSource); }},
+    {"CatchRabbit", [](Engine&) { coindisplays::changedOn("CatchRabbit"); }},
+    {"Donut", [](Engine&) { coindisplays::changedOn("Donut"); }},
     {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
-    {"Jump", [](Engine&) { callByName("JumpManager.RefreshCoinDisplay", {}, kSource); }},
+    {"Jump", [](Engine&) { coindisplays::changedOn("Jump"); }},
     {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
     {"Promotion",
      [](Engine& e) {

@@ -13,6 +13,7 @@
 #include "game/minigames/runframe/RunFrameKeys.h"
 #include "game/minigames/runframe/RunSounds.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinDisplays.h"
 
 using namespace engine;
 
@@ -29,12 +30,17 @@ void setText(Text* t, int value) {
 }
 }  // namespace
 
+const RunStyle& RunFrame::style() const {
+    static const RunStyle kFoodGame;
+    return kFoodGame;
+}
+
 std::string_view RunFrame::runStateName() const {
     const RunState& s = run();
     if (s.IsPaused) return "Paused";
+    if (dying_) return "Dying";
     if (s.Gameover) return "GameOver";
     if (!s.StartGameClick) return "Ready";
-    if (dying_) return "Dying";
     if (levelBreak_ != 0) return "LevelBreak";
     return "Running";
 }
@@ -63,14 +69,23 @@ void RunFrame::Start() {
     show(Tutorial, false);
 }
 
+void RunFrame::OnEnable() {
+    balanceListener_ = coindisplays::balanceChanged.AddListener([this](std::string_view scene) {
+        if (scene == names().scene) RefreshCoinDisplay();
+    });
+}
+
+void RunFrame::OnDisable() { coindisplays::balanceChanged.RemoveListener(balanceListener_); }
+
 void RunFrame::OnDestroy() {
     if (Engine::hasCurrent()) Engine::current().time().timeScale = 1;
 }
 
 void RunFrame::Update() {
     const float dt = engine().time().deltaTime;
-    if (AudioBG && runsounds::soundOn() && AudioBG->volume < kMusicVolume)
-        AudioBG->setVolume(std::min(kMusicVolume, AudioBG->volume + dt));
+    const float music = style().musicVolume;
+    if (AudioBG && runsounds::soundOn() && AudioBG->volume < music)
+        AudioBG->setVolume(std::min(music, AudioBG->volume + dt));
 
     // The shop opened over the game takes the back key first.
     if (engine().input().backPressed() && engine().scenes().topScene() == gameObject()->scene()) backKey();
@@ -78,7 +93,7 @@ void RunFrame::Update() {
     RunState& s = run();
     if (s.StartGameClick && !s.Gameover) playFrame(dt);
 
-    if (s.Gameover && !ending_) {
+    if (s.Gameover && !ending_ && !dying_) {
         timerforpanel -= dt;
         if (TimerValue) TimerValue->text = std::to_string(static_cast<int>(std::lround(std::max(0.f, timerforpanel))));
         if (timerforpanel <= 0) {
@@ -91,7 +106,7 @@ void RunFrame::Update() {
 void RunFrame::backKey() {
     RunState& s = run();
     if (s.IsPaused) PauseIt(false);
-    else if (s.Gameover) {
+    else if (s.Gameover && !dying_) {
         // Back on the offers declines them: the run ends and pays, as when the countdown runs out.
         if (!ending_) {
             GameOver(false);
@@ -127,20 +142,34 @@ void RunFrame::GameOver(bool over) {
     RunState& s = run();
     if (over) {
         if (dying_ || s.Gameover || !s.StartGameClick) return;
-        dying_ = true;
+        onGameOver(true);
         show(Gameoverbutton, s.Coins >= runcoins::kContinuePrice);
         show(watchvideobutton, Ads::IHaveWW);
-        dyingSequence_ = StartSequence(dieThenOffer());
+        const RunStyle& how = style();
+        if (how.death == RunStyle::Death::AtOnce) {
+            offerNow();
+            return;
+        }
+        dying_ = true;
+        // Some games stop play at the moment of death, before their panel comes.
+        if (how.death == RunStyle::Death::DeadThenPanel) s.Gameover = true;
+        dyingSequence_ = StartSequence(dieThenOffer(how.panelAfter));
         return;
     }
     if (ending_) return;
+    onGameOver(false);
     ending_ = true;
     runsounds::click(runsounds::kClick);
     StartSequence(endNextFrame());
 }
 
-Sequence RunFrame::dieThenOffer() {
-    co_await WaitForSeconds(kDyingSeconds);
+Sequence RunFrame::dieThenOffer(float seconds) {
+    if (seconds > 0) co_await WaitForSeconds(seconds);
+    else co_await NextFrame{};
+    offerNow();
+}
+
+void RunFrame::offerNow() {
     dying_ = false;
     continued_ = false;
     coinOfferGone_ = false;
@@ -150,6 +179,7 @@ Sequence RunFrame::dieThenOffer() {
     hideTutorial();
     timerforpanel = kCountdownSeconds;
     if (TimerValue) TimerValue->text = std::to_string(static_cast<int>(kCountdownSeconds));
+    onOffer();
 }
 
 Sequence RunFrame::endNextFrame() {
@@ -184,7 +214,7 @@ void RunFrame::AddCoins() {
 void RunFrame::CoinsContinue() {
     RunState& s = run();
     // One continue per game over, only from the panel, only while its coin offer stands.
-    if (!s.Gameover || ending_ || continued_ || coinOfferGone_ || s.Coins < runcoins::kContinuePrice) return;
+    if (!s.Gameover || dying_ || ending_ || continued_ || coinOfferGone_ || s.Coins < runcoins::kContinuePrice) return;
     runsounds::click(runsounds::kClick);
     s.Coins -= runcoins::kContinuePrice;
     runcoins::store(s.Coins);
@@ -194,16 +224,20 @@ void RunFrame::CoinsContinue() {
 
 void RunFrame::WatchVideo() {
     RunState& s = run();
-    if (!s.Gameover || ending_ || continued_) return;
+    if (!s.Gameover || dying_ || ending_ || continued_) return;
     if (Ads::IHaveWW) Ads::ShowVideo(std::string(names().videoId));
-    coinOfferGone_ = true;
-    show(Gameoverbutton, false);
+    if (style().videoWithdrawsCoinOffer) {
+        coinOfferGone_ = true;
+        show(Gameoverbutton, false);
+    } else {
+        show(watchvideobutton, false);
+    }
 }
 
 void RunFrame::ContinueVideo() {
     RunState& s = run();
     // A video reported after the run ended (or twice) resumes nothing.
-    if (!s.Gameover || ending_ || continued_) return;
+    if (!s.Gameover || dying_ || ending_ || continued_) return;
     runsounds::click(runsounds::kClick);
     resumeAfterContinue();
 }
@@ -216,6 +250,7 @@ void RunFrame::resumeAfterContinue() {
     s.StartGameClick = true;
     timerforpanel = kCountdownSeconds;
     showTutorialIfDue();
+    onContinue();
 }
 
 void RunFrame::PauseIt(bool i) {
@@ -231,7 +266,7 @@ void RunFrame::PauseIt(bool i) {
     }
     s.IsPaused = false;
     show(PausePanel, false);
-    runsounds::click(runsounds::kClick);
+    runsounds::click(style().resumeSound);
     setClockRunning(true);
     showTutorialIfDue();
 }
@@ -273,7 +308,7 @@ void RunFrame::QuitPanel() {
     s.IsPaused = false;
     show(PausePanel, false);
     setClockRunning(true);
-    engine().scenes().LoadScene(names().scene, LoadMode::Single);
+    if (style().quitPanelReloadsScene) engine().scenes().LoadScene(names().scene, LoadMode::Single);
 }
 
 void RunFrame::GoToShop() {

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/runframe/RunNames.h"
 #include "game/minigames/runframe/RunState.h"
+#include "game/minigames/runframe/RunStyle.h"
 
 class RunFrame : public engine::Component {
 public:
@@ -75,6 +76,10 @@ public:
     std::string_view runStateName() const;
 
     void Start() override;
+    // While enabled, the shop's word that the balance changed under this game's scene
+    // (game/services/CoinDisplays.h) shows it again.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     // However the scene is left, the clock runs again: the next scene must not start frozen.
     void OnDestroy() override;
@@ -92,6 +97,14 @@ protected:
     // One frame of play while a run is in progress and the game-over panel is not up; dt is
     // game time (0 while the clock is stopped).
     virtual void playFrame(float dt) {}
+    // How this game's frame parts from the food game's (RunStyle.h).
+    virtual const RunStyle& style() const;
+    // GameOver acted (true: a death, before the offers are set; false: the run is about to end).
+    virtual void onGameOver(bool over) {}
+    // The game-over panel came up.
+    virtual void onOffer() {}
+    // A continue (coins or video) resumed the run.
+    virtual void onContinue() {}
 
     // Stops the clock for the level break, shows the banner, and after kLevelBreakSeconds of
     // real time hides it and starts the clock again unless the game was paused meanwhile.
@@ -101,7 +114,8 @@ protected:
     bool tutorialDone() const;
 
 private:
-    engine::Sequence dieThenOffer();
+    engine::Sequence dieThenOffer(float seconds);
+    void offerNow();
     engine::Sequence endNextFrame();
     engine::Sequence levelBreak();
     engine::Sequence shopGuard();
@@ -118,6 +132,7 @@ private:
     bool ending_ = false;   // the run's end is under way (the countdown is not acted on again)
     bool runOpen_ = false;  // a run was started and not yet paid
     int levelBreak_ = 0;    // level breaks running (a second may start before the first ends)
+    int balanceListener_ = 0;
 };
 
 // Registers the run frame's fields and operations on a derived manager T, under the names the

@@ -234,7 +234,10 @@ TEST(PetStates, StatesTheCodeAndScenesPlayExistInBothControllers) {
                                              // the food sorting game's bags
                                              "ClickCorrect", "ClickWrong",
                                              // the draw-lines chooser's size pages sliding
-                                             "left", "right"};
+                                             "left", "right",
+                                             // the tap-jump games' kick (on the pet's bounce, above
+                                             // its rig) and the rabbits popping from their holes
+                                             "ClickPlayer", "Click", "Exit"};
     // Literals that sit in a scanned argument or row but are not state names at all.
     const std::set<std::string> notStates = {"issleep", "IsDirty", "isBrushTeeth", "all", "head", "disable"};
     for (const auto& n : namesFromGameAndScenes()) {

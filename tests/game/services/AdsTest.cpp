@@ -71,12 +71,13 @@ TEST_F(AdsTest, EveryRewardIdReachesItsScreenAndEndsWithTheEvent) {
 
 TEST_F(AdsTest, ARewardWhoseScreenIsNotLoadedIsSkippedAndTheEventStillGoes) {
     // The owner's class is registered (as the probe) and no instance is live.
-    ASSERT_TRUE(probeAs("RabbitManager")) << "a real RabbitManager is registered: spawn none of it here";
+    // (The older bird game's screen, which this build does not have.)
+    ASSERT_TRUE(probeAs("DajPare")) << "a real DajPare is registered: spawn none of it here";
     auto* ads = static_cast<Ads*>(spawn("Ads"));
-    ads->VideoEndedGood("CatchRabbit");
+    ads->VideoEndedGood("DupliCoinsBirds");
     EXPECT_TRUE(calls().empty());
-    EXPECT_TRUE(loggedContaining("RabbitManager", "ContinueVideo"));
-    EXPECT_EQ(callsTo("FlurryCall"), std::vector<std::string>{"VideoEnded : CatchRabbit"});
+    EXPECT_TRUE(loggedContaining("DajPare", "Odgledano"));
+    EXPECT_EQ(callsTo("FlurryCall"), std::vector<std::string>{"VideoEnded : DupliCoinsBirds"});
 }
 
 // A reward that arrives after the screen that asked for it has gone is paid into the store as

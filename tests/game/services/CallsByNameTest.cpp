@@ -93,8 +93,8 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
         for (auto& l : lines) n += l.find(text) != std::string::npos;
         return n;
     };
-    callByName("RabbitManager.ContinueVideo", {}, "test");
-    callByName("JumpManager.ContinueVideo", {}, "test");
+    callByName("DajPare.Odgledano", {}, "test");
+    callByName("MainMenu.Odgledano", {}, "test");
     callByName("SnakeManager.ContinueVideo", {}, "test");
     EXPECT_EQ(count("not in this build"), 1);
     EXPECT_EQ(count("SnakeManager.ContinueVideo"), 1) << "the one line lists every missing name";

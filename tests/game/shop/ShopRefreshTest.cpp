@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/services/CoinManager.h"
+#include "game/services/CoinCounters.h"
 #include "game/shop/PromotionMenager.h"
 #include "game/shop/ShopManager.h"
 
@@ -15,37 +16,28 @@ using services_test::probeAs;
 
 namespace {
 
-// A screen controller whose coin refresh fails.
-class FailingCounter : public Component {
-public:
-    void RefreshCoinDisplay() { throw std::runtime_error("the counter broke"); }
-    static void Register(ClassBuilder<FailingCounter>& b) {
-        b.op("RefreshCoinDisplay", &FailingCounter::RefreshCoinDisplay);
-    }
-};
-
-// Registers the failing controller under a name no real component has yet.
-bool failingAs(const std::string& name) {
-    if (Registry::global().find(name)) return false;
-    ClassInfo& info = Registry::global().add(name);
-    info.create = [] { return std::unique_ptr<Component>(new FailingCounter()); };
-    ClassBuilder<FailingCounter> b(info);
-    FailingCounter::Register(b);
-    return true;
-}
-
 class ShopRefresh : public services_test::ServicesWorld {};
 
 TEST_F(ShopRefresh, AFailingScreenIsLoggedAndTheRestAreRefreshed) {
-    if (!failingAs("JumpManager") || !probeAs("SnakeManager"))
-        GTEST_SKIP() << "the jump and snake games exist; their own tests cover their counters";
+    // The failing screen: the music room's counter, swapped for one that throws and put back
+    // however the test ends, so the case holds whichever games the build has.
+    struct Swap {
+        coincounters::Refresh kept = coincounters::find("SoundRoom");
+        Swap() {
+            coincounters::add("SoundRoom", [](Engine&) { throw std::runtime_error("the counter broke"); });
+        }
+        ~Swap() { coincounters::add("SoundRoom", kept); }
+    } swap;
+    // The snake game is still reached by name while it is missing from the build.
+    const bool snake = probeAs("SnakeManager");
     writeScene("Main", R"([ { "name": "Coins", "components": [ { "type": "CoinManager" } ] } ])");
-    writeScene("Jump", R"([ { "name": "Game", "components": [ { "type": "JumpManager" } ] } ])");
-    writeScene("SnakeGame", R"([ { "name": "Game", "components": [ { "type": "SnakeManager" } ] } ])");
+    writeScene("SoundRoom", R"([ { "name": "Room", "components": [] } ])");
+    writeScene("SnakeGame", snake ? R"([ { "name": "Game", "components": [ { "type": "SnakeManager" } ] } ])"
+                                  : R"([ { "name": "Game", "components": [] } ])");
     writeScene("Promotion", R"([ { "name": "Promo", "components": [ { "type": "PromotionMenager" } ] } ])");
     writeScene("Shop", R"([ { "name": "Shop", "components": [ { "type": "ShopManager" } ] } ])");
     store->setInt("Coins", 40);
-    for (const char* s : {"Main", "Jump", "SnakeGame", "Promotion", "Shop"})
+    for (const char* s : {"Main", "SoundRoom", "SnakeGame", "Promotion", "Shop"})
         ASSERT_NE(eng->scenes().loadNow(s, s == std::string("Main") ? LoadMode::Single : LoadMode::Additive), nullptr)
             << s;
     frames(2);
@@ -56,8 +48,8 @@ TEST_F(ShopRefresh, AFailingScreenIsLoggedAndTheRestAreRefreshed) {
     logged.clear();
     ShopManager::instance->RefreshAll();
     EXPECT_EQ(CoinManager::coins, 77);
-    EXPECT_TRUE(loggedContaining("JumpManager.RefreshCoinDisplay", "the counter broke"));
-    EXPECT_EQ(calls(), std::vector<std::string>{"SnakeManager.RefreshCoinDisplay()"});
+    EXPECT_TRUE(loggedContaining("\"SoundRoom\"", "the counter broke"));
+    if (snake) EXPECT_EQ(calls(), std::vector<std::string>{"SnakeManager.RefreshCoinDisplay()"});
     EXPECT_EQ(PromotionMenager::coins, 77) << "the screens after the failing one are refreshed too";
 }
 
