@@ -10,6 +10,7 @@
 #include "engine/platform/MicrophoneInstaller.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/BeautyValueManager.h"
 #include "game/core/BedroomSleepManager.h"
@@ -20,6 +21,8 @@
 #include "game/notify/ReminderSchedule.h"
 #include "game/services/CoinLog.h"
 #include "game/services/NativeBridgeSetup.h"
+#include "game/settings/PlayerComfort.h"
+#include "game/settings/SettingsManager.h"
 
 namespace zuzu {
 
@@ -27,14 +30,26 @@ void setUpHost(engine::GameHost& host) {
     host.addInstaller([](engine::GameHost&, engine::Engine&) { engine::registerUiComponents(); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::installNativeBridge(h, e); });
     host.addInstaller([](engine::GameHost&, engine::Engine& e) { zuzu::installCoinLog(e); });
-    host.addInstaller([audio = std::make_shared<engine::AudioSetup>()](engine::GameHost& h, engine::Engine& e) {
+    auto audio = std::make_shared<engine::AudioSetup>();
+    host.addInstaller([audio](engine::GameHost& h, engine::Engine& e) {
         audio->install(e, {h.config().contentDir, h.config().headless, h.config().setting("audio-out")});
     });
+    host.addPauseHook([audio](bool paused) { audio->setPaused(paused); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { engine::installMicrophone(h, e); });
     host.addInstaller([](engine::GameHost& h, engine::Engine& e) { zuzu::answerMicrophonePermission(h, e); });
     // The desktop's reminders: the game starting means the player is back, so nothing pending
     // is shown; quitting leaves the due times for `zuzu --remind`.
     host.addInstaller([](engine::GameHost&, engine::Engine& e) { reminders::cancelAll(e.store()); });
+    // The player's comfort settings as stored, and keyboard focus held inside the house's
+    // modal panels.
+    host.addInstaller([](engine::GameHost& h, engine::Engine& e) {
+        comfort::applyStored(e);
+        if (auto* focus = h.keyboardFocus()) focus->setTrapClass("ModalPanel");
+    });
+    // M mutes and unmutes everywhere but while a name is being typed.
+    host.addFrameHook([](engine::GameHost&, engine::Engine& e) {
+        if (!e.input().textFocus && e.input().keyPressed('m')) SettingsManager::ToggleMute();
+    });
     host.addQuitHook([](engine::GameHost& h) { reminders::scheduleAtQuit(h.store(), h.clock().utcNowTicks()); });
 }
 

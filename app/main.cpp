@@ -22,7 +22,7 @@ const char* kUsage = R"(zuzu - a virtual pet to look after
 
 usage: zuzu [options]
 
-  --headless            run without a window (frames of 1/60 s)
+  --headless            run without a window (frames of 1/60 s, or 1/N with --max-fps N)
   --script FILE         run an automation script and exit with its status (implies a settable clock);
                         FILE - reads the commands from standard input, each run as it arrives
   --data-dir DIR        where the save (prefs.sqlite3) and every written file go
@@ -31,7 +31,13 @@ usage: zuzu [options]
                         game, else the content folder of this build; named below)
   --seed N              seed of the random service (default: 1)
   --window WxH          window size in pixels (default 540x960)
-  --fullscreen          open full screen
+  --fullscreen          open full screen (F11 switches; the window's size and place are
+                        remembered in DATA-DIR/window.txt unless --window is given)
+  --pause-without-focus yes|no  the game stands still while its window has no focus (default:
+                        yes; no under --script, whose timing is its own, so window tests that
+                        share a display do not stop one another)
+  --max-fps N           at most N frames a second (e.g. 30 on battery); the game's clock is
+                        the same at any rate. Default: the settings' choice (the display's rate)
   --audio-out WAV       write everything the mixer plays, in frame time
   --mic-file WAV        the microphone hears this file in frame time, then silence
   --video-ready yes|no|N  desktop stand-in: is a rewarded video ready (N: every Nth ask)
@@ -57,7 +63,8 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
                                         (or on the one on the object at PATH)
   native Class.Op "ARG"                 deliver a message from the native part (next frame)
   tap PATH | press PATH | release       input on an object ("Main:Canvas/HUD/Shop")
-  drag PATH PATH FRAMES | tap-at X Y | press-at X Y | key back | type "TEXT"
+  drag PATH PATH FRAMES | tap-at X Y | press-at X Y | type "TEXT"
+  key back|escape|tab|shift+tab|enter|space|f11|f12|backspace|LETTER|DIGIT   a key press
   move PATH FRAMES | move-at X Y FRAMES the held pointer glides there and stays down
   quick-tap PATH | quick-tap-at X Y     a tap whose press and release fall in one frame
   layout allow PATTERN PATTERN          an intended overlap for layout.overlaps
@@ -65,6 +72,7 @@ Automation scripts: one command a line, '#' starts a comment. Commands:
   print EXPR | screenshot FILE | where Class
 Expressions: store.int KEY, store.float KEY, store.string KEY, store.has KEY,
   field [PATH] Class.name, time.scale, count Class, anim [PATH] Class LAYER (number or name), scene.loaded NAME, scene.active, active PATH,
+  window.fullscreen, window.maxfps, window.paused, window.focus, focus.path, focus.rect,
   text PATH, rect PATH, overlap PATH PATH, layout.overlaps PATH..., native.count METHOD, native.last METHOD, data.exists PATH,
   data.count DIR
 Output: one JSON object per line. Exit status: 0 all expectations held, 1 some failed,
@@ -99,6 +107,7 @@ int main(int argc, char** argv) {
     config.headless = false;
     std::string script;
     bool remind = false;
+    std::optional<bool> pauseWithoutFocus;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -129,6 +138,23 @@ int main(int argc, char** argv) {
                 std::cerr << "zuzu: --window takes WIDTHxHEIGHT, e.g. 540x960\n";
                 return 2;
             }
+            config.windowSizeGiven = true;
+        } else if (a == "--max-fps") {
+            const std::string v = value();
+            char* end = nullptr;
+            const long fps = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || fps < 1 || fps > 1000) {
+                std::cerr << "zuzu: --max-fps takes a whole number of frames a second from 1 to 1000\n";
+                return 2;
+            }
+            config.maxFps = static_cast<int>(fps);
+        } else if (a == "--pause-without-focus") {
+            const std::string v = value();
+            if (v != "yes" && v != "no") {
+                std::cerr << "zuzu: --pause-without-focus takes yes or no\n";
+                return 2;
+            }
+            pauseWithoutFocus = v == "yes";
         } else if (a == "--fullscreen") config.fullscreen = true;
         else if (a == "--audio-out" || a == "--mic-file" || a == "--video-ready" || a == "--video-seconds" ||
                  a == "--pictures-dir" || a == "--rate-url")
@@ -168,6 +194,8 @@ int main(int argc, char** argv) {
     if (!saveLock) return zuzu::kExitSaveInUse;
 
     config.settableClock = !script.empty();
+    config.rememberWindow = !config.headless;
+    config.pauseWithoutFocus = pauseWithoutFocus.value_or(script.empty());
     config.firstScene = zuzu::kFirstScene;
     engine::GameHost host(config);
     zuzu::setUpHost(host);

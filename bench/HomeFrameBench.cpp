@@ -40,6 +40,9 @@
 #include "engine/scene/Services.h"
 #include "engine/ui/FrameRenderer.h"
 #include "game/minigames/foodgame/FoodGameManager.h"
+#include "game/minigames/snakegame/FollowCam.h"
+#include "game/minigames/snakegame/SnakeManager.h"
+#include "game/minigames/snakegame/SnakeMove.h"
 
 namespace {
 
@@ -65,6 +68,18 @@ std::string foodGameScript() {
     return s + "wait 1.5\n";
 }
 const std::string kFoodGameScript = foodGameScript();
+// The walk put at the foot of the first chunk's longest straight, heading up it, so the frames
+// timed are frames of walking (however the window's frame times fell before).
+void snakeOnAStraight() {
+    SnakeMove* pet = SnakeMove::instance;
+    if (!pet) return;
+    SnakeMove::setFall(false);
+    pet->isKinematic = false;
+    pet->placeAt({28, SnakeMove::kStandHeight, 12});
+    pet->setHeading(true);
+    if (SnakeManager::instance)
+        if (auto* cam = engine::FirstInstance<FollowCam>(SnakeManager::instance->engine())) cam->snap();
+}
 const View kViews[] = {
     {"Living", ""},
     {"Kitchen", "tap Main:Canvas/RoomButtons/Kitchen\nwait 1\n"},
@@ -87,6 +102,11 @@ const View kViews[] = {
     {"MusicRoom", "store int SoundRoomFirst 1\nstart SoundRoom\nwait 1.5\ntap SoundRoom:Canvas/Piano/Key4\nwait 0.3\n"},
     // Beside the house: the food sorting game, logic and drawing, with many foods falling.
     {"FoodGame", kFoodGameScript.c_str(), foodGameAtSpeed, "wait 3\n"},
+    // The zig-zag walk in a run, the pet trotting up a straight: the first chunk and the next
+    // in view, gems and obstacles on them, the camera following.
+    {"SnakeGame",
+     "start SnakeGame\nwait 1\ncall SnakeManager.CreateNewTile\ncall SnakeManager.StartGame true\nwait 1.1\n",
+     snakeOnAStraight, "frames 2\n"},
     // The ski slope a second into a run: 300 pines on the slope (a dozen of them on screen),
     // the skier and its trail, the score.
     {"ChillySki", "start ChillySki\nwait 1\ncall ChillySkiMain.StartGame\nwait 1\n"},

@@ -15,6 +15,8 @@ public:
     virtual void stop() = 0;
     // True when sound actually reaches an output (a card, or a WAV file).
     virtual bool isAudible() const = 0;
+    // Holds the output still (the game stands still without focus) and lets it go on.
+    virtual void setPaused(bool paused) { (void)paused; }
 };
 
 }  // namespace engine

@@ -52,6 +52,10 @@ bool SdlAudioDevice::start(AudioMixer& mixer) {
     return true;
 }
 
+void SdlAudioDevice::setPaused(bool paused) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SdlAudioDevice::stop() {
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);  // waits for a running callback to return

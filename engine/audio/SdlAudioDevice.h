@@ -21,6 +21,7 @@ public:
     bool start(AudioMixer& mixer) override;
     void stop() override;
     bool isAudible() const override { return device_ != 0; }
+    void setPaused(bool paused) override;
 
 private:
     static void callback(void* self, std::uint8_t* stream, int bytes);

@@ -28,6 +28,7 @@
 #include "engine/scene/TouchRouter.h"
 #include "engine/store/Store.h"
 #include "engine/ui/FrameRenderer.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 namespace {
@@ -252,7 +253,10 @@ void ScriptRunner::frames(int n) {
 }
 
 void ScriptRunner::waitSeconds(double s) {
-    int count = static_cast<int>(std::ceil(s * kFramesPerSecond - 1e-9));
+    // Headless frames last 1/60 s, or 1/N under a cap of N frames a second.
+    const int cap = host_.display() ? host_.display()->maxFps() : 0;
+    const bool headless = !host_.display() || host_.display()->isHeadless();
+    int count = static_cast<int>(std::ceil(s * (headless && cap > 0 ? cap : kFramesPerSecond) - 1e-9));
     if (!host_.display() || host_.display()->isHeadless()) {
         frames(count);
         return;
@@ -263,7 +267,9 @@ void ScriptRunner::waitSeconds(double s) {
     // has passed, and at least as many frames as headless would run for it.
     Engine* e = host_.engine();
     double until = e->time().unscaledTime + s - 1e-6;
-    for (int i = 0; host_.engine() == e && (i < count || e->time().unscaledTime < until); ++i) host_.frame();
+    // Paused without focus the game's time stands still: the wait then lasts its frames.
+    for (int i = 0; host_.engine() == e && (i < count || (e->time().unscaledTime < until && !host_.paused())); ++i)
+        host_.frame();
 }
 
 GameObject* ScriptRunner::object(const std::string& path) {
@@ -447,6 +453,23 @@ Value ScriptRunner::evaluate(const std::vector<std::string>& w, size_t& at) {
         for (Component* c : host_.engine()->AllInstances(cls))
             n += c->gameObject()->activeInHierarchy() && !c->gameObject()->pendingDestroy();
         return Value(n);
+    }
+    if (head == "window.fullscreen" || head == "window.maxfps" || head == "window.paused" || head == "window.focus") {
+        Display* d = host_.display();
+        if (head == "window.fullscreen") return Value(d && d->fullscreen());
+        if (head == "window.maxfps") return Value(d ? d->maxFps() : 0);
+        if (head == "window.paused") return Value(host_.paused());
+        return Value(host_.engine() && host_.engine()->hasFocus());
+    }
+    if (head == "focus.path" || head == "focus.rect") {
+        // The control the keyboard's focus ring is on (null while the ring is hidden), and the
+        // ring's rect in window pixels.
+        KeyboardFocus* f = host_.keyboardFocus();
+        GameObject* o = f ? f->focused() : nullptr;
+        if (!o) return Value();
+        if (head == "focus.path") return Value(o->path());
+        Rect r = host_.display()->canvasToWindow(f->ringRect());
+        return Value(ValueList{r.x, r.y, r.w, r.h});
     }
     if (head == "time.scale") {
         needEngine("time.scale");
@@ -827,11 +850,30 @@ void ScriptRunner::commandDrag(const Args& line) {
     frames(1);
 }
 
+namespace {
+// The keys a script may press, by the names docs/automation.md lists.
+int keyNamed(const std::string& name) {
+    static const std::pair<const char*, int> kKeys[] = {
+        {"tab", keycode::Tab},      {"shift+tab", keycode::ShiftTab},
+        {"enter", keycode::Return}, {"space", keycode::Space},
+        {"f11", keycode::F11},      {"f12", keycode::F12},
+        {"backspace", 8},
+    };
+    for (auto& [n, k] : kKeys)
+        if (name == n) return k;
+    // A letter or a digit: its own character, as the window queues it.
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return name[0];
+    return 0;
+}
+}  // namespace
+
 void ScriptRunner::commandKey(const Args& line) {
     line.noMore(2);
     needEngine("key");
-    if (line.arg(1) != "back") fail("key takes back");
-    host_.engine()->input().queueBack();
+    const std::string name = line.arg(1);
+    if (name == "back" || name == "escape") host_.engine()->input().queueBack();
+    else if (int k = keyNamed(name)) host_.engine()->input().queueKey(k);
+    else fail("key takes back, escape, tab, shift+tab, enter, space, f11, f12, backspace, a letter or a digit");
     frames(1);
 }
 

@@ -101,4 +101,8 @@ void AudioSetup::install(Engine& engine, const AudioOutputSettings& settings) {
     }
 }
 
+void AudioSetup::setPaused(bool paused) {
+    if (sdl_) sdl_->setPaused(paused);
+}
+
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
     // At each boot, before the first scene loads. The settings of the first call decide the
     // device for the rest of the process.
     void install(Engine& engine, const AudioOutputSettings& settings);
+    // The sound card's output held still or let go on (the window without focus).
+    void setPaused(bool paused);
 
     const AudioServices& services() const { return services_; }
     FrameClockAudioDevice* frameClockDevice() const { return frameClock_.get(); }

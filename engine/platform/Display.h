@@ -28,6 +28,19 @@ public:
     // Seconds since the last call, from the display's own clock (vsync); headless: fixed.
     virtual double frameSeconds() = 0;
     virtual bool isHeadless() const = 0;
+
+    // The frame-rate cap: at most this many frames a second; 0 paces to the display's own rate.
+    // The game's time follows the clock, not the count of frames, so a cap changes only how
+    // smooth it looks and how much power it takes.
+    virtual void setMaxFps(int fps) = 0;
+    virtual int maxFps() const = 0;
+    // The display's refresh rate in Hz (60 where it cannot be told).
+    virtual int refreshRate() const { return 60; }
+    // Full screen and back (the player's F11).
+    virtual void setFullscreen(bool on) { (void)on; }
+    virtual bool fullscreen() const { return false; }
+    // Waits a little for events instead of drawing (the game is paused in the background).
+    virtual void idle() {}
 };
 
 }  // namespace engine

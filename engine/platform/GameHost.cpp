@@ -1,11 +1,14 @@
 #include "engine/platform/GameHost.h"
 
+#include <algorithm>
+
 #include "engine/clock/SettableClock.h"
 #include "engine/clock/SystemClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/ScreenCapture.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/Services.h"
 #include "engine/store/Store.h"
 #include "engine/ui/FrameRenderer.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
@@ -54,7 +58,11 @@ void GameHost::boot() {
     engine_ = std::make_unique<Engine>(ec, *store_, *clock_);
     registerUiComponents();
     if (!display_) {
-        if (!config_.headless) display_ = SdlDisplay::open("Zuzu", config_.windowSize, config_.fullscreen);
+        if (!config_.headless) {
+            std::filesystem::path place;
+            if (config_.rememberWindow && !config_.windowSizeGiven) place = config_.dataDir / "window.txt";
+            display_ = SdlDisplay::open("Zuzu", config_.windowSize, config_.fullscreen, place);
+        }
         if (!display_) display_ = std::make_unique<HeadlessDisplay>(config_.windowSize);
     }
     // One art library and text cache for the whole run: they hold no game state.
@@ -65,6 +73,13 @@ void GameHost::boot() {
     engine_->services().setBorrowed<VectorArtLibrary>(&frames_->art());
     // The game's own screenshots read back the frame the display draws.
     engine_->services().set(std::make_shared<ScreenCapture>());
+    // Keyboard play: a focus of this process state's own (nothing it points at outlives the
+    // engine), drawn by the frame renderer.
+    focus_ = std::make_shared<KeyboardFocus>();
+    engine_->services().set<KeyboardFocus>(focus_);
+    if (config_.maxFps > 0) display_->setMaxFps(config_.maxFps);
+    engine_->services().set(
+        std::make_shared<FramePacing>(FramePacing{[this](int fps) { setMaxFps(fps); }, display_->refreshRate()}));
     engine_->setScreenSize(display_->windowSize());
     for (auto& install : installers_) install(*this, *engine_);
 }
@@ -83,10 +98,33 @@ void GameHost::frame() {
         return;
     }
     if (settable_) settable_->advance(dt);
+    // Without focus the game stands still, as in `background`: the clock runs on, and the
+    // meters catch up by the wall clock when focus comes back.
+    const bool paused = config_.pauseWithoutFocus && !engine_->hasFocus();
+    if (paused != paused_)
+        for (auto& hook : pauseHooks_) hook(paused);
+    paused_ = paused;
+    if (paused_) {
+        display_->idle();
+        return;
+    }
     engine_->setScreenSize(display_->windowSize());
     engine_->Frame(dt);
+    if (!engine_) return;
+    const Input& in = engine_->input();
+    if (in.keyPressed(keycode::F11)) toggleFullscreen();
+    focus_->update(*engine_);
+    for (auto& hook : frameHooks_) hook(*this, *engine_);
     display_->present(*engine_);
     if (engine_->quitRequested()) quit();
+}
+
+void GameHost::toggleFullscreen() {
+    if (display_) display_->setFullscreen(!display_->fullscreen());
+}
+
+void GameHost::setMaxFps(int fps) {
+    if (display_ && config_.maxFps <= 0) display_->setMaxFps(std::max(fps, 0));
 }
 
 void GameHost::background(double seconds) {

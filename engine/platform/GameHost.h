@@ -19,6 +19,7 @@ class Store;
 class WallClock;
 class SettableClock;
 class Display;
+class KeyboardFocus;
 
 struct HostConfig {
     std::filesystem::path contentDir;
@@ -28,7 +29,16 @@ struct HostConfig {
     bool headless = true;
     bool settableClock = false;  // scripts set the clock; the player gets the system clock
     Vec2 windowSize{540, 960};
+    bool windowSizeGiven = false;  // --window: that size, not the one the player left
     bool fullscreen = false;
+    // The frame-rate cap from the command line (0: none given; the game's setting decides).
+    int maxFps = 0;
+    // The window's place is remembered in this file of the data folder (interactive runs).
+    bool rememberWindow = false;
+    // A window that loses focus stops its frames until it has it back, as a phone game is
+    // stopped in the background. The app asks for it for a player; tests and benchmarks that
+    // drive a window on a shared display leave it off.
+    bool pauseWithoutFocus = false;
     // Extra settings for services (e.g. "audio-out" -> a WAV path), read by installers.
     std::vector<std::pair<std::string, std::string>> settings;
     std::optional<std::string> setting(std::string_view key) const;
@@ -44,6 +54,11 @@ public:
     // Services the engine needs from modules above it (audio, native bridge, renderers...).
     // Each runs at every boot, in order.
     void addInstaller(Installer installer) { installers_.push_back(std::move(installer)); }
+    // Runs after each frame's update with the frame's input still readable (the desktop's
+    // shortcuts), before the frame is drawn.
+    void addFrameHook(Installer hook) { frameHooks_.push_back(std::move(hook)); }
+    // Told when the game stops for want of focus and when it goes on (the sound holds still).
+    void addPauseHook(std::function<void(bool)> hook) { pauseHooks_.push_back(std::move(hook)); }
     // Runs after every quit, once the game has shut down: its last flushes are on disk and
     // store() reads them back. For what the desktop does with what the game left behind.
     void addQuitHook(std::function<void(GameHost&)> hook) { quitHooks_.push_back(std::move(hook)); }
@@ -71,18 +86,29 @@ public:
     WallClock& clock() { return *clock_; }
     SettableClock* settableClock() { return settable_; }
     Display* display() { return display_.get(); }
+    KeyboardFocus* keyboardFocus() { return focus_.get(); }
+    // Full screen and back: the window's own, remembered with its place.
+    void toggleFullscreen();
+    // The frame-rate cap now (0: the display's rate); the command line's wins over the game's.
+    void setMaxFps(int fps);
+    // Whether the last frame() ran the game or only waited (paused without focus).
+    bool paused() const { return paused_; }
 
 private:
     void teardown(bool runCallbacks);
     HostConfig config_;
     std::vector<Installer> installers_;
     std::vector<std::function<void(GameHost&)>> quitHooks_;
+    std::vector<Installer> frameHooks_;
+    std::vector<std::function<void(bool)>> pauseHooks_;
+    std::shared_ptr<KeyboardFocus> focus_;
     std::unique_ptr<WallClock> clock_;
     SettableClock* settable_ = nullptr;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Display> display_;
     std::shared_ptr<class FrameRenderer> frames_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// No window: frames advance by a fixed 1/60 s and input comes from the automation runner.
-// Screenshots are drawn by the software renderer at the configured window size.
+// No window: frames advance by a fixed 1/60 s (1/N under a frame-rate cap of N) and input comes from the automation
+// runner. Screenshots are drawn by the software renderer at the configured window size.
 #include "engine/platform/Display.h"
 
 namespace engine {
@@ -15,11 +15,18 @@ public:
     Vec2 windowToCanvas(Vec2 p) const override;
     Rect canvasToWindow(Rect r) const override;
     Vec2 windowSize() const override { return size_; }
-    double frameSeconds() override { return 1.0 / 60.0; }
+    double frameSeconds() override { return 1.0 / (maxFps_ > 0 ? maxFps_ : 60); }
     bool isHeadless() const override { return true; }
+    void setMaxFps(int fps) override { maxFps_ = fps; }
+    int maxFps() const override { return maxFps_; }
+    // Headless "full screen" only remembers the wish, so scripts see the shortcut work.
+    void setFullscreen(bool on) override { fullscreen_ = on; }
+    bool fullscreen() const override { return fullscreen_; }
 
 private:
     Vec2 size_;
+    int maxFps_ = 0;
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -44,7 +45,8 @@ void chooseRenderer() {
 }
 }  // namespace
 
-std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size, bool fullscreen) {
+std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size, bool fullscreen,
+                                             const std::filesystem::path& placeFile) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error("window: SDL video could not start (", SDL_GetError(), "); use --headless without a display");
         return nullptr;
@@ -52,15 +54,39 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     chooseRenderer();
+    // Where the player left the window, if that is on a display now.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    std::optional<WindowPlace> remembered = placeFile.empty() ? std::nullopt : WindowPlace::load(placeFile);
+    if (remembered) {
+        int rects[4 * 16], n = std::min(SDL_GetNumVideoDisplays(), 16);
+        for (int i = 0; i < n; ++i) {
+            SDL_Rect b{0, 0, 0, 0};
+            SDL_GetDisplayUsableBounds(i, &b);
+            rects[4 * i] = b.x, rects[4 * i + 1] = b.y, rects[4 * i + 2] = b.w, rects[4 * i + 3] = b.h;
+        }
+        if (placeIsVisible(*remembered, rects, std::max(n, 0))) {
+            x = remembered->x, y = remembered->y;
+            size = {float(remembered->width), float(remembered->height)};
+        } else {
+            // A monitor unplugged since: centred on the first display, at the remembered size
+            // where that fits on it.
+            log::info("window: the remembered place is on no display now; the window opens centred");
+            if (n > 0 && remembered->width <= rects[2] && remembered->height <= rects[3])
+                size = {float(remembered->width), float(remembered->height)};
+        }
+        fullscreen = fullscreen || remembered->fullscreen;
+    }
+    // High DPI: the window is sized in the desktop's points and drawn at its real pixels (the
+    // renderer's output size); pointer events come in points and map through the window size.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Full screen opens at the desktop's own size. Created at the windowed size and stretched
     // afterwards, the OpenGL surface of some drivers (Mesa on X without a window manager) keeps
     // its first size, and only a strip of the screen is drawn.
     SDL_DisplayMode desktop;
+    const Vec2 windowed = size;
     if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {float(desktop.w), float(desktop.h)};
     std::unique_ptr<SdlDisplay> d(new SdlDisplay());
-    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(size.x), static_cast<int>(size.y), flags);
+    d->window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(size.x), static_cast<int>(size.y), flags);
     if (!d->window_) {
         log::error("window: could not be created (", SDL_GetError(), ")");
         return nullptr;
@@ -79,13 +105,23 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const std::string& title, Vec2 size
         SDL_DisplayMode mode;
         int hz = SDL_GetWindowDisplayMode(d->window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
         d->period_ = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(hz);
+        d->softwareVsync_ = true;
     }
     SDL_StopTextInput();
     d->lastCounter_ = SDL_GetPerformanceCounter();
+    d->placeFile_ = placeFile;
+    // What is on file stands until the player moves the window; a full-screen start keeps the
+    // windowed size and place to come back to.
+    d->written_ = remembered.value_or(WindowPlace{x, y, int(windowed.x), int(windowed.y), fullscreen});
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(d->sdl_, &pw, &ph);
+    SDL_GetWindowSize(d->window_, &ww, &wh);
+    log::info("window: ", ww, "x", wh, " points drawn at ", pw, "x", ph, " pixels");
     return d;
 }
 
 SdlDisplay::~SdlDisplay() {
+    if (window_) writePlace(true);
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -104,6 +140,58 @@ void SdlDisplay::resize(int width, int height) {
 }
 
 void SdlDisplay::minimize() { SDL_MinimizeWindow(window_); }
+
+int SdlDisplay::refreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
+void SdlDisplay::setMaxFps(int fps) {
+    maxFps_ = std::max(fps, 0);
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    // Under a cap the frames are paced here (on top of vsync, which only lets a frame wait for
+    // the display); without one, the software renderer is paced to the display's rate and a
+    // hardware one waits for vsync alone.
+    if (maxFps_ > 0) period_ = freq / static_cast<uint64_t>(maxFps_);
+    else period_ = softwareVsync_ ? freq / static_cast<uint64_t>(refreshRate()) : 0;
+    nextPresent_ = 0;
+}
+
+bool SdlDisplay::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlDisplay::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::warn("window: full screen could not be switched (", SDL_GetError(), ")");
+        return;
+    }
+    syncOutputSize();
+    notePlaceChanged();
+}
+
+void SdlDisplay::idle() { SDL_WaitEventTimeout(nullptr, 50); }
+
+void SdlDisplay::notePlaceChanged() {
+    if (placeFile_.empty()) return;
+    placeDue_ = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() / 2;
+}
+
+void SdlDisplay::writePlace(bool now) {
+    if (!placeDue_ || (!now && SDL_GetPerformanceCounter() < placeDue_)) return;
+    placeDue_ = 0;
+    WindowPlace p = written_;
+    p.fullscreen = fullscreen();
+    // Full screen says nothing of where the window goes when the player leaves it.
+    if (!p.fullscreen && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) {
+        SDL_GetWindowPosition(window_, &p.x, &p.y);
+        SDL_GetWindowSize(window_, &p.width, &p.height);
+    }
+    if (p == written_) return;
+    if (p.save(placeFile_)) written_ = p;
+    else log::warn("window: its place could not be written to ", placeFile_.string());
+}
 
 void SdlDisplay::syncOutputSize() {
     int w = 0, h = 0;
@@ -148,7 +236,10 @@ bool SdlDisplay::pumpEvents(Engine& engine) {
                     engine.SetFocus(false);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                     engine.SetFocus(true);
-                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncOutputSize();
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    syncOutputSize();
+                    notePlaceChanged();
+                } else if (e.window.event == SDL_WINDOWEVENT_MOVED) notePlaceChanged();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -165,7 +256,12 @@ bool SdlDisplay::pumpEvents(Engine& engine) {
                 in.queuePointer({PointerEvent::Kind::Move, 0, windowToCanvas({float(e.motion.x), float(e.motion.y)})});
                 break;
             case SDL_KEYDOWN:
+                // A held key repeats only where repeating means something (moving focus on,
+                // rubbing out a name); a held M or F11 switches once.
+                if (e.key.repeat && e.key.keysym.sym != SDLK_TAB && e.key.keysym.sym != SDLK_BACKSPACE) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.queueBack();
+                else if (e.key.keysym.sym == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT))
+                    in.queueKey(keycode::ShiftTab);
                 else in.queueKey(e.key.keysym.sym);
                 break;
             case SDL_TEXTINPUT: in.queueText(e.text.text); break;
@@ -178,6 +274,7 @@ bool SdlDisplay::pumpEvents(Engine& engine) {
             default: break;
         }
     }
+    writePlace(false);
     return true;
 }
 

@@ -12,6 +12,19 @@ namespace engine {
 
 class GameObject;
 
+// Keys as the platform queues them: SDL's key codes (letters and digits as their lower-case
+// characters), so the window passes them through unchanged and scripts name the same ones.
+namespace keycode {
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Space = 32;
+inline constexpr int KeypadEnter = (1 << 30) | 88;
+inline constexpr int F11 = (1 << 30) | 68;
+inline constexpr int F12 = (1 << 30) | 69;
+// Tab with Shift held comes as one key of its own.
+inline constexpr int ShiftTab = Tab | (1 << 29);
+}  // namespace keycode
+
 struct PointerEvent {
     enum class Kind { Down, Move, Up } kind;
     int fingerId = 0;
@@ -30,6 +43,11 @@ public:
     bool backPressed() const { return backPressed_; }
     const std::string& textTyped() const { return text_; }
     const std::vector<int>& keysPressed() const { return keys_; }
+    bool keyPressed(int key) const {
+        for (int k : keys_)
+            if (k == key) return true;
+        return false;
+    }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     bool pointerHeld() const { return held_; }

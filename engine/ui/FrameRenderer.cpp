@@ -9,7 +9,9 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -65,6 +67,8 @@ const DrawList& FrameRenderer::build(Engine& engine, const Letterbox& output) {
     std::stable_sort(ui_.begin(), ui_.end(),
                      [](const UiItem& a, const UiItem& b) { return a.canvasOrder < b.canvasOrder; });
     for (auto& u : ui_) u.c->Draw(ctx);
+    // The keyboard's focus ring, over everything.
+    if (auto* focus = engine.services().get<KeyboardFocus>()) focus->draw(ctx);
 
     text_.endFrame();
     meshes_.endFrame();

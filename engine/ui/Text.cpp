@@ -23,11 +23,14 @@ void Text::Register(ClassBuilder<Text>& b) {
     b.field("color", &Text::color);
     b.field("fontSize", &Text::fontSize);
     b.field("minFontSize", &Text::minFontSize);
+    b.field("maxFontSize", &Text::maxFontSize);
     b.field("bold", &Text::bold);
     b.field("alignment", &Text::alignment);
     b.field("wrap", &Text::wrap);
     b.field("richText", &Text::richText);
     b.field("raycastTarget", &Text::raycastTarget);
+    b.staticField("sizeScale", &Text::sizeScale);
+    b.reset([] { sizeScale = 1; });
 }
 
 }  // namespace engine

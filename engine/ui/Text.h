@@ -18,11 +18,17 @@ public:
     Color color{0.2f, 0.16f, 0.2f, 1};
     float fontSize = 44;    // canvas pixels
     float minFontSize = 0;  // canvas pixels; 0: the text is always drawn at fontSize
+    // canvas pixels; 0: none. The player's text size takes the label no larger (a count in a
+    // badge, a title already large, whose box is larger than the room around its text).
+    float maxFontSize = 0;
     bool bold = true;
     int alignment = 4;  // 0–8: row-major top-left .. bottom-right; 4 = middle centre
     bool wrap = true;
     bool richText = true;  // <color=#RRGGBB>..</color> tags
     bool raycastTarget = false;
+
+    // The player's text size for every label (1: as authored); see drawnFontSize.
+    static inline float sizeScale = 1;
 
     const std::string* textValue() const override { return &text; }
     bool hitTest(Vec2 canvasPoint, HitDepth& depth) const override;

@@ -78,24 +78,31 @@ void Image::Draw(RenderContext& ctx) {
 }
 
 float Text::drawnFontSize(TextRenderer& renderer, const Rect& box) const {
-    if (minFontSize <= 0 || minFontSize >= fontSize) return fontSize;
-    if (fitText_ == text && fitBox_.x == box.w && fitBox_.y == box.h && fitFor_ == fontSize && fitBold_ == bold)
+    // The player's text size raises every label's size, as far as its box holds it: a label
+    // too long for its box at the larger size is drawn smaller again, never below what it was
+    // made to shrink to (its minFontSize, or its own size for a label that never shrank), so a
+    // layout that holds at the authored size holds at every text size.
+    float top = fontSize * sizeScale;
+    if (maxFontSize > 0) top = std::max(fontSize, std::min(top, maxFontSize));
+    const float floor = minFontSize > 0 ? std::min(minFontSize, fontSize) : fontSize;
+    if (top <= floor) return top;
+    if (fitText_ == text && fitBox_.x == box.w && fitBox_.y == box.h && fitFor_ == top && fitBold_ == bold)
         return fitSize_;
     TextStyle style;
     style.face = bold ? FontFace::Bold : FontFace::Regular;
     style.wrapWidth = wrap ? box.w : 0;
     style.richText = richText;
-    float size = fontSize;
-    for (; size > minFontSize; size -= 2) {
+    float size = top;
+    for (; size > floor; size -= 2) {
         style.size = size;
         const Vec2 m = renderer.measure(text, style);
         if (m.x <= box.w && m.y <= box.h) break;
     }
     fitText_ = text;
     fitBox_ = {box.w, box.h};
-    fitFor_ = fontSize;
+    fitFor_ = top;
     fitBold_ = bold;
-    fitSize_ = std::max(size, minFontSize);
+    fitSize_ = std::max(size, floor);
     return fitSize_;
 }
 

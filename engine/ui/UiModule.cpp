@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardTarget.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
@@ -34,6 +35,7 @@ void registerUiComponents() {
     static AutoRegisterComponent<Slider> slider("Slider");
     static AutoRegisterComponent<Scrollbar> scrollbar("Scrollbar");
     static AutoRegisterComponent<InputField> inputField("InputField");
+    static AutoRegisterComponent<KeyboardTarget> keyboardTarget("KeyboardTarget");
     static AutoRegisterComponent<AnimatorComponent> animator("Animator");
     static AutoRegisterComponent<Rig> rig("Rig");
     AnimatorComponent::installStateReader();

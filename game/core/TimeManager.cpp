@@ -52,7 +52,14 @@ void TimeManager::Update() {
         Check();
         return;
     }
-    float dt = engine().time().deltaTime;
+    // The meters and the count-down move in whole quarter seconds of game time, the same steps
+    // at any frame rate. Taken a frame at a time, a meter's float near 80 rounded each tiny
+    // step, and ten minutes came out 6 % apart at 30 and at 60 frames a second.
+    pending_ += engine().time().deltaTime;
+    if (pending_ < kStepSeconds) return;
+    const double steps = std::floor(pending_ / kStepSeconds);
+    pending_ -= steps * kStepSeconds;
+    const float dt = static_cast<float>(steps * kStepSeconds);
     if (happyman) happyman->RefreshCalculate(dt);
     if (hangryman) hangryman->RefreshCalculate(dt);
     if (wcman) {

@@ -41,6 +41,7 @@ public:
     int64_t oldDate = 0;          // decoded last-seen local ticks
     float DifferenceMinutes = 0;  // seconds of the last catch-up (the name is historical)
     int min = 0, sec = 0;
+    static constexpr double kStepSeconds = 0.25;  // the meters' step of game time
 
     void Check();
     void CheckTempPet();
@@ -58,4 +59,5 @@ public:
 private:
     void showCounter();
     void storeNow();
+    double pending_ = 0;  // game seconds not yet applied to the meters
 };

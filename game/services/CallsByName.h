@@ -38,10 +38,7 @@ struct OpName {
 // (Ads::rewardTable()), all outside this build: one table, so that a screen that joins the build
 // takes its rows out in one place.
 inline constexpr OpName kOutsideTheHouse[] = {
-    // The coin counters of the screens the shop may lie over (ShopManager::RefreshAll).
-    {"SnakeManager", "RefreshCoinDisplay", Reach::Class},
-    // The mini games.
-    {"SnakeManager", "ContinueVideo", Reach::Class},
+    // Owners of video rewards (Ads::rewardTable()) whose screens are not in this build.
     {"DajPare", "Odgledano", Reach::Class},
     {"MainMenu", "Odgledano", Reach::Class},
 };

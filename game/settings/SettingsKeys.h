@@ -9,6 +9,10 @@ namespace keys {
 
 inline constexpr std::string_view kNotificationOnOff = "NotificationOnOff";  // int: 1 reminders switched off
 inline constexpr std::string_view kLanguageMarker = "no";                    // int: index of the language marker shown
+// The player's comfort page (see game/settings/PlayerComfort.h).
+inline constexpr std::string_view kTextSize = "TextSize";  // int: 0 as drawn, 1 large, 2 largest
+inline constexpr std::string_view kCaptions = "Captions";  // int: 1 the pet's sounds are captioned
+inline constexpr std::string_view kMaxFps = "MaxFps";      // int: the frame-rate cap, 30 or 60; 0 the display's
 
 // int: 1 once the coins for that social button were paid.
 inline constexpr std::string_view kFacebook = "Facebook";
@@ -20,7 +24,8 @@ inline constexpr std::string_view kShare = "Share";
 // The social buttons' keys in the order of SettingsManager::MoneyToGet and EarnMoneyCommunity.
 inline constexpr std::string_view kSocialKeys[] = {kFacebook, kInstagram, kPinterest, kYoutube, kShare};
 
-inline constexpr std::string_view kSettingsKeys[] = {kNotificationOnOff, kLanguageMarker, kFacebook, kInstagram,
-                                                     kPinterest,         kYoutube,        kShare};
+inline constexpr std::string_view kSettingsKeys[] = {
+    kNotificationOnOff, kLanguageMarker, kTextSize,  kCaptions, kMaxFps,
+    kFacebook,          kInstagram,      kPinterest, kYoutube,  kShare};
 
 }  // namespace keys

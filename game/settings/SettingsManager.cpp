@@ -16,6 +16,7 @@
 #include "game/services/CoinManager.h"
 #include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
+#include "game/settings/PlayerComfort.h"
 #include "game/settings/SettingsKeys.h"
 #include "game/text/TextManager.h"
 #include "game/voice/SoundManager.h"
@@ -29,7 +30,7 @@ constexpr float kMutedDb = -80.0f;
 constexpr float kOpenDb = 0.0f;
 constexpr const char* kMasterVolume = "MasterVolume";
 constexpr UiSound kClick = UiSound::Click, kOpen = UiSound::OpenPanel, kSwitch = UiSound::Switch;
-enum Page { kSocial = 0, kInformation = 1, kLanguages = 2 };
+enum Page { kSocial = 0, kInformation = 1, kLanguages = 2, kComfort = 3 };
 constexpr int kShareButton = 4;
 
 void show(GameObject* o, bool on) {
@@ -126,6 +127,46 @@ void SettingsManager::Info(bool i) { openPage(kInformation, i); }
 
 void SettingsManager::LanguagesOC(bool i) { openPage(kLanguages, i); }
 
+void SettingsManager::ComfortOC(bool i) {
+    openPage(kComfort, i);
+    if (Captions) Captions->SetIsOnWithoutNotify(comfort::captions());
+    showComfortMarks();
+}
+
+void SettingsManager::showComfortMarks() {
+    const int size = comfort::textSize();
+    for (size_t k = 0; k < TextSizeMarks.size(); ++k) show(TextSizeMarks[k], static_cast<int>(k) == size);
+    const int fps = comfort::maxFps();
+    for (size_t k = 0; k < FpsMarks.size() && k < std::size(comfort::kFpsChoices); ++k)
+        show(FpsMarks[k], comfort::kFpsChoices[k] == fps);
+}
+
+void SettingsManager::SetTextSize(int size) {
+    gamesounds::click(kSwitch);
+    comfort::setTextSize(size);
+    showComfortMarks();
+}
+
+void SettingsManager::SetMaxFps(int fps) {
+    gamesounds::click(kSwitch);
+    comfort::setMaxFps(fps);
+    showComfortMarks();
+}
+
+void SettingsManager::ToggleCaptions() {
+    gamesounds::click(kSwitch);
+    comfort::setCaptions(Captions ? Captions->isOn : !comfort::captions());
+}
+
+void SettingsManager::ToggleMute() {
+    const bool mute = comfort::toggleMute();
+    if (instance && instance->Sound) {
+        instance->CancelInvoke("MuteAfterClick");
+        instance->Sound->SetIsOnWithoutNotify(!mute);
+    }
+    if (!mute) gamesounds::click(kSwitch);
+}
+
 void SettingsManager::CheckStateIsAlreadyEarned() {
     for (GameObject* m : EarnMoneyCommunity) show(m, false);
     for (size_t k = 0; k < EarnMoneyCommunity.size() && k < std::size(keys::kSocialKeys); ++k)
@@ -214,6 +255,9 @@ void SettingsManager::Register(ClassBuilder<SettingsManager>& b) {
     b.field("EarnMoneyCommunity", &SettingsManager::EarnMoneyCommunity);
     b.field("EarnMoneyLabels", &SettingsManager::EarnMoneyLabels);
     b.field("circles", &SettingsManager::circles);
+    b.field("TextSizeMarks", &SettingsManager::TextSizeMarks);
+    b.field("FpsMarks", &SettingsManager::FpsMarks);
+    b.field("Captions", &SettingsManager::Captions);
     b.field("FacebookLink", &SettingsManager::FacebookLink);
     b.field("InstagramLink", &SettingsManager::InstagramLink);
     b.field("PinterestLink", &SettingsManager::PinterestLink);
@@ -227,6 +271,11 @@ void SettingsManager::Register(ClassBuilder<SettingsManager>& b) {
     b.op("CommunityOC", &SettingsManager::CommunityOC);
     b.op("Info", &SettingsManager::Info);
     b.op("LanguagesOC", &SettingsManager::LanguagesOC);
+    b.op("ComfortOC", &SettingsManager::ComfortOC);
+    b.op("SetTextSize", &SettingsManager::SetTextSize);
+    b.op("SetMaxFps", &SettingsManager::SetMaxFps);
+    b.op("ToggleCaptions", &SettingsManager::ToggleCaptions);
+    b.op("ToggleMute", &SettingsManager::ToggleMute);
     b.op("turnCircle", &SettingsManager::turnCircle);
     b.op("LanguageSelect", &SettingsManager::LanguageSelect);
     b.op("MoreGames", &SettingsManager::MoreGames);

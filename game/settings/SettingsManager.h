@@ -35,6 +35,11 @@ public:
     std::vector<engine::GameObject*> EarnMoneyCommunity;  // "coins to earn" markers, order of MoneyToGet
     std::vector<engine::Text*> EarnMoneyLabels;           // their "+N" labels (may be empty)
     std::vector<engine::GameObject*> circles;             // one marker per language button
+    // The comfort page ([3] of Panels): a marker per text size and per frame-rate choice (the
+    // order of comfort::kFpsChoices), and the captions switch.
+    std::vector<engine::GameObject*> TextSizeMarks;
+    std::vector<engine::GameObject*> FpsMarks;
+    engine::Toggle* Captions = nullptr;
 
     // The pages the buttons open (web or store links).
     std::string FacebookLink, InstagramLink, PinterestLink, YoutubeLink;
@@ -48,6 +53,12 @@ public:
     void CommunityOC(bool i);
     void Info(bool i);
     void LanguagesOC(bool i);
+    void ComfortOC(bool i);
+    void SetTextSize(int size);
+    void SetMaxFps(int fps);
+    void ToggleCaptions();
+    // All sound off or on again (the desktop's M key), the sound switch following it.
+    static void ToggleMute();
     void turnCircle(int no);
     void LanguageSelect(std::string lang);
     void MoreGames();
@@ -68,6 +79,7 @@ public:
 
 private:
     void openPage(int i, bool open);
+    void showComfortMarks();
     // Pays social button k once, stores that it was paid, and hides its marker 0.5 s later.
     void payOnce(int k);
     // A network's button k: pays once, opens the studio's page there, hides the marker.

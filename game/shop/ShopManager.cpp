@@ -73,7 +73,7 @@ const CounterScene kCounterScenes[] = {
     {"Donut", [](Engine&) { coindisplays::changedOn("Donut"); }},
     {"FoodGame", [](Engine& e) { addedCounter("FoodGame", e); }},
     {"Jump", [](Engine&) { coindisplays::changedOn("Jump"); }},
-    {"SnakeGame", [](Engine&) { callByName("SnakeManager.RefreshCoinDisplay", {}, kSource); }},
+    {"SnakeGame", [](Engine&) { coindisplays::changedOn("SnakeGame"); }},
     {"Promotion",
      [](Engine& e) {
          if (auto* p = FirstInstance<PromotionMenager>(e)) p->RefreshCoinDisplay();

@@ -1,5 +1,7 @@
 #include "game/voice/CharacterControllSound.h"
 
+#include "game/voice/PetCaption.h"
+
 #include <array>
 #include <string_view>
 
@@ -110,6 +112,8 @@ void CharacterControllSound::leaveListening() {
 }
 
 void CharacterControllSound::playFrom(const ClipTable& table, int i, float pitch) {
+    // The caption comes whether or not sound is on: it is for the player who cannot hear it.
+    if (i >= 0 && static_cast<size_t>(i) < table.size()) PetCaption::say(table[static_cast<size_t>(i)].name);
     if (SoundManager::SoundBool) return;
     leaveListening();
     if (!CharAudio) return;  // a pet without a voice (a stage, a test) is silent

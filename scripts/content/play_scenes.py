@@ -302,7 +302,7 @@ write("GameScreen", "The frame of a game's screen: its title (set by the game's 
         obj("Picture", (0, -80), [rect(300, 300), image("hud_star", raycastTarget=False), c("SoftBounce", bob=14, direction=[0, -1], squash=0.05, frequency=0.8)]),
         button("Back", (0, 380), 560, 150, "#FF9A3D", "back_to_the_games", [call("GameScreen.Back")], label_size=50)])])])
 for scene, key, _ in GAMES:
-    if scene in ("CatchRabbit", "ChillySki", "Donut", "DrawLines", "FoodGame", "Jump", "Kolca", "StickHero", "TicTacToe"):
+    if scene in ("CatchRabbit", "ChillySki", "Donut", "DrawLines", "FoodGame", "Jump", "Kolca", "SnakeGame", "StickHero", "TicTacToe"):
         continue  # games with a scene of their own
     write(scene, "A game's screen in the shared frame (GameScreen); it leads back to the hub.",
           [obj("Screen", (0, 0), [c("GameScreen", title=key)])])

@@ -95,6 +95,24 @@ def game_scenes(content):
     return names
 
 
+def memory_by_mapping(pid):
+    """Resident kB per kind of mapping (the heap, anonymous maps, each file): what grows."""
+    kinds, name = {}, None
+    try:
+        with open(f"/proc/{pid}/smaps") as f:
+            for line in f:
+                head = line.split()
+                if not head:
+                    continue
+                if "-" in head[0] and not head[0].endswith(":"):
+                    name = head[5] if len(head) > 5 else "[anon]"
+                elif head[0] == "Rss:":
+                    kinds[name] = kinds.get(name, 0) + int(head[1])
+    except OSError:
+        pass
+    return kinds
+
+
 def rss_kb(pid):
     try:
         with open(f"/proc/{pid}/status") as f:
@@ -373,6 +391,11 @@ class Soak:
         # decides much of what is resident, so samples compare like with like.
         if self.game_seconds >= self.next_hour * 3600 and self.scene == HOME:
             self.rss.append((self.next_hour, self.session.proc.pid, rss_kb(self.session.proc.pid)))
+            if self.args.memory_detail:
+                with open(self.args.memory_detail, "a") as f:
+                    kinds = memory_by_mapping(self.session.proc.pid)
+                    f.write(json.dumps({"hour": self.next_hour, "pid": self.session.proc.pid,
+                                        "rss_kb": self.rss[-1][2], "by_mapping": kinds}) + "\n")
             while self.game_seconds >= self.next_hour * 3600:
                 self.next_hour += 1
 
@@ -574,6 +597,8 @@ def main():
     ap.add_argument("--shrink", action="store_true", help="with --replay: shrink a failing list")
     ap.add_argument("--shrink-seconds", type=float, default=600.0, help="time for shrinking a failure (0: none)")
     ap.add_argument("--keep", action="store_true", help="keep the work folder")
+    ap.add_argument("--memory-detail", metavar="FILE",
+                    help="append each memory sample's resident kB per mapping (smaps) to FILE as JSON lines")
     ap.add_argument("--wrap", help="a command the game runs under, e.g. \"heaptrack -o FILE\" (memory, debugging)")
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="zuzu-soak-")

@@ -268,6 +268,7 @@ void RunFrame::PauseIt(bool i) {
     show(PausePanel, false);
     runsounds::click(style().resumeSound);
     setClockRunning(true);
+    if (holdsClock()) engine().time().timeScale = 0;
     showTutorialIfDue();
 }
 
@@ -338,7 +339,7 @@ void RunFrame::showCoins() { setText(cointext, run().Coins); }
 bool RunFrame::tutorialDone() const { return PlayerPrefs::GetInt(names().tutorialKey, 0) != 0; }
 
 void RunFrame::showTutorialIfDue() {
-    if (!tutorialDone()) show(Tutorial, true);
+    if (tutorialDue()) show(Tutorial, true);
 }
 
 void RunFrame::hideTutorial() { show(Tutorial, false); }

@@ -52,8 +52,8 @@ public:
     float timerforpanel = kCountdownSeconds;         // seconds left on the game-over panel
     bool clickshop = false;                          // a shop request in the last 0.5 s
 
-    // Bound to the scene's buttons.
-    void StartGame(bool i);
+    // Bound to the scene's buttons. A game whose start takes a moment (a run-up) overrides it.
+    virtual void StartGame(bool i);
     void PauseIt(bool i);
     void CoinsContinue();
     void WatchVideo();
@@ -66,7 +66,7 @@ public:
     void RefreshCoinDisplay();
     // true: the last life is gone (the panel follows after kDyingSeconds); false: the run ends
     // (paid on the next frame).
-    void GameOver(bool over);
+    virtual void GameOver(bool over);
     void AddCoins();
 
     bool dying() const { return dying_; }
@@ -105,6 +105,11 @@ protected:
     virtual void onOffer() {}
     // A continue (coins or video) resumed the run.
     virtual void onContinue() {}
+    // true while the game keeps the clock stopped for a moment of its own (a count before play
+    // resumes): lifting a pause then leaves the clock to the game.
+    virtual bool holdsClock() const { return false; }
+    // Whether the tutorial hint is still to be shown (by default until the game's key is set).
+    virtual bool tutorialDue() const { return !tutorialDone(); }
 
     // Stops the clock for the level break, shows the banner, and after kLevelBreakSeconds of
     // real time hides it and starts the clock again unless the game was paused meanwhile.

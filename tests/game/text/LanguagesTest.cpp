@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/SaveInUse.h"
 #include "game/notify/NotifyKeys.h"
 #include "game/notify/ReminderSchedule.h"
@@ -48,6 +50,25 @@ std::set<std::string> keysOf(const text::LanguageFile& f) {
 
 // Where each key the game uses is used: tx_LOC keys and catalogue item names in the scenes,
 // GetText keys in the code.
+// The sounds in the pet's clip tables of the house (its CharacterControllSound), by name.
+std::set<std::string> petSounds() {
+    std::ifstream in(sources::kRoot / "content" / "scenes" / "Main" / "Pet.part.json");
+    const nlohmann::json pet = nlohmann::json::parse(in, nullptr, false, true);
+    std::set<std::string> out;
+    if (!pet.is_object()) return out;
+    const auto components = pet.value("components", nlohmann::json::array());
+    for (const auto& c : components) {
+        if (c.value("type", "") != "CharacterControllSound") continue;
+        const auto fields = c.value("fields", nlohmann::json::object());
+        for (const auto& [field, v] : fields.items())
+            if (v.is_array())
+                for (const auto& clip : v)
+                    if (clip.is_string() && clip.get<std::string>().find('/') == std::string::npos)
+                        out.insert(clip.get<std::string>());
+    }
+    return out;
+}
+
 std::map<std::string, std::string> usedKeys() {
     std::map<std::string, std::string> used;
     static const std::regex sceneKey(R"re("(?:STRING|nameofElement)"\s*:\s*"((?:[^"\\]|\\.)*)")re");
@@ -71,6 +92,8 @@ std::map<std::string, std::string> usedKeys() {
         used.emplace(std::string(reminders::textKeyOf(room)), "game/notify/ReminderSchedule.cpp");
     // So does the window of a second copy of the game, which leaves before the game starts.
     used.emplace(zuzu::kSaveInUseTextKey, "app/SaveInUse.cpp");
+    // The captions of the pet's sounds: "caption_" and each sound of the pet's clip tables.
+    for (const std::string& clip : petSounds()) used.emplace("caption_" + clip, "game/voice/PetCaption.cpp");
     return used;
 }
 
