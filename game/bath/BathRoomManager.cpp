@@ -13,12 +13,12 @@
 #include "game/bath/CareScreen.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/OpenBath.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 
 using namespace engine;
@@ -28,7 +28,6 @@ constexpr int kBathPlacement = 6;  // the pet's placement in the tub
 // Interface and music numbers.
 constexpr UiSound kSoundEnter = UiSound::Confirm, kSoundPanelOpen = UiSound::OpenPanel,
                   kSoundPanelClose = UiSound::Coins;
-constexpr int kMusicBath = 0;
 constexpr int kTutorialStepBathClosed = 6;
 
 void show(GameObject* o, bool on) {
@@ -71,9 +70,9 @@ void BathRoomManager::Start() {
         if (ArrangManager::instance) ArrangManager::instance->DisableAssetChar(true);
     }
     if (FoamGroup && CharacterManager::BigChar) FoamGroup->transform.scale = FoamScaleBig;
-    gamesounds::scene(kMusicBath, true);
+    gamesounds::scene(SceneMusic::Bath, true);
     if (pet) {
-        pet->PlayAnim("NormalState", 0, 2);
+        pet->PlayAnim("NormalState", 0, CharacterManager::PetLayer::Bath);
         pet->setLayerWeight(CharacterManager::PetLayer::Makeup2, 0);
         pet->GoToRoom(kBathPlacement);
     }
@@ -234,7 +233,7 @@ void BathRoomManager::Close() {
     if (ArrangManager::ISTUTORIAL && counteroftutsteps != 2) return;
     OpenBath::setClick(false);
     // The bath's bubbly music stays in the bath: the house has none of its own to take over.
-    gamesounds::scene(kMusicBath, false);
+    gamesounds::scene(SceneMusic::Bath, false);
     carescreen::leave("BathRoom", coins, maincam, HomeInterface, kTutorialStepBathClosed);
     if (CharacterManager::instance) CharacterManager::instance->ResetFrozen();
 }

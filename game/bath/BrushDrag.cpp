@@ -10,16 +10,15 @@
 #include "game/bath/SinkManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/core/Motion.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/GameSounds.h"
 #include "game/voice/SoundManager.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kSinkLayer = 3;
 constexpr UiSound kSoundPress = UiSound::Toothbrush, kSoundCoin = UiSound::Coins;
 constexpr int kPay = 5;                // coins for each finished step
 constexpr float kPayEverySeconds = 5;  // brushing time a further payout asks for
@@ -68,7 +67,7 @@ void BrushDrag::OnTouchDown(const Touch& t) {
 void BrushDrag::startUsing() {
     click = true;
     if (pet()) {
-        pet()->PlayAnim("Blend_Tree", 0.03f, kSinkLayer);
+        pet()->PlayAnim("Blend_Tree", 0.03f, CharacterManager::PetLayer::Sink);
         pet()->setLayerWeight(CharacterManager::PetLayer::Focus, 1);
     }
     if (animChar) animChar->SetFloat("BlinkEffect", 1);
@@ -139,7 +138,7 @@ void BrushDrag::OnTouchUp(const Touch&) {
     returning_ = true;
     SinkManager* sink = SinkManager::instance;
     if (isCleaner()) {
-        if (pet()) pet()->PlayAnim("NormalIddle", 0.1f, kSinkLayer);
+        if (pet()) pet()->PlayAnim("NormalIddle", 0.1f, CharacterManager::PetLayer::Sink);
         if (pet() && pet()->FoodLeftCheck()) return;
         if (PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) == 0) {
             SinkManager::setIsleafremove(true);
@@ -158,11 +157,11 @@ void BrushDrag::OnTouchUp(const Touch&) {
         SinkManager::setCleanedteeth(false);
         SinkManager::setIsleafremove(false);
         if (pet()) {
-            pet()->PlayAnim("Teeth_Reaction", 0.02f, kSinkLayer);
+            pet()->PlayAnim("Teeth_Reaction", 0.02f, CharacterManager::PetLayer::Sink);
             pet()->StartShineTeeths();
         }
     } else if (pet()) {
-        pet()->PlayAnim("NormalIddle", 0.1f, kSinkLayer);
+        pet()->PlayAnim("NormalIddle", 0.1f, CharacterManager::PetLayer::Sink);
     }
 }
 

@@ -51,7 +51,8 @@ void Bubble::OnTriggerEnter(GameObject* other) {
                 ScaleIt = true;
                 IsWater = false;
                 ISSoap = true;
-                if (CharacterManager::instance) CharacterManager::instance->PlayAnim("Soap_Start", 0.03f, 2);
+                if (CharacterManager::instance)
+                    CharacterManager::instance->PlayAnim("Soap_Start", 0.03f, CharacterManager::PetLayer::Bath);
             }
         }
     }
@@ -107,7 +108,8 @@ void Bubble::ClickOnBubble() {
         // Taps on foam wait while the soap offer is open.
         return;
     }
-    if (CharacterManager::instance) CharacterManager::instance->PlayAnim("HeadTouchBath", 0, 2);
+    if (CharacterManager::instance)
+        CharacterManager::instance->PlayAnim("HeadTouchBath", 0, CharacterManager::PetLayer::Bath);
     if (shower) shower->ClickOnBubbles();
 }
 

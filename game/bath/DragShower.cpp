@@ -31,7 +31,6 @@ constexpr float kMaxVolume = 0.6f;
 constexpr float kVolumePerSecond = 1;
 constexpr float kHot = 0.7f, kCold = 0.2f;
 constexpr float kThawAfterRelease = 4;  // seconds a pet frozen in the cold stays frozen after the water stops
-constexpr int kBathLayer = 2;
 
 void show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -40,7 +39,7 @@ void show(GameObject* o, bool on) {
 CharacterManager* pet() { return CharacterManager::instance; }
 
 void playPet(const char* state, float fade) {
-    if (pet()) pet()->PlayAnim(state, fade, kBathLayer);
+    if (pet()) pet()->PlayAnim(state, fade, CharacterManager::PetLayer::Bath);
 }
 
 std::string overlayState(AnimatorComponent* a) { return a ? a->GetCurrentStateName(0) : std::string(); }

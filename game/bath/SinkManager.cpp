@@ -13,10 +13,10 @@
 #include "game/bath/CareScreen.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 #include "game/voice/CharacterControllSound.h"
 
@@ -64,7 +64,7 @@ void SinkManager::Start() {
     if (ArrangManager::instance) ArrangManager::instance->DisableAssetChar(true);
     if (maincam) maincam->setEnabled(false);
     if (pet) {
-        pet->PlayAnim("NormalIddle", 0.1f, 3);
+        pet->PlayAnim("NormalIddle", 0.1f, CharacterManager::PetLayer::Sink);
         pet->setLayerWeight(CharacterManager::PetLayer::Head, 0);
         pet->setLayerWeight(CharacterManager::PetLayer::Makeup2, 0);
     }

@@ -10,6 +10,7 @@
 #include "engine/components/MaterialRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/core/HouseState.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,7 @@ class Text;
 class SinkManager : public engine::Component {
 public:
     static inline SinkManager* instance = nullptr;
-    static inline bool IamCleaning = false;   // the sink is open
+    static inline bool& IamCleaning = HouseState::cleaningTeeth;  // the sink is open
     static inline int counteroftutsteps = 0;  // tutorial: 1 cloth, 2 toothbrush, 3 may leave
     static inline bool cleanedteeth = false;  // brushing went on long enough to pay
     static void setCleanedteeth(bool v) { cleanedteeth = v; }

@@ -3,7 +3,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
-#include "game/core/GameSounds.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 

@@ -27,8 +27,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFocusLayer = 5;      // the pet's eyes on what it is offered
-constexpr int kFeedLayer = 7;       // its kitchen gaze
 constexpr float kBackSpeed = 2;     // world units per second
 constexpr float kScaleSpeed = 2;    // scale per second
 constexpr float kGazeRise = 5;      // layer weight per second
@@ -89,14 +87,22 @@ const PotionRow* potionRow(int i) {
 
 AnimatorComponent* petAnimator() { return CharacterManager::instance ? CharacterManager::instance->CharAnim : nullptr; }
 
-void setLayer(int layer, float weight) {
-    if (auto* a = petAnimator()) a->SetLayerWeight(layer, weight);
+// The pet's eyes on what it is offered ("Focus") and its kitchen gaze ("Feed").
+constexpr auto kFocusLayer = CharacterManager::PetLayer::Focus;
+constexpr auto kFeedLayer = CharacterManager::PetLayer::Feed;
+
+void setLayer(CharacterManager::PetLayer layer, float weight) {
+    if (CharacterManager::instance) CharacterManager::instance->setLayerWeight(layer, weight);
 }
 void setBlink(float v) {
     if (auto* a = petAnimator()) a->SetFloat("BlinkEffect", v);
 }
-void playPet(const char* state, int layer) {
+void playPet(const char* state, CharacterManager::PetLayer layer) {
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim(state, 0, layer);
+}
+// On the base layer, where the pet's own states play.
+void playBase(const char* state) {
+    if (CharacterManager::instance) CharacterManager::instance->PlayAnim(state, 0, 0);
 }
 
 }  // namespace
@@ -179,7 +185,7 @@ void DragFood::OnTouchUp(const Touch&) {
         // 1. Dropped elsewhere: back to the plate, which gives a little shake.
         Foodback = true;
         ShakePlateAnim();
-        if (!CharacterManager::Issleeping) playPet("CheckIddleState", 0);
+        if (!CharacterManager::Issleeping) playBase("CheckIddleState");
     } else if (CharacterManager::Issleeping) {
         // 2. A sleeping pet never eats.
         Foodback = true;
@@ -191,12 +197,12 @@ void DragFood::OnTouchUp(const Touch&) {
         if (!potion && hungry() && toiletOk()) {
             Eat();
             if (pet) pet->Rebind();
-            playPet(engine().random().range(1, 10) < 6 ? "Eat_End" : "Eat_End2", 0);
+            playBase(engine().random().range(1, 10) < 6 ? "Eat_End" : "Eat_End2");
         } else if (potion && potion->eaten()) {
             potion->effect();
             Eat();
             if (pet) pet->Rebind();
-            playPet(potion->endState, 0);
+            playBase(potion->endState);
             if (potion->particle && FoodManager::instance) FoodManager::instance->showPotionEffect();
         } else if (!tutorial) {
             Foodback = true;  // refused

@@ -13,6 +13,7 @@
 #include "game/care/FoodTile.h"
 #include "game/core/CharacterManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
 #include "game/services/StoredRange.h"
 
@@ -32,14 +33,25 @@ constexpr PriceGroup kPriceGroups[] = {
 }  // namespace
 
 void FoodManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        listening_.on(RoomManager::PantryCheck, [this] { CheckFood(); });
+        listening_.on(Ads::FoodWon, [this](int food, bool& given) {
+            AddFoodDirect(food);
+            CheckFood();
+            given = true;
+        });
+    }
     if (static_cast<int>(FoodList.size()) != kFoodCount)
         log::error("FoodManager on ", gameObject()->path(), ": the catalogue holds ", FoodList.size(), " foods, not ",
                    kFoodCount, "; indices beyond it are refused");
 }
 
 void FoodManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    // Whether or not this is still the instance (a fresh start clears that first).
+    listening_.clear();
+    if (instance != this) return;
+    instance = nullptr;
 }
 
 void FoodManager::Start() {

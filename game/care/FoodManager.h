@@ -16,6 +16,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Registry.h"
 #include "game/care/Foods.h"
+#include "game/core/Listening.h"
 
 class FoodTile;
 class FoodList;
@@ -73,6 +74,7 @@ public:
     static void Register(engine::ClassBuilder<FoodManager>& b);
 
 private:
+    Listening listening_;  // on the house's and the services' events while this is the instance
     void storeCount(int i, int count);
     class ::FoodList* strip() const;
     engine::SequenceHandle potion_ = 0;

@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
-#include "game/core/GameSounds.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 
 void Foods::Buythis() {
     if (count == std::numeric_limits<int>::max()) {

@@ -14,8 +14,13 @@
 using namespace engine;
 
 namespace {
-constexpr int kFocusLayer = 5;
-constexpr int kLookLayer = 6;
+// The pet's layers that turn its eyes and head toward the finger.
+constexpr auto kFocusLayer = CharacterManager::PetLayer::Focus;
+constexpr auto kLookLayer = CharacterManager::PetLayer::Look;
+void weigh(AnimatorComponent* a, CharacterManager::PetLayer layer, float w) {
+    const int i = CharacterManager::instance ? CharacterManager::instance->layerIndex(layer) : -1;
+    if (i >= 0) a->SetLayerWeight(i, w);
+}
 constexpr float kRise = 5;  // weight per second
 constexpr std::string_view kIdleStates[] = {"NormalIddle", "NormalIddle1", "KithenIddle",
                                             "WcIddle",     "WcIddle 1",    "SleepIddle"};
@@ -47,8 +52,8 @@ void LookAt::Update() {
         // 3.
         if (!CharacterManager::canLookat) return;
         if (newtime < 1) newtime = std::min(1.f, newtime + kRise * dt);
-        animChar->SetLayerWeight(kLookLayer, newtime);
-        animChar->SetLayerWeight(kFocusLayer, newtime);
+        weigh(animChar, kLookLayer, newtime);
+        weigh(animChar, kFocusLayer, newtime);
         animChar->SetFloat("BlinkEffect", 1);
         Vec2 p = input.pointerPosition();
         animChar->SetFloat("LookX", std::clamp(p.x / Camera::kCanvasWidth, 0.f, 1.f));
@@ -57,8 +62,8 @@ void LookAt::Update() {
     }
     // 4.
     if (newtime > 0) newtime = std::max(0.f, newtime - kRise * dt);
-    animChar->SetLayerWeight(kLookLayer, newtime);
-    animChar->SetLayerWeight(kFocusLayer, newtime);
+    weigh(animChar, kLookLayer, newtime);
+    weigh(animChar, kFocusLayer, newtime);
     animChar->SetFloat("BlinkEffect", 1);
 }
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/care/FoodManager.h"
-#include "game/core/GameSounds.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 

@@ -6,15 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/SplashLoading.h"
-#include "game/voice/UISounds.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
-
-void playInterfaceSound(int i) {
-    // The sound player belongs to another scene that may not be there; without it the picker
-    // stays silent rather than logging a miss on every tap.
-    if (auto* sounds = FirstInstance<UISounds>(Engine::current())) sounds->ClickPlay(i, 0, 0);
-}
 
 void AgePick::Awake() {
     if (!instance) instance = this;
@@ -38,7 +32,7 @@ void AgePick::showYears() {
 }
 
 void AgePick::UpGo() {
-    playInterfaceSound(1);
+    gamesounds::click(UiSound::Confirm);
     ++age1;
     ++age2;
     ++age3;
@@ -51,7 +45,7 @@ void AgePick::UpGo() {
 }
 
 void AgePick::DownGo() {
-    playInterfaceSound(1);
+    gamesounds::click(UiSound::Confirm);
     --age1;
     --age2;
     --age3;
@@ -64,21 +58,21 @@ void AgePick::DownGo() {
 }
 
 void AgePick::ClickGender(int i) {
-    playInterfaceSound(0);
+    gamesounds::click(UiSound::Click);
     if (M) M->transform.scale = i != 0 ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
     if (G) G->transform.scale = i != 0 ? Vec3{0, 0, 0} : Vec3{1, 1, 1};
     PlayerPrefs::SetInt(keys::kGender, i);
 }
 
 void AgePick::Select() {
-    playInterfaceSound(0);
+    gamesounds::click(UiSound::Click);
     PlayerPrefs::SetInt(keys::kAgeYears, age2);
     PlayerPrefs::Save();
     if (SplashLoading::instance) SplashLoading::instance->GoToIntro();
 }
 
 void AgePick::Skip() {
-    playInterfaceSound(0);
+    gamesounds::click(UiSound::Click);
     if (SplashLoading::instance) SplashLoading::instance->GoToIntro();
 }
 

@@ -45,6 +45,3 @@ public:
 private:
     void showYears();
 };
-
-// Interface sound i of the game's sound table, when the sound player is part of the build.
-void playInterfaceSound(int i);

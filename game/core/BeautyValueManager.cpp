@@ -20,34 +20,24 @@ void BeautyValueManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BeautyValueManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0); }
+void BeautyValueManager::Start() { value = MeterBar::startValue(keys::kBeauty, 0); }
 
 void BeautyValueManager::RefreshCalculate(float seconds) {
-    value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kBeauty, 0);
-    value -= RemovePerSec * seconds;
-    if (value <= 0) value = 0;
-    MeterBar::showLabel(ValueText, value);
+    // From the stored value, not the one in memory.
+    value = MeterBar::startValue(keys::kBeauty, 0);
+    MeterBar::decay(value, RemovePerSec, seconds, ValueText);
 }
 
 void BeautyValueManager::AddCalculate(float amount) {
-    if (value + amount > 100) {
-        value = 100;
-    } else if (value + amount < 0) {
-        value = 0;
-    } else {
-        value += amount;
+    if (MeterBar::add(value, amount, MeterBar::Floor::Zero) == MeterBar::Gain::Added)
         Experience::Earn(LevelPerSec * amount);
-    }
     MeterBar::showLabel(ValueText, value);
     save();
 }
 
 void BeautyValueManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
 
-void BeautyValueManager::save() {
-    PlayerPrefs::SetFloat(keys::kBeauty, value);
-    PlayerPrefs::Save();
-}
+void BeautyValueManager::save() { MeterBar::save(keys::kBeauty, value); }
 
 void BeautyValueManager::Update() { MeterBar::step(ImageFill, value, engine().time().deltaTime); }
 

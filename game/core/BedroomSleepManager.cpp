@@ -20,22 +20,14 @@ void BedroomSleepManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BedroomSleepManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kSleep, 50); }
+void BedroomSleepManager::Start() { value = MeterBar::startValue(keys::kSleep, 50); }
 
-void BedroomSleepManager::RefreshCalculate(float seconds) {
-    value -= RemovePerSec * seconds;
-    if (value <= 0) value = 0;
-    MeterBar::showLabel(ValueText, value);
-}
+void BedroomSleepManager::RefreshCalculate(float seconds) { MeterBar::decay(value, RemovePerSec, seconds, ValueText); }
 
 void BedroomSleepManager::AddCalculate(float amount) {
-    if (value + amount > 100) {
-        value = 100;
-    } else {
-        value += amount;
-        // Unlike the other meters, sleep grants experience in the tutorial too.
+    // Unlike the other meters, sleep grants experience in the tutorial too.
+    if (MeterBar::add(value, amount, MeterBar::Floor::None) == MeterBar::Gain::Added)
         Experience::Earn(LevelPerSec * amount);
-    }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kSleep, value);
     RefreshCalculate(0);
@@ -44,12 +36,10 @@ void BedroomSleepManager::AddCalculate(float amount) {
 void BedroomSleepManager::AddPerSecs(float seconds) {
     float gain = AddPerSec * seconds;
     if (value + gain >= 100) {
+        // Exactly full grants nothing here, where a call of AddCalculate would.
         value = 100;
-    } else if (value + gain < 0) {
-        // A negative time (asked for by name) must not drive the meter out of its range.
-        value = 0;
-    } else {
-        value += gain;
+    } else if (MeterBar::add(value, gain, MeterBar::Floor::Zero) == MeterBar::Gain::Added) {
+        // (A negative time, asked for by name, must not drive the meter out of its range.)
         Experience::Earn(LevelPerSec * gain);
     }
     MeterBar::showLabel(ValueText, value);
@@ -57,10 +47,7 @@ void BedroomSleepManager::AddPerSecs(float seconds) {
 
 void BedroomSleepManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
 
-void BedroomSleepManager::SavePrefs() {
-    PlayerPrefs::SetFloat(keys::kSleep, value);
-    PlayerPrefs::Save();
-}
+void BedroomSleepManager::SavePrefs() { MeterBar::save(keys::kSleep, value); }
 
 void BedroomSleepManager::Update() { MeterBar::step(ImageFill, value, engine().time().deltaTime); }
 

@@ -16,11 +16,6 @@
 #include "game/core/HouseState.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
-#include "game/home/ArrangManager.h"
-#include "game/home/HomeKeys.h"
-#include "game/levels/LevelManager.h"
-#include "game/voice/CharacterControllSound.h"
-#include "game/voice/ScenexManager.h"
 
 using namespace engine;
 
@@ -67,13 +62,11 @@ const MoodRow kMoodTable[] = {
     {[] { return true; }, "NormalIddle", 0.05f, 5, false},
 };
 
-bool recorderRunning() { return ScenexManager::isRecorderStarted; }
-
-CharacterControllSound* voice() { return FirstInstance<CharacterControllSound>(Engine::current()); }
+bool recorderRunning() { return CharacterManager::recorderStarted; }
 
 // The pet controller's names of CharacterManager::PetLayer, in its order.
 constexpr const char* kPetLayerNames[] = {"Overlay1", "Overlay2 Bath", "Overlay3 Sink", "Makeup", "Feed",
-                                          "Life",     "Head",          "Makeup2",       "Focus"};
+                                          "Life",     "Head",          "Makeup2",       "Focus",  "Look"};
 static_assert(std::size(kPetLayerNames) == static_cast<size_t>(CharacterManager::PetLayer::Count));
 
 bool sceneLoaded(const char* name) { return Engine::current().scenes().IsLoaded(name); }
@@ -101,10 +94,7 @@ void CharacterManager::OnEnable() { ResetFrozen(); }
 
 void CharacterManager::Start() {
     alreadyselected = -1;
-    if (ArrangManager::instance) {
-        ArrangManager::instance->TurnLight(Issleeping);
-        if (ArrangManager::instance->OnOffLamp) ArrangManager::instance->OnOffLamp->SetActive(!Issleeping);
-    }
+    Started.Invoke(Issleeping);
     if (!Issleeping) CheckIddleState();
     if (Character) startScale = Character->transform.scale;
 }
@@ -112,6 +102,11 @@ void CharacterManager::Start() {
 float CharacterManager::layerWeight(int layer) const { return CharAnim ? CharAnim->GetLayerWeight(layer) : 0.f; }
 void CharacterManager::setLayerWeight(int layer, float w) {
     if (CharAnim) CharAnim->SetLayerWeight(layer, w);
+}
+
+void CharacterManager::PlayAnim(std::string state, float fade, PetLayer layer) {
+    const int index = layerIndex(layer);
+    if (index >= 0) PlayAnim(std::move(state), fade, index);
 }
 
 int CharacterManager::layerIndex(PetLayer layer) {
@@ -156,13 +151,13 @@ void CharacterManager::PlayAnim(std::string state, float fade, int layer) {
     if (listening) {
         if (layer == 0) {
             if (!recorderRunning()) canLookat = true;
-            if (auto* v = voice()) v->StartRecording();
+            Listen.Invoke(true);
         }
     } else if (state == "Listen_Start" || state == "Speak_Start") {
         canLookat = false;
     } else {
         canLookat = false;
-        if (auto* v = voice()) v->StopRecording();
+        Listen.Invoke(false);
     }
 
     if (layerWeight(layer) != 1) {
@@ -188,7 +183,7 @@ void CharacterManager::CheckIddleState() {
         return;
     }
     CheckSize();
-    if (ArrangManager::CheckPanels()) return;
+    if (HouseState::panelsOpen()) return;
     if (Issleeping && BedroomSleepManager::value < 99) {
         std::string s = baseState();
         if (s != "HeadPunch_Sleep" && s != "Scary_Effect_Game" && s != "Sleep_Start") PlayAnim("Sleep_Iddle", 0.01f, 0);
@@ -259,9 +254,8 @@ void CharacterManager::GoToRoom(int placement) {
         else sleepingIdle();
     } else {
         setLayerWeight(PetLayer::Makeup, 0);
-        GameObject* set = LevelManager::instance ? LevelManager::instance->BirthDayRoom : nullptr;
-        bool birthday = set && set->activeInHierarchy();
-        if (!ArrangManager::CheckPanels() && !birthday) {
+        bool birthday = HouseState::birthdaySetShown();
+        if (!HouseState::panelsOpen() && !birthday) {
             if (!Issleeping) EnterAnims();
             else sleepingIdle();
         }
@@ -279,21 +273,18 @@ void CharacterManager::GoToRoom(int placement) {
 }
 
 void CharacterManager::CheckIsSleeping() {
-    ArrangManager* arrang = ArrangManager::instance;
     if (HouseState::room == 3) {
-        if (arrang) {
-            arrang->SleepAnimationZz(false);
-            arrang->SwitchBedroom(Issleeping);
-        }
+        NightZz.Invoke(false);
+        BedroomCloseUp.Invoke(Issleeping);
         return;
     }
     if (Issleeping) {
-        if (arrang) arrang->SleepAnimationZz(true);
+        NightZz.Invoke(true);
         GoToRoom(8);
-    } else if (arrang) {
-        arrang->SleepAnimationZz(false);
+    } else {
+        NightZz.Invoke(false);
     }
-    if (arrang) arrang->SwitchBedroom(false);
+    BedroomCloseUp.Invoke(false);
 }
 
 void CharacterManager::EnableDisableColliders(std::string mode) {
@@ -313,6 +304,7 @@ void CharacterManager::EnableDisableColliders(std::string mode) {
 
 void CharacterManager::EnableDisableCharacter(bool visible) {
     if (Character) Character->transform.scale = visible ? startScale : Vec3{0, 0, 0};
+    Shown.Invoke(visible);
 }
 
 void CharacterManager::SetCharacterTo(int big) {
@@ -410,7 +402,7 @@ void CharacterManager::Register(ClassBuilder<CharacterManager>& b) {
     b.staticField("IsFalled", &CharacterManager::IsFalled);
     b.staticField("canLookat", &CharacterManager::canLookat);
     b.staticField("alreadyselected", &CharacterManager::alreadyselected);
-    b.op("PlayAnim", &CharacterManager::PlayAnim);
+    b.op("PlayAnim", static_cast<void (CharacterManager::*)(std::string, float, int)>(&CharacterManager::PlayAnim));
     b.op("CheckIddleState", &CharacterManager::CheckIddleState);
     b.op("CheckTutorialAnims", &CharacterManager::CheckTutorialAnims);
     b.op("EnterAnims", &CharacterManager::EnterAnims);
@@ -436,6 +428,10 @@ void CharacterManager::Register(ClassBuilder<CharacterManager>& b) {
         // A fresh process has no listeners yet: the old ones belonged to the objects that went.
         Placed.RemoveAllListeners();
         SleepChanged.RemoveAllListeners();
+        Started.RemoveAllListeners();
+        NightZz.RemoveAllListeners();
+        Shown.RemoveAllListeners();
+        BedroomCloseUp.RemoveAllListeners();
     });
 }
 

@@ -32,6 +32,20 @@ public:
     static inline engine::Event<int> Placed;
     // Raised by setSleeping when the pet falls asleep (true) or wakes (false).
     static inline engine::Event<bool> SleepChanged;
+    // What the pet tells the house and its voice above it. Started: the pet starts, asleep or
+    // not (the house sets its light and lamp). NightZz: the sleeping Zz shown or hidden.
+    // BedroomCloseUp: the bedroom's close-up view on or off. Listen: the pet takes a listening
+    // pose (true: the voice starts its listener) or leaves it (false: the listener stops).
+    static inline engine::Event<bool> Started;
+    static inline engine::Event<bool> NightZz;
+    static inline engine::Event<bool> BedroomCloseUp;
+    static inline engine::Event<bool> Listen;
+    // Raised by EnableDisableCharacter: the pet shown (true) or hidden (false), as the
+    // arrangement mode hides it; what lives beside it, higher up, shows and hides with it.
+    static inline engine::Event<bool> Shown;
+    // (Listen's listener is the voice's, added once when the game's code is loaded.)
+    // The pet's listener runs (the voice's ScenexManager::isRecorderStarted, its one writer).
+    static inline bool recorderStarted = false;
 
     engine::GameObject* Character = nullptr;         // the pet's root, moved between rooms
     engine::AnimatorComponent* CharAnim = nullptr;   // the pet's animator
@@ -78,12 +92,14 @@ public:
     // The layers of the pet's animator that code weighs or plays by hand. Their indices are
     // asked for by name once per controller and kept; both pet controllers name them alike and
     // in the same order (a content test holds them to it), so a swap keeps them too.
-    enum class PetLayer { Overlay1, Bath, Sink, Makeup, Feed, Life, Head, Makeup2, Focus, Count };
+    enum class PetLayer { Overlay1, Bath, Sink, Makeup, Feed, Life, Head, Makeup2, Focus, Look, Count };
     // The layer's index in the current controller; -1 when it has none (logged once) or before
     // the animator has loaded.
     int layerIndex(PetLayer layer);
     void setLayerWeight(PetLayer layer, float w);
     static const char* layerName(PetLayer layer);  // its name in the pet's controllers
+    // PlayAnim on a layer by name (skipped, as setLayerWeight is, when the controller lacks it).
+    void PlayAnim(std::string state, float fade, PetLayer layer);
 
     void Awake() override;
     void OnEnable() override;

@@ -6,6 +6,8 @@
 // runs a scripted session and fails on any key written that none of them names.
 #include <string_view>
 
+#include "game/services/ServicesKeys.h"
+
 namespace keys {
 
 // The five need meters, floats 0–100.
@@ -26,7 +28,6 @@ inline constexpr std::string_view kLevelUpPending = "levelUpPending";  // int: 1
 inline constexpr std::string_view kCardsOwed = "levelCardsOwed";       // int: the level-up's cards not paid, a bit each
 inline constexpr std::string_view kGiftSpinOwed = "giftSpinOwed";  // int: 1 a "Gift" video's spin waits for the house
 
-inline constexpr std::string_view kFirstLaunch = "firstlaunchh";       // int: 1 once the tutorial has ended
 inline constexpr std::string_view kFirstTimeEnter = "firsttimeenter";  // int: 1 after the first real entry
 inline constexpr std::string_view kSysString = "sysString";            // string: the last-seen time
 
@@ -40,15 +41,23 @@ inline constexpr std::string_view kName = "Name";          // string: the pet's 
 inline constexpr std::string_view kGender = "gender";      // int: the player's pick at start-up
 inline constexpr std::string_view kAgeYears = "ageyears";  // int: the player's age at start-up
 
+// Put to bed: the pet and its clock read them, the house writes them.
+inline constexpr std::string_view kIsSleep = "issleep";                  // int: 1 the light is off, the pet asleep
+inline constexpr std::string_view kGoToToiletSleep = "gototoiletsleep";  // int: 1 put to bed needing the toilet
+
+// The companion chosen to live in the house (the catch room writes it, the roster reads it).
+inline constexpr std::string_view kSelectedPet = "SelectedPet";  // int: 0 none, n the n-th companion
+
 inline constexpr std::string_view kCoreKeys[] = {
     kHappy,           kKitchen,        kWc,
     kSleep,           kBeauty,         kIsBrushTeeth,
     kIsDirty,         kXplvl,          kLevel,
-    kGiftCards,       kLevelUpPending, kFirstLaunch,
+    kGiftCards,       kLevelUpPending, kIsSleep,
     kFirstTimeEnter,  kSysString,      kTempTimeToPet,
     kAlreadyTempChar, kPetFirstBuy,    kFirstTimeToSetPet,
     kBigChar,         kName,           kGender,
     kAgeYears,        kCardsOwed,      kGiftSpinOwed,
+    kGoToToiletSleep, kSelectedPet,
 };
 
 }  // namespace keys

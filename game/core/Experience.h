@@ -8,4 +8,8 @@
 struct Experience {
     static inline engine::Event<float> Earned;  // experience points; may be 0 (a refresh)
     static void Earn(float xp) { Earned.Invoke(xp); }
+    // The level at which the pet grows up (LevelManager::LevelToGrow), handed in while a level
+    // manager is the instance; null without one.
+    static inline const int* levelToGrow = nullptr;
+    static void setLevelToGrow(const int* level) { levelToGrow = level; }
 };

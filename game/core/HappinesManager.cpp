@@ -21,24 +21,18 @@ void HappinesManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void HappinesManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kHappy, 0); }
+void HappinesManager::Start() { value = MeterBar::startValue(keys::kHappy, 0); }
 
-void HappinesManager::RefreshCalculate(float seconds) {
-    value -= RemovePerSec * seconds;
-    if (value <= 0) value = 0;
-    MeterBar::showLabel(ValueText, value);
-}
+void HappinesManager::RefreshCalculate(float seconds) { MeterBar::decay(value, RemovePerSec, seconds, ValueText); }
 
 void HappinesManager::AddCalculate(float amount) {
-    if (value + amount > 100) {
-        value = 100;
+    if (MeterBar::add(value, amount, MeterBar::Floor::None) == MeterBar::Gain::Full) {
         if (HouseState::tutorial && !click) {
             if (TutorialManager::instance) TutorialManager::instance->Step(2);
             click = true;
         }
-    } else {
-        value += amount;
-        if (!HouseState::tutorial) Experience::Earn(LevelPerSec * amount);
+    } else if (!HouseState::tutorial) {
+        Experience::Earn(LevelPerSec * amount);
     }
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kHappy, value);
@@ -47,10 +41,7 @@ void HappinesManager::AddCalculate(float amount) {
 
 void HappinesManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
 
-void HappinesManager::SavePrefs() {
-    PlayerPrefs::SetFloat(keys::kHappy, value);
-    PlayerPrefs::Save();
-}
+void HappinesManager::SavePrefs() { MeterBar::save(keys::kHappy, value); }
 
 void HappinesManager::Update() { MeterBar::step(ImageFill, value, engine().time().deltaTime); }
 

@@ -20,21 +20,13 @@ void KitchenHangryManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void KitchenHangryManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kKitchen, 0); }
+void KitchenHangryManager::Start() { value = MeterBar::startValue(keys::kKitchen, 0); }
 
-void KitchenHangryManager::RefreshCalculate(float seconds) {
-    value -= RemovePerSec * seconds;
-    if (value <= 0) value = 0;
-    MeterBar::showLabel(ValueText, value);
-}
+void KitchenHangryManager::RefreshCalculate(float seconds) { MeterBar::decay(value, RemovePerSec, seconds, ValueText); }
 
 void KitchenHangryManager::AddCalculate(float amount) {
-    if (value + amount > 100) {
-        value = 100;
-    } else {
-        value += amount;
-        if (!HouseState::tutorial) Experience::Earn(LevelPerSec * amount);
-    }
+    if (MeterBar::add(value, amount, MeterBar::Floor::None) == MeterBar::Gain::Added && !HouseState::tutorial)
+        Experience::Earn(LevelPerSec * amount);
     MeterBar::showLabel(ValueText, value);
     PlayerPrefs::SetFloat(keys::kKitchen, value);
     RefreshCalculate(0);
@@ -42,10 +34,7 @@ void KitchenHangryManager::AddCalculate(float amount) {
 
 void KitchenHangryManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, visible); }
 
-void KitchenHangryManager::SavePrefs() {
-    PlayerPrefs::SetFloat(keys::kKitchen, value);
-    PlayerPrefs::Save();
-}
+void KitchenHangryManager::SavePrefs() { MeterBar::save(keys::kKitchen, value); }
 
 void KitchenHangryManager::Update() { MeterBar::step(ImageFill, value, engine().time().deltaTime); }
 

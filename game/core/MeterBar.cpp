@@ -4,9 +4,39 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/home/ArrangManager.h"
+#include "game/core/HouseState.h"
+#include "game/services/StoredRange.h"
+
+float MeterBar::startValue(std::string_view key, float fallback) {
+    return HouseState::tutorial ? 0.f : stored::GetMeter(key, fallback);
+}
+
+void MeterBar::decay(float& value, float ratePerSec, float seconds, engine::Text* label) {
+    value -= ratePerSec * seconds;
+    if (value <= 0) value = 0;
+    showLabel(label, value);
+}
+
+MeterBar::Gain MeterBar::add(float& value, float amount, Floor floor) {
+    if (value + amount > 100) {
+        value = 100;
+        return Gain::Full;
+    }
+    if (floor == Floor::Zero && value + amount < 0) {
+        value = 0;
+        return Gain::Empty;
+    }
+    value += amount;
+    return Gain::Added;
+}
+
+void MeterBar::save(std::string_view key, float value) {
+    engine::PlayerPrefs::SetFloat(key, value);
+    engine::PlayerPrefs::Save();
+}
 
 void MeterBar::step(engine::Image* fill, float value, float deltaTime) {
     if (!fill) return;
@@ -55,7 +85,6 @@ void MeterBar::showLabel(engine::Text* text, float value) {
 
 void MeterBar::colourLabel(engine::Text* text, bool visible) {
     if (!text) return;
-    ArrangManager* arrang = ArrangManager::instance;
-    if (!arrang || arrang->ColorForText.size() < 2) return;
-    text->color = arrang->ColorForText[visible ? 0 : 1];
+    if (!labelColours || labelColours->size() < 2) return;
+    text->color = (*labelColours)[visible ? 0 : 1];
 }

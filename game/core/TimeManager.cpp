@@ -19,8 +19,6 @@
 #include "game/core/HouseState.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
-#include "game/home/HomeKeys.h"
-#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
 
 using namespace engine;
@@ -124,7 +122,7 @@ void TimeManager::Check() {
         } else if (HouseState::tutorial) {
             // The tutorial keeps the clock waiting: no meter moves with time until it ends, and
             // the face starts bare.
-            if (MakeUpManager::instance) MakeUpManager::instance->SetDefaultColors();
+            FaceReset.Invoke();
         } else {
             // The first real entry of a new game.
             PlayerPrefs::SetInt(keys::kFirstTimeEnter, 1);
@@ -146,7 +144,7 @@ void TimeManager::Check() {
             PlayerPrefs::Save();
             RefreshManualValues();
             // A new game's face starts bare, whatever a tutorial brush left on it.
-            if (MakeUpManager::instance) MakeUpManager::instance->SetDefaultColors();
+            FaceReset.Invoke();
             // The rate-on-back timer of the Ads component in the scene starts with the game.
             if (auto* ads = FirstInstance<Ads>(engine())) ads->CallTimerForBack();
         }
@@ -201,7 +199,7 @@ void TimeManager::SavePrefs() {
     PlayerPrefs::SetFloat(keys::kWc, WcValueManager::value);
     PlayerPrefs::SetFloat(keys::kSleep, BedroomSleepManager::value);
     PlayerPrefs::SetFloat(keys::kBeauty, BeautyValueManager::value);
-    if (MakeUpManager::instance) MakeUpManager::instance->SavePrefs();
+    Saving.Invoke();
     PlayerPrefs::Save();
 }
 
@@ -239,6 +237,8 @@ void TimeManager::Register(ClassBuilder<TimeManager>& b) {
     b.reset([] {
         instance = nullptr;
         temptimepet = 0;
+        FaceReset.RemoveAllListeners();
+        Saving.RemoveAllListeners();
     });
 }
 

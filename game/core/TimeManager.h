@@ -6,6 +6,7 @@
 // and counts down the temporary pet.
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -22,6 +23,11 @@ class TimeManager : public engine::Component {
 public:
     static inline TimeManager* instance = nullptr;
     static inline float temptimepet = 0;  // seconds left of the temporary pet
+    // Raised for what lives above the clock: FaceReset, a new game's face starts bare (the
+    // make-up studio clears its colours); Saving, the meters are being saved (the studio saves
+    // its colours in the same flush).
+    static inline engine::Event<> FaceReset;
+    static inline engine::Event<> Saving;
 
     HappinesManager* happyman = nullptr;
     KitchenHangryManager* hangryman = nullptr;

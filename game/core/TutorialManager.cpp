@@ -3,7 +3,6 @@
 #include "game/core/CharacterManager.h"
 #include "game/core/Experience.h"
 #include "game/core/HouseState.h"
-#include "game/home/ArrangManager.h"
 
 using namespace engine;
 
@@ -35,15 +34,14 @@ void TutorialManager::OnDestroy() {
 
 void TutorialManager::Start() {
     countofsteps = 0;
-    ArrangManager* arrang = ArrangManager::instance;
     if (!HouseState::tutorial) {
         for (GameObject* f : fingers)
             if (f) f->SetActive(false);
-        if (arrang) arrang->RoomButtonEnable(0, true);
+        RoomButton.Invoke(0, true);
         return;
     }
     EnableFinger(0);
-    if (arrang) arrang->RoomButtonEnable(0, false);
+    RoomButton.Invoke(0, false);
     if (CharacterManager::instance) CharacterManager::instance->EnableDisableColliders("stomach");
 }
 
@@ -62,8 +60,7 @@ void TutorialManager::Step(int i) {
     for (const StepRow& row : kSteps) {
         if (row.step != i) continue;
         EnableFinger(row.finger);
-        if (row.unlockRoom >= 0 && ArrangManager::instance)
-            ArrangManager::instance->RoomButtonEnable(row.unlockRoom, false);
+        if (row.unlockRoom >= 0) RoomButton.Invoke(row.unlockRoom, false);
         CharacterManager* pet = CharacterManager::instance;
         if (row.state && pet) pet->PlayAnim(row.state, 0, 0);
         if (row.zonesOff && pet) pet->EnableDisableColliders("disable");
@@ -80,6 +77,7 @@ void TutorialManager::Register(ClassBuilder<TutorialManager>& b) {
     b.reset([] {
         instance = nullptr;
         countofsteps = 0;
+        RoomButton.RemoveAllListeners();
     });
 }
 

@@ -4,6 +4,7 @@
 // button and putting the pet in the mood that asks for the next action.
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -11,6 +12,9 @@ class TutorialManager : public engine::Component {
 public:
     static inline TutorialManager* instance = nullptr;
     static inline int countofsteps = 0;  // non-zero steps taken since the home scene started
+    // Raised with a room and whether its button is enabled, as the tutorial locks and unlocks
+    // the rooms: the house's room buttons follow.
+    static inline engine::Event<int, bool> RoomButton;
 
     std::vector<engine::GameObject*> fingers;  // the finger hint of each step number
 

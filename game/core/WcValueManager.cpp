@@ -6,7 +6,6 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/bath/SinkManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/Experience.h"
@@ -24,12 +23,10 @@ void WcValueManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void WcValueManager::Start() { value = HouseState::tutorial ? 0.f : stored::GetMeter(keys::kWc, 0); }
+void WcValueManager::Start() { value = MeterBar::startValue(keys::kWc, 0); }
 
 void WcValueManager::RefreshCalculate(float seconds) {
-    value -= RemovePerSec * seconds;
-    if (value <= 0) value = 0;
-    MeterBar::showLabel(ValueText, value);
+    MeterBar::decay(value, RemovePerSec, seconds, ValueText);
     reapplyFlags();
 }
 
@@ -43,21 +40,13 @@ void WcValueManager::reapplyFlags() {
     // Runs every frame; the store marks nothing dirty when a flag keeps its value, so the
     // flushes below write nothing while nothing changes.
     IsDirtyBool(PlayerPrefs::GetInt(keys::kIsDirty, 0) != 0);
-    if (!SinkManager::IamCleaning) BrushTeethBool(PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) != 0);
+    if (!HouseState::cleaningTeeth) BrushTeethBool(PlayerPrefs::GetInt(keys::kIsBrushTeeth, 0) != 0);
 }
 
 void WcValueManager::AddCalculate(float amount) {
-    if (value + amount > 100) {
-        value = 100;
-    } else if (value + amount < 0) {
-        value = 0;
-    } else {
-        value += amount;
-        float xp = HouseState::tutorial ? 10.f : LevelPerSec * amount;
-        Experience::Earn(xp);
-    }
-    PlayerPrefs::SetFloat(keys::kWc, value);
-    PlayerPrefs::Save();
+    if (MeterBar::add(value, amount, MeterBar::Floor::Zero) == MeterBar::Gain::Added)
+        Experience::Earn(HouseState::tutorial ? 10.f : LevelPerSec * amount);
+    MeterBar::save(keys::kWc, value);
     RefreshCalculate(0);
     MeterBar::showLabel(ValueText, value);
 }
@@ -66,8 +55,7 @@ void WcValueManager::ShowTime(bool visible) { MeterBar::colourLabel(ValueText, v
 
 void WcValueManager::SavePrefs() {
     AddCalculate(0);
-    PlayerPrefs::SetFloat(keys::kWc, value);
-    PlayerPrefs::Save();
+    MeterBar::save(keys::kWc, value);
 }
 
 void WcValueManager::IsDirtyBool(bool dirty) {

@@ -10,12 +10,11 @@
 #include "engine/ui/Slider.h"
 #include "game/core/CharControll.h"
 #include "game/core/CharacterManager.h"
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
-#include "game/levels/LevelManager.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 
@@ -75,10 +74,12 @@ const Elements* InstatiateArrangItems::shown() const {
 InstatiateArrangItems* InstatiateArrangItems::find(int room, const std::string& name) {
     // The arrangement mode's category arrays hold every category, also those of rooms that
     // were never shown (whose components have not started yet).
-    if (!arrang()) return nullptr;
-    for (InstatiateArrangItems* c : arrang()->categoriesOf(room))
-        if (c && c->NameSwitch == name) return c;
-    return nullptr;
+    return arrang() ? of(arrang()->findCategory(room, name)) : nullptr;
+}
+
+bool InstatiateArrangItems::shownVideoOnly() const {
+    const Elements* e = shown();
+    return e && videoOnly(*e);
 }
 
 int InstatiateArrangItems::storedSelection() const {
@@ -447,8 +448,8 @@ void InstatiateArrangItems::selectShown(int i, bool store) {
 void InstatiateArrangItems::SelectObjectDirect(int i) {
     if (!at(i)) return;
     applyItem(i, Apply::Direct);
-    if (NameSwitch == "cloth" && LevelManager::canDelay) {
-        LevelManager::setCanDelay(false);
+    if (NameSwitch == "cloth" && delayClothes) {
+        delayClothes = false;
         Invoke("delayClothesDirect", 0.15f);
     }
 }

@@ -17,15 +17,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 #include "game/decorating/Elements.h"
+#include "game/home/ArrangCategory.h"
 
-class InstatiateArrangItems : public engine::Component {
+class InstatiateArrangItems : public ArrangCategory {
 public:
     static inline InstatiateArrangItems* instance = nullptr;  // the first category created
-    static inline bool ISSPECIAL = false;                     // mirrors "ISSPECIAL": a special outfit is worn
-    static void setISSPECIAL(bool v) { ISSPECIAL = v; }
+    // ISSPECIAL and SelectedClas (with their setters) are the house's face's (ArrangCategory).
     static inline int countItemFur = 0;      // never read
-    static inline std::string SelectedClas;  // category chosen last in the arrangement mode
-    static void setSelectedClas(std::string_view v) { SelectedClas = std::string(v); }
+    // The reward cards above ask the wardrobe's clothes to wait 0.15 s before they browse on
+    // (LevelManager::canDelay names it too); taken by the next direct selection.
+    static inline bool delayClothes = false;
 
     std::vector<Elements> arrangmentObjects;     // the items; item 0 is the default
     std::string NameSwitch;                      // category name ("wall", "bed", "hats"...)
@@ -39,34 +40,41 @@ public:
     std::vector<float> Values{0, 0, 0, 0};       // (ValueOfHue, 0, 0, 0), the shader vector form
     int TempSave = 0;                            // stored selection read before the last direct selection
 
-    void SetDefault();
-    void SetDefaultDirect(int b);
+    void SetDefault() override;
+    void SetDefaultDirect(int b) override;
     void HueGet();
-    void HueSet();
-    void NextItem();
-    void PreviousItem();
-    void CheckName();
-    void BuyObject();
-    void SelectObject();
-    void SelectObjectDirectFromCode(int i, bool z);
+    void HueSet() override;
+    void NextItem() override;
+    void PreviousItem() override;
+    void CheckName() override;
+    void BuyObject() override;
+    void SelectObject() override;
+    void SelectObjectDirectFromCode(int i, bool z) override;
     void SelectObjectDirect(int i);
     void delayClothesDirect();
-    void GetOnLevelAsset(int i);
+    void GetOnLevelAsset(int i) override;
     void SelectForRoullet(int i, bool z);
-    void GetOnlyWithoutSet(int i);
+    void GetOnlyWithoutSet(int i) override;
     void SavePrefs();
 
     // The stored selection, checked against the list (item 0 when outside it).
     int storedSelection() const;
-    bool hasHue() const { return !HueIfHave.empty(); }
+    bool hasHue() const override { return !HueIfHave.empty(); }
+    int room() const override { return Room; }
+    const std::string& category() const override { return NameSwitch; }
+    int shownItem() const override { return countitem; }
+    float hue() const override { return ValueOfHue; }
+    bool shownVideoOnly() const override;
     const Elements* shown() const;
     // The stored selection's key (room + name) and item i's ownership key (room + name + i).
-    std::string key() const { return std::to_string(Room) + NameSwitch; }
-    std::string ownKey(int i) const { return key() + std::to_string(i); }
+    std::string key() const override { return std::to_string(Room) + NameSwitch; }
+    std::string ownKey(int i) const override { return key() + std::to_string(i); }
     // An item offered for a video that the player does not own yet: coins cannot buy it.
     static bool videoOnly(const Elements& e) { return e.watchvideo && e.buyedObject != 1; }
     // Every category in the scene with this room and name (null when none).
     static InstatiateArrangItems* find(int room, const std::string& name);
+    // A category the house holds, as the decorating's class (null for null).
+    static InstatiateArrangItems* of(ArrangCategory* c) { return dynamic_cast<InstatiateArrangItems*>(c); }
 
     void Start() override;
     void Update() override;

@@ -8,20 +8,19 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "game/care/FoodManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
+#include "game/core/MeterBar.h"
 #include "game/core/TimeManager.h"
+#include "game/core/TutorialManager.h"
 #include "game/core/WcValueManager.h"
 #include "game/home/HomeKeys.h"
-#include "game/home/ModalPanel.h"
 #include "game/home/RoomManager.h"
-#include "game/levels/LevelManager.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
-#include "game/sleep/LampScript.h"
 #include "game/text/TextManager.h"
 #include "game/voice/SoundManager.h"
 
@@ -31,16 +30,13 @@ void ArrangManager::setTutorial(bool on) { ISTUTORIAL = on; }
 
 bool ArrangManager::shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
-bool ArrangManager::CheckPanels() {
-    // The panels are marked in the scene (ModalPanel); the other two reasons to hold still are
-    // not objects: another scene over the house, and the pet on the toilet.
-    if (ModalPanel::anyShown()) return true;
-    if (Engine::hasCurrent() && Engine::current().scenes().sceneCount() > 1) return true;
-    return RoomManager::isintoilet;
-}
+bool ArrangManager::CheckPanels() { return HouseState::panelsOpen(); }
 
 void ArrangManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        listen();
+    }
     if (!hudcs && HudCaseHider) hudcs = HudCaseHider->GetComponent<AnimatorComponent>();
     if (PlayerPrefs::GetInt(keys::kFirstLaunch, 0) != 0) {
         setTutorial(false);
@@ -54,7 +50,27 @@ void ArrangManager::Awake() {
 }
 
 void ArrangManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    // Whether or not this is still the instance (a fresh start clears that first).
+    listening_.clear();
+    if (MeterBar::labelColours == &ColorForText) MeterBar::setLabelColours(nullptr);
+    if (instance != this) return;
+    instance = nullptr;
+}
+
+void ArrangManager::listen() {
+    MeterBar::setLabelColours(&ColorForText);
+    listening_.on(TutorialManager::RoomButton, [this](int room, bool on) { RoomButtonEnable(room, on); });
+    listening_.on(CharacterManager::Started, [this](bool asleep) {
+        TurnLight(asleep);
+        if (OnOffLamp) OnOffLamp->SetActive(!asleep);
+    });
+    listening_.on(CharacterManager::NightZz, [this](bool on) { SleepAnimationZz(on); });
+    listening_.on(CharacterManager::BedroomCloseUp, [this](bool on) { SwitchBedroom(on); });
+    listening_.on(CoinManager::TooFewCoins, [this] { GoToShopFromArrangment(); });
+    listening_.on(Ads::ExitWithoutAd, [this](bool& taken) {
+        ExitBool(true);
+        taken = true;
+    });
 }
 
 void ArrangManager::Start() {
@@ -101,7 +117,7 @@ void ArrangManager::closeAllPanels() {
             ExitArrang();
             break;
         }
-    if (LevelManager::instance && shown(LevelManager::instance->LevelPanel)) LevelManager::instance->CloseLevelUp();
+    PanelsClosing.Invoke();
     if (shown(Supermarket)) SuperMarketOC(false);
     if (shown(RatePanel)) RatePanelOC(false);
     if (RoomManager::instance && shown(RoomManager::instance->PromoPanel)) RoomManager::instance->ClosePromoPanel();
@@ -112,7 +128,7 @@ void ArrangManager::closeAllPanels() {
     // So do the gift roulette's offer ("no, thanks") and the living room's prize card (its
     // prize is paid already), which would otherwise hold the house with no way out by the key.
     if (shown(GiftRoulletePanel)) EDPanelRoulleteWatchVideo(false);
-    if (LevelManager::instance && shown(LevelManager::instance->CardLiving)) LevelManager::instance->CloseLivingCard();
+    LastPanelsClosing.Invoke();
 }
 
 void ArrangManager::HideUnhideHud(bool i) {
@@ -144,14 +160,14 @@ void ArrangManager::EnterSettings() {
     SaveSetName(true);
     gamesounds::click(UiSound::OpenPanel);
     if (SettingsPanel) SettingsPanel->SetActive(true);
-    gamesounds::scene(6, true);
+    gamesounds::scene(SceneMusic::Menus, true);
 }
 
 void ArrangManager::ExitSettings() {
     gamesounds::click(UiSound::Click);
     if (SettingsPanel) SettingsPanel->SetActive(false);
     Ads::ShowBanner("UP");
-    gamesounds::scene(6, false);
+    gamesounds::scene(SceneMusic::Menus, false);
 }
 
 void ArrangManager::SaveSetName(bool i) {
@@ -207,7 +223,7 @@ void ArrangManager::GoToShop() {
     }(this));
     gamesounds::click(UiSound::Shop);
     Ads::HideBanner();
-    gamesounds::scene(6, true);
+    gamesounds::scene(SceneMusic::Menus, true);
 }
 
 void ArrangManager::GoToPromo() {
@@ -220,7 +236,7 @@ void ArrangManager::GoToPromo() {
     }(this));
     gamesounds::click(UiSound::Shop);
     Ads::HideBanner();
-    gamesounds::scene(6, true);
+    gamesounds::scene(SceneMusic::Menus, true);
 }
 
 void ArrangManager::SuperMarketOC(bool i) {
@@ -236,7 +252,7 @@ void ArrangManager::SuperMarketOC(bool i) {
     if (HUD) HUD->SetActive(!i);
     // What was just bought is on the strip when the kitchen shows again: a purchase that did
     // not show would look like one that failed.
-    if (!i && RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
+    if (!i && RoomManager::RoomCount == 1) RoomManager::PantryCheck.Invoke();
 }
 
 void ArrangManager::ExitNoVideoPanel() {
@@ -418,9 +434,7 @@ void ArrangManager::SleepAnimationZz(bool i) {
     if (NightZAnimation) NightZAnimation->SetActive(i);
 }
 
-void ArrangManager::ClickLight() {
-    if (auto* lamp = FirstInstance<LampScript>(engine())) lamp->Click();
-}
+void ArrangManager::ClickLight() { LightClicked.Invoke(); }
 
 void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.field("CanvasMain", &ArrangManager::CanvasMain);
@@ -501,9 +515,20 @@ void ArrangManager::Register(ClassBuilder<ArrangManager>& b) {
     b.reset([] {
         instance = nullptr;
         ISTUTORIAL = false;
+        PanelsClosing.RemoveAllListeners();
+        LastPanelsClosing.RemoveAllListeners();  // LightClicked's is the lamp's code's own
+        MeterBar::setLabelColours(nullptr);
         timetoreset = 0;
         IsPlayInside = false;
     });
 }
 
 ZUZU_REGISTER_COMPONENT(ArrangManager)
+
+namespace {
+// The pet's sounds beneath ask whether the house's managers are loaded.
+const bool kHouseHandedIn =
+    (HouseState::setHouseLoadedHook(
+         [] { return Engine::hasCurrent() && FirstInstance<ArrangManager>(Engine::current()) != nullptr; }),
+     true);
+}  // namespace

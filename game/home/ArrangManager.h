@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 #include "game/core/HouseState.h"
+#include "game/core/Listening.h"
+#include "game/services/Ads.h"
 
 namespace engine {
 class AnimatorComponent;
@@ -20,7 +23,7 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class InstatiateArrangItems;
+class ArrangCategory;
 
 class ArrangManager : public engine::Component {
 public:
@@ -108,7 +111,7 @@ public:
     engine::GameObject* selected = nullptr;
     engine::GameObject* Watchvideo = nullptr;
     // Categories per room, in the order of the rooms' category tables, and their buttons.
-    std::vector<InstatiateArrangItems*> LivingAssets, KitchenAssets, WcAssets, BedroomAssets, ClothRoomAssets;
+    std::vector<ArrangCategory*> LivingAssets, KitchenAssets, WcAssets, BedroomAssets, ClothRoomAssets;
     std::vector<engine::Button*> LivingButtons, KitchenButtons, WcButtons, BedroomButtons, ClothButtons;
     engine::GameObject* FoodCanvas = nullptr;  // the kitchen's food overlay
 
@@ -130,7 +133,10 @@ public:
     void PlayBuyIddle();
     void PlayArrowIddle();
     // The categories of a room (0–3, 5 the wardrobe); empty for any other room.
-    const std::vector<InstatiateArrangItems*>& categoriesOf(int room) const;
+    const std::vector<ArrangCategory*>& categoriesOf(int room) const;
+    // The category of this room with this name (null when none): every category, also those of
+    // rooms never shown (whose components have not started yet).
+    ArrangCategory* findCategory(int room, const std::string& name) const;
     // In the tutorial, buying eyes or fur hides that category's button and the case.
     void hideTutorialCategory(const std::string& name);
 
@@ -174,6 +180,9 @@ public:
     void WatchvideoPotion();
     void EDPanelRoulleteWatchVideo(bool i);
     void ShowVideoForRoullete();
+    // What a "Gift" video pays when the house is gone as its reward comes: a spin of the living
+    // room's wheel, owed in the store ("giftSpinOwed") and shown at the house's next start.
+    static Ads::VideoWorth giftVideoWorth();
     void CheckPromo();
     // Bedroom views and night mode.
     void SwitchBedroom(bool i);
@@ -188,7 +197,18 @@ public:
     void OnDestroy() override;
     static void Register(engine::ClassBuilder<ArrangManager>& b);
 
+    // What the house tells the rooms' features above it. PanelsClosing: the back key closes the
+    // panels, the level-up among the first (the level manager closes it if shown);
+    // LastPanelsClosing: the same, last of all (the living room's prize card). LightClicked: the
+    // bedroom's light button was tapped (the lamp switches).
+    static inline engine::Event<> PanelsClosing;
+    static inline engine::Event<> LastPanelsClosing;
+    static inline engine::Event<> LightClicked;
+
 private:
+    // On the events of the pet and the services beneath, while this is the instance.
+    Listening listening_;
+    void listen();
     static void registerArrangement(engine::ClassBuilder<ArrangManager>& b);
     static void registerRewards(engine::ClassBuilder<ArrangManager>& b);
     engine::Sequence HideCoinAnim();
@@ -196,9 +216,9 @@ private:
     // The day the open daily reward is for, stored as "RewardDate" once its coins are taken.
     std::string rewardDay_;
     const std::vector<engine::Button*>& buttonsOf(int room) const;
-    void wire(InstatiateArrangItems* c, engine::Button* categoryButton);
+    void wire(ArrangCategory* c, engine::Button* categoryButton);
     // The category the shared buttons are wired to, and the item a video was asked for.
-    InstatiateArrangItems* wired_ = nullptr;
+    ArrangCategory* wired_ = nullptr;
     int videoRoom_ = -1;
     std::string videoCategory_;
     int videoItem_ = -1;

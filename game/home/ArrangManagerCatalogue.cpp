@@ -9,17 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/care/FoodManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
-#include "game/decorating/InstatiateArrangItems.h"
+#include "game/core/Experience.h"
+#include "game/home/ArrangCategory.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
-#include "game/levels/LevelManager.h"
-#include "game/makeup/MakeUpManager.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/StoredRange.h"
 #include "game/text/TextManager.h"
 #include "game/voice/CharacterControllSound.h"
@@ -58,7 +56,7 @@ const CategoryRow kRoomCategories[] = {
 enum Wardrobe { kHats, kGlasses, kEyes, kFur, kFaceMakeUp, kCloth, kSpecial };
 const char* const kWardrobeNames[] = {"hats", "glasses", "eyes", "fur", "facemakeup", "cloth", "special"};
 
-const std::vector<InstatiateArrangItems*> kNoCategories;
+const std::vector<ArrangCategory*> kNoCategories;
 const std::vector<Button*> kNoButtons;
 
 void show(GameObject* o, bool v) {
@@ -70,7 +68,13 @@ template <typename T> T* element(const std::vector<T*>& v, int i) {
 }
 }  // namespace
 
-const std::vector<InstatiateArrangItems*>& ArrangManager::categoriesOf(int room) const {
+ArrangCategory* ArrangManager::findCategory(int room, const std::string& name) const {
+    for (ArrangCategory* c : categoriesOf(room))
+        if (c && c->category() == name) return c;
+    return nullptr;
+}
+
+const std::vector<ArrangCategory*>& ArrangManager::categoriesOf(int room) const {
     switch (room) {
         case 0: return LivingAssets;
         case 1: return KitchenAssets;
@@ -112,7 +116,7 @@ void ArrangManager::EnterArrang() {
     }
     show(FoodCanvas, false);
     CharacterManager* pet = CharacterManager::instance;
-    if (pet && LevelManager::instance && PlayerPrefs::GetInt(keys::kLevel, 0) != LevelManager::instance->LevelToGrow) {
+    if (pet && Experience::levelToGrow && PlayerPrefs::GetInt(keys::kLevel, 0) != *Experience::levelToGrow) {
         if (pet->Character) pet->Character->transform.scale = {0, 0, 0};
         pet->EnableDisableCharacter(false);
     }
@@ -142,7 +146,7 @@ void ArrangManager::ExitArrang() {
         if (r) show(r->GiftBedroom, offerGifts);
         SwitchBedroom(true);
     }
-    if (RoomManager::RoomCount == 1 && FoodManager::instance) FoodManager::instance->CheckFood();
+    if (RoomManager::RoomCount == 1) RoomManager::PantryCheck.Invoke();
     // The food overlay is the kitchen's own interface here, so it comes back only there.
     show(FoodCanvas, RoomManager::RoomCount == 1);
     if (offerGifts && r) {
@@ -175,15 +179,14 @@ void ArrangManager::ExitClothRoom() {
 
 void ArrangManager::WatchVideo() {
     gamesounds::click(UiSound::Click);
-    const Elements* e = wired_ ? wired_->shown() : nullptr;
-    if (!e || !InstatiateArrangItems::videoOnly(*e)) return;
+    if (!wired_ || !wired_->shownVideoOnly()) return;
     if (!Ads::IHaveWW) {
         if (NoVideoPanel) NoVideoPanel->SetActive(true);
         return;
     }
-    videoRoom_ = wired_->Room;
-    videoCategory_ = wired_->NameSwitch;
-    videoItem_ = wired_->countitem;
+    videoRoom_ = wired_->room();
+    videoCategory_ = wired_->category();
+    videoItem_ = wired_->shownItem();
     // Paid into the store as the item owned and chosen should the house be gone when the video
     // ends; with the house there, the reward also wears or places it.
     Ads::ShowVideo(std::string(kCatalogueVideo),
@@ -191,7 +194,7 @@ void ArrangManager::WatchVideo() {
 }
 
 void ArrangManager::GetRewardWatchVideo() {
-    InstatiateArrangItems* c = videoItem_ >= 0 ? InstatiateArrangItems::find(videoRoom_, videoCategory_) : nullptr;
+    ArrangCategory* c = videoItem_ >= 0 ? findCategory(videoRoom_, videoCategory_) : nullptr;
     if (!c) {
         log::warn("ArrangManager.GetRewardWatchVideo: no catalogue item was asked for; nothing granted");
         return;
@@ -200,7 +203,7 @@ void ArrangManager::GetRewardWatchVideo() {
     videoItem_ = -1;
 }
 
-void ArrangManager::wire(InstatiateArrangItems* c, Button* categoryButton) {
+void ArrangManager::wire(ArrangCategory* c, Button* categoryButton) {
     if (!c) return;
     wired_ = c;
     if (NextClick) NextClick->addOnClick([c] { c->NextItem(); });
@@ -212,7 +215,7 @@ void ArrangManager::wire(InstatiateArrangItems* c, Button* categoryButton) {
 }
 
 void ArrangManager::showItemZeroOf(const char* name) {
-    if (InstatiateArrangItems* c = InstatiateArrangItems::find(5, name)) {
+    if (ArrangCategory* c = findCategory(5, name)) {
         c->SelectObjectDirectFromCode(0, false);
         c->SetDefaultDirect(0);
     }
@@ -226,7 +229,7 @@ void ArrangManager::AddButtonFuncAsset(std::string choice) {
     for (Button* b : {NextClick, PreviousClick, BuyClick, SelectClick})
         if (b) b->removeAllOnClick();
     wired_ = nullptr;
-    InstatiateArrangItems::setSelectedClas(choice);
+    ArrangCategory::setSelectedClas(choice);
     // 2. Keep the hue of what was shown and put every stored selection back on.
     if (auto* c = element(ClothRoomAssets, choice == "fur" ? kEyes : kFaceMakeUp)) c->HueSet();
     CheckDefaultAsset();
@@ -243,7 +246,7 @@ void ArrangManager::AddButtonFuncAsset(std::string choice) {
     for (const CategoryRow& row : kRoomCategories) {
         if (row.room != room) continue;
         if (choice == row.name) {
-            InstatiateArrangItems* c = element(categoriesOf(room), index);
+            ArrangCategory* c = element(categoriesOf(room), index);
             if (!c) {
                 log::error("ArrangManager: room ", room, " has no category ", index, " (\"", choice,
                            "\") in the scene");
@@ -252,10 +255,10 @@ void ArrangManager::AddButtonFuncAsset(std::string choice) {
             wire(c, element(buttonsOf(room), index));
             if (row.slider == SliderRule::HueIfAny) {
                 HueChange(c->hasHue());
-                if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->ValueOfHue : 0);
+                if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->hue() : 0);
             } else {
                 HueChange(false);
-                if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->ValueOfHue : 0);
+                if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->hue() : 0);
             }
             return;
         }
@@ -265,15 +268,15 @@ void ArrangManager::AddButtonFuncAsset(std::string choice) {
 
 void ArrangManager::wireWardrobe(const std::string& choice) {
     HueChange(false);
-    InstatiateArrangItems* face = element(ClothRoomAssets, kFaceMakeUp);
-    bool catalogueFace = (face && face->countitem != 0) || PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1;
-    if (MakeUpManager::instance) MakeUpManager::instance->SetValues(catalogueFace ? 2 : 0);
+    ArrangCategory* face = element(ClothRoomAssets, kFaceMakeUp);
+    bool catalogueFace = (face && face->shownItem() != 0) || PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1;
+    RoomManager::FaceMakeUp.Invoke(catalogueFace ? 2 : 0);
 
     int k = -1;
     for (int i = 0; i <= kSpecial; ++i)
         if (choice == kWardrobeNames[i]) k = i;
     if (k < 0) return;
-    InstatiateArrangItems* c = element(ClothRoomAssets, k);
+    ArrangCategory* c = element(ClothRoomAssets, k);
     if (!c) {
         log::error("ArrangManager: the wardrobe has no category ", k, " (\"", choice, "\") in the scene");
         return;
@@ -286,7 +289,7 @@ void ArrangManager::wireWardrobe(const std::string& choice) {
     auto buyAnimation = [this] {
         if (BuyClick) BuyClick->addOnClick([this] { PlayBuyIddle(); });
     };
-    const bool special = InstatiateArrangItems::ISSPECIAL;
+    const bool special = ArrangCategory::ISSPECIAL;
     switch (k) {
         case kHats:
         case kGlasses:
@@ -301,7 +304,7 @@ void ArrangManager::wireWardrobe(const std::string& choice) {
             c->SetDefault();
             c->CheckName();
             HueChange(c->hasHue());
-            if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->ValueOfHue : 0);
+            if (SliderHue) SliderHue->SetValueWithoutNotify(c->hasHue() ? c->hue() : 0);
             break;
         case kFur:
             wire(c, categoryButton);
@@ -310,13 +313,13 @@ void ArrangManager::wireWardrobe(const std::string& choice) {
             c->CheckName();
             break;
         case kFaceMakeUp: {
-            if (MakeUpManager::instance) MakeUpManager::instance->SetValues(1);
+            RoomManager::FaceMakeUp.Invoke(1);
             wire(c, categoryButton);
             c->SetDefault();
             c->CheckName();
-            bool tint = c->hasHue() && c->countitem != 0;
+            bool tint = c->hasHue() && c->shownItem() != 0;
             HueChange(tint);
-            if (SliderHue) SliderHue->SetValueWithoutNotify(tint ? c->ValueOfHue : 0);
+            if (SliderHue) SliderHue->SetValueWithoutNotify(tint ? c->hue() : 0);
             break;
         }
         case kCloth:
@@ -365,7 +368,7 @@ void ArrangManager::HueChange(bool hueYN) {
 
 void ArrangManager::SetIsSpecial(bool i) {
     PlayerPrefs::SetInt(keys::kIsSpecial, i ? 1 : 0);
-    InstatiateArrangItems::setISSPECIAL(i);
+    ArrangCategory::setISSPECIAL(i);
     PlayerPrefs::Save();
 }
 
@@ -376,13 +379,13 @@ void ArrangManager::GoToShopFromArrangment() {
 
 void ArrangManager::CheckDefaultAsset() {
     for (int room : {0, 1, 2, 3, 5})
-        for (InstatiateArrangItems* c : categoriesOf(room))
+        for (ArrangCategory* c : categoriesOf(room))
             if (c) c->SetDefault();
 }
 
 void ArrangManager::HueSet() {
     for (int room : {0, 1, 2, 3, 5})
-        for (InstatiateArrangItems* c : categoriesOf(room))
+        for (ArrangCategory* c : categoriesOf(room))
             if (c) c->HueSet();
 }
 
@@ -394,7 +397,7 @@ void ArrangManager::ResetArrangmentButtons() {
 
 void ArrangManager::DisableAssetChar(bool i) {
     for (int k : {kHats, kGlasses, kFaceMakeUp, kCloth, kSpecial}) {
-        InstatiateArrangItems* c = element(ClothRoomAssets, k);
+        ArrangCategory* c = element(ClothRoomAssets, k);
         if (!c) continue;
         if (i) {
             c->SelectObjectDirectFromCode(0, false);
@@ -414,14 +417,16 @@ void ArrangManager::hideTutorialCategory(const std::string& name) {
 void ArrangManager::PlayBuyIddle() {
     CharacterManager* pet = CharacterManager::instance;
     if (!pet) return;
-    pet->PlayAnim("Buy_Iddle", 0.1f, 1);
+    pet->PlayAnim("Buy_Iddle", 0.1f, CharacterManager::PetLayer::Overlay1);
     show(pet->BuyEffect, true);
 }
 
 void ArrangManager::PlayArrowIddle() {
     CharacterManager* pet = CharacterManager::instance;
     if (!pet || !pet->CharAnim) return;
-    if (pet->CharAnim->GetCurrentStateName(1) != "ArrowIddle") pet->PlayAnim("ArrowIddle", 0.01f, 1);
+    const int overlay = pet->layerIndex(CharacterManager::PetLayer::Overlay1);
+    if (overlay >= 0 && pet->CharAnim->GetCurrentStateName(overlay) != "ArrowIddle")
+        pet->PlayAnim("ArrowIddle", 0.01f, CharacterManager::PetLayer::Overlay1);
 }
 
 void ArrangManager::registerArrangement(ClassBuilder<ArrangManager>& b) {

@@ -13,15 +13,14 @@
 #include "engine/ui/Text.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
-#include "game/levels/LevelManager.h"
 #include "game/rewards/RewardsKeys.h"
 #include "game/rewards/ShortDate.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 
@@ -192,8 +191,10 @@ void ArrangManager::EDPanelRoulleteWatchVideo(bool i) {
     show(GiftRoulletePanel, false);
 }
 
+Ads::VideoWorth ArrangManager::giftVideoWorth() { return {.set = {{std::string(keys::kGiftSpinOwed), 1}}}; }
+
 void ArrangManager::ShowVideoForRoullete() {
-    if (Ads::IHaveWW) Ads::ShowVideo("Gift", LevelManager::giftVideoWorth());
+    if (Ads::IHaveWW) Ads::ShowVideo("Gift", giftVideoWorth());
     EDPanelRoulleteWatchVideo(false);
 }
 

@@ -3,20 +3,20 @@
 // screens leave for it. Values as saves hold them (see game/core/CoreKeys.h).
 #include <string_view>
 
+#include "game/core/CoreKeys.h"
+
 namespace keys {
 
 inline constexpr std::string_view kRoomCount = "RoomCount";    // int: last room 0–4
 inline constexpr std::string_view kRewardDate = "RewardDate";  // string: short date of the last daily reward
 inline constexpr std::string_view kReactionGameOver = "ReactionGameOver";  // int: 1 the bedroom shows a scare
-inline constexpr std::string_view kIsSleep = "issleep";                    // int: 1 the light is off, the pet asleep
-inline constexpr std::string_view kGoToToiletSleep = "gototoiletsleep";    // int: 1 put to bed needing the toilet
 inline constexpr std::string_view kScene = "scene";                        // string: the screen that opened the shop
 
 inline constexpr std::string_view kIsSpecial = "ISSPECIAL";             // int: 1 a costume is worn
 inline constexpr std::string_view kWardrobeFaceMakeup = "5facemakeup";  // int: the wardrobe's chosen face make-up
 
-inline constexpr std::string_view kHomeKeys[] = {kRoomCount,       kRewardDate, kReactionGameOver, kIsSleep,
-                                                 kGoToToiletSleep, kScene,      kIsSpecial,        kWardrobeFaceMakeup};
+inline constexpr std::string_view kHomeKeys[] = {kRoomCount, kRewardDate, kReactionGameOver,
+                                                 kScene,     kIsSpecial,  kWardrobeFaceMakeup};
 
 // The catalogue's keys: a category's stem (its room number and name run together, "0wall",
 // "5hats") alone holds the chosen item, followed by an item number its ownership ("0wall3"),

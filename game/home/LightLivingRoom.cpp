@@ -1,7 +1,7 @@
 #include "game/home/LightLivingRoom.h"
 
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/GameSounds.h"
 
 void LightLivingRoom::Start() {
     if (Light && Dark) Dark->SetActive(!Light->activeSelf());

@@ -1,8 +1,8 @@
 #include "game/home/MiniGameCollider.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/GameSounds.h"
 
 void MiniGameCollider::Click() {
     if (ArrangManager::ISTUTORIAL) return;

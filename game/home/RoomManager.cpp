@@ -5,12 +5,10 @@
 #include "engine/native/UrlOpener.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "game/care/FoodManager.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/Experience.h"
-#include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/TimeManager.h"
@@ -20,10 +18,9 @@
 #include "game/home/HomeKeys.h"
 #include "game/home/OpenBath.h"
 #include "game/home/OpenSink.h"
-#include "game/levels/LevelManager.h"
-#include "game/makeup/MakeUpManager.h"
 #include "game/rewards/ShortDate.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/StoredRange.h"
 #include "game/voice/CharacterControllSound.h"
 
@@ -215,12 +212,11 @@ void RoomManager::enter(int room) {
     // because it overrides it: a sleeping pet lies at its asleep placement outside the bedroom,
     // and the bedroom picks its night view.
     if (arrang) arrang->SelectRoomButton(room);
-    if (e.checksFood)
-        if (auto* pantry = FirstInstance<FoodManager>(engine())) pantry->CheckFood();
+    if (e.checksFood) PantryCheck.Invoke();
     if (pet) pet->CheckIsSleeping();
     if (arrang) arrang->ButtonsDE(e.roomButtons);
     if (e.opensMakeUp) {
-        if (MakeUpManager::instance) MakeUpManager::instance->OnEnableEvent();
+        MakeUpRoomEntered.Invoke();
         closeThoughtBubble();
     }
     // 7. This room's meter label, once the room is settled; the first entry of a process (the
@@ -240,7 +236,7 @@ void RoomManager::enter(int room) {
         layer(PetLayer::Bath, 0);
         layer(PetLayer::Sink, 0);
     }
-    if (e.makeUpCollider && MakeUpManager::instance) MakeUpManager::instance->SetCollider(5);
+    if (e.makeUpCollider) MakeUpCollider.Invoke(5);
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     if (e.toiletCheck) toiletCheck();
     // 9. The room is stored and flushed once its entry has settled, so a relaunch comes back here.
@@ -350,7 +346,7 @@ void RoomManager::GoToClothRoom() {
     if (pet) pet->EnableDisableColliders("disable");
     if (arrang) arrang->EnterClothRoom();
     CustomisationMode(true);
-    if (pet) pet->PlayAnim("NormalState", 0.1f, 1);
+    if (pet) pet->PlayAnim("NormalState", 0.1f, CharacterManager::PetLayer::Overlay1);
     closeThoughtBubble();
     if (TimeManager::instance) TimeManager::instance->SavePrefs();
     Ads::ShowBanner("UP");
@@ -366,8 +362,7 @@ void RoomManager::ExitClothRoom() {
     if (ArrangManager::instance) ArrangManager::instance->ExitClothRoom();
     // A face paint chosen in the wardrobe clears the studio's make-up; without one the stored
     // studio colours go back on.
-    if (MakeUpManager::instance)
-        MakeUpManager::instance->SetValues(PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1 ? 2 : 0);
+    FaceMakeUp.Invoke(PlayerPrefs::GetInt(keys::kWardrobeFaceMakeup, 0) >= 1 ? 2 : 0);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (!ArrangManager::ISTUTORIAL && ArrangManager::instance) ArrangManager::instance->CheckPotionHud();
 }
@@ -422,8 +417,7 @@ void RoomManager::ChoosePromoApp() {
 
 void RoomManager::Update() {
     if (otherPanelSeen_ || Ads::PromoPanelShowed || shown(PromoPanel)) return;
-    LevelManager* level = LevelManager::instance;
-    otherPanelSeen_ = ArrangManager::CheckPanels() || (level && shown(level->BirthDayRoom));
+    otherPanelSeen_ = ArrangManager::CheckPanels() || HouseState::birthdaySetShown();
 }
 
 void RoomManager::displayPromo() {
@@ -511,6 +505,12 @@ void RoomManager::Register(ClassBuilder<RoomManager>& b) {
     b.reset([] {
         instance = nullptr;
         RoomCount = 0;
+        // The listeners of the pantry and the studio went with their objects (a kill runs no
+        // OnDestroy).
+        PantryCheck.RemoveAllListeners();
+        MakeUpRoomEntered.RemoveAllListeners();
+        MakeUpCollider.RemoveAllListeners();
+        FaceMakeUp.RemoveAllListeners();
         firstloading = true;
         App.clear();
         isintoilet = false;

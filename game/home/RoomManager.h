@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 #include "game/core/HouseState.h"
@@ -25,6 +26,15 @@ public:
         HouseState::inToilet;  // the automatic toilet visit runs; written only by setInToilet
     static inline bool& isinbathorsink = HouseState::inBathOrSink;  // the shower or sink refills the toilet meter
     static void setIsinbathorsink(bool v) { isinbathorsink = v; }
+    // Raised when the kitchen's strip must show what the pantry holds (the kitchen entered, a
+    // purchase made): the pantry above listens.
+    static inline engine::Event<> PantryCheck;
+    // What the make-up studio above hears of the house: its room entered (the studio sets
+    // itself up), the collider it is to use, the face make-up mode to show (0 studio colours,
+    // 1 the wardrobe's face choice, 2 a face paint worn).
+    static inline engine::Event<> MakeUpRoomEntered;
+    static inline engine::Event<int> MakeUpCollider;
+    static inline engine::Event<int> FaceMakeUp;
 
     engine::GameObject* Gift = nullptr;  // living-room gift box (a video is ready)
     engine::GameObject* GiftWC = nullptr;

@@ -3,8 +3,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/GameSounds.h"
 
 void ScreenBack::Update() {
     // Only the screen on top answers the back key: a shop opened over this screen closes first.

@@ -2,8 +2,8 @@
 
 #include "engine/components/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
+#include "game/services/GameSounds.h"
 #include "game/voice/SoundManager.h"
 
 using namespace engine;

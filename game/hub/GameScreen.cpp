@@ -3,7 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameSounds.h"
+#include "game/services/GameSounds.h"
 #include "game/text/tx_LOC.h"
 
 using namespace engine;

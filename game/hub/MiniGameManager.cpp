@@ -9,18 +9,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/hub/PlayScreen.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinCounters.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
-#include "game/shop/CoinCounters.h"
 
 using namespace engine;
 
 namespace {
 constexpr UiSound kSoundClick = UiSound::Click;
 constexpr UiSound kSoundPanel = UiSound::OpenPanel;
-constexpr float kRestedNoticeSeconds = 2.5f;
 
 const bool kCounterAdded = coincounters::add("MiniGames", [](Engine& e) {
     if (auto* m = FirstInstance<MiniGameManager>(e)) m->RefreshCoinDisplay();
@@ -70,20 +69,8 @@ void MiniGameManager::GoToGame(std::string Game) {
 }
 
 void MiniGameManager::BuyPotion() {
-    switch (playscreen::buyPotion(coins, priceofpotion)) {
-        case playscreen::Potion::AlreadyRested:
-            gamesounds::click(kSoundPanel);
-            playscreen::show(RestedNotice, true);
-            CancelInvoke("HideRestedNotice");
-            Invoke("HideRestedNotice", kRestedNoticeSeconds);
-            break;
-        case playscreen::Potion::TooFewCoins: GoToShop(); break;
-        case playscreen::Potion::Bought:
-            gamesounds::click(kSoundClick);
-            playscreen::showCoins(coinstext, coins);
-            SleepPanOC(false);
-            break;
-    }
+    playscreen::sellPotion(*this, coins, priceofpotion,
+                           {RestedNotice, coinstext, [this] { GoToShop(); }, [this] { SleepPanOC(false); }});
 }
 
 void MiniGameManager::HideRestedNotice() { playscreen::show(RestedNotice, false); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
 #include "game/home/HomeKeys.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 
 using namespace engine;
@@ -56,6 +57,26 @@ Potion buyPotion(int& coins, int price) {
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     return Potion::Bought;
+}
+
+void sellPotion(Component& owner, int& coins, int price, const PotionPanel& panel) {
+    constexpr float kRestedNoticeSeconds = 2.5f;
+    switch (buyPotion(coins, price)) {
+        case Potion::AlreadyRested:
+            gamesounds::click(UiSound::OpenPanel);
+            show(panel.restedNotice, true);
+            owner.CancelInvoke("HideRestedNotice");
+            owner.Invoke("HideRestedNotice", kRestedNoticeSeconds);
+            break;
+        case Potion::TooFewCoins:
+            if (panel.openShop) panel.openShop();
+            break;
+        case Potion::Bought:
+            gamesounds::click(UiSound::Click);
+            showCoins(panel.coinsText, coins);
+            if (panel.close) panel.close();
+            break;
+    }
 }
 
 }  // namespace playscreen

@@ -2,6 +2,7 @@
 // What the screens of the play side share: the hub, the play room and its two inner rooms each
 // keep their own copy of the balance, open the shop over themselves behind a 0.5 s guard, and the
 // hub and the play room sell the same sleep potion.
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -33,5 +34,17 @@ enum class Potion { Bought, TooFewCoins, AlreadyRested };
 // nothing (a potion only ever raises the meter); too few coins buys nothing either. A sale
 // writes "Coins" and "sleepvalue" = 50 together in one flush and lowers `coins` by the price.
 Potion buyPotion(int& coins, int price);
+
+// The potion panel's answer to its buy button, the same on the hub and in the play room: a
+// rested pet is shown `restedNotice` for 2.5 s (the owner's operation "HideRestedNotice" hides
+// it), too few coins open the owner's shop, and a sale shows the new balance on `coinsText` and
+// closes the panel.
+struct PotionPanel {
+    engine::GameObject* restedNotice = nullptr;
+    engine::Text* coinsText = nullptr;
+    std::function<void()> openShop;
+    std::function<void()> close;
+};
+void sellPotion(engine::Component& owner, int& coins, int price, const PotionPanel& panel);
 
 }  // namespace playscreen

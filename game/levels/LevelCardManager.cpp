@@ -76,7 +76,7 @@ InstatiateArrangItems* LevelCardManager::categoryOf(int RoomSelect, int AssetRoo
                    ", which the house's catalogue does not have");
         return nullptr;
     }
-    return cats[AssetRoom];
+    return InstatiateArrangItems::of(cats[AssetRoom]);
 }
 
 void LevelCardManager::AddCurrectLevelAsset(int AssetRoom, int RoomSelect, int value) {

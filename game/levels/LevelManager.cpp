@@ -16,7 +16,6 @@
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
 #include "game/core/Experience.h"
-#include "game/core/GameSounds.h"
 #include "game/core/HappinesManager.h"
 #include "game/core/KitchenHangryManager.h"
 #include "game/core/WcValueManager.h"
@@ -24,7 +23,9 @@
 #include "game/home/RoomManager.h"
 #include "game/rewards/DragBall.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/StoredRange.h"
+#include "game/voice/CharacterControllSound.h"
 
 using namespace engine;
 
@@ -38,7 +39,6 @@ constexpr UiSound kClick = UiSound::Click;
 constexpr UiSound kBirthdayCheer = UiSound::Birthday;
 constexpr UiSound kLevelUpFanfare = UiSound::LevelUp;
 constexpr UiSound kPop = UiSound::Pop;
-constexpr int kMenuMusic = 6;
 
 // keys::kLevelUpPending is 1 from the start of a birthday until its level is counted (LevelUp):
 // the experience was spent when the party began, so a game that quits or dies while the
@@ -50,6 +50,7 @@ bool levelUpPending() { return PlayerPrefs::GetInt(keys::kLevelUpPending, 0) == 
 void LevelManager::Awake() {
     if (instance) return;
     instance = this;
+    Experience::setLevelToGrow(&LevelToGrow);
     // What the classes beneath tell the level manager: experience earned, and a wheel's prize
     // taken (the living room's wheel, or the level-up's).
     experienceListener_ = Experience::Earned.AddListener([this](float xp) { AdXp(xp); });
@@ -57,9 +58,28 @@ void LevelManager::Awake() {
         if (livingRoom) GetAssetLivingRoullete();
         else GetAsset();
     });
+    // The back key closes the level-up among the house's first panels and the living room's
+    // card last; a won wheel video shows the living room's wheel.
+    listening_.on(ArrangManager::PanelsClosing, [this] {
+        if (LevelPanel && LevelPanel->activeInHierarchy()) CloseLevelUp();
+    });
+    listening_.on(ArrangManager::LastPanelsClosing, [this] {
+        if (CardLiving && CardLiving->activeInHierarchy()) CloseLivingCard();
+    });
+    listening_.on(CharacterControllSound::BirthdayClosing, [this] {
+        if (RoomManager::instance) RoomManager::instance->GoToLiving();
+        if (BirthDayRoom) BirthDayRoom->SetActive(false);
+        // The party's music loops; it ends with the party rather than playing on over the house.
+        gamesounds::scene(SceneMusic::Birthday, false);
+        LevelUp();
+    });
+    listening_.on(Ads::LivingRoomWheelWanted, [this](GameObject*& wheel) { wheel = LivingRoullete; });
 }
 
 void LevelManager::OnDestroy() {
+    // Whether or not this is still the instance (a fresh start clears that first).
+    listening_.clear();
+    if (Experience::levelToGrow == &LevelToGrow) Experience::setLevelToGrow(nullptr);
     if (instance != this) return;
     instance = nullptr;
     Experience::Earned.RemoveListener(experienceListener_);
@@ -100,8 +120,6 @@ Sequence LevelManager::ReadAfterClock() {
         show(LivingRoullete, true);
     }
 }
-
-Ads::VideoWorth LevelManager::giftVideoWorth() { return {.set = {{std::string(keys::kGiftSpinOwed), 1}}}; }
 
 int LevelManager::cardsOwed() { return PlayerPrefs::GetInt(keys::kCardsOwed, 0) & kAllCards; }
 
@@ -148,7 +166,7 @@ Sequence LevelManager::BirthDay() {
         for (Button* b : arrang->RoomUI)
             if (b) b->SetInteractable(false);
     }
-    gamesounds::scene(kBirthdayMusic, true);
+    gamesounds::scene(SceneMusic::Birthday, true);
     if (RoomManager* rooms = RoomManager::instance; rooms && !rooms->Room.empty()) show(rooms->Room[0], false);
     pet = CharacterManager::instance;
     if (pet) {
@@ -273,7 +291,7 @@ void LevelManager::OpenMap() {
     if (ArrangManager::ISTUTORIAL || clickmap || ArrangManager::CheckPanels() || engine().scenes().IsLoaded("BathRoom"))
         return;
     gamesounds::click(kClick);
-    gamesounds::scene(kMenuMusic, true);
+    gamesounds::scene(SceneMusic::Menus, true);
     engine().scenes().LoadScene("Level", LoadMode::Additive);
     clickmap = true;
     StartSequence(ClickMapCooldown());
@@ -324,6 +342,7 @@ void LevelManager::Register(ClassBuilder<LevelManager>& b) {
     b.reset([] {
         instance = nullptr;
         Experience::Earned.RemoveAllListeners();
+        Experience::setLevelToGrow(nullptr);
         LevelCurrect = 1;
         xp = 0;
         canDelay = false;
@@ -331,3 +350,11 @@ void LevelManager::Register(ClassBuilder<LevelManager>& b) {
 }
 
 ZUZU_REGISTER_COMPONENT(LevelManager)
+
+namespace {
+// The pet beneath asks whether the birthday set is shown.
+const bool kBirthdayHandedIn = (HouseState::setBirthdaySetHook([]() -> GameObject* {
+                                    return LevelManager::instance ? LevelManager::instance->BirthDayRoom : nullptr;
+                                }),
+                                true);
+}  // namespace

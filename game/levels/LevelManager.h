@@ -15,6 +15,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/core/Listening.h"
+#include "game/decorating/InstatiateArrangItems.h"
 #include "game/services/Ads.h"
 
 namespace engine {
@@ -28,9 +30,8 @@ public:
     static inline LevelManager* instance = nullptr;
     static inline int LevelCurrect = 1;   // the level shown, 1 or more
     static inline float xp = 0;           // toward the next level; due at 100, not clamped
-    static inline bool canDelay = false;  // the reward cards ask the catalogue to wait 0.15 s
+    static inline bool& canDelay = InstatiateArrangItems::delayClothes;  // the cards ask the catalogue to wait 0.15 s
     static void setCanDelay(bool v) { canDelay = v; }
-    static constexpr int kBirthdayMusic = 4;  // scene music of the party, until it is closed
 
     engine::Text* LevelText = nullptr;
     engine::Image* LevelDisplay = nullptr;       // fill = xp / 100, eased up
@@ -100,9 +101,6 @@ public:
     // cards again at its next start.
     static constexpr int kCardCoins = 1, kCardFoods = 2, kCardWheel = 4, kAllCards = 7;
     static int cardsOwed();
-    // What a "Gift" video pays when the house is gone as its reward comes: a spin of the living
-    // room's wheel, owed in the store ("giftSpinOwed") and shown at the house's next start.
-    static Ads::VideoWorth giftVideoWorth();
 
     void Awake() override;
     void Start() override;
@@ -127,6 +125,7 @@ private:
     engine::Sequence GrowUp();
     engine::Sequence ClickMapCooldown();
     engine::SequenceHandle birthday_ = 0;
+    Listening listening_;         // on the house's and the services' events, likewise
     int experienceListener_ = 0;  // on Experience::Earned while this is the level manager
     int prizeListener_ = 0;       // on DragBall::PrizeTaken, likewise
     bool birthdayRunning_ = false;

@@ -14,13 +14,13 @@
 #include "engine/ui/Text.h"
 #include "game/care/FoodManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
 #include "game/levels/LevelCardManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/rewards/DragBall.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 
 using namespace engine;

@@ -9,8 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/services/StoredRange.h"
 
 using namespace engine;
@@ -61,7 +61,7 @@ void LevelSceneManager::Close() {
     engine().scenes().UnloadScene("Level");
     gamesounds::click(UiSound::Click);
     if (Loading) Loading->SetActive(true);
-    gamesounds::scene(6, false);
+    gamesounds::scene(SceneMusic::Menus, false);
 }
 
 void LevelSceneManager::Register(ClassBuilder<LevelSceneManager>& b) {

@@ -12,13 +12,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/CharacterManager.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
+#include "game/core/TimeManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/home/ArrangManager.h"
+#include "game/home/RoomManager.h"
 #include "game/makeup/DragMakeUp.h"
 #include "game/makeup/MakeUpKeys.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 
@@ -74,7 +76,14 @@ Color MakeUpManager::storedColor(int n) const {
 }
 
 void MakeUpManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        listening_.on(TimeManager::FaceReset, [this] { SetDefaultColors(); });
+        listening_.on(TimeManager::Saving, [this] { SavePrefs(); });
+        listening_.on(RoomManager::MakeUpRoomEntered, [this] { OnEnableEvent(); });
+        listening_.on(RoomManager::MakeUpCollider, [this](int collider) { SetCollider(collider); });
+        listening_.on(RoomManager::FaceMakeUp, [this](int mode) { SetValues(mode); });
+    }
     if (ZonesRoot) {
         zonesRestPosition_ = ZonesRoot->transform.position;
         zonesRestScale_ = ZonesRoot->transform.scale;
@@ -89,7 +98,10 @@ void MakeUpManager::Start() {
 }
 
 void MakeUpManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    // Whether or not this is still the instance (a fresh start clears that first).
+    listening_.clear();
+    if (instance != this) return;
+    instance = nullptr;
 }
 
 void MakeUpManager::Update() {

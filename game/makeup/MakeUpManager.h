@@ -18,6 +18,7 @@
 #include "engine/components/MaterialRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/core/Listening.h"
 #include "game/makeup/SetsMakeUp.h"
 
 namespace engine {
@@ -93,6 +94,7 @@ public:
     static void Register(engine::ClassBuilder<MakeUpManager>& b);
 
 private:
+    Listening listening_;  // on the clock's and the house's events while this is the instance
     // The face shows the bare colours of the wardrobe's face-paint preview (SetValues 1): they
     // are not the player's make-up, so no save takes them for it (a room entry or the game
     // going to the background while the preview shows would otherwise wipe the studio's work).

@@ -16,7 +16,6 @@
 #include "game/core/WcValueManager.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
-#include "game/pets/PetKeys.h"
 
 using namespace engine;
 
@@ -85,7 +84,7 @@ void show(GameObject* o, bool on) {
 
 }  // namespace
 
-int PetManager::selected() { return PlayerPrefs::GetInt(keys::kChosenCompanion, 0); }
+int PetManager::selected() { return PlayerPrefs::GetInt(keys::kSelectedPet, 0); }
 
 std::string PetManager::baseState() const { return AnimPet ? AnimPet->GetCurrentStateName(0) : std::string(); }
 
@@ -101,12 +100,18 @@ void PetManager::OnEnable() {
     sleepListener_ = CharacterManager::SleepChanged.AddListener([this](bool) {
         if (placement_ >= 0) CheckAnimState(placement_);
     });
+    // The companion hides with the main pet (the arrangement mode), its wish with it.
+    shownListener_ = CharacterManager::Shown.AddListener([this](bool shown) {
+        EnableDisablePet(shown);
+        if (!shown) EDMiniCharThink(false);
+    });
 }
 
 void PetManager::OnDisable() {
     CharacterManager::Placed.RemoveListener(placedListener_);
     CharacterManager::SleepChanged.RemoveListener(sleepListener_);
-    placedListener_ = sleepListener_ = 0;
+    CharacterManager::Shown.RemoveListener(shownListener_);
+    placedListener_ = sleepListener_ = shownListener_ = 0;
 }
 
 void PetManager::OnDestroy() {
@@ -146,13 +151,13 @@ void PetManager::CheckMiniChar(bool rebuild) {
 }
 
 void PetManager::AddPet(int n) {
-    PlayerPrefs::SetInt(keys::kChosenCompanion, n);
+    PlayerPrefs::SetInt(keys::kSelectedPet, n);
     PlayerPrefs::Save();
     CheckMiniChar(false);
 }
 
 void PetManager::RemoveTempChar() {
-    PlayerPrefs::SetInt(keys::kChosenCompanion, 0);
+    PlayerPrefs::SetInt(keys::kSelectedPet, 0);
     PlayerPrefs::Save();
     CheckMiniChar(false);
 }

@@ -63,5 +63,5 @@ private:
     std::string baseState() const;
     void clearCase();
     int placement_ = -1;  // the main pet's last placement; -1 none seen yet
-    int placedListener_ = 0, sleepListener_ = 0;
+    int placedListener_ = 0, sleepListener_ = 0, shownListener_ = 0;
 };

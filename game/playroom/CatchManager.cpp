@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/hub/PlayScreen.h"
 #include "game/playroom/ButtonClickCatch.h"
 #include "game/playroom/CatchRoomKeys.h"
@@ -21,8 +20,9 @@
 #include "game/playroom/RoomMusic.h"
 #include "game/playroom/SelectButtonCheckBox.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinCounters.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
-#include "game/shop/CoinCounters.h"
 
 using namespace engine;
 using playscreen::show;

@@ -9,19 +9,18 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/hub/PlayScreen.h"
 #include "game/playroom/RoomMusic.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinCounters.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
-#include "game/shop/CoinCounters.h"
 
 using namespace engine;
 
 namespace {
 constexpr UiSound kSoundThrough = UiSound::Click;
 constexpr UiSound kSoundTooSleepy = UiSound::OpenPanel;
-constexpr float kRestedNoticeSeconds = 2.5f;
 
 const bool kCounterAdded = coincounters::add("PlayRoom", [](Engine& e) {
     if (auto* m = FirstInstance<PlayRoomManager>(e)) m->RefreshCoinDisplay();
@@ -64,20 +63,8 @@ void PlayRoomManager::TryDoor(const std::string& scene) {
 }
 
 void PlayRoomManager::BuyPotion() {
-    switch (playscreen::buyPotion(coins, priceofpotion)) {
-        case playscreen::Potion::AlreadyRested:
-            gamesounds::click(kSoundTooSleepy);
-            playscreen::show(RestedNotice, true);
-            CancelInvoke("HideRestedNotice");
-            Invoke("HideRestedNotice", kRestedNoticeSeconds);
-            break;
-        case playscreen::Potion::TooFewCoins: GoToShop(); break;
-        case playscreen::Potion::Bought:
-            gamesounds::click(kSoundThrough);
-            playscreen::showCoins(coinstext, coins);
-            SleepPanelOC(false);
-            break;
-    }
+    playscreen::sellPotion(*this, coins, priceofpotion,
+                           {RestedNotice, coinstext, [this] { GoToShop(); }, [this] { SleepPanelOC(false); }});
 }
 
 void PlayRoomManager::HideRestedNotice() { playscreen::show(RestedNotice, false); }

@@ -11,12 +11,12 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreKeys.h"
-#include "game/core/GameSounds.h"
 #include "game/hub/PlayScreen.h"
 #include "game/playroom/CatchRoomKeys.h"
 #include "game/services/Ads.h"
+#include "game/services/CoinCounters.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
-#include "game/shop/CoinCounters.h"
 #include "game/voice/SoundManager.h"
 #include "game/voice/VoiceKeys.h"
 
@@ -25,7 +25,7 @@ using playscreen::show;
 
 namespace {
 constexpr float kBalloonInterval = 0.2f;
-constexpr int kBigLayer = 2;
+constexpr const char* kBigLayer = "Big";  // the dancer's layer of the grown-up pet's look
 constexpr UiSound kSoundClick = UiSound::Click;
 constexpr UiSound kSoundCoins = UiSound::Coins;
 // Frame times do not add up to whole seconds exactly: a payout due at 10 s is not missed by a
@@ -72,7 +72,9 @@ void SoundRoomManager::Start() {
     Ads::ShowBanner("UP");
     Ads::ShowInterstitial();
     Ads::FlurryCall2("ShowInterstitial", "SoundRoom");
-    if (character) character->SetLayerWeight(kBigLayer, PlayerPrefs::GetInt(keys::kBigChar, 0) != 0 ? 1.f : 0.f);
+    if (character)
+        if (const int big = character->GetLayerIndex(kBigLayer); big >= 0)
+            character->SetLayerWeight(big, PlayerPrefs::GetInt(keys::kBigChar, 0) != 0 ? 1.f : 0.f);
 }
 
 void SoundRoomManager::Tutorial(int n) {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Engine.h"
-#include "game/core/GameSounds.h"
+#include "game/services/GameSounds.h"
 
 namespace {
 constexpr UiSound kSoundPop = UiSound::Pop;

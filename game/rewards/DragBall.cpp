@@ -4,8 +4,8 @@
 
 #include "engine/components/AnimatorComponent.h"
 #include "engine/scene/Engine.h"
-#include "game/core/GameSounds.h"
 #include "game/rewards/Roulette.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 

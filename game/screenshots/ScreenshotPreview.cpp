@@ -6,9 +6,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
-#include "game/core/GameSounds.h"
 #include "game/screenshots/ScreenshotKeys.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 

@@ -8,15 +8,11 @@
 #include "engine/scene/NativeTransport.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
-#include "game/care/FoodManager.h"
-#include "game/core/CallsByName.h"
-#include "game/core/CoreKeys.h"
-#include "game/home/ArrangManager.h"
-#include "game/levels/LevelManager.h"
+#include "game/services/CallsByName.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 #include "game/text/TextManager.h"
-#include "game/voice/UISounds.h"
 
 using namespace engine;
 
@@ -171,8 +167,8 @@ void Ads::grant(const VideoReward& r) {
         }
         case RewardStep::LivingRoomWheel: {
             // The living room's prize wheel is an object the level manager holds.
-            LevelManager* level = FirstInstance<LevelManager>(Engine::current());
-            GameObject* wheel = level ? level->LivingRoullete : nullptr;
+            GameObject* wheel = nullptr;
+            LivingRoomWheelWanted.Invoke(wheel);
             if (wheel) {
                 if (auto it = gWorth.find(r.id); it != gWorth.end()) gWorth.erase(it);
                 wheel->SetActive(true);
@@ -180,7 +176,7 @@ void Ads::grant(const VideoReward& r) {
                 // The house is gone: the spin waits for it in the store.
                 credit(r);
             }
-            if (auto* sounds = FirstInstance<UISounds>(Engine::current())) sounds->ClickPlay(1, 0, 0);
+            gamesounds::click(UiSound::Confirm);
             break;
         }
         case RewardStep::RandomFood: {
@@ -188,10 +184,9 @@ void Ads::grant(const VideoReward& r) {
             Random& rnd = Engine::current().random();
             int first = rnd.range(0, 10) < 5 ? 27 : 45;
             const int food = rnd.range(first, first + 8);
-            if (auto* pantry = FirstInstance<FoodManager>(Engine::current())) {
-                pantry->AddFoodDirect(food);
-                pantry->CheckFood();
-            } else {
+            bool given = false;
+            FoodWon.Invoke(food, given);
+            if (!given) {
                 log::info(kReward, " \"", r.id, "\": no FoodManager in any loaded scene; food ", food, " not given");
             }
             FlurryCall("Video_Food");
@@ -224,8 +219,9 @@ void Ads::VideoEndedGood(std::string Video) {
 }
 
 void Ads::NoExitPanelAd(std::string) {
-    if (auto* home = FirstInstance<ArrangManager>(engine())) home->ExitBool(true);
-    else
+    bool taken = false;
+    ExitWithoutAd.Invoke(taken);
+    if (!taken)
         log::info(
             "native message Ads.NoExitPanelAd: no ArrangManager in any loaded scene; ArrangManager.ExitBool skipped");
 }
@@ -324,6 +320,9 @@ void Ads::Register(ClassBuilder<Ads>& b) {
         IsRateTimerStarted = false;
         didFinishWatchingVideo = true;
         newpromotion = false;
+        LivingRoomWheelWanted.RemoveAllListeners();
+        FoodWon.RemoveAllListeners();
+        ExitWithoutAd.RemoveAllListeners();
     });
 }
 

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -72,6 +73,14 @@ public:
     // Any other method of the native part by name, for the few screens that call one directly
     // (the settings' "Share" with "", the rate panels' "Rate" with "", "ShareMore", the gallery).
     static void CallNative(std::string_view method, const std::vector<std::string>& args);
+
+    // What a reward or the exit dialog hands to the screens above, which subscribe when they wake:
+    // the living room's prize wheel (a listener sets the wheel object it holds; none: the spin
+    // waits in the store), a food from the pantry (a listener that gives it sets `given`), the
+    // house told that the exit dialog comes without an ad (a listener that takes it sets `taken`).
+    static inline engine::Event<engine::GameObject*&> LivingRoomWheelWanted;
+    static inline engine::Event<int, bool&> FoodWon;
+    static inline engine::Event<bool&> ExitWithoutAd;
 
     // Messages from the native part (one string argument each).
     void SetVideoTrue(std::string ignored);

@@ -1,7 +1,5 @@
 #include "game/services/CoinManager.h"
 
-#include "game/home/ArrangManager.h"
-
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -13,8 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
-#include "game/shop/PromotionMenager.h"
-#include "game/shop/ShopManager.h"
 
 using namespace engine;
 
@@ -55,12 +51,16 @@ void CoinManager::AdCoins(int value) {
     PlayerPrefs::SetInt(keys::kCoins, coins);
     PlayerPrefs::Save();
     showCoins();
-    // Screens on top that show the balance too; a screen that is not open is not refreshed.
-    Engine& e = engine();
-    if (e.scenes().IsLoaded("Shop"))
-        if (auto* shop = FirstInstance<ShopManager>(e)) shop->RefreshText();
-    if (e.scenes().IsLoaded("Promotion"))
-        if (auto* promo = FirstInstance<PromotionMenager>(e)) promo->RefreshCoinDisplay();
+    // Screens on top that show the balance too refresh it, each when it is open.
+    CoinsAdded.Invoke();
+}
+
+int CoinManager::refreshWhileOpen(std::string_view scene, void (*refresh)(Engine&)) {
+    return CoinsAdded.AddListener([scene, refresh] {
+        if (!Engine::hasCurrent()) return;
+        Engine& e = Engine::current();
+        if (e.scenes().IsLoaded(scene)) refresh(e);
+    });
 }
 
 void CoinManager::RemoveCoins(int value) {
@@ -71,7 +71,7 @@ void CoinManager::RemoveCoins(int value) {
     }
     if (saturatingSub(coins, value) < 0) {
         // Too few coins: open the shop instead.
-        if (ArrangManager::instance) ArrangManager::instance->GoToShopFromArrangment();
+        TooFewCoins.Invoke();
         return;
     }
     coins = saturatingSub(coins, value);
@@ -90,6 +90,7 @@ void CoinManager::Register(ClassBuilder<CoinManager>& b) {
     b.reset([] {
         instance = nullptr;
         coins = 0;
+        TooFewCoins.RemoveAllListeners();  // the house's; CoinsAdded's are the screens' code's own
     });
 }
 

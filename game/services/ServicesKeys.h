@@ -3,6 +3,8 @@
 // and the interstitial counters. Values as saves hold them (see game/core/CoreKeys.h).
 #include <string_view>
 
+#include "game/text/TextKeys.h"
+
 namespace keys {
 
 inline constexpr std::string_view kCoins = "Coins";                       // int: the balance
@@ -10,7 +12,7 @@ inline constexpr std::string_view kOldCoins = "coins";                    // int
 inline constexpr std::string_view kDiamant = "Diamant";                   // int: older gems, added once
 inline constexpr std::string_view kFirstLaunchCoin = "firstlaunchhcoin";  // int: 1 once the balance was set up
 inline constexpr std::string_view kFirstEntryEver = "firstEntryEver";     // int
-inline constexpr std::string_view kLanguage = "Language";                 // string: "local_" and a language code
+inline constexpr std::string_view kFirstLaunch = "firstlaunchh";          // int: 1 once the tutorial has ended
 inline constexpr std::string_view kIsSelectLang = "IsSelectLang";         // int: 1 the player chose a language
 
 // The interstitial counters of the mini games' game-over screens.
@@ -20,8 +22,8 @@ inline constexpr std::string_view kAdCounterBubbles = "brojacZaReklameBubbles";
 inline constexpr std::string_view kAdCounterXOX = "brojacZaReklameXOX";
 
 inline constexpr std::string_view kServicesKeys[] = {
-    kCoins,        kOldCoins,        kDiamant,          kFirstLaunchCoin,  kFirstEntryEver, kLanguage,
-    kIsSelectLang, kAdCounterClocks, kAdCounterCircles, kAdCounterBubbles, kAdCounterXOX,
+    kCoins,        kOldCoins,    kDiamant,         kFirstLaunchCoin,  kFirstEntryEver,   kLanguage,
+    kIsSelectLang, kFirstLaunch, kAdCounterClocks, kAdCounterCircles, kAdCounterBubbles, kAdCounterXOX,
 };
 
 }  // namespace keys

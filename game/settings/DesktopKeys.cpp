@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/ModalPanel.h"
+#include "game/core/ModalPanel.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "game/shop/Gift.h"
 
-#include "game/core/GameSounds.h"
 #include "game/home/ArrangManager.h"
 #include "game/home/RoomManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ void Gift::OnTouchUpAsButton(const Touch&) {
         return;
     }
     balloonPopSnd();
-    Ads::ShowVideo("Gift", LevelManager::giftVideoWorth());
+    Ads::ShowVideo("Gift", ArrangManager::giftVideoWorth());
     balloon->SetActive(false);
 }
 

@@ -6,11 +6,11 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "game/bath/BathKeys.h"
 #include "game/care/FoodManager.h"
-#include "game/core/GameSounds.h"
 #include "game/decorating/InstatiateArrangItems.h"
 #include "game/home/ArrangManager.h"
 #include "game/rewards/RewardsKeys.h"
 #include "game/services/Ads.h"
+#include "game/services/GameSounds.h"
 #include "game/shop/PromotionMenager.h"
 #include "game/shop/ShopKeys.h"
 

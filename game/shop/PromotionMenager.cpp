@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "game/bath/BathKeys.h"
 #include "game/care/FoodManager.h"
-#include "game/core/GameSounds.h"
 #include "game/rewards/RewardsKeys.h"
 #include "game/services/Ads.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
 #include "game/shop/PromoCard.h"
@@ -30,7 +30,6 @@ namespace {
 constexpr std::string_view kPromotionScene = "Promotion";
 constexpr UiSound kClick = UiSound::Click;
 constexpr UiSound kOpen = UiSound::Shop;
-constexpr int kMenuMusic = 6;
 
 // The kind and item of an offer template, as its PromoCard says in the scene file, so that a
 // draw can be checked before anything is placed.
@@ -231,7 +230,7 @@ void PromotionMenager::Close() {
     PlayerPrefs::Save();
     engine().scenes().UnloadScene(kPromotionScene);
     gamesounds::click(kClick);
-    gamesounds::scene(kMenuMusic, false);
+    gamesounds::scene(SceneMusic::Menus, false);
     if (engine().scenes().sceneCount() <= 2) Ads::ShowBanner("UP");
 }
 
@@ -262,3 +261,10 @@ void PromotionMenager::Register(ClassBuilder<PromotionMenager>& b) {
 }
 
 ZUZU_REGISTER_COMPONENT(PromotionMenager)
+
+namespace {
+// The balance changed beneath: the promotion screen shows it anew when it is open.
+const int kCoinsListener = CoinManager::refreshWhileOpen("Promotion", [](Engine& e) {
+    if (auto* promo = FirstInstance<PromotionMenager>(e)) promo->RefreshCoinDisplay();
+});
+}  // namespace

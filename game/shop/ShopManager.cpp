@@ -12,17 +12,17 @@
 #include "engine/ui/Text.h"
 #include "game/bath/BathRoomManager.h"
 #include "game/bath/SinkManager.h"
-#include "game/core/CallsByName.h"
 #include "game/core/CharacterManager.h"
-#include "game/core/GameSounds.h"
 #include "game/home/HomeKeys.h"
 #include "game/home/RoomManager.h"
 #include "game/services/Ads.h"
+#include "game/services/CallsByName.h"
+#include "game/services/CoinCounters.h"
 #include "game/services/CoinDisplays.h"
 #include "game/services/CoinManager.h"
+#include "game/services/GameSounds.h"
 #include "game/services/ServicesKeys.h"
 #include "game/services/StoredRange.h"
-#include "game/shop/CoinCounters.h"
 #include "game/shop/PromotionMenager.h"
 
 using namespace engine;
@@ -32,7 +32,6 @@ namespace {
 constexpr std::string_view kShopScene = "Shop";
 constexpr std::string_view kShopVideo = "shopcoins";
 constexpr UiSound kClick = UiSound::Click;
-constexpr int kMenuMusic = 6;
 constexpr int kWardrobe = 5;
 constexpr float kNoteSeconds = 2;
 
@@ -48,7 +47,7 @@ struct CounterScene {
     std::string_view scene;
     void (*refresh)(Engine&);
 };
-// The play side's screens add their counters themselves (game/shop/CoinCounters.h).
+// The play side's screens add their counters themselves (game/services/CoinCounters.h).
 void addedCounter(std::string_view scene, Engine& e) {
     if (coincounters::Refresh r = coincounters::find(scene)) r(e);
 }
@@ -145,7 +144,7 @@ void ShopManager::Close() {
     show(LoadingIndicator, true);
     engine().scenes().UnloadScene(kShopScene);
     // 3. The menu music ends with the shop.
-    gamesounds::scene(kMenuMusic, false);
+    gamesounds::scene(SceneMusic::Menus, false);
     gamesounds::click(kClick);
     // 4. The pet, if the house is there, takes up its idle again; the wardrobe is entered anew.
     if (CharacterManager* pet = CharacterManager::instance) {
@@ -216,3 +215,10 @@ void ShopManager::Register(ClassBuilder<ShopManager>& b) {
 }
 
 ZUZU_REGISTER_COMPONENT(ShopManager)
+
+namespace {
+// The balance changed beneath: the shop screen shows it anew when it is open.
+const int kCoinsListener = CoinManager::refreshWhileOpen("Shop", [](Engine& e) {
+    if (auto* shop = FirstInstance<ShopManager>(e)) shop->RefreshText();
+});
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/sleep/LampScript.h"
 
 #include "engine/components/AnimatorComponent.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/PlayerPrefs.h"
 #include "game/core/BedroomSleepManager.h"
 #include "game/core/CharacterManager.h"
@@ -59,3 +60,10 @@ void LampScript::Register(ClassBuilder<LampScript>& b) {
 }
 
 ZUZU_REGISTER_COMPONENT(LampScript)
+
+namespace {
+// The bedroom's light button tells the house; the lamp (shown or not) answers it.
+const int kLightListener = ArrangManager::LightClicked.AddListener([] {
+    if (auto* lamp = FirstInstance<LampScript>(Engine::current())) lamp->Click();
+});
+}  // namespace

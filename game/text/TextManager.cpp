@@ -11,8 +11,8 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextLookup.h"
-#include "game/services/ServicesKeys.h"
 #include "game/text/LanguageFile.h"
+#include "game/text/TextKeys.h"
 #include "game/text/tx_LOC.h"
 
 using namespace engine;

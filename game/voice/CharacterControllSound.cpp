@@ -13,11 +13,8 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CharacterManager.h"
-#include "game/core/GameSounds.h"
 #include "game/core/HouseState.h"
-#include "game/home/ArrangManager.h"
-#include "game/home/RoomManager.h"
-#include "game/levels/LevelManager.h"
+#include "game/services/GameSounds.h"
 #include "game/voice/ScenexManager.h"
 #include "game/voice/SoundManager.h"
 #include "game/voice/UISounds.h"
@@ -39,7 +36,7 @@ struct Refusal {
     const char* why;
 };
 const Refusal kRefusals[] = {
-    {[] { return ArrangManager::CheckPanels(); }, "a panel is open"},
+    {[] { return HouseState::panelsOpen(); }, "a panel is open"},
     {[] { return HouseState::inToilet; }, "the pet is on the toilet"},
     {[] { return CharacterManager::Issleeping; }, "the pet sleeps"},
     {[] { return SoundManager::SoundBool; }, "sound is muted"},
@@ -174,14 +171,14 @@ void CharacterControllSound::FoodThinkDE(int i) {
         InThinkPanel = false;
         return;
     }
-    if (ArrangManager::CheckPanels()) return;
+    if (HouseState::panelsOpen()) return;
     if (i < 0 || static_cast<size_t>(i) >= FoodThinkImage.size()) {
         log::warn("CharacterControllSound.FoodThinkDE: no wish picture ", i);
         return;
     }
     // The tutorial offers one food, the first (an apple): the pet wishes for that one, not for
     // a food the strip does not have.
-    if (ArrangManager::ISTUTORIAL) i = kTutorialWish;
+    if (HouseState::tutorial) i = kTutorialWish;
     hideAll();
     if (FoodThinkImage[static_cast<size_t>(i)]) FoodThinkImage[static_cast<size_t>(i)]->SetActive(true);
     InThinkPanel = true;
@@ -232,12 +229,7 @@ void CharacterControllSound::CheckIddleState() {
 }
 
 void CharacterControllSound::CloseBirthDay() {
-    if (RoomManager::instance) RoomManager::instance->GoToLiving();
-    if (LevelManager::instance && LevelManager::instance->BirthDayRoom)
-        LevelManager::instance->BirthDayRoom->SetActive(false);
-    // The party's music loops; it ends with the party rather than playing on over the house.
-    gamesounds::scene(LevelManager::kBirthdayMusic, false);
-    if (auto* level = FirstInstance<LevelManager>(engine())) level->LevelUp();
+    BirthdayClosing.Invoke();
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     gamesounds::click(UiSound::Flip, 0.2f);
 }
@@ -312,8 +304,21 @@ void CharacterControllSound::Register(ClassBuilder<CharacterControllSound>& b) {
     b.reset([] {
         instance = nullptr;
         isRecord = false;
+        BirthdayClosing.RemoveAllListeners();
         InThinkPanel = false;
     });
 }
 
 ZUZU_REGISTER_COMPONENT(CharacterControllSound)
+
+namespace {
+// The pet's listening poses start and stop the listener of the first voice loaded (the house's,
+// a game's over it, the stage's).
+const int kListenListener = CharacterManager::Listen.AddListener([](bool on) {
+    if (!Engine::hasCurrent()) return;
+    CharacterControllSound* voice = FirstInstance<CharacterControllSound>(Engine::current());
+    if (!voice) return;
+    if (on) voice->StartRecording();
+    else voice->StopRecording();
+});
+}  // namespace

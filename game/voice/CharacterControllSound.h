@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Registry.h"
@@ -78,6 +79,9 @@ public:
     void IsNotFalled();
     void CheckIddleState();
     void CloseBirthDay();
+    // Raised by CloseBirthDay before the pet's idle: the party ends (the level manager above
+    // takes the pet to the living room, hides the set and its music, and counts the level).
+    static inline engine::Event<> BirthdayClosing;
 
     // True when the pet's base layer is in one of the listening or speaking states.
     static bool petListensOrSpeaks();

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "game/core/CharacterManager.h"
 
 namespace engine {
 class AudioMixer;
@@ -23,7 +24,7 @@ class AudioPlayer;
 class ScenexManager : public engine::Component {
 public:
     static inline ScenexManager* Instance = nullptr;
-    static inline bool isRecorderStarted = false;  // the listener runs
+    static inline bool& isRecorderStarted = CharacterManager::recorderStarted;  // the listener runs
 
     AudioRecorder* recorder = nullptr;                // may be null
     AudioPlayer* player = nullptr;                    // may be null

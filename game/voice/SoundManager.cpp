@@ -9,8 +9,6 @@
 #include "engine/scene/PlayerPrefs.h"
 #include "engine/scene/Services.h"
 #include "game/core/HouseState.h"
-#include "game/home/ArrangManager.h"
-#include "game/levels/LevelManager.h"
 #include "game/voice/VoiceKeys.h"
 
 using namespace engine;
@@ -73,13 +71,12 @@ void SoundManager::CheckCharSound() {
     if (!m) return;
     // Either flag unreadable (the home screen's managers absent) is a failed step: the pet's
     // volume stays as it was.
-    if (!FirstInstance<ArrangManager>(engine())) return;
-    if (!ArrangManager::CheckPanels()) {
+    if (!HouseState::houseLoaded()) return;
+    if (!HouseState::panelsOpen()) {
         m->setFloat(CharMixer, kOpenDb);
         return;
     }
-    LevelManager* level = FirstInstance<LevelManager>(engine());
-    GameObject* birthday = level ? level->BirthDayRoom : nullptr;
+    GameObject* birthday = HouseState::birthdaySet();
     if (!birthday) return;
     if (birthday->activeInHierarchy()) {
         m->setFloat(CharMixer, kOpenDb);

@@ -95,3 +95,13 @@ void UISounds::Register(ClassBuilder<UISounds>& b) {
     b.reset([] { UISounds::instance = nullptr; });
 }
 ZUZU_REGISTER_COMPONENT(UISounds)
+
+namespace {
+// The screens beneath ask gamesounds for their sounds; this is where it finds them.
+const bool kPlayerHandedIn = [] {
+    gamesounds::setPlayerLookup([]() -> gamesounds::Player* {
+        return Engine::hasCurrent() ? FirstInstance<UISounds>(Engine::current()) : nullptr;
+    });
+    return true;
+}();
+}  // namespace

@@ -11,8 +11,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Registry.h"
+#include "game/services/GameSounds.h"
 
-class UISounds : public engine::Component {
+class UISounds : public engine::Component, public gamesounds::Player {
 public:
     static inline UISounds* instance = nullptr;
 
@@ -20,9 +21,9 @@ public:
     std::vector<engine::AssetRef<engine::AudioClip>> SceneUI;  // music by number
 
     // Plays interface sound `number` after `delay` seconds; the third argument is not read.
-    void ClickPlay(int number, float delay, int ignored);
+    void ClickPlay(int number, float delay, int ignored) override;
     // Starts (`play`) or fades out scene music `number`.
-    void PlaySceneSound(int number, bool play);
+    void PlaySceneSound(int number, bool play) override;
 
     void Awake() override;
     void OnDestroy() override;

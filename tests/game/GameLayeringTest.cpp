@@ -23,13 +23,6 @@ using layering::Graph;
 
 namespace {
 
-// Includes that still reach up, each to be mended by moving a class to its feature's folder or
-// by an event; the list may only shrink (a row that no longer occurs fails the test too).
-// Each row: the including file and the header it includes.
-const std::set<std::pair<std::string, std::string>> kStillReachingUp = {
-#include "tests/game/GameLayeringPending.inc"
-};
-
 struct Include {
     std::string file;  // relative to the root
     int line;
@@ -80,29 +73,20 @@ TEST(GameLayering, GameIncludesRunDownTheLayersOnly) {
     const Graph graph = layering::gameModules(sources::readFile(sources::kRoot / "CMakeLists.txt"));
     const std::vector<Include> includes = gameIncludes();
     ASSERT_GT(includes.size(), 100u) << "the game's includes were not found under " << sources::kRoot;
-    std::string bad, stale;
-    std::set<std::pair<std::string, std::string>> seenPending;
+    std::string bad;
     for (const Include& inc : includes) {
         if (inc.toModule != "app" && layering::reachable(graph, inc.fromModule).count(inc.toModule)) continue;
-        if (kStillReachingUp.count({inc.file, inc.header})) {
-            seenPending.insert({inc.file, inc.header});
-            continue;
-        }
         bad += inc.file + ":" + std::to_string(inc.line) + ": " + inc.header + " (" + inc.fromModule +
                " does not link " + inc.toModule + ")\n";
     }
-    for (const auto& row : kStillReachingUp)
-        if (!seenPending.count(row)) stale += "    {\"" + row.first + "\", \"" + row.second + "\"},\n";
     EXPECT_TRUE(bad.empty()) << "includes that reach a game folder not linked below this one (move the class to "
                                 "its feature's folder, or tell the upper class through an event):\n"
                              << bad;
-    EXPECT_TRUE(stale.empty()) << "mended: take these rows off tests/game/GameLayeringPending.inc:\n" << stale;
 }
 
 TEST(GameLayering, NoTwoFoldersIncludeEachOtherAndNoCircle) {
     Graph actual;
-    for (const Include& inc : gameIncludes())
-        if (!kStillReachingUp.count({inc.file, inc.header})) actual[inc.fromModule].insert(inc.toModule);
+    for (const Include& inc : gameIncludes()) actual[inc.fromModule].insert(inc.toModule);
     std::string pairs;
     for (const auto& [a, tos] : actual)
         for (const std::string& b : tos)

@@ -9,7 +9,7 @@
 #include "game/minigames/foodgame/IdentifierFood.h"
 #include "game/minigames/runframe/RunCoins.h"
 #include "game/minigames/runframe/RunSounds.h"
-#include "game/shop/CoinCounters.h"
+#include "game/services/CoinCounters.h"
 
 using namespace engine;
 

@@ -1,15 +1,17 @@
 #pragma once
-// The interface sounds a mini game plays, from the scene's sound table (UISounds), silent in a
-// scene without one; and whether the player turned sound off.
+// The interface sounds a mini game plays, by name (gamesounds: the scene's sound table, silent in
+// a scene without one); and whether the player turned sound off.
+#include "game/services/GameSounds.h"
+
 namespace runsounds {
 
-inline constexpr int kClick = 0;
-inline constexpr int kConfirm = 1;
-inline constexpr int kOpenPanel = 3;
-inline constexpr int kWrong = 4;
-inline constexpr int kLevelUp = 12;
+inline constexpr UiSound kClick = UiSound::Click;
+inline constexpr UiSound kConfirm = UiSound::Confirm;
+inline constexpr UiSound kOpenPanel = UiSound::OpenPanel;
+inline constexpr UiSound kWrong = UiSound::Buy;
+inline constexpr UiSound kLevelUp = UiSound::Flip;
 
-void click(int number);
+void click(UiSound sound);
 bool soundOn();
 
 }  // namespace runsounds

@@ -14,7 +14,7 @@ struct RunStyle {
     Death death = Death::Dying;
     float panelAfter = 0.8f;              // seconds of game time
     float musicVolume = 0.5f;             // the music fades in to this, 1.0 a second
-    int resumeSound = runsounds::kClick;  // leaving the pause panel
+    UiSound resumeSound = runsounds::kClick;  // leaving the pause panel
     bool videoWithdrawsCoinOffer = true;  // false: asking for the video hides the video button instead
     bool quitPanelReloadsScene = true;    // false: the pause panel's way out ends at the start panel
 };

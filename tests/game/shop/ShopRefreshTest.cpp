@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
+#include "game/services/CoinCounters.h"
 #include "game/services/CoinManager.h"
-#include "game/shop/CoinCounters.h"
 #include "game/shop/PromotionMenager.h"
 #include "game/shop/ShopManager.h"
 

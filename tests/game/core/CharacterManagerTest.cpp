@@ -182,6 +182,15 @@ TEST(PetLayers, LayersAreFoundByNameAndAMissingOneIsLoggedOncePerController) {
     for (PetLayer l : {PetLayer::Bath, PetLayer::Makeup, PetLayer::Feed, PetLayer::Head, PetLayer::Makeup2})
         EXPECT_EQ(h.pet().layerIndex(l), anim.GetLayerIndex(CharacterManager::layerName(l)))
             << CharacterManager::layerName(l);
+    // Every name the code plays by is a layer of both of the pet's controllers: a misspelt name
+    // would only be logged, and what plays on it skipped.
+    for (const char* controller : {"pet_small", "pet_big"}) {
+        ASSERT_TRUE(anim.SetController(controller));
+        for (int i = 0; i < static_cast<int>(PetLayer::Count); ++i)
+            EXPECT_GE(anim.GetLayerIndex(CharacterManager::layerName(static_cast<PetLayer>(i))), 0)
+                << controller << " lacks \"" << CharacterManager::layerName(static_cast<PetLayer>(i)) << "\"";
+    }
+    ASSERT_TRUE(anim.SetController(h.pet().NormalAnimator));
     // The room entries weigh the layers by name: the make-up room lifts "Makeup" to 1 and
     // "Makeup2" to 0, the kitchen puts "Feed" at 0.
     RoomManager::instance->GoToCustom();

@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/native/CallByName.h"
 #include "engine/scene/Registry.h"
-#include "game/core/CallsByName.h"
 #include "game/services/Ads.h"
+#include "game/services/CallsByName.h"
 #include "tests/support/SourceFiles.h"
 #include "tests/support/TestGame.h"
 
@@ -113,19 +113,19 @@ TEST(CallsByName, AMissingNameOnTheListIsLoggedOnceAndAnyOtherMissEveryTime) {
     engine::log::setSink(old);
 }
 
-// Only the checked helper (game/core/CallsByName.cpp) calls by name: any other call of the
+// Only the checked helper (game/services/CallsByName.cpp) calls by name: any other call of the
 // engine's by-name entry points from game code would bypass the table and its test.
 TEST(CallsByName, NoGameFileCallsByNameAroundTheTable) {
     static const std::regex byName(
         R"(callFirstInstance\s*\(|callOperation\s*\(|invokeOperation\s*\(|Registry::global\(\)|FirstInstance\s*\(\s*"|GetComponentByClass\s*\(|readFlagByName)");
     std::string found;
     const int files = sources::forEachLine("game", [&](const std::string& file, int n, const std::string& line) {
-        if (file != "game/core/CallsByName.cpp" && std::regex_search(line, byName))
+        if (file != "game/services/CallsByName.cpp" && std::regex_search(line, byName))
             found += file + ":" + std::to_string(n) + ": " + line + "\n";
     });
     EXPECT_GT(files, 20) << "the game's sources were not found under " << sources::kRoot;
     EXPECT_TRUE(found.empty())
-        << "calls by name outside game/core/CallsByName.h (list the name in kOutsideTheHouse and call "
+        << "calls by name outside game/services/CallsByName.h (list the name in kOutsideTheHouse and call "
            "callByName, or call the class directly):\n"
         << found;
 }

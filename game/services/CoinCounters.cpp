@@ -1,4 +1,4 @@
-#include "game/shop/CoinCounters.h"
+#include "game/services/CoinCounters.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/home/ModalPanel.h"
+#include "game/core/ModalPanel.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Marks an object of the house as a modal panel: while it is shown, ArrangManager::CheckPanels
-// reports a panel open and the house's tap handlers hold still. The scene says which objects
+// (HouseState::panelsOpen) reports a panel open and the house's tap handlers hold still. The scene says which objects
 // are panels (a ModalPanel among their components), so a new panel is marked where it is made
 // rather than in a list kept by hand in code.
 //

@@ -1,4 +1,4 @@
-#include "game/core/CallsByName.h"
+#include "game/services/CallsByName.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,7 @@
 #pragma once
-// The coin counters of screens that sit above the shop: each such screen tells the shop here how
-// its counter reads the balance again, and the shop calls it when it closes or changes the
-// balance while that screen is loaded. A screen adds itself from a static initialiser, so the
-// shop never includes it.
+// The coin counters of screens that sit above the shop (kept with the coins, beneath both): each such screen tells the
+// shop here how its counter reads the balance again, and the shop calls it when it closes or changes the balance while
+// that screen is loaded. A screen adds itself from a static initialiser, so the shop never includes it.
 #include <string_view>
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/ModalPanel.h"
 #include "game/home/ArrangManager.h"
-#include "game/home/ModalPanel.h"
 #include "game/home/RoomManager.h"
 #include "game/levels/LevelManager.h"
 #include "tests/support/TestGame.h"

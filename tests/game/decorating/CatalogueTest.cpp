@@ -50,7 +50,8 @@ TEST(Catalogue, EveryCategoryHasFiveItemsOfDifferentShapesWithAFreeDefault) {
     const std::pair<int, size_t> rooms[] = {{0, 6}, {1, 4}, {2, 6}, {3, 5}, {5, 7}};
     for (auto [room, count] : rooms) {
         ASSERT_EQ(a->categoriesOf(room).size(), count) << "room " << room;
-        for (InstatiateArrangItems* c : a->categoriesOf(room)) {
+        for (ArrangCategory* category : a->categoriesOf(room)) {
+            InstatiateArrangItems* c = InstatiateArrangItems::of(category);
             ASSERT_NE(c, nullptr);
             SCOPED_TRACE(std::to_string(room) + c->NameSwitch);
             ASSERT_GE(c->arrangmentObjects.size(), 5u);
@@ -128,9 +129,9 @@ TEST(Catalogue, GrantsFromRewardsAndPromotions) {
     g.frames(30);
     auto& s = g.host->store();
     ArrangManager* a = ArrangManager::instance;
-    InstatiateArrangItems* bed = a->categoriesOf(3)[3];
-    InstatiateArrangItems* hats = a->categoriesOf(5)[0];
-    InstatiateArrangItems* special = a->categoriesOf(5)[6];
+    InstatiateArrangItems* bed = InstatiateArrangItems::of(a->categoriesOf(3)[3]);
+    InstatiateArrangItems* hats = InstatiateArrangItems::of(a->categoriesOf(5)[0]);
+    InstatiateArrangItems* special = InstatiateArrangItems::of(a->categoriesOf(5)[6]);
     ASSERT_EQ(bed->NameSwitch, "bed");
     ASSERT_EQ(special->NameSwitch, "special");
 
@@ -162,7 +163,7 @@ TEST(Catalogue, AClothesRewardShownByTheCardsMovesOnAfterAFifthOfASecond) {
     g.returningPlayer();
     ASSERT_TRUE(g.host->launch());
     g.frames(30);
-    InstatiateArrangItems* cloth = ArrangManager::instance->categoriesOf(5)[5];
+    InstatiateArrangItems* cloth = InstatiateArrangItems::of(ArrangManager::instance->categoriesOf(5)[5]);
     ASSERT_EQ(cloth->NameSwitch, "cloth");
     LevelManager::canDelay = true;
     cloth->SelectObjectDirect(2);
@@ -192,7 +193,7 @@ TEST(Catalogue, AFacePaintIsWornHoweverItIsChosenAndStays) {
         g.host->store().flush();
         ASSERT_TRUE(g.host->launch());
         g.frames(30);
-        InstatiateArrangItems* face = ArrangManager::instance->categoriesOf(5)[4];
+        InstatiateArrangItems* face = InstatiateArrangItems::of(ArrangManager::instance->categoriesOf(5)[4]);
         ASSERT_EQ(face->NameSwitch, "facemakeup");
         ASSERT_EQ(paintOf(g), "");
 

@@ -55,7 +55,7 @@ public:
                 name_ = n;
                 return;
             }
-        throw "not a row of kOutsideTheHouse (game/core/CallsByName.h): call the class directly, or list it there";
+        throw "not a row of kOutsideTheHouse (game/services/CallsByName.h): call the class directly, or list it there";
     }
     const OpName& name() const { return name_; }
 
