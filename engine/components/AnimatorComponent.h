@@ -24,6 +24,9 @@ public:
     void Awake() override;
     void Update() override;
 
+    // The layer every controller has (its first); the others are found by name (layerIndex).
+    static constexpr int kBaseLayer = 0;
+
     // Playing states. `layer` is the layer index; normalizedTime 0..1 of the state's length.
     bool Play(std::string state, int layer, float normalizedTime);
     bool CrossFade(std::string state, float normalizedDuration, int layer, float normalizedTime);

@@ -71,7 +71,7 @@ void BrushDrag::startUsing() {
         pet()->setLayerWeight(CharacterManager::PetLayer::Focus, 1);
     }
     if (animChar) animChar->SetFloat("BlinkEffect", 1);
-    if (Brush) Brush->CrossFadeInFixedTime("EnterAnim", 0.03f, 0, 0);
+    if (Brush) Brush->CrossFadeInFixedTime("EnterAnim", 0.03f, AnimatorComponent::kBaseLayer, 0);
     Invoke("StartPart", kFoamAfter);
     if (audio_ && !SoundManager::SoundBool) {
         audio_->setLoop(true);
@@ -134,7 +134,7 @@ void BrushDrag::OnTouchUp(const Touch&) {
     DisableEnablePart(false);
     if (pet()) pet()->setLayerWeight(CharacterManager::PetLayer::Focus, 0);
     if (animChar) animChar->SetFloat("BlinkEffect", 0);
-    if (Brush) Brush->CrossFadeInFixedTime("BackAnim", 0.3f, 0, 0);
+    if (Brush) Brush->CrossFadeInFixedTime("BackAnim", 0.3f, AnimatorComponent::kBaseLayer, 0);
     returning_ = true;
     SinkManager* sink = SinkManager::instance;
     if (isCleaner()) {

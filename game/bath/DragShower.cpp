@@ -62,7 +62,7 @@ void DragShower::Start() {
     waterEffects(false);
     show(IceShower, false);
     StartPos = gameObject()->transform.position;
-    if (ShowerAnim) ShowerAnim->Play("Enter", 0, 0);
+    if (ShowerAnim) ShowerAnim->Play("Enter", AnimatorComponent::kBaseLayer, 0);
 }
 
 void DragShower::waterEffects(bool on) {
@@ -114,10 +114,12 @@ void DragShower::OnTouchDown(const Touch& t) {
     std::string state = petState();
     if (valueofslider == 2) {
         if (state != "IceIddle" && state != "IceBrake" && state != "Ice_Start") playPet("Bath_Start_Cold", 0);
-        if (FrozenImg) FrozenImg->Play("Frozen", 0, 0);
+        if (FrozenImg) FrozenImg->Play("Frozen", AnimatorComponent::kBaseLayer, 0);
     } else {
         playPet(valueofslider == 1 ? "Bath_Start_Hot" : "Bath_Start", state == "IceBrake" ? 0.05f : 0);
-        if (FrozenImg) FrozenImg->Play(overlayState(FrozenImg) == "Frozen" ? "UnFrozen" : "FreezeNon", 0, 0);
+        if (FrozenImg)
+            FrozenImg->Play(overlayState(FrozenImg) == "Frozen" ? "UnFrozen" : "FreezeNon",
+                            AnimatorComponent::kBaseLayer, 0);
     }
 }
 
@@ -156,8 +158,9 @@ void DragShower::OnTouchUp(const Touch&) {
     moveback = true;
     RoomManager::setIsinbathorsink(false);
     if (!CharacterManager::FREEZE) {
-        if (ShowerAnim) ShowerAnim->CrossFadeInFixedTime("Back", 0.25f, 0, 0);
-        if (FrozenImg && overlayState(FrozenImg) == "Frozen") FrozenImg->CrossFadeInFixedTime("UnFrozen", 0.1f, 0, 0);
+        if (ShowerAnim) ShowerAnim->CrossFadeInFixedTime("Back", 0.25f, AnimatorComponent::kBaseLayer, 0);
+        if (FrozenImg && overlayState(FrozenImg) == "Frozen")
+            FrozenImg->CrossFadeInFixedTime("UnFrozen", 0.1f, AnimatorComponent::kBaseLayer, 0);
     }
     waterEffects(false);
     StopSequence(drops_);
@@ -209,7 +212,8 @@ void DragShower::StartUnfreeze(float i) {
     show(IceShower, true);
     StartSequence([](DragShower* self, float delay) -> Sequence {
         co_await WaitForSeconds(delay);
-        if (self->FrozenImg && overlayState(self->FrozenImg) == "Frozen") self->FrozenImg->Play("UnFrozen", 0, 0);
+        if (self->FrozenImg && overlayState(self->FrozenImg) == "Frozen")
+            self->FrozenImg->Play("UnFrozen", AnimatorComponent::kBaseLayer, 0);
         playPet("IceBrake", 0);
         show(self->IceBrokeEffect, true);
         // The shards fly from the start every time the ice breaks.

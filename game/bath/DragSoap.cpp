@@ -57,7 +57,7 @@ void DragSoap::OnTouchDown(const Touch&) {
     // A soap caught on its way back keeps its holder's place as its rest.
     if (!canback) startPos = gameObject()->transform.position;
     canback = false;
-    if (SoapShadow) SoapShadow->CrossFadeInFixedTime("Hide", 0.2f, 0, 0);
+    if (SoapShadow) SoapShadow->CrossFadeInFixedTime("Hide", 0.2f, AnimatorComponent::kBaseLayer, 0);
 }
 
 void DragSoap::faceWatch(float blend) {
@@ -84,7 +84,7 @@ void DragSoap::OnTouchUp(const Touch&) {
     held_ = false;
     Drag = false;
     canback = true;
-    if (SoapShadow) SoapShadow->CrossFadeInFixedTime("Unhide", 0.4f, 0, 0);
+    if (SoapShadow) SoapShadow->CrossFadeInFixedTime("Unhide", 0.4f, AnimatorComponent::kBaseLayer, 0);
     if (ArrangManager::ISTUTORIAL && DragShower::instance && DragShower::instance->Checkisactive() &&
         BathRoomManager::instance)
         BathRoomManager::instance->TutorialStep(1);

@@ -32,7 +32,8 @@ void CheckOrderFood::ReadPosition() {
     if (!anim) return;
     bool shown = IndexIncase >= 0 && IndexIncase < kVisibleSlots;
     const char* state = shown ? "PlateScale" : "PlateZero";
-    if (anim->HasState(state, 0)) anim->CrossFadeInFixedTime(state, shown ? 0.3f : 0.2f, 0, 0);
+    if (anim->HasState(state, 0))
+        anim->CrossFadeInFixedTime(state, shown ? 0.3f : 0.2f, AnimatorComponent::kBaseLayer, 0);
 }
 
 void CheckOrderFood::Register(ClassBuilder<CheckOrderFood>& b) {

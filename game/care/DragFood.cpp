@@ -211,7 +211,7 @@ void DragFood::OnTouchUp(const Touch&) {
             Foodback = false;
             if (pet) {
                 pet->Rebind();
-                pet->Play("Eat_End", 0, 0);
+                pet->Play("Eat_End", AnimatorComponent::kBaseLayer, 0);
             }
             setLayer(kFeedLayer, 0);
             setLayer(kFocusLayer, 0);
@@ -249,7 +249,7 @@ void DragFood::Eat() {
     if (eating_) return;  // one food, one meal
     eating_ = true;
     // 1. The food shrinks away.
-    if (anim && anim->HasState("Zero", 0)) anim->CrossFadeInFixedTime("Zero", 0.05f, 0, 0);
+    if (anim && anim->HasState("Zero", 0)) anim->CrossFadeInFixedTime("Zero", 0.05f, AnimatorComponent::kBaseLayer, 0);
     // 2. Then the tile counts one fewer and the food is back on its plate.
     WaitMove();
     // 3.
@@ -287,7 +287,7 @@ void DragFood::ShakePlateAnim() {
         co_await WaitForSeconds(kEatDelay);
         if (!self->foodpref) co_return;
         if (auto* a = self->foodpref->GetComponent<AnimatorComponent>(); a && a->HasState("PlateBackFood", 0))
-            a->CrossFadeInFixedTime("PlateBackFood", 0.05f, 0, 0);
+            a->CrossFadeInFixedTime("PlateBackFood", 0.05f, AnimatorComponent::kBaseLayer, 0);
     }(this));
 }
 

@@ -125,7 +125,7 @@ void SuperMarketManager::ClickOnFood(int index) {
     }
     if (auto* a = item->GetComponent<AnimatorComponent>()) {
         std::string state = std::to_string(stateNumber);
-        if (a->HasState(state, 0)) a->Play(state, 0, 0);
+        if (a->HasState(state, 0)) a->Play(state, AnimatorComponent::kBaseLayer, 0);
         else log::error("SuperMarketManager.ClickOnFood: the flying item has no state \"", state, "\"");
     }
 }

@@ -145,7 +145,7 @@ std::string CharacterManager::baseState() const { return CharAnim ? CharAnim->Ge
 void CharacterManager::PlayAnim(std::string state, float fade, int layer) {
     CheckSize();
     if (!CharAnim) return;
-    if (layer != 0 || overlayShown()) CharAnim->Play("JustState", 0, 0);
+    if (layer != 0 || overlayShown()) CharAnim->Play("JustState", AnimatorComponent::kBaseLayer, 0);
 
     bool listening = std::find(kListeningStates.begin(), kListeningStates.end(), state) != kListeningStates.end();
     if (listening) {
@@ -191,7 +191,7 @@ void CharacterManager::CheckIddleState() {
     }
     if (baseState() == "CheckIddleState") alreadyselected = -1;
     if (overlayShown()) {
-        if (CharAnim) CharAnim->Play("JustState", 0, 0);
+        if (CharAnim) CharAnim->Play("JustState", AnimatorComponent::kBaseLayer, 0);
         return;
     }
     for (const MoodRow& row : kMoodTable) {

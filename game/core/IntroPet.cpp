@@ -11,11 +11,13 @@ void IntroPet::Start() {
 }
 
 void IntroPet::Greet() {
-    if (auto* a = gameObject()->GetComponent<AnimatorComponent>()) a->CrossFadeInFixedTime(greeting, 0.1f, 0, 0);
+    if (auto* a = gameObject()->GetComponent<AnimatorComponent>())
+        a->CrossFadeInFixedTime(greeting, 0.1f, AnimatorComponent::kBaseLayer, 0);
 }
 
 void IntroPet::CheckIddleState() {
-    if (auto* a = gameObject()->GetComponent<AnimatorComponent>()) a->CrossFadeInFixedTime(idle, 0.2f, 0, 0);
+    if (auto* a = gameObject()->GetComponent<AnimatorComponent>())
+        a->CrossFadeInFixedTime(idle, 0.2f, AnimatorComponent::kBaseLayer, 0);
 }
 
 void IntroPet::Register(ClassBuilder<IntroPet>& b) {

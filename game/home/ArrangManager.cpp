@@ -137,7 +137,7 @@ void ArrangManager::HideUnhideHud(bool i) {
     timetoreset = 0;
     std::string state = hudcs ? hudcs->GetCurrentStateName(0) : std::string(IsPlayInside ? "Inside" : "Outside");
     auto close = [&] {
-        if (hudcs) hudcs->CrossFadeInFixedTime("Outside", 0.1f, 0, 0);
+        if (hudcs) hudcs->CrossFadeInFixedTime("Outside", 0.1f, AnimatorComponent::kBaseLayer, 0);
         IsPlayInside = false;
         if (TimeManager::instance) TimeManager::instance->TurnOnOffValueText(false, false, false, false, false);
         if (PotionEffect) PotionEffect->SetActive(false);
@@ -147,7 +147,7 @@ void ArrangManager::HideUnhideHud(bool i) {
         return;
     }
     if (state != "Inside") {
-        if (hudcs) hudcs->CrossFadeInFixedTime("Inside", 0.1f, 0, 0);
+        if (hudcs) hudcs->CrossFadeInFixedTime("Inside", 0.1f, AnimatorComponent::kBaseLayer, 0);
         IsPlayInside = true;
         if (TimeManager::instance) TimeManager::instance->TurnOnOffValueText(true, true, true, true, true);
         if (PotionEffect) PotionEffect->SetActive(true);
@@ -421,7 +421,7 @@ void ArrangManager::TurnLight(bool i) {
         if (WcValueManager::value >= 20) {
             CharacterManager* pet = CharacterManager::instance;
             if (pet && pet->CharAnim && pet->CharAnim->GetCurrentStateName(0) != "Sleep_Start")
-                pet->CharAnim->Play("Sleep_Iddle", 0, 0);
+                pet->CharAnim->Play("Sleep_Iddle", AnimatorComponent::kBaseLayer, 0);
             PlayerPrefs::SetInt(keys::kIsSleep, 1);
         }
     } else {

@@ -179,7 +179,7 @@ void RoomManager::enter(int room) {
     // 2. The camera before the pet: the kitchen has its own camera move; the other rooms reset
     // the camera (after the kitchen's move or the bed close-up) to the standard view.
     if (CamAnim) {
-        if (e.cameraState) CamAnim->Play(e.cameraState, 0, 0);
+        if (e.cameraState) CamAnim->Play(e.cameraState, AnimatorComponent::kBaseLayer, 0);
         else CamAnim->Rebind();
     }
     // 3. A level-up that came due in another room starts its birthday now that RoomCount names
@@ -301,7 +301,7 @@ Sequence RoomManager::ToiletGo() {
     if (WcValueManager::instance) WcValueManager::instance->IsDirtyBool(true);
     if (CharacterManager::instance) CharacterManager::instance->PlayAnim("CheckIddleState", 0, 0);
     if (sign)
-        if (auto* a = sign->GetComponent<AnimatorComponent>()) a->Play("EXIT", 0, 0);
+        if (auto* a = sign->GetComponent<AnimatorComponent>()) a->Play("EXIT", AnimatorComponent::kBaseLayer, 0);
     if (ArrangManager::ISTUTORIAL) tutorialStep(5);
     co_await WaitForSeconds(1);
     show(sign, false);

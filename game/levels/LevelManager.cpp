@@ -248,7 +248,7 @@ Sequence LevelManager::GrowUp() {
     if (CharacterManager* pet = CharacterManager::instance) {
         pet->GoToRoom(11);
         pet->EnableDisableColliders("disable");
-        if (pet->CharAnim) pet->CharAnim->Play("Level_small_to_big", 0, 0);
+        if (pet->CharAnim) pet->CharAnim->Play("Level_small_to_big", AnimatorComponent::kBaseLayer, 0);
     }
     co_await WaitForSeconds(4);
     // 2. The grown-up pet comes home with a pop.

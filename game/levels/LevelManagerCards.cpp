@@ -68,7 +68,8 @@ LevelCardManager* prizes() {
 }  // namespace
 
 void LevelManager::turn(int card) {
-    if (card < static_cast<int>(cardanimator.size()) && cardanimator[card]) cardanimator[card]->Play("Rotate", 0, 0);
+    if (card < static_cast<int>(cardanimator.size()) && cardanimator[card])
+        cardanimator[card]->Play("Rotate", AnimatorComponent::kBaseLayer, 0);
 }
 
 void LevelManager::burst() {
@@ -90,7 +91,7 @@ void LevelManager::resetCards() {
     if (ArrangManager::instance) ArrangManager::instance->ButtonsDE(false);
     for (bool& f : flipped_) f = false;
     for (AnimatorComponent* a : cardanimator)
-        if (a) a->Play("Back", 0, 0);
+        if (a) a->Play("Back", AnimatorComponent::kBaseLayer, 0);
     show(DoubleItButton, false);
     show(CardParticle, false);
     show(Roulette, false);

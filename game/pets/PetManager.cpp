@@ -202,8 +202,8 @@ void PetManager::PlayAnim(std::string state, float fade) {
     if (!AnimPet || selected() == 0) return;
     // The wish lasts as long as the state that shows it.
     if (state != "Iddle_MiniGame" && ThinkMiniGame && ThinkMiniGame->activeSelf()) EDMiniCharThink(false);
-    if (fade != 0) AnimPet->CrossFade(state, fade, 0, 0);
-    else AnimPet->Play(state, 0, 0);
+    if (fade != 0) AnimPet->CrossFade(state, fade, AnimatorComponent::kBaseLayer, 0);
+    else AnimPet->Play(state, AnimatorComponent::kBaseLayer, 0);
 }
 
 void PetManager::EnableDisablePet(bool show) { ::show(CaseForPet, show); }

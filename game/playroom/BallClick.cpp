@@ -12,7 +12,7 @@ void BallClick::OnTouchUpAsButton(const engine::Touch&) { Open(); }
 void BallClick::Open() {
     if (click) return;
     click = true;
-    if (anim) anim->Play("Ball", 0, 0);
+    if (anim) anim->Play("Ball", engine::AnimatorComponent::kBaseLayer, 0);
     CatchManager* m = CatchManager::instance;
     if (m && m->count == prizedraw::Coins)
         for (engine::Text* t : textx)

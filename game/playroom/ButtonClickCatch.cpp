@@ -35,7 +35,7 @@ void ButtonClickCatch::OnTouchUpAsButton(const Touch&) { Press(); }
 void ButtonClickCatch::Press() {
     if (!CatchManager::EnterPlay || click || IsInvoking("Return") || IsInvoking("Ready")) return;
     if (CatchManager::inTutorial() && CatchManager::countoftut != kCatchStep) return;
-    if (anim) anim->Play("Catch", 0, 0);
+    if (anim) anim->Play("Catch", AnimatorComponent::kBaseLayer, 0);
     Vec3& p = gameObject()->transform.position;
     p = moveTowards(p, EndPos, kPressSpeed * engine().time().deltaTime);
     if (coll) coll->setEnabled(false);
@@ -60,7 +60,7 @@ void ButtonClickCatch::Ready() {
     if (m && m->ClickPlayEffect) m->ClickPlayEffect->SetActive(false);
     if (coll) coll->setEnabled(true);
     click = false;
-    if (anim) anim->CrossFadeInFixedTime("Start", 0.03f, 0, 0);
+    if (anim) anim->CrossFadeInFixedTime("Start", 0.03f, AnimatorComponent::kBaseLayer, 0);
     if (m) m->PetButtonIO(true);
 }
 

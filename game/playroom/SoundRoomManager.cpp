@@ -146,7 +146,7 @@ void SoundRoomManager::ClickPianoTile(int i) {
         PiaonoTiles[i]->Play();
     }
     if (character && character->GetCurrentStateName(0) != CurrectAnim)
-        character->CrossFadeInFixedTime(CurrectAnim, 0.01f, 0, 0);
+        character->CrossFadeInFixedTime(CurrectAnim, 0.01f, AnimatorComponent::kBaseLayer, 0);
     click = true;
     time = 0;
 }
@@ -158,12 +158,12 @@ void SoundRoomManager::Update() {
         timetogetcoins += dt;
         if (time >= kPlayingWindow - kTimeSlack) {
             click = false;
-            if (character) character->CrossFadeInFixedTime("Normal_State", 0.08f, 0, 0);
+            if (character) character->CrossFadeInFixedTime("Normal_State", 0.08f, AnimatorComponent::kBaseLayer, 0);
             time = 0;
         }
         if (timetogetcoins >= kPayEvery - kTimeSlack) {
             timetogetcoins = 0;
-            if (MainBallon) MainBallon->Play("EXIT", 0, 0);
+            if (MainBallon) MainBallon->Play("EXIT", AnimatorComponent::kBaseLayer, 0);
             coins = saturatingAdd(coins, kPayout);
             // Each payout reaches the disk at once: a crash keeps the coins already earned.
             PlayerPrefs::SetInt(keys::kCoins, coins);

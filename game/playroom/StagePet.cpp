@@ -3,7 +3,8 @@
 #include "engine/components/AnimatorComponent.h"
 
 void StagePet::CheckIddleState() {
-    if (auto* a = GetComponent<engine::AnimatorComponent>()) a->CrossFadeInFixedTime(idle, 0.1f, 0, 0);
+    if (auto* a = GetComponent<engine::AnimatorComponent>())
+        a->CrossFadeInFixedTime(idle, 0.1f, engine::AnimatorComponent::kBaseLayer, 0);
 }
 
 void StagePet::Register(engine::ClassBuilder<StagePet>& b) {

@@ -35,7 +35,7 @@ void DragBall::Awake() {
 
 void DragBall::OnEnable() {
     // 1. A shown wheel stands still at its start, lit, with its spin button.
-    if (Lights) Lights->Play("Start", 0, 0);
+    if (Lights) Lights->Play("Start", AnimatorComponent::kBaseLayer, 0);
     currRotation = 0;
     decreaseSpeed = 0;
     startRotating = false;
@@ -54,7 +54,7 @@ void DragBall::OnEnable() {
 void DragBall::startSpinning() {
     // 2. One spin per showing: the button goes and a stop is drawn near the last one.
     if (startRotating || rotateFinished) return;
-    if (Lights) Lights->CrossFadeInFixedTime("Loop", 0.1f, 0, 0);
+    if (Lights) Lights->CrossFadeInFixedTime("Loop", 0.1f, AnimatorComponent::kBaseLayer, 0);
     startRotating = true;
     spinRotation = engine().random().range(spinRotation - kStopBelow, spinRotation + kStopAbove);
     if (SpinBtn) SpinBtn->SetActive(false);
@@ -86,7 +86,7 @@ Roulette* DragBall::segmentUnderPointer() const {
 void DragBall::pass(Roulette* segment) {
     // 4. The pointer ticks over each segment, and the result follows the last one passed.
     roull = segment;
-    if (Anim) Anim->Play("ArrowClick", 0, 0);
+    if (Anim) Anim->Play("ArrowClick", AnimatorComponent::kBaseLayer, 0);
     gamesounds::click(kTickSound);
     RoomSelect = segment->Room;
     AssetRoom = segment->Class;
@@ -113,7 +113,7 @@ void DragBall::Update() {
 Sequence DragBall::Reveal() {
     // 5. The stop rings out, the lights settle, and a moment later the prize is taken.
     gamesounds::click(kStopSound);
-    if (Lights) Lights->CrossFadeInFixedTime("End", 0.05f, 0, 0);
+    if (Lights) Lights->CrossFadeInFixedTime("End", 0.05f, AnimatorComponent::kBaseLayer, 0);
     co_await WaitForSeconds(1.05);
     PrizeTaken.Invoke(islivingroullete);
     co_await WaitForSeconds(0.1);

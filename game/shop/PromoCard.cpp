@@ -70,7 +70,8 @@ void PromoCard::Start() {
 }
 
 void PromoCard::EnableAnim() {
-    if (auto* a = gameObject()->GetComponent<AnimatorComponent>()) a->Play("EnterPromo", 0, 0);
+    if (auto* a = gameObject()->GetComponent<AnimatorComponent>())
+        a->Play("EnterPromo", AnimatorComponent::kBaseLayer, 0);
 }
 
 void PromoCard::OnEnable() { CheckButtonState(); }

@@ -95,9 +95,9 @@ void CharacterControllSound::OnPlayingEndMic(int phase) {
         case 0:
             if (!ScenexManager::isRecorderStarted) return;
             anim->SetBool("NotListen", false);
-            anim->Play("Listen_Start", 0, 0);
+            anim->Play("Listen_Start", AnimatorComponent::kBaseLayer, 0);
             break;
-        case 1: anim->CrossFade("Speak_Start", 0.03f, 0, 0); break;
+        case 1: anim->CrossFade("Speak_Start", 0.03f, AnimatorComponent::kBaseLayer, 0); break;
         case 2: anim->SetBool("NotListen", true); break;
         default: log::warn("CharacterControllSound.OnPlayingEndMic: unknown phase ", phase); break;
     }
@@ -108,7 +108,7 @@ void CharacterControllSound::OnPlayingEndMic(int phase) {
 void CharacterControllSound::leaveListening() {
     if (!ScenexManager::isRecorderStarted || !petListensOrSpeaks()) return;
     StopRecording();
-    if (AnimatorComponent* anim = petAnimator()) anim->Play("CheckIddleState", 0, 0);
+    if (AnimatorComponent* anim = petAnimator()) anim->Play("CheckIddleState", AnimatorComponent::kBaseLayer, 0);
 }
 
 void CharacterControllSound::playFrom(const ClipTable& table, int i, float pitch) {

@@ -61,7 +61,7 @@ void UISounds::stopListening(const char* petState, const char* caller) {
     // The pet leaves its listening pose at once, played directly: "CheckIddleState" hands back
     // to the mood choice, whose listening idle starts the listener again.
     if (CharacterManager::instance && CharacterManager::instance->CharAnim)
-        CharacterManager::instance->CharAnim->Play(petState, 0, 0);
+        CharacterManager::instance->CharAnim->Play(petState, AnimatorComponent::kBaseLayer, 0);
 }
 
 void UISounds::ClickPlay(int number, float delay, int /*ignored*/) {

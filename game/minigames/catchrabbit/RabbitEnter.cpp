@@ -12,7 +12,7 @@ void RabbitEnter::Start() { stay_ = StartSequence(stay()); }
 
 Sequence RabbitEnter::stay() {
     co_await WaitForSeconds(timeforexit);
-    if (auto* anim = GetComponent<AnimatorComponent>()) anim->Play("Exit", 0, 0);
+    if (auto* anim = GetComponent<AnimatorComponent>()) anim->Play("Exit", AnimatorComponent::kBaseLayer, 0);
     co_await WaitForSeconds(kGoneAfter);
     if (GoodRabbit)
         if (RabbitManager* m = RabbitManager::instance) m->GoodRabbit(false);
@@ -33,7 +33,8 @@ void RabbitEnter::Tapped() {
     if (auto* collider = GetComponent<Collider2D>()) collider->setEnabled(false);
     StopSequence(stay_);
     m->GoodRabbit(true);
-    if (auto* anim = GetComponent<AnimatorComponent>()) anim->CrossFadeInFixedTime("Click", 0.1f, 0, 0);
+    if (auto* anim = GetComponent<AnimatorComponent>())
+        anim->CrossFadeInFixedTime("Click", 0.1f, AnimatorComponent::kBaseLayer, 0);
     StartSequence(caught());
 }
 

@@ -32,7 +32,7 @@ void RingControl::SensorContact() {
     if (CountOf <= 1 || itsAdd) return;
     itsAdd = true;
     if (DonutManager* m = DonutManager::instance) m->AdCount();
-    if (auto* anim = GetComponent<AnimatorComponent>()) anim->Play("Broke", 0, 0);
+    if (auto* anim = GetComponent<AnimatorComponent>()) anim->Play("Broke", AnimatorComponent::kBaseLayer, 0);
 }
 
 void RingControl::Register(ClassBuilder<RingControl>& b) {

@@ -276,7 +276,7 @@ void MainManagerDrawLines::Next() {
     BrojIgrice = (BrojIgrice + 1) % 4;
     for (size_t k = 0; k < PanelsSwitch.size(); ++k) show(PanelsSwitch[k], static_cast<int>(k) == BrojIgrice);
     if (BrojIgrice < static_cast<int>(AnimatorPanels.size()) && AnimatorPanels[static_cast<size_t>(BrojIgrice)])
-        AnimatorPanels[static_cast<size_t>(BrojIgrice)]->Play("left", 0, 0);
+        AnimatorPanels[static_cast<size_t>(BrojIgrice)]->Play("left", AnimatorComponent::kBaseLayer, 0);
     sound("Swipe");
 }
 
@@ -284,7 +284,7 @@ void MainManagerDrawLines::Previous() {
     BrojIgrice = (BrojIgrice + 3) % 4;
     for (size_t k = 0; k < PanelsSwitch.size(); ++k) show(PanelsSwitch[k], static_cast<int>(k) == BrojIgrice);
     if (BrojIgrice < static_cast<int>(AnimatorPanels.size()) && AnimatorPanels[static_cast<size_t>(BrojIgrice)])
-        AnimatorPanels[static_cast<size_t>(BrojIgrice)]->Play("right", 0, 0);
+        AnimatorPanels[static_cast<size_t>(BrojIgrice)]->Play("right", AnimatorComponent::kBaseLayer, 0);
     sound("Swipe");
 }
 

@@ -49,7 +49,7 @@ void FoodGameManager::Start() {
     Level = 0;
     showBag(2, false);
     showBag(3, false);
-    if (PetAnimator) PetAnimator->Play(kPetIdle, 0, 0);
+    if (PetAnimator) PetAnimator->Play(kPetIdle, AnimatorComponent::kBaseLayer, 0);
 }
 
 void FoodGameManager::onRunStart() {
@@ -59,7 +59,7 @@ void FoodGameManager::onRunStart() {
     CurrentBigTime = 0;
     makeFood();
     AddLife(0, true);
-    if (PetAnimator) PetAnimator->Play(kPetIdle, 0, 0);
+    if (PetAnimator) PetAnimator->Play(kPetIdle, AnimatorComponent::kBaseLayer, 0);
 }
 
 void FoodGameManager::onRunEnd() {
@@ -83,7 +83,8 @@ void FoodGameManager::playFrame(float dt) {
         CurrentBigTime = 0;
     }
     // The pet's one-shots end in the state that hands back to a mood; here there is one mood.
-    if (PetAnimator && PetAnimator->GetCurrentStateName(0) == kPetBetween) PetAnimator->Play(kPetIdle, 0, 0);
+    if (PetAnimator && PetAnimator->GetCurrentStateName(0) == kPetBetween)
+        PetAnimator->Play(kPetIdle, AnimatorComponent::kBaseLayer, 0);
 }
 
 void FoodGameManager::makeFood() {
@@ -139,12 +140,12 @@ void FoodGameManager::ClickOnBag(int i) {
         i >= 0 && i < static_cast<int>(BagsClass.size()) ? BagsClass[static_cast<size_t>(i)].animPlay : nullptr;
     if (i != id->Identification) {
         AddLife(-1, false);
-        if (anim) anim->Play("ClickWrong", 0, 0);
+        if (anim) anim->Play("ClickWrong", AnimatorComponent::kBaseLayer, 0);
         runsounds::click(runsounds::kWrong);
         return;
     }
     id->canmovetobag = true;
-    if (anim) anim->Play("ClickCorrect", 0, 0);
+    if (anim) anim->Play("ClickCorrect", AnimatorComponent::kBaseLayer, 0);
     runsounds::click(runsounds::kConfirm);
     petReacts(kPetCheers);
     if (PlayerPrefs::GetInt(keys::kFoodGame, 0) == 0) {
@@ -208,7 +209,7 @@ void FoodGameManager::showScore() {
 }
 
 void FoodGameManager::petReacts(const char* state) {
-    if (PetAnimator) PetAnimator->CrossFadeInFixedTime(state, 0.1f, 0, 0);
+    if (PetAnimator) PetAnimator->CrossFadeInFixedTime(state, 0.1f, AnimatorComponent::kBaseLayer, 0);
 }
 
 void FoodGameManager::Register(ClassBuilder<FoodGameManager>& b) {

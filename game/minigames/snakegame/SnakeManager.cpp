@@ -164,7 +164,7 @@ void SnakeManager::ReloadScene() {
 }
 
 void SnakeManager::petAnim(const char* state, float seconds) {
-    if (MainAnim) MainAnim->CrossFadeInFixedTime(state, seconds, 0, 0);
+    if (MainAnim) MainAnim->CrossFadeInFixedTime(state, seconds, AnimatorComponent::kBaseLayer, 0);
 }
 
 void SnakeManager::showScore() {

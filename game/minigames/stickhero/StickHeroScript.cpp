@@ -83,7 +83,7 @@ void StickHeroScript::Start() {
     playerCamXoffset = camStartPos.x - playerStartPos.x;
     rotateStick = movePlayer = isSurvival = isDead = false;
     moveCam = false;
-    if (playerAnimator) playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.52f, 0, 0);
+    if (playerAnimator) playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.52f, AnimatorComponent::kBaseLayer, 0);
     showOnly(startMenu);
     score = 0;
     showScore();
@@ -133,7 +133,7 @@ void StickHeroScript::StartGame() {
     score = 0;
     showScore();
     Invoke("StartGameDelayed", 0.2f);
-    if (playerAnimator) playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.12f, 0, 0);
+    if (playerAnimator) playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.12f, AnimatorComponent::kBaseLayer, 0);
 
     for (GameObject* p : platforms)
         if (p) p->SetActive(false);
@@ -234,7 +234,7 @@ void StickHeroScript::Update() {
         } else {
             if (gameOverMenu && !gameOverMenu->activeSelf()) engine().time().timeScale = 0;
             if (exitMenu) exitMenu->SetActive(true);
-            if (exMenu) exMenu->Play("ExitPanel", 0, 0);
+            if (exMenu) exMenu->Play("ExitPanel", AnimatorComponent::kBaseLayer, 0);
         }
     }
 
@@ -246,7 +246,8 @@ void StickHeroScript::Update() {
             stick->transform.rotation.z = -90;
             rotateStick = false;
             movePlayer = true;
-            if (playerAnimator) playerAnimator->CrossFadeInFixedTime("StickmanWalk", 0.1f, 0, 0);
+            if (playerAnimator)
+                playerAnimator->CrossFadeInFixedTime("StickmanWalk", 0.1f, AnimatorComponent::kBaseLayer, 0);
             CancelInvoke("GenerateNextPlatform");
             Invoke("GenerateNextPlatform", 1);
             Invoke("CameraFollowDelayed", 0.02f);
@@ -374,7 +375,7 @@ void StickHeroScript::SetPlayerUpright() {
 void StickHeroScript::ReachedPlatformEnd() {
     movePlayer = false;
     moveCam = false;
-    if (playerAnimator) playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.12f, 0, 0);
+    if (playerAnimator) playerAnimator->CrossFadeInFixedTime("StickmanIddle", 0.12f, AnimatorComponent::kBaseLayer, 0);
     SetStickBack();
 }
 
@@ -487,7 +488,7 @@ void StickHeroScript::VideoWatched() {
 void StickHeroScript::ExitMenu() {
     PlayEffect(clickSound);
     if (exitMenu) exitMenu->SetActive(true);
-    if (exMenu) exMenu->Play("ExitPanel", 0, 0);
+    if (exMenu) exMenu->Play("ExitPanel", AnimatorComponent::kBaseLayer, 0);
     gameOn = false;
 }
 

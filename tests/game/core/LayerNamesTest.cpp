@@ -33,3 +33,20 @@ TEST(LayerNames, ScenarioScriptsNameTheAnimatorLayers) {
     EXPECT_TRUE(found.empty()) << "layers named by number (name them: \"Base\", \"Feed\", \"Overlay2 Bath\"...):\n"
                                << found;
 }
+
+// The same in the game's code: a state played, faded or weighted on a layer given as a bare
+// number (Play("Idle", 2, 0)) holds the call to the layers' order. The base layer is
+// AnimatorComponent::kBaseLayer; the others are found by name (CharacterManager::PetLayer,
+// layerIndex).
+TEST(LayerNames, GameCodeNamesTheAnimatorLayers) {
+    // The layer argument: Play's second, CrossFade's third, SetLayerWeight's first.
+    static const std::regex byNumber(
+        R"(->(Play\([^,()]+(\([^()]*\))?[^,()]*,\s*\d+\s*,|CrossFade(InFixedTime)?\([^,()]+(\([^()]*\))?[^,()]*,[^,()]+,\s*\d+\s*,|SetLayerWeight\(\s*\d+\s*,))");
+    std::string found;
+    const int files = sources::forEachLine("game", [&](const std::string& file, int n, const std::string& line) {
+        if (std::regex_search(line, byNumber)) found += file + ":" + std::to_string(n) + ": " + line + "\n";
+    });
+    ASSERT_GT(files, 50) << "the game's sources were not found under " << sources::kRoot;
+    EXPECT_TRUE(found.empty()) << "layers given by number (AnimatorComponent::kBaseLayer, or the layer's name):\n"
+                               << found;
+}
