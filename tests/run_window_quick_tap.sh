@@ -29,7 +29,9 @@ for field in IntroScene:Canvas/NamePanel/NameField Main:Overlay/SettingsPanel/Ca
   cy=$(awk -v a="$y" -v b="$h" 'BEGIN { printf "%d", a + b / 2 }')
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   xdotool mousemove --window "$wid" "$cx" "$cy" click 1
-  sleep 0.5
+  # Keys typed before the game has taken the click are not the field's: a build with the
+  # sanitizers, beside other tests, can take most of a second to get there.
+  sleep 1.2
   xdotool type --delay 60 Kiki
   done_fields=$((done_fields + 1))
 done

@@ -101,6 +101,7 @@ TEST(SdlRenderer, MatchesTheSoftwareRenderer) {
 // layers, stops and moves on, the window's own pixels (read back from SDL, presented each
 // frame) are the rasteriser's whole picture.
 TEST(SdlRenderer, TheWindowHoldsEveryFrameWhenOnlyChangedTilesAreSent) {
+    [[maybe_unused]] UnnamedLeaks glDriver;
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY (the test script runs this under Xvfb)";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
