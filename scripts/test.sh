@@ -8,8 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" --tests
 xvfb_pid=
-cpus=$(mktemp)
-trap 'rm -f "$cpus"; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
 # Window tests need a display; start a private Xvfb when there is none.
 if [ -z "${DISPLAY:-}" ]; then
@@ -22,13 +21,12 @@ fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 jobs=$(nproc)
 # ctest runs the tests that compute one per core; window tests, which mostly wait for their
-# frames, two to a core in the plain build: the tests hold "cpus", two per core, from this
-# resource file (tests/CMakeLists.txt), and the resources, not -j, set how many run at once.
+# frames, two to a core in the plain build: -j counts two processors a core, and each test says
+# how many it takes (PROCESSORS, tests/CMakeLists.txt).
 ctest_jobs=$((jobs * 2))
-printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpus": [{"id": "0", "slots": %d}]}]}\n' $((jobs * 2)) >"$cpus"
 # Each phase says when it starts, in seconds since the script did.
 phase() { echo "== $1 (at ${SECONDS} s)"; }
-run_ctest() { ctest --output-on-failure -j "$ctest_jobs" --resource-spec-file "$cpus" "$@"; }
+run_ctest() { ctest --output-on-failure -j "$ctest_jobs" "$@"; }
 
 phase "build (RelWithDebInfo)"
 "$root/scripts/build.sh" "$root/build"
